@@ -1,0 +1,60 @@
+#pragma once
+// Test fixtures: a fresh host on the virtual clock with its own temporary
+// persistent-data folder, and a recorder of engine log lines.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Host.h"
+#include "engine/Log.h"
+
+namespace qxtest {
+
+// Collects engine log lines (from any thread) while alive.
+class LogRecorder {
+public:
+    LogRecorder();
+    ~LogRecorder();
+    std::vector<engine::LogEntry> Lines() const;
+    // Lines of the type whose message contains the text.
+    int Count(engine::LogType type, const std::string& contains = {}) const;
+    bool Contains(const std::string& text) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<engine::LogEntry> lines_;
+    int id_;
+};
+
+// A unique temporary folder removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path SourceAssets();
+
+class HostTest : public ::testing::Test {
+protected:
+    HostTest();
+    ~HostTest() override;
+    // One frame on the virtual clock.
+    void Frame(float dt = 1.0f / 60.0f) { host->Step(dt); }
+
+    TempDir temp;
+    LogRecorder log;
+    std::unique_ptr<engine::Host> host;
+};
+
+}  // namespace qxtest
