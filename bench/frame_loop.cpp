@@ -20,7 +20,9 @@ void BM_FrameWithComponents(benchmark::State& state) {
     engine::EngineLog::SetEchoToStderr(false);
     engine::Host host;
     for (int i = 0; i < state.range(0); ++i) {
-        auto* o = host.CreateObject("o" + std::to_string(i));
+        std::string name = "o";
+        name += std::to_string(i);  // (gcc 12 warns falsely on "o" + to_string at -O2)
+        auto* o = host.CreateObject(name);
         auto* t = o->AddComponent<Ticker>();
         if (i % 4 == 0) t->StartRoutine(Forever());
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/KeyValueStore.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ Host::~Host() {
     frameCallbacks_.clear();
     appCallbacks_.clear();
     routines_.reset();
+    store_.reset();  // commits what the destroy hooks wrote
     if (g_current == this) g_current = nullptr;
 }
 
@@ -484,6 +486,14 @@ int Host::AddAppEventCallback(std::function<void(AppEvent)> fn) {
 void Host::RemoveCallback(int id) {
     std::erase_if(frameCallbacks_, [id](const auto& c) { return c.id == id; });
     std::erase_if(appCallbacks_, [id](const auto& c) { return c.id == id; });
+}
+
+KeyValueStore& Host::store() {
+    if (!store_) {
+        store_ = std::make_unique<KeyValueStore>(app_.persistentDataPath / "prefs.sqlite");
+        store_->AttachTo(*this);
+    }
+    return *store_;
 }
 
 RoutineHandle Host::StartRoutine(Routine routine) { return routines_->Start(std::move(routine), nullptr); }

@@ -21,6 +21,7 @@
 namespace engine {
 
 class RoutineScheduler;
+class KeyValueStore;
 
 enum class Platform { Android, IPhone, LinuxEditor, LinuxPlayer, WindowsPlayer, OSXPlayer };
 const char* PlatformName(Platform p);
@@ -152,6 +153,8 @@ public:
     void RemoveCallback(int id);
 
     RoutineScheduler& routines() { return *routines_; }
+    // The persistent key-value store, opened on first use in the persistent-data folder.
+    KeyValueStore& store();
     // Starts a routine owned by no component (host services).
     RoutineHandle StartRoutine(Routine routine);
 
@@ -209,6 +212,7 @@ private:
     int nextCallbackId_ = 1;
 
     std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<KeyValueStore> store_;
     std::vector<KeyCode> pressedKeys_;
     std::vector<KeyCode> keysDown_;
     int instanceCounter_ = 0;
