@@ -1,4 +1,5 @@
-// The client executable: starts the engine host and runs its frame loop.
+// The client executable: starts the engine host with the launch scene, lets the
+// game's launcher take over and runs the frame loop.
 
 #include <CLI/CLI.hpp>
 
@@ -6,6 +7,8 @@
 
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/NativeBridge.h"
+#include "game/shell/AppMain.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"quorlantix - the merge-puzzle game client"};
@@ -16,10 +19,15 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     options.virtualClock = false;
     engine::Host host(options);
-    host.app().targetFrameRate = 45;
+    engine::NativeLayer native(host);  // the phone's native layer, answering with its defaults
     engine::EngineLog::Info("[quorlantix] host started, platform " +
                             std::string(engine::PlatformName(host.app().platform)) + ", data at " +
                             host.app().persistentDataPath.string());
+
+    // The engine's first calls into the client, with the launch scene "0_Main" active.
+    ProjectApp::MainLauncher::SceneMain();
+    ProjectApp::MainLauncher::SceneLoadAfter();
+
     const int ran = host.RunRealTime(frames);
     host.Quit();
     host.Step(0);

@@ -60,6 +60,10 @@ Host::~Host() {
     for (auto* root : RootObjects()) DestroyNow(root);
     routines_->StopAll();
     roots_.clear();
+    while (!endOfFrameReleases_.empty()) {
+        auto batch = std::move(endOfFrameReleases_);
+        endOfFrameReleases_.clear();
+    }
     components_.clear();
     frameCallbacks_.clear();
     appCallbacks_.clear();
@@ -421,6 +425,13 @@ void Host::SweepDead() {
         std::erase_if(roots_, [](const auto& r) { return !r->alive(); });
     }
     std::erase_if(components_, [](const auto& r) { return !r; });
+    // Objects released while they could still be on the call stack go now; their
+    // destructors may release more.
+    while (!endOfFrameReleases_.empty()) {
+        auto batch = std::move(endOfFrameReleases_);
+        endOfFrameReleases_.clear();
+        batch.clear();
+    }
 }
 
 // ---- application ----

@@ -138,6 +138,8 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     bool isQuitting() const { return quitting_; }
+    // The host is being torn down: nothing new should be created.
+    bool closing() const { return destroying_; }
     bool hasFocus() const { return focus_; }
     bool isPaused() const { return paused_; }
     void SetFocus(bool focus);
@@ -160,6 +162,10 @@ public:
 
     // Runs fn, logging any exception as an engine exception; returns whether it completed.
     static bool Guard(const std::string& where, const std::function<void()>& fn);
+
+    // Keeps an object alive until the end of the current frame (or the host's end), for
+    // objects let go while one of their own operations may still be on the call stack.
+    void ReleaseAtEndOfFrame(std::shared_ptr<void> object) { endOfFrameReleases_.push_back(std::move(object)); }
 
     int NextInstanceId() { return ++instanceCounter_; }
     void RegisterComponent(Component* component);
@@ -213,6 +219,7 @@ private:
 
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<KeyValueStore> store_;
+    std::vector<std::shared_ptr<void>> endOfFrameReleases_;
     std::vector<KeyCode> pressedKeys_;
     std::vector<KeyCode> keysDown_;
     int instanceCounter_ = 0;

@@ -1,0 +1,94 @@
+#include "game/shell/AppMain.h"
+
+#include "engine/Host.h"
+#include "framework/AppRoots.h"
+#include "framework/AppSettings.h"
+#include "framework/EngineLauncher.h"
+#include "framework/LaunchFlow.h"
+#include "framework/LogUtil.h"
+#include "game/shell/GameAppConst.h"
+#include "game/shell/ProjectApplication.h"
+#include "platform/PlatformOS.h"
+
+namespace ProjectApp {
+
+using namespace ZendricCore;
+
+void MainLauncher::SceneMain() {
+    engine::Host* host = engine::Host::TryCurrent();
+    if (!IsEnabled || !host || host->sceneName() != LaunchSceneName) return;
+    LogUtil::Log("[MainLauncher]SceneMain");
+    Main();
+}
+
+void MainLauncher::SceneLoadAfter() {
+    engine::Host* host = engine::Host::TryCurrent();
+    if (!IsEnabled || !host || host->sceneName() != LaunchSceneName) return;
+    LogUtil::Log("[MainLauncher]SceneLoadAfter");
+}
+
+void MainLauncher::Main() {
+    if (isMainDone_) return;
+    isMainDone_ = true;
+    AppSetting::LaunchTime = engine::Host::Current().LocalNow();
+    LogUtil::Log("<color=green>[MainLauncher]Main</color>");
+    ZendricPlugin::PlatformOS::PreInit();
+    CreateRoots();
+}
+
+void MainLauncher::CreateRoots() {
+    engine::Host& host = engine::Host::Current();
+    engine::SceneObject* frame = host.CreateObject(AppRoots::ZendricFrameName);
+    frame->AddComponent<ZendricFrame>();
+    AppRoots::Set(AppRoots::ZendricFrameName, frame);
+    DontDestroyUtil::SetDontDestroy(frame);
+
+    engine::SceneObject* launcherObj = host.CreateObject(AppRoots::LauncherName);
+    AppRoots::Set(AppRoots::LauncherName, launcherObj);
+    launcherObj->SetParent(frame, false);
+    auto* launcher = launcherObj->AddComponent<EngineLauncher>();
+    launcher->Init(&MainLauncher::OnEngineReady);
+}
+
+void MainLauncher::OnEngineReady() { Main::AppMain::Main(); }
+
+void Main::AppMain::Main() {
+    LogUtil::LogFormat("[AppMain]Main Time:{0}", engine::Host::Current().time().unscaledTime);
+    AppSettingsSetup::Apply();
+    BuildStampSetup::Apply();
+    LaunchFlow::Launch(ProjectApplication::Instance());
+}
+
+void AppSettingsSetup::Apply() {
+    FillAppConfig();
+    CopyPackageId();
+    ApplyCipherKey();
+}
+
+void AppSettingsSetup::FillAppConfig() {
+    AppConst::ProductCode = GameAppConst::ProductCode;
+    AppConst::PackageId = GameAppConst::PackageId;
+    AppConst::AesKey = GameAppConst::AesKey();
+    AppConst::AesIv = GameAppConst::AesIv();
+    AppConst::ServerUrls = GameAppConst::ServerUrls();
+    AppConst::ReleasePath = GameAppConst::ReleaseServerPath;
+    AppConst::DebugPath = GameAppConst::DebugServerPath;
+    AppConst::ServerDomain = GameAppConst::ServerDomain();
+    AppConst::SecondCode = GameAppConst::BridgeCode;
+    AppConst::FirstId = GameAppConst::FirstId;
+    AppConst::SecondId = GameAppConst::SecondId;
+    AppConst::IsWeakLogin = GameAppConst::IsWeakLogin;
+    AppConst::SdkEntries.clear();
+    AppConst::IsNativeBuildType = GameAppConst::IsNativeBuildType;
+    AppConst::EnableHook = &GameAppConst::OnEnableHook;
+    AppConst::StartUpHook = &GameAppConst::OnStartUpHook;
+    AppConst::StartGameHook = &GameAppConst::OnStartGameHook;
+}
+
+void AppSettingsSetup::CopyPackageId() { AppSetting::PackageId = AppConst::PackageId; }
+
+void AppSettingsSetup::ApplyCipherKey() { AppStrings::Set(AppConst::AesKey, AppConst::AesIv); }
+
+void BuildStampSetup::Apply() { AppSetting::ClientConfigVersion = BuildStamp; }
+
+}  // namespace ProjectApp

@@ -1,0 +1,67 @@
+#include "game/shell/ProjectApplication.h"
+
+#include "engine/Host.h"
+#include "engine/KeyValueStore.h"
+#include "framework/AppRoots.h"
+#include "framework/AppSettings.h"
+#include "framework/LaunchFlow.h"
+#include "framework/LogUtil.h"
+#include "platform/PlatformOS.h"
+
+namespace ProjectApp {
+
+using namespace ZendricCore;
+
+ProjectApplication* ProjectApplication::Instance() {
+    if (auto* app = instance_.get()) return app;
+    if (ZCApplication::IsAppQuit()) return nullptr;
+    engine::Host* host = engine::Host::TryCurrent();
+    if (!host) return nullptr;
+    engine::SceneObject* obj = host->CreateObject(AppRoots::ApplicationName);
+    AppRoots::Set(AppRoots::ApplicationName, obj);
+    if (engine::SceneObject* frame = AppRoots::Get(AppRoots::ZendricFrameName)) obj->SetParent(frame, false);
+    auto* app = obj->AddComponent<ProjectApplication>();
+    instance_ = app->refAs<ProjectApplication>();
+    // The platform layer is reached through the framework's hook.
+    PlatformHooks::InitPlatformOS = [] { ZendricPlugin::PlatformOS::Init(); };
+    return app;
+}
+
+void ProjectApplication::OnDestroy() {
+    if (instance_.raw() == this) instance_.reset();
+}
+
+void ProjectApplication::Init() {
+    ZCApplication::Init();
+    engine::KeyValueStore& store = owner()->host().store();
+    if (!store.HasKey(NewInstallKey)) {
+        isNewInstall_ = true;
+        store.SetInt(NewInstallKey, 1);
+    } else {
+        isNewInstall_ = false;
+    }
+}
+
+void ProjectApplication::Enable() {
+    LaunchFlow::InvokeEnableHook();
+    ZCApplication::Enable();
+    InitSettings();
+    ApplyEngineSettings();
+    LaunchFlow::InvokeStartUpHook();
+    AppSetting::CopyBuildInfo();
+    StartUpGameMain();
+}
+
+void ProjectApplication::InitSettings() { AppSetting::Init(); }
+
+void ProjectApplication::ApplyEngineSettings() {
+    if (!AppSetting::IsEngineSettings) return;
+    engine::Host& host = owner()->host();
+    host.app().runInBackground = true;
+    host.app().targetFrameRate = AppSetting::TargetFrameRate;
+    AppSetting::UpdateFrameTime();
+}
+
+void ProjectApplication::StartUpGameMain() { LogUtil::Log("[Application]StartUpGameMain"); }
+
+}  // namespace ProjectApp

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/KeyValueStore.h"
+#include "framework/AppRoots.h"
+#include "framework/AppSettings.h"
+#include "framework/EngineLauncher.h"
+#include "framework/LaunchFlow.h"
+#include "game/shell/AppMain.h"
+#include "game/shell/GameAppConst.h"
+#include "game/shell/ProjectApplication.h"
+#include "support/FrameworkTest.h"
+
+using namespace ZendricCore;
+
+namespace {
+
+class EntryTest : public qxtest::FrameworkTest {
+protected:
+    EntryTest() { ProjectApp::MainLauncher::Reset(); }
+    ~EntryTest() override { ProjectApp::MainLauncher::Reset(); }
+
+    std::vector<std::string> Infos() const {
+        std::vector<std::string> out;
+        for (const auto& l : log.Lines()) {
+            if (l.type == engine::LogType::Info) out.push_back(l.message.substr(0, l.message.find_first_of(":\n")));
+        }
+        return out;
+    }
+};
+
+TEST_F(EntryTest, LaunchSceneReachesTheGameEntryThroughTheLauncher) {
+    ProjectApp::MainLauncher::SceneMain();
+    EXPECT_TRUE(ProjectApp::MainLauncher::IsMainDone());
+    const std::vector<std::string> want = {
+        "[MainLauncher]SceneMain",
+        "<color=green>[MainLauncher]Main</color>",
+        "[EngineLauncher]InitAssistSetting LogViewer ready",
+        "[EngineLauncher]Init Time",
+        "[EngineEventSystem]Init",
+        "[EngineLauncher]Launcher EngineEventSystem",
+        "[AppInfo]AppInfo",
+        "[EngineLauncher]ParseAppInfo Time",
+        "[AppMain]Main Time",
+        "[Application]Init quorlantix",
+        "[Application]Enable quorlantix",
+        "[PlatformOS]Init",
+        "[Application]StartUpGameMain",
+    };
+    EXPECT_EQ(Infos(), want);
+
+    for (const char* name : {"[ZendricFrame]", "[ZendricFrame]/[Launcher]", "[ZendricFrame]/[EngineEventSystem]",
+                             "[ZendricFrame]/[Application]", "[ZendricFrame]/[EngineSingleton]",
+                             "[ZendricFrame]/[PlatformOS]"}) {
+        EXPECT_NE(host->Find(name), nullptr) << name;
+    }
+    EXPECT_EQ(AppSetting::PackageId, "com.tormavel.quorlantix");
+    EXPECT_EQ(AppSetting::ClientConfigVersion, "20220507150813");
+    EXPECT_EQ(AppStrings::AesKey().size(), 16u);
+    EXPECT_TRUE(ProjectApp::ProjectApplication::Instance()->IsNewInstall());
+    EXPECT_EQ(host->store().GetInt("isNewInstall"), 1);
+    for (const auto& l : log.Lines()) {
+        EXPECT_EQ(l.message.find(AppStrings::AesKey()), std::string::npos) << "the cipher key is never logged";
+    }
+
+    // Main runs once per process.
+    log.Clear();
+    ProjectApp::MainLauncher::Main();
+    EXPECT_TRUE(Infos().empty());
+}
+
+TEST_F(EntryTest, SecondStartIsNotANewInstall) {
+    host->store().SetInt("isNewInstall", 1);
+    ProjectApp::MainLauncher::SceneMain();
+    EXPECT_FALSE(ProjectApp::ProjectApplication::Instance()->IsNewInstall());
+}
+
+TEST_F(EntryTest, OnlyTheLaunchSceneStartsTheGame) {
+    host->LoadScene("1_Lobby");
+    ProjectApp::MainLauncher::SceneMain();
+    EXPECT_FALSE(ProjectApp::MainLauncher::IsMainDone());
+}
+
+TEST_F(EntryTest, CipherSettingsComeFromTheEnvironmentWhenValid) {
+    const std::string builtIn = ProjectApp::GameAppConst::AesKey();
+    setenv("QX_AES_KEY", "short", 1);
+    ProjectApp::GameAppConst::Reload();
+    EXPECT_EQ(ProjectApp::GameAppConst::AesKey(), builtIn);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "QX_AES_KEY"), 1);
+    EXPECT_FALSE(log.Contains("short"));
+    setenv("QX_AES_KEY", "ZYXWVUTSRQPONMLK", 1);
+    setenv("QX_SERVER_URLS", "wss://a.test/q/,wss://b.test/q/", 1);
+    ProjectApp::GameAppConst::Reload();
+    EXPECT_EQ(ProjectApp::GameAppConst::AesKey(), "ZYXWVUTSRQPONMLK");
+    EXPECT_EQ(ProjectApp::GameAppConst::ServerUrls().size(), 2u);
+    unsetenv("QX_AES_KEY");
+    unsetenv("QX_SERVER_URLS");
+    ProjectApp::GameAppConst::Reload();
+    EXPECT_EQ(ProjectApp::GameAppConst::AesKey(), builtIn);
+}
+
+}  // namespace
