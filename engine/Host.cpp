@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/KeyValueStore.h"
+#include "engine/HookCall.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
@@ -12,16 +13,7 @@ namespace engine {
 namespace {
 Host* g_current = nullptr;
 
-template <typename F>
-void CallHook(Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        EngineLog::Exception(c->TypeName() + "." + hook + ": " + e.what(), EngineLog::CaptureStackTrace(2));
-    } catch (...) {
-        EngineLog::Exception(c->TypeName() + "." + hook + ": unknown exception", EngineLog::CaptureStackTrace(2));
-    }
-}
+using detail::CallHook;
 }  // namespace
 
 const char* PlatformName(Platform p) {

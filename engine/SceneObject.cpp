@@ -7,22 +7,14 @@
 
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/HookCall.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
 
 namespace {
 
-template <typename F>
-void CallHook(Component* c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        EngineLog::Exception(c->TypeName() + "." + hook + ": " + e.what(), EngineLog::CaptureStackTrace(2));
-    } catch (...) {
-        EngineLog::Exception(c->TypeName() + "." + hook + ": unknown exception", EngineLog::CaptureStackTrace(2));
-    }
-}
+using detail::CallHook;
 
 }  // namespace
 
@@ -74,6 +66,19 @@ void Component::StopAllRoutines() {
 
 // ---- SceneObject ----
 
+// Awake on first activation, then OnEnable when enabled and not yet enabled.
+void SceneObject::ActivateComponent(Component* c, const SceneObject& owner) {
+    if (!c->alive()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        CallHook(c, "Awake", [&] { c->Awake(); });
+    }
+    if (c->alive() && c->enabled_ && owner.activeInHierarchy() && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        CallHook(c, "OnEnable", [&] { c->OnEnable(); });
+    }
+}
+
 SceneObject::SceneObject(Host& host, std::string name)
     : host_(&host), life_(std::make_shared<Life>()), instanceId_(host.NextInstanceId()), name_(std::move(name)) {}
 
@@ -97,14 +102,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     for (Component* c : comps) {
         if (!c->alive()) continue;
         if (now) {
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                CallHook(c, "Awake", [&] { c->Awake(); });
-            }
-            if (c->alive() && c->enabled_ && activeInHierarchy_ && !c->enableCalled_) {
-                c->enableCalled_ = true;
-                CallHook(c, "OnEnable", [&] { c->OnEnable(); });
-            }
+            ActivateComponent(c, *this);
         } else {
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
@@ -118,16 +116,7 @@ void SceneObject::RefreshActive(bool parentActive) {
 
 void SceneObject::AwakeTree() {
     if (!alive() || !activeInHierarchy_) return;
-    for (Component* c : components()) {
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            CallHook(c, "Awake", [&] { c->Awake(); });
-        }
-        if (c->alive() && c->enabled_ && activeInHierarchy_ && !c->enableCalled_) {
-            c->enableCalled_ = true;
-            CallHook(c, "OnEnable", [&] { c->OnEnable(); });
-        }
-    }
+    for (Component* c : components()) ActivateComponent(c, *this);
     for (SceneObject* child : children()) child->AwakeTree();
 }
 
@@ -292,12 +281,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, bool runHooks) {
     components_.push_back(std::move(component));
     host_->RegisterComponent(c);
     if (!runHooks || !activeInHierarchy_ || !alive()) return;
-    c->awoken_ = true;
-    CallHook(c, "Awake", [&] { c->Awake(); });
-    if (c->alive() && c->enabled_ && activeInHierarchy_ && !c->enableCalled_) {
-        c->enableCalled_ = true;
-        CallHook(c, "OnEnable", [&] { c->OnEnable(); });
-    }
+    ActivateComponent(c, *this);
 }
 
 std::vector<Component*> SceneObject::components() const {

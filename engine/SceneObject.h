@@ -232,6 +232,7 @@ private:
             if (child->alive()) child->CollectInChildren<T>(out, includeInactive);
         }
     }
+    static void ActivateComponent(Component* c, const SceneObject& owner);
     void RefreshActive(bool parentActive);
     void MarkDead();
     void RunDisableHooks();
