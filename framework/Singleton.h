@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "engine/Host.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
@@ -123,6 +124,8 @@ public:
     static T* Instance() {
         if (State().quit) return nullptr;
         if (T* t = State().slot.get()) return t;
+        // Scene objects are made on the main thread only; other threads see the existing instance.
+        if (!engine::EngineLog::IsMainThread()) return nullptr;
         return Create();
     }
     // The live instance without creating one.

@@ -4,6 +4,7 @@
 #include "framework/AppRoots.h"
 #include "framework/AppSettings.h"
 #include "framework/LogUtil.h"
+#include "framework/dispatch/MainThreadDispatcher.h"
 
 namespace ZendricCore {
 
@@ -18,6 +19,9 @@ void ZCApplication::Init() {
 void ZCApplication::Enable() {
     LogUtil::Log("[Application]Enable " + AppConst::ProductCode);
     CreateEngineSingletonRoot();
+    // The cross-thread buses exist before any other thread may post to them.
+    MainThreadDispatcher::Instance();
+    ChannelDispatcher::Instance();
     if (PlatformHooks::InitPlatformOS) PlatformHooks::InitPlatformOS();
 }
 

@@ -1,11 +1,11 @@
 #include "game/shell/ProjectApplication.h"
 
 #include "engine/Host.h"
-#include "engine/KeyValueStore.h"
 #include "framework/AppRoots.h"
 #include "framework/AppSettings.h"
 #include "framework/LaunchFlow.h"
 #include "framework/LogUtil.h"
+#include "framework/util/PrefsUtil.h"
 #include "platform/PlatformOS.h"
 
 namespace ProjectApp {
@@ -33,10 +33,9 @@ void ProjectApplication::OnDestroy() {
 
 void ProjectApplication::Init() {
     ZCApplication::Init();
-    engine::KeyValueStore& store = owner()->host().store();
-    if (!store.HasKey(NewInstallKey)) {
+    if (!PrefsUtil::HasKey(NewInstallKey)) {
         isNewInstall_ = true;
-        store.SetInt(NewInstallKey, 1);
+        PrefsUtil::WriteInt(NewInstallKey, 1);
     } else {
         isNewInstall_ = false;
     }

@@ -42,6 +42,7 @@ TEST_F(EntryTest, LaunchSceneReachesTheGameEntryThroughTheLauncher) {
         "[EngineLauncher]ParseAppInfo Time",
         "[AppMain]Main Time",
         "[Application]Init quorlantix",
+        "[PrefsUtil WriteInt]Key",
         "[Application]Enable quorlantix",
         "[PlatformOS]Init",
         "[Application]StartUpGameMain",

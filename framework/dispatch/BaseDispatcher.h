@@ -1,0 +1,106 @@
+#pragma once
+// The synchronous message bus: callbacks per key in four tiers (priority,
+// normal, late, once) called in that order on the sender's thread before the
+// send returns. Main thread only; no locks.
+//
+// Each tier runs over a snapshot, so callbacks added or removed during a
+// dispatch change only later tiers. In a tier of several callbacks an
+// exception is logged and the others still run; the exception of a tier's only
+// callback reaches the sender. The once list of a key is dropped after every
+// dispatch of the key. Lists come from and go back to the shared list pool.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/Callback.h"
+#include "framework/dispatch/ListenerTables.h"
+#include "framework/dispatch/Payload.h"
+
+namespace ZendricCore {
+
+namespace detail {
+void RetireDispatcher(std::shared_ptr<void> dispatcher);
+void RegisterDispatcherReset(void (*reset)());
+}  // namespace detail
+
+template <typename TSelf, typename TKey, typename TValue>
+class BaseDispatcher {
+public:
+    using Key = TKey;
+    using Value = TValue;
+    using Callback = Action<const TValue&>;
+
+    virtual ~BaseDispatcher() = default;
+
+    static TSelf& Instance() {
+        auto& slot = Slot();
+        if (!slot) slot = std::make_shared<TSelf>();
+        return *slot;
+    }
+    static bool HasInstance() { return Slot() != nullptr; }
+
+    void AddPriorityListener(const TKey& key, Callback cb) { tables_.Add(kPriority, key, std::move(cb)); }
+    void AddListener(const TKey& key, Callback cb) { tables_.Add(kNormal, key, std::move(cb)); }
+    void AddLateListener(const TKey& key, Callback cb) { tables_.Add(kLate, key, std::move(cb)); }
+    void AddOnceListener(const TKey& key, Callback cb) { tables_.Add(kOnce, key, std::move(cb)); }
+
+    void RemovePriorityListener(const TKey& key, const Callback& cb) { tables_.Remove(kPriority, key, cb); }
+    void RemoveListener(const TKey& key, const Callback& cb) { tables_.Remove(kNormal, key, cb); }
+    void RemoveLateListener(const TKey& key, const Callback& cb) { tables_.Remove(kLate, key, cb); }
+    void RemoveOnceListener(const TKey& key, const Callback& cb) { tables_.Remove(kOnce, key, cb); }
+
+    bool HasPriorityListener(const TKey& key, const Callback& cb) const { return tables_.Has(kPriority, key, cb); }
+    bool HasListener(const TKey& key, const Callback& cb) const { return tables_.Has(kNormal, key, cb); }
+    bool HasLateListener(const TKey& key, const Callback& cb) const { return tables_.Has(kLate, key, cb); }
+    bool HasOnceListener(const TKey& key, const Callback& cb) const { return tables_.Has(kOnce, key, cb); }
+
+    // Whether any tier holds a callback for the key.
+    bool HasAnyListener(const TKey& key) const { return tables_.HasAnyKey(key); }
+    size_t KeyCount() const { return tables_.KeyCount(); }
+
+    // Each tier is looked up when its turn comes, so earlier tiers may change later ones.
+    void Dispatch(const TKey& key, const TValue& value) {
+        const std::string& name = Name();
+        auto call = [&value](const Callback& cb) { cb(value); };
+        tables_.DispatchTier(kPriority, key, name.c_str(), call);
+        tables_.DispatchTier(kNormal, key, name.c_str(), call);
+        tables_.DispatchTier(kLate, key, name.c_str(), call);
+        tables_.DispatchTier(kOnce, key, name.c_str(), call);
+        tables_.Drop(kOnce, key);
+    }
+
+    // Empties the four tables; their lists are dropped, not pooled.
+    void Clear() { tables_.Clear(); }
+
+    // Empties the instance slot and the tables; the next Instance makes a fresh dispatcher.
+    virtual void Dispose() {
+        Clear();
+        auto& slot = Slot();
+        if (slot && static_cast<BaseDispatcher*>(slot.get()) == this) {
+            detail::RetireDispatcher(std::move(slot));
+            slot.reset();
+        }
+    }
+
+protected:
+    static constexpr size_t kPriority = 0, kNormal = 1, kLate = 2, kOnce = 3;
+    ListenerTables<TKey, Callback, 4> tables_;
+
+private:
+    static const std::string& Name() {
+        static const std::string name = detail::DispatcherName(typeid(TSelf));
+        return name;
+    }
+    static std::shared_ptr<TSelf>& Slot() {
+        static std::shared_ptr<TSelf> slot;
+        static const bool registered = (detail::RegisterDispatcherReset([] { Slot().reset(); }), true);
+        (void)registered;
+        return slot;
+    }
+};
+
+}  // namespace ZendricCore

@@ -1,0 +1,117 @@
+#pragma once
+// Buses whose messages may be posted from any thread and reach their listeners
+// on the main thread, once per frame, in posting order (priority, normal, once).
+// Scene-object singletons under "[Dispatcher]".
+//
+// A post is accepted only while some tier holds its key; the test takes the
+// same lock as listener registration and removal, so it is safe against the
+// main thread changing the tables.
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+#include "framework/Singleton.h"
+#include "framework/dispatch/ListenerTables.h"
+#include "framework/dispatch/Payload.h"
+
+namespace ZendricCore {
+
+template <typename TSelf, typename TKey, typename TValue>
+class BaseMainThreadDispatcher : public SingletonMono<TSelf> {
+public:
+    using Callback = Action<const TValue&>;
+
+    const char* RootName() const override { return "[Dispatcher]"; }
+
+    void AddPriorityListener(const TKey& key, Callback cb) { Locked([&] { tables_.Add(kPriority, key, std::move(cb)); }); }
+    void AddListener(const TKey& key, Callback cb) { Locked([&] { tables_.Add(kNormal, key, std::move(cb)); }); }
+    void AddOnceListener(const TKey& key, Callback cb) { Locked([&] { tables_.Add(kOnce, key, std::move(cb)); }); }
+    void RemovePriorityListener(const TKey& key, const Callback& cb) { Locked([&] { tables_.Remove(kPriority, key, cb); }); }
+    void RemoveListener(const TKey& key, const Callback& cb) { Locked([&] { tables_.Remove(kNormal, key, cb); }); }
+    void RemoveOnceListener(const TKey& key, const Callback& cb) { Locked([&] { tables_.Remove(kOnce, key, cb); }); }
+    bool HasPriorityListener(const TKey& key, const Callback& cb) const { return LockedHas(kPriority, key, cb); }
+    bool HasListener(const TKey& key, const Callback& cb) const { return LockedHas(kNormal, key, cb); }
+    bool HasOnceListener(const TKey& key, const Callback& cb) const { return LockedHas(kOnce, key, cb); }
+
+    // Posts the message for the next delivery; from any thread. Dropped when no tier holds the key.
+    void Dispatch(const TKey& key, TValue payload) {
+        std::lock_guard lock(mutex_);
+        if (!tables_.HasAnyKey(key)) return;
+        queue_.push_back({key, std::move(payload)});
+    }
+
+    // Drops queued messages, then empties the tables.
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        tables_.Clear();
+    }
+
+    size_t QueuedCount() const {
+        std::lock_guard lock(mutex_);
+        return queue_.size();
+    }
+
+    // The per-frame delivery. Messages posted while it runs are delivered in the same frame.
+    void Update() override {
+        while (true) {
+            Queued message;
+            {
+                std::lock_guard lock(mutex_);
+                if (queue_.empty()) return;
+                message = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            Deliver(message.key, message.payload);
+        }
+    }
+
+    void OnDestroy() override {
+        SingletonMono<TSelf>::OnDestroy();
+        Clear();
+    }
+
+protected:
+    static constexpr size_t kPriority = 0, kNormal = 1, kOnce = 2;
+
+private:
+    struct Queued {
+        TKey key{};
+        TValue payload{};
+    };
+
+    void Deliver(const TKey& key, const TValue& payload) {
+        const std::string& name = Name();
+        auto call = [&payload](const Callback& cb) { cb(payload); };
+        tables_.DispatchTier(kPriority, key, name.c_str(), call);
+        tables_.DispatchTier(kNormal, key, name.c_str(), call);
+        tables_.DispatchTier(kOnce, key, name.c_str(), call);
+        Locked([&] { tables_.Drop(kOnce, key); });
+    }
+
+    template <typename F>
+    void Locked(F&& f) {
+        std::lock_guard lock(mutex_);
+        f();
+    }
+    bool LockedHas(size_t tier, const TKey& key, const Callback& cb) const {
+        std::lock_guard lock(mutex_);
+        return tables_.Has(tier, key, cb);
+    }
+    static const std::string& Name() {
+        static const std::string name = detail::DispatcherName(typeid(TSelf));
+        return name;
+    }
+
+    mutable std::mutex mutex_;
+    std::deque<Queued> queue_;
+    ListenerTables<TKey, Callback, 3> tables_;
+};
+
+// MainThreadMsg ids.
+class MainThreadDispatcher : public BaseMainThreadDispatcher<MainThreadDispatcher, uint32_t, Payload> {};
+// ChannelRawMsg ids (1 to 21) and the game's ChannelMsg ids (10001 upwards).
+class ChannelDispatcher : public BaseMainThreadDispatcher<ChannelDispatcher, uint32_t, Payload> {};
+
+}  // namespace ZendricCore
