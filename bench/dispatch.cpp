@@ -12,6 +12,10 @@
 #include "engine/Log.h"
 #include "framework/dispatch/Dispatchers.h"
 
+// The global allocation functions are replaced to count allocations; gcc cannot
+// see that the matching delete is replaced too.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> g_allocations{0};
 }
