@@ -62,6 +62,21 @@ struct Quat {
         };
         return axis(0, 1, 0, deg.y * kRad) * axis(1, 0, 0, deg.x * kRad) * axis(0, 0, 1, deg.z * kRad);
     }
+    // Euler angles in degrees (0 to 360) of this rotation, in the order of FromEuler.
+    Vec3 ToEuler() const {
+        constexpr float kDeg = 180.0f / 3.14159265358979323846f;
+        float sx = 2.0f * (w * x - y * z);
+        sx = sx > 1 ? 1 : (sx < -1 ? -1 : sx);
+        const float ex = std::asin(sx);
+        const float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+        const float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+        auto norm = [](float d) {
+            while (d < 0) d += 360.0f;
+            while (d >= 360.0f) d -= 360.0f;
+            return d;
+        };
+        return {norm(ex * kDeg), norm(ey * kDeg), norm(ez * kDeg)};
+    }
 };
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "framework/LaunchFlow.h"
 
 #include "framework/AppSettings.h"
+#include "framework/DelayActionQueue.h"
+#include "framework/Timer.h"
 #include "framework/ZCApplication.h"
+#include "framework/dispatch/AppMsg.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/util/TimerUtil.h"
 
 namespace ZendricCore {
 
@@ -35,6 +40,99 @@ void LaunchFlow::Quit() {
     if (auto* app = application_.get()) app->Quit();
 }
 
+namespace {
+
+void Send(uint32_t id, Payload payload = {}) { AppDispatcher::Instance().Dispatch(id, payload); }
+
+void DispatchCloseLoading() { Send(AppMsg::CloseLoading); }
+
+void FireCompletion();
+
+// The shared actions: scheduling one again moves the pending one.
+const Action<>& CloseLoadingAction() {
+    static const Action<> action(&DispatchCloseLoading);
+    return action;
+}
+const Action<>& CompletionAction() {
+    static const Action<> action(&FireCompletion);
+    return action;
+}
+
+void Schedule(float delay, const Action<>& action) {
+    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer()) {
+        timer->AddTimer(delay, action);
+    } else {
+        action();  // no host to time it: deliver at once rather than never
+    }
+}
+
+}  // namespace
+
+void LaunchFlow::OpenLoading() { Send(AppMsg::OpenLoading); }
+
+void LaunchFlow::CloseLoading(bool delayed) {
+    if (!delayed) {
+        DispatchCloseLoading();
+        return;
+    }
+    Schedule(0.5f, CloseLoadingAction());
+}
+
+void LaunchFlow::ReportProgress(LaunchStep step, bool smooth) {
+    currentStep_ = step;
+    ReportProgress(LaunchStepName(step), static_cast<int>(step), smooth);
+}
+
+void LaunchFlow::ReportProgress(const std::string& text, int percent, bool smooth) {
+    SetProgressText(text);
+    SetProgressValue(percent, smooth);
+}
+
+void LaunchFlow::SetProgressText(const std::string& text) { Send(AppMsg::LaunchProgressText, text); }
+
+void LaunchFlow::SetProgressValue(int percent, bool smooth) {
+    if (!smooth) {
+        Send(AppMsg::LaunchProgressValue, percent);
+        return;
+    }
+    smoothingDelay_ += AppSetting::LaunchFrameStep;
+    // Each report is its own action, so reports of one frame fall due one step apart, in order.
+    Schedule(smoothingDelay_, Action<>([percent] { Send(AppMsg::LaunchProgressValue, percent); }));
+}
+
+namespace {
+void FireCompletion() {
+    LaunchFlow::ResetSmoothing();
+    Send(AppMsg::LaunchProgressComplete, 100);
+}
+}  // namespace
+
+void LaunchFlow::CompleteProgress(bool smooth) {
+    if (!smooth) {
+        Send(AppMsg::LaunchProgressComplete, 100);
+        return;
+    }
+    smoothingDelay_ += AppSetting::LaunchCompletePause + 2 * AppSetting::LaunchFrameStep;
+    Schedule(smoothingDelay_, CompletionAction());
+}
+
+void LaunchFlow::OpenGameLoading(float seconds, Action<> action) {
+    Send(AppMsg::OpenGameLoading, std::make_shared<DelayedAction>(seconds, std::move(action)));
+}
+
+void LaunchFlow::SignalGameLoading() { Send(AppMsg::GameLoadingSignal); }
+void LaunchFlow::CloseGameLoading() { Send(AppMsg::CloseGameLoading); }
+void LaunchFlow::ShowAlert(const std::string& text) { Send(AppMsg::ShowAlert, text); }
+
+void LaunchFlow::ShowConfirm(std::string content, std::string confirmLabel, std::string cancelLabel,
+                             Action<> onConfirm, Action<> onCancel) {
+    Send(AppMsg::ShowConfirm, std::make_shared<ConfirmRequest>(ConfirmRequest{
+                                  std::move(content), std::move(confirmLabel), std::move(cancelLabel),
+                                  std::move(onConfirm), std::move(onCancel)}));
+}
+
+void LaunchFlow::ShowToast(const std::string& text) { Send(AppMsg::ShowToast, text); }
+
 void LaunchFlow::InvokeEnableHook() {
     if (AppConst::EnableHook) AppConst::EnableHook();
 }
@@ -66,6 +164,7 @@ void LaunchFlow::Reset() {
     currentStep_ = LaunchStep::Unstart;
     account_ = {};
     hasAccount_ = false;
+    smoothingDelay_ = 0;
 }
 
 }  // namespace ZendricCore

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "framework/Callback.h"
 
 namespace ZendricCore {
 
@@ -30,6 +31,15 @@ struct LoginAccount {
     std::string uid;
 };
 
+// The payload of AppMsg.ShowConfirm.
+struct ConfirmRequest {
+    std::string content;
+    std::string confirmLabel;
+    std::string cancelLabel;
+    Action<> onConfirm;
+    Action<> onCancel;
+};
+
 class LaunchFlow {
 public:
     // Keeps the application object, then runs its Init and Enable.
@@ -46,6 +56,25 @@ public:
         account_ = std::move(account);
         hasAccount_ = true;
     }
+
+    // Screens and progress, as messages on AppDispatcher. Smoothed reports are spread
+    // one frame step apart on the shared scaled-time SimpleTimer.
+    static void OpenLoading();
+    static void CloseLoading(bool delayed);
+    static void ReportProgress(LaunchStep step, bool smooth);
+    static void ReportProgress(const std::string& text, int percent, bool smooth);
+    static void SetProgressText(const std::string& text);
+    static void SetProgressValue(int percent, bool smooth);
+    static void CompleteProgress(bool smooth);
+    static void OpenGameLoading(float seconds, Action<> action);
+    static void SignalGameLoading();
+    static void CloseGameLoading();
+    static void ShowAlert(const std::string& text);
+    static void ShowConfirm(std::string content, std::string confirmLabel, std::string cancelLabel, Action<> onConfirm,
+                            Action<> onCancel);
+    static void ShowToast(const std::string& text);
+    static float SmoothingDelay() { return smoothingDelay_; }
+    static void ResetSmoothing() { smoothingDelay_ = 0; }
 
     static void InvokeEnableHook();
     static void InvokeStartUpHook();
@@ -75,6 +104,7 @@ private:
     static inline LaunchStep currentStep_ = LaunchStep::Unstart;
     static inline LoginAccount account_;
     static inline bool hasAccount_ = false;
+    static inline float smoothingDelay_ = 0;
 };
 
 }  // namespace ZendricCore

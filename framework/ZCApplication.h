@@ -1,11 +1,16 @@
 #pragma once
 // The framework's application component; the game's application object derives
-// from it. It owns the application-wide flags and runs the framework's part of
-// Init and Enable.
+// from it. It owns the application-wide flags, runs the framework's part of
+// Init and Enable, turns the engine's focus, pause and quit notifications and
+// the Android Home and Back keys into application messages, and restarts and
+// quits the application.
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
 namespace ZendricCore {
@@ -16,10 +21,15 @@ struct AppInitHook {
     static inline int RunCount = 0;  // how often it ran (diagnostics)
 };
 
-// What the framework calls of the platform layer, which registers itself at start-up.
+// What the framework calls of layers it does not include, which register themselves at start-up.
 struct PlatformHooks {
     // Creates "[PlatformOS]" with the default platform-OS object.
     static inline std::function<void()> InitPlatformOS;
+    // Stops every running tween without completing it (set by the tween service).
+    static inline std::function<void()> KillAllTweens;
+    // Names of root objects a restart keeps besides the framework's own (the tween
+    // and delayed-invocation libraries' roots).
+    static inline std::vector<std::string> KeptRootNames;
 };
 
 class ZCApplication : public engine::Component {
@@ -38,11 +48,22 @@ public:
     virtual void OnClickAppHome();
     virtual void OnClickAppEscape();
 
+    // Engine notifications.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void Update() override;
+
+    // Modules, then every manager, then the manager list.
+    static void DisposeAll();
+
     // For a new process run in the same test binary.
     static void ResetStatics() { isAppQuit_ = false; }
 
 protected:
     void CreateEngineSingletonRoot();
+    void DestroyRootObjects();
+    engine::Routine RestartRoutine();
     static void SetIsAppQuit(bool v) { isAppQuit_ = v; }
     void SetIsRestart(bool v) { isRestart_ = v; }
     void SetRestartCount(int v) { restartCount_ = v; }
