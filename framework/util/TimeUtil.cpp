@@ -5,6 +5,7 @@
 
 #include "engine/Host.h"
 #include "engine/Random.h"
+#include "framework/SceneComponents.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/util/StringFormat.h"
@@ -68,6 +69,10 @@ float TimeScaleUtil::GetDeltaTime(bool unscaled) {
     const engine::Host* host = engine::Host::TryCurrent();
     if (!host) return 0;
     return unscaled ? host->time().unscaledDeltaTime : host->time().deltaTime;
+}
+
+void TimeScaleUtil::AddUnscaledParticles(engine::SceneObject* object) {
+    if (object && object->alive()) object->GetOrAddComponent<ParticaleUnscaledTime>();
 }
 
 std::string FileNameUtil::MakeUniqueName(const std::string& prefix) {

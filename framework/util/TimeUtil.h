@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "framework/TimeMgr.h"
 
 namespace ZendricCore {
@@ -37,6 +38,8 @@ public:
     static void SetTimeScale(float scale);
     static float GetTimeScale();
     static float GetDeltaTime(bool unscaled);
+    // Runs the object's particle systems on real time.
+    static void AddUnscaledParticles(engine::SceneObject* object);
 };
 
 // Shared waits that routines yield again and again.

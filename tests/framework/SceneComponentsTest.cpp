@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "framework/SceneComponents.h"
+#include "framework/util/TimeUtil.h"
+#include "support/FrameworkTest.h"
+
+using namespace ZendricCore;
+
+namespace {
+
+class SceneComponentsTest : public qxtest::FrameworkTest {};
+
+TEST_F(SceneComponentsTest, ShakeMovesAlongTheCurveAndReturnsExactly) {
+    auto* o = host->CreateObject("block");
+    o->SetLocalPosition({2, 3, 0});
+    auto* shake = o->AddComponent<ShakePosition>();
+    shake->shakeData = std::make_shared<ShakePositionData>();
+    shake->Shake();
+    shake->Shake();  // ignored: a shake runs
+    float maxOffset = 0;
+    float last = 0;
+    bool monotonic = true;
+    for (int i = 0; i < 20 && shake->isShaking; ++i) {
+        Frame(0.05f);
+        const float offset = o->localPosition().x - 2;
+        if (shake->isShaking) {
+            monotonic = monotonic && offset >= last - 1e-5f;
+            last = offset;
+            maxOffset = std::max(maxOffset, offset);
+        }
+    }
+    EXPECT_FALSE(shake->isShaking);
+    EXPECT_TRUE(monotonic) << "the default curve eases away from the origin";
+    EXPECT_LE(maxOffset, 0.5f + 1e-4f);
+    EXPECT_GT(maxOffset, 0.4f);
+    EXPECT_EQ(o->localPosition(), (engine::Vec3{2, 3, 0})) << "back exactly at the start";
+}
+
+TEST_F(SceneComponentsTest, ScaleZeroStopsTasksButNotUnscaledParticles) {
+    auto* o = host->CreateObject("fx");
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    auto* task = o->AddComponent<EffectTask>();
+    task->duration = 0.2f;
+    int ran = 0;
+    task->taskFunc = [&](engine::SceneObject* obj) {
+        EXPECT_EQ(obj, o);
+        ++ran;
+    };
+    TimeScaleUtil::AddUnscaledParticles(o);
+    TimeScaleUtil::SetTimeScale(0);
+    for (int i = 0; i < 10; ++i) Frame(0.1f);
+    EXPECT_EQ(ran, 0) << "the task counts scaled time";
+    EXPECT_NEAR(ps->time, 0.9f, 0.11f) << "the particles keep moving on real time";
+    TimeScaleUtil::SetTimeScale(1);
+    for (int i = 0; i < 3; ++i) Frame(0.1f);
+    EXPECT_EQ(ran, 1);
+
+    auto* instant = host->CreateObject("now")->AddComponent<EffectTask>();
+    instant->duration = 0;
+    instant->taskFunc = [&](engine::SceneObject*) { ran += 10; };
+    Frame(0.0f);  // Start runs it with no delay
+    EXPECT_EQ(ran, 11);
+}
+
+TEST_F(SceneComponentsTest, ReferenceCollectorLookups) {
+    auto* holder = host->CreateObject("holder");
+    auto* first = host->CreateObject("first");
+    first->AddComponent<engine::MeshRenderer>();
+    auto* second = host->CreateObject("second");
+    auto* refs = holder->AddComponent<ReferenceCollector>();
+    refs->data = {{"icon", first->ref()}, {"icon", second->ref()}, {"other", second->ref()}};
+    refs->OnAfterDeserialize();
+    EXPECT_EQ(refs->Get("icon"), first) << "the first entry of a key wins";
+    EXPECT_EQ(refs->Get("missing"), nullptr);
+    EXPECT_NE(refs->Get<engine::MeshRenderer>("icon"), nullptr);
+    EXPECT_EQ(refs->Get<engine::ParticleSystem>("icon"), nullptr) << "another kind gives nothing";
+}
+
+TEST_F(SceneComponentsTest, FillColourReachesTheRenderer) {
+    auto* o = host->CreateObject("tile");
+    auto* renderer = o->AddComponent<engine::MeshRenderer>();
+    auto* fill = o->AddComponent<MPBFillColor>();
+    fill->color = {1, 0, 0, 1};
+    fill->phase = 0.5f;
+    fill->ApplyComponentPropertyBlock();
+    EXPECT_EQ(renderer->propertyBlock().GetColor(MPBFillColor::FillColorId()), (engine::Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(renderer->propertyBlock().GetFloat(MPBFillColor::FillPhaseId()), 0.5f);
+}
+
+}  // namespace
