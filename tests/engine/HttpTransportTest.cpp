@@ -1,0 +1,209 @@
+#include "engine/HttpTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/NetSettings.h"
+#include "support/LoopbackServer.h"
+#include "support/TestCertificates.h"
+#include "support/TestHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using engine::HttpGet;
+using engine::HttpGetOptions;
+using engine::HttpResult;
+using engine::NetSettings;
+using qxtest::LoopbackServer;
+using qxtest::PumpFor;
+using qxtest::PumpUntil;
+
+std::string Pattern(size_t n) {
+    std::string s(n, '\0');
+    uint32_t x = 2463534242u;
+    for (auto& ch : s) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        ch = static_cast<char>(x & 0xff);
+    }
+    return s;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+HttpGetOptions Options(std::string url, fs::path destination = {}, float timeout = 0) {
+    HttpGetOptions o;
+    o.url = std::move(url);
+    o.destination = std::move(destination);
+    o.timeout = timeout;
+    return o;
+}
+
+struct Outcome {
+    int doneCalls = 0;
+    std::optional<HttpResult> result;
+    std::vector<std::pair<int64_t, int64_t>> progress;
+};
+
+class HttpGetTest : public qxtest::HostTest {
+protected:
+    HttpGetTest() : authority(temp.path() / "pki") {
+        NetSettings::Reset();
+        NetSettings::TrustedAuthorities = authority.caFile().string();
+        secure.emplace(authority.Issue("server"));
+        plain.emplace();
+        EXPECT_TRUE(secure->Start());
+        EXPECT_TRUE(plain->Start());
+        fs::create_directories(downloads);
+    }
+    ~HttpGetTest() override {
+        requests.clear();
+        secure->Stop();
+        plain->Stop();
+        EXPECT_TRUE(HttpGet::WaitForNetworkThread(3s)) << "the network thread is still running";
+        NetSettings::Reset();
+    }
+
+    HttpGet& Get(HttpGetOptions options, Outcome& out) {
+        requests.push_back(std::make_unique<HttpGet>(std::move(options)));
+        EXPECT_TRUE(requests.back()->Start(
+            [&out](const HttpResult& r) {
+                ++out.doneCalls;
+                out.result = r;
+            },
+            [&out](int64_t got, int64_t total) { out.progress.emplace_back(got, total); }));
+        return *requests.back();
+    }
+    bool Finish(Outcome& out) {
+        return PumpUntil(*host, [&] { return out.doneCalls > 0; });
+    }
+
+    qxtest::TestAuthority authority;
+    std::optional<LoopbackServer> secure;
+    std::optional<LoopbackServer> plain;
+    fs::path downloads = temp.path() / "downloads";
+    std::vector<std::unique_ptr<HttpGet>> requests;
+};
+
+TEST_F(HttpGetTest, DownloadsAFileWithProgressOverHttpAndHttps) {
+    const std::string body = Pattern(300 * 1024);
+    for (auto* server : {&*plain, &*secure}) {
+        const bool tls = server == &*secure;
+        SCOPED_TRACE(tls ? "https" : "http");
+        server->SetFile("/assets/big.bin", body);
+        HttpGetOptions options;
+        options.url = server->Url(tls ? "https" : "http", "/assets/big.bin?v=3");
+        options.destination = downloads / (tls ? "s" : "p") / "big.bin";
+        options.maxBytes = 1 << 20;
+        Outcome out;
+        Get(options, out);
+        ASSERT_TRUE(Finish(out));
+        PumpFor(*host, 30ms);
+        EXPECT_EQ(out.doneCalls, 1);
+        ASSERT_TRUE(out.result->ok) << out.result->error;
+        EXPECT_EQ(out.result->status, 200);
+        EXPECT_EQ(out.result->file, options.destination);
+        EXPECT_EQ(out.result->bytesReceived, static_cast<int64_t>(body.size()));
+        EXPECT_TRUE(out.result->body.empty());
+        EXPECT_EQ(ReadFile(options.destination), body);
+        ASSERT_FALSE(out.progress.empty());
+        EXPECT_EQ(out.progress.back(), std::make_pair(int64_t(body.size()), int64_t(body.size())));
+        for (size_t i = 1; i < out.progress.size(); ++i)
+            EXPECT_GE(out.progress[i].first, out.progress[i - 1].first);
+        size_t files = 0;
+        for (const auto& e : fs::directory_iterator(options.destination.parent_path()))
+            files += e.is_regular_file();
+        EXPECT_EQ(files, 1u) << "no partial file is left";
+    }
+}
+
+TEST_F(HttpGetTest, GetsTextAndBytesInMemory) {
+    plain->SetFile("/hello.txt", "hello, world");
+    plain->SetFile("/raw", std::string("\0\1\2\xff", 4), true);
+    Outcome text, raw;
+    Get(Options(plain->Url("http", "/hello.txt")), text);
+    Get(Options(plain->Url("http", "/raw")), raw);
+    ASSERT_TRUE(Finish(text));
+    ASSERT_TRUE(Finish(raw));
+    ASSERT_TRUE(text.result->ok) << text.result->error;
+    EXPECT_EQ(text.result->Text(), "hello, world");
+    ASSERT_TRUE(raw.result->ok) << raw.result->error;
+    EXPECT_EQ(raw.result->body, (engine::Bytes{0, 1, 2, 0xff}));
+}
+
+TEST_F(HttpGetTest, RefusesABodyAboveTheSizeLimit) {
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "no length announced" : "length announced");
+        plain->SetFile("/large.bin", Pattern(100 * 1024), chunked);
+        HttpGetOptions options;
+        options.url = plain->Url("http", "/large.bin");
+        options.destination = downloads / "large.bin";
+        options.maxBytes = 10 * 1024;
+        Outcome out;
+        Get(options, out);
+        ASSERT_TRUE(Finish(out));
+        ASSERT_FALSE(out.result->ok);
+        EXPECT_EQ(out.result->error, "the response is larger than the limit of 10240 bytes");
+        EXPECT_LE(out.result->bytesReceived, options.maxBytes);
+        EXPECT_TRUE(fs::is_empty(downloads)) << "neither the file nor a partial one is left";
+        EXPECT_TRUE(log.Contains("[HttpGet] http://127.0.0.1:"));
+    }
+}
+
+TEST_F(HttpGetTest, FailuresAreReportedAndKeepAnEarlierFile) {
+    qxtest::UnansweredListener silent;
+    qxtest::TestAuthority other(temp.path() / "other", "Other Test CA");
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string trusted;
+        float timeout;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"missing file", plain->Url("http", "/missing"), "", 0, "HTTP status 404"},
+        {"untrusted certificate", secure->Url("https", "/missing"), other.caFile().string(), 0, "SSL"},
+        {"system store only", secure->Url("https", "/missing"), "", 0, "SSL"},
+        {"no answer", silent.Url("http"), "", 0.3f, "Timeout was reached"},
+        {"not http", "ftp://127.0.0.1/x", "", 0, "Unsupported protocol"},
+    };
+    const fs::path kept = downloads / "kept.bin";
+    std::ofstream(kept) << "old";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetSettings::TrustedAuthorities = c.trusted;
+        Outcome out;
+        Get(Options(c.url, kept, c.timeout), out);
+        ASSERT_TRUE(Finish(out));
+        EXPECT_FALSE(out.result->ok);
+        EXPECT_NE(out.result->error.find(c.expected), std::string::npos) << out.result->error;
+        EXPECT_EQ(ReadFile(kept), "old");
+    }
+}
+
+TEST_F(HttpGetTest, ACancelledRequestCallsNothing) {
+    qxtest::UnansweredListener silent;
+    Outcome out;
+    HttpGet& request = Get(Options(silent.Url("http"), downloads / "x.bin"), out);
+    PumpFor(*host, 30ms);
+    request.Cancel();
+    EXPECT_TRUE(request.done());
+    PumpFor(*host, 50ms);
+    EXPECT_EQ(out.doneCalls, 0);
+    EXPECT_TRUE(HttpGet::WaitForNetworkThread(2s));
+    EXPECT_TRUE(fs::is_empty(downloads));
+}
+
+}  // namespace
