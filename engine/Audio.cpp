@@ -13,7 +13,8 @@ float g_listenerVolume = 1;
 bool g_listenerPaused = false;
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency, int channels) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency,
+                                             int channels) {
     return std::make_shared<AudioClip>(std::move(name), lengthSeconds, frequency, channels);
 }
 
@@ -23,10 +24,18 @@ AudioClip::AudioClip(std::string name, float lengthSeconds, int frequency, int c
       frequency_(std::max(1, frequency)),
       channels_(std::max(1, channels)) {}
 
-float AudioListener::volume() { return g_listenerVolume; }
-void AudioListener::SetVolume(float volume) { g_listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
-bool AudioListener::paused() { return g_listenerPaused; }
-void AudioListener::SetPaused(bool paused) { g_listenerPaused = paused; }
+float AudioListener::volume() {
+    return g_listenerVolume;
+}
+void AudioListener::SetVolume(float volume) {
+    g_listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+bool AudioListener::paused() {
+    return g_listenerPaused;
+}
+void AudioListener::SetPaused(bool paused) {
+    g_listenerPaused = paused;
+}
 
 int AudioSource::CurrentFrame() const {
     if (owner()) return owner()->host().time().frameCount;
@@ -40,7 +49,9 @@ void AudioSource::SetClip(AudioClipPtr clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (!clip_ || !isActiveAndEnabled()) return;
@@ -107,7 +118,9 @@ void AudioSource::Start() {
     if (playOnAwake_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Update() {
     if (AudioListener::paused()) return;

@@ -12,18 +12,24 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 const std::string kEmpty;
 
-std::string OwnerName(const GuiComponent* c) { return c ? "\"" + c->name() + "\"" : std::string("no component"); }
+std::string OwnerName(const GuiComponent* c) {
+    return c ? "\"" + c->name() + "\"" : std::string("no component");
+}
 }  // namespace
 
 // ---- controllers ----
 
 GuiController::GuiController(GuiComponent* parent, std::string name, std::vector<std::string> pages)
-    : parent_(parent), name_(std::move(name)), pages_(std::move(pages)), selectedIndex_(pages_.empty() ? -1 : 0) {}
+    : parent_(parent),
+      name_(std::move(name)),
+      pages_(std::move(pages)),
+      selectedIndex_(pages_.empty() ? -1 : 0) {}
 
 void GuiController::SetSelectedIndex(int index, bool notify) {
     if (index < -1 || index >= pageCount() || (index == -1 && pageCount() > 0)) {
-        EngineLog::Error("[GuiController]SetSelectedIndex(" + std::to_string(index) + "): controller \"" + name_ +
-                         "\" of " + OwnerName(parent_) + " has " + std::to_string(pageCount()) + " pages");
+        EngineLog::Error("[GuiController]SetSelectedIndex(" + std::to_string(index) + "): controller \"" +
+                         name_ + "\" of " + OwnerName(parent_) + " has " + std::to_string(pageCount()) +
+                         " pages");
         return;
     }
     if (index == selectedIndex_) return;
@@ -39,13 +45,15 @@ void GuiController::SetSelectedIndex(int index, bool notify) {
     onChanged_.Call(e);
 }
 
-const std::string& GuiController::selectedPage() const { return GetPageName(selectedIndex_); }
+const std::string& GuiController::selectedPage() const {
+    return GetPageName(selectedIndex_);
+}
 
 void GuiController::SetSelectedPage(std::string_view page, bool notify) {
     const int index = GetPageIndex(page);
     if (index < 0) {
-        EngineLog::Error("[GuiController]SetSelectedPage: controller \"" + name_ + "\" of " + OwnerName(parent_) +
-                         " has no page \"" + std::string(page) + "\"");
+        EngineLog::Error("[GuiController]SetSelectedPage: controller \"" + name_ + "\" of " +
+                         OwnerName(parent_) + " has no page \"" + std::string(page) + "\"");
         return;
     }
     SetSelectedIndex(index, notify);
@@ -75,10 +83,14 @@ struct ActionName {
     const char* name;
 };
 constexpr ActionName kActions[] = {
-    {GuiTransitionAction::None, "None"},         {GuiTransitionAction::XY, "XY"},
-    {GuiTransitionAction::Size, "Size"},         {GuiTransitionAction::Scale, "Scale"},
-    {GuiTransitionAction::Pivot, "Pivot"},       {GuiTransitionAction::Alpha, "Alpha"},
-    {GuiTransitionAction::Rotation, "Rotation"}, {GuiTransitionAction::Visible, "Visible"},
+    {GuiTransitionAction::None, "None"},
+    {GuiTransitionAction::XY, "XY"},
+    {GuiTransitionAction::Size, "Size"},
+    {GuiTransitionAction::Scale, "Scale"},
+    {GuiTransitionAction::Pivot, "Pivot"},
+    {GuiTransitionAction::Alpha, "Alpha"},
+    {GuiTransitionAction::Rotation, "Rotation"},
+    {GuiTransitionAction::Visible, "Visible"},
     {GuiTransitionAction::Controller, "Controller"},
 };
 }  // namespace
@@ -125,7 +137,8 @@ std::vector<std::string> GuiTransition::labels() const {
         if (!i.label.empty()) marks.emplace_back(i.time, i.label);
         if (!i.endLabel.empty() && i.duration > 0) marks.emplace_back(i.time + i.duration, i.endLabel);
     }
-    std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
     for (auto& m : marks) out.push_back(std::move(m.second));
     return out;
@@ -139,7 +152,9 @@ float GuiTransition::GetLabelTime(std::string_view label) const {
     return -1;
 }
 
-void GuiTransition::Play(std::function<void()> onComplete) { Play(1, 0, std::move(onComplete)); }
+void GuiTransition::Play(std::function<void()> onComplete) {
+    Play(1, 0, std::move(onComplete));
+}
 
 void GuiTransition::Play(int times, float delay, std::function<void()> onComplete) {
     if (playing_) {
@@ -190,7 +205,8 @@ void GuiTransition::Stop(bool setToComplete, bool processCallbacks) {
     }
     auto callback = std::move(onComplete_);
     onComplete_ = nullptr;
-    if (processCallbacks && callback) Host::Guard("[GuiTransition] completion of \"" + name_ + "\"", callback);
+    if (processCallbacks && callback)
+        Host::Guard("[GuiTransition] completion of \"" + name_ + "\"", callback);
 }
 
 void GuiTransition::SetPaused(bool paused) {
@@ -246,7 +262,8 @@ void GuiTransition::Apply(const GuiTransitionItem& item, const std::vector<float
     if (!target || !target->alive()) return;
     const auto has = [&v](size_t n) { return v.size() >= n; };
     switch (item.action) {
-        case GuiTransitionAction::None: break;
+        case GuiTransitionAction::None:
+            break;
         case GuiTransitionAction::XY:
             if (has(2)) target->SetXY(v[0], v[1]);
             break;
@@ -270,7 +287,8 @@ void GuiTransition::Apply(const GuiTransitionItem& item, const std::vector<float
             break;
         case GuiTransitionAction::Controller:
             if (auto* c = dynamic_cast<GuiComponent*>(target); c && has(1)) {
-                if (auto* ctrl = c->GetController(item.controller)) ctrl->SetSelectedIndex(static_cast<int>(v[0]));
+                if (auto* ctrl = c->GetController(item.controller))
+                    ctrl->SetSelectedIndex(static_cast<int>(v[0]));
             }
             break;
     }

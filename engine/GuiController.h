@@ -74,15 +74,15 @@ bool ParseTransitionAction(std::string_view name, GuiTransitionAction& out);
 const char* TransitionActionName(GuiTransitionAction action);
 
 struct GuiTransitionItem {
-    float time = 0;             // seconds from the start of the timeline
-    std::string label;          // its hook runs when the item starts
-    std::string endLabel;       // its hook runs when a tweened item ends
+    float time = 0;        // seconds from the start of the timeline
+    std::string label;     // its hook runs when the item starts
+    std::string endLabel;  // its hook runs when a tweened item ends
     GuiTransitionAction action = GuiTransitionAction::None;
-    std::string target;         // child name; empty for the component itself
-    std::string controller;     // for Controller items
-    float duration = 0;         // 0: an instant change to `from`
-    std::vector<float> from;    // the value of an instant item; the start of a tween
-    std::vector<float> to;      // the end of a tween
+    std::string target;       // child name; empty for the component itself
+    std::string controller;   // for Controller items
+    float duration = 0;       // 0: an instant change to `from`
+    std::vector<float> from;  // the value of an instant item; the start of a tween
+    std::vector<float> to;    // the end of a tween
     Ease ease = Ease::Linear;
 };
 

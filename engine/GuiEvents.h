@@ -29,7 +29,7 @@ enum class GuiEventType {
     TouchBegin,
     TouchMove,
     TouchEnd,
-    Changed,    // controller page, input text, slider value, combo box choice, button selection
+    Changed,  // controller page, input text, slider value, combo box choice, button selection
     Drop,
     ClickItem,  // a list item was clicked; the event data is the item object
     Submit,     // an input text was submitted
@@ -71,14 +71,12 @@ public:
 
     // A member function; equal for the same object and function.
     template <typename T, typename C>
-        requires std::is_base_of_v<C, T>
-    GuiHandler(T* target, void (C::*method)(GuiEvent&)) {
+    requires std::is_base_of_v<C, T> GuiHandler(T* target, void (C::*method)(GuiEvent&)) {
         fn_ = [target, method](GuiEvent& e) { (static_cast<C*>(target)->*method)(e); };
         SetIdentity(static_cast<const void*>(target), &method, sizeof method);
     }
     template <typename T, typename C>
-        requires std::is_base_of_v<C, T>
-    GuiHandler(T* target, void (C::*method)()) {
+    requires std::is_base_of_v<C, T> GuiHandler(T* target, void (C::*method)()) {
         fn_ = [target, method](GuiEvent&) { (static_cast<C*>(target)->*method)(); };
         SetIdentity(static_cast<const void*>(target), &method, sizeof method);
     }
@@ -95,9 +93,8 @@ public:
     }
     // Any callable taking the event or nothing; a fresh identity.
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, GuiHandler> && !std::is_pointer_v<std::decay_t<F>> &&
-                 (std::is_invocable_v<F&, GuiEvent&> || std::is_invocable_v<F&>))
-    GuiHandler(F&& f) {
+    requires(!std::is_same_v<std::decay_t<F>, GuiHandler> && !std::is_pointer_v<std::decay_t<F>> &&
+             (std::is_invocable_v<F&, GuiEvent&> || std::is_invocable_v<F&>)) GuiHandler(F&& f) {
         Wrap(std::forward<F>(f));
         const uint64_t id = NextId();
         SetIdentity(&kFreshOwner, &id, sizeof id);
@@ -118,7 +115,8 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(fn_); }
     bool operator==(const GuiHandler& o) const {
-        return fn_ && o.fn_ && owner_ == o.owner_ && bound_ == o.bound_ && std::memcmp(op_, o.op_, sizeof op_) == 0;
+        return fn_ && o.fn_ && owner_ == o.owner_ && bound_ == o.bound_ &&
+               std::memcmp(op_, o.op_, sizeof op_) == 0;
     }
     const void* owner() const { return owner_; }
 

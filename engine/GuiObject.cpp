@@ -52,15 +52,24 @@ std::string GuiColor::ToHex() const {
 
 const char* GuiEventTypeName(GuiEventType type) {
     switch (type) {
-        case GuiEventType::Click: return "Click";
-        case GuiEventType::TouchBegin: return "TouchBegin";
-        case GuiEventType::TouchMove: return "TouchMove";
-        case GuiEventType::TouchEnd: return "TouchEnd";
-        case GuiEventType::Changed: return "Changed";
-        case GuiEventType::Drop: return "Drop";
-        case GuiEventType::ClickItem: return "ClickItem";
-        case GuiEventType::Submit: return "Submit";
-        case GuiEventType::Count: break;
+        case GuiEventType::Click:
+            return "Click";
+        case GuiEventType::TouchBegin:
+            return "TouchBegin";
+        case GuiEventType::TouchMove:
+            return "TouchMove";
+        case GuiEventType::TouchEnd:
+            return "TouchEnd";
+        case GuiEventType::Changed:
+            return "Changed";
+        case GuiEventType::Drop:
+            return "Drop";
+        case GuiEventType::ClickItem:
+            return "ClickItem";
+        case GuiEventType::Submit:
+            return "Submit";
+        case GuiEventType::Count:
+            break;
     }
     return "?";
 }
@@ -95,9 +104,13 @@ void GuiEventListener::Call(GuiEvent& event) const {
 
 GuiObject::GuiObject() : life_(std::make_shared<Life>()) {}
 
-GuiObject::~GuiObject() { life_->alive = false; }
+GuiObject::~GuiObject() {
+    life_->alive = false;
+}
 
-std::string GuiObject::resourceURL() const { return packageItem_ ? packageItem_->url() : std::string(); }
+std::string GuiObject::resourceURL() const {
+    return packageItem_ ? packageItem_->url() : std::string();
+}
 
 void GuiObject::SetXY(float x, float y) {
     x_ = x;
@@ -149,7 +162,9 @@ void GuiObject::SetSortingOrder(int order) {
     if (parent_) parent_->Resort(this);
 }
 
-GuiGroup* GuiObject::group() const { return dynamic_cast<GuiGroup*>(group_.get()); }
+GuiGroup* GuiObject::group() const {
+    return dynamic_cast<GuiGroup*>(group_.get());
+}
 
 void GuiObject::SetGroup(GuiGroup* group) {
     if (group == this) return;
@@ -159,8 +174,8 @@ void GuiObject::SetGroup(GuiGroup* group) {
 void GuiObject::SetVisibleOnPages(GuiController* controller, std::vector<int> pages) {
     gearController_ = controller;
     gearPages_ = std::move(pages);
-    gearVisible_ = !controller ||
-                   std::find(gearPages_.begin(), gearPages_.end(), controller->selectedIndex()) != gearPages_.end();
+    gearVisible_ = !controller || std::find(gearPages_.begin(), gearPages_.end(),
+                                            controller->selectedIndex()) != gearPages_.end();
 }
 
 bool GuiObject::visibleInParent() const {
@@ -277,7 +292,8 @@ void GuiObject::AddRelation(GuiObject* target, GuiRelation type, bool percent) {
 }
 
 void GuiObject::RemoveRelation(GuiObject* target, GuiRelation type) {
-    std::erase_if(relations_, [&](const RelationEntry& r) { return r.target.raw() == target && r.type == type; });
+    std::erase_if(relations_,
+                  [&](const RelationEntry& r) { return r.target.raw() == target && r.type == type; });
 }
 
 // ---- events ----
@@ -323,10 +339,17 @@ bool GuiObject::BubbleEvent(GuiEventType type, std::any data, const GuiInputInfo
         if (!o) break;  // disposed by an earlier handler
         e.sender = o;
         switch (type) {
-            case GuiEventType::TouchBegin: o->HandleTouchBegin(e); break;
-            case GuiEventType::TouchEnd: o->HandleTouchEnd(e); break;
-            case GuiEventType::Click: o->HandleClick(e); break;
-            default: break;
+            case GuiEventType::TouchBegin:
+                o->HandleTouchBegin(e);
+                break;
+            case GuiEventType::TouchEnd:
+                o->HandleTouchEnd(e);
+                break;
+            case GuiEventType::Click:
+                o->HandleClick(e);
+                break;
+            default:
+                break;
         }
         if (!r) break;
         o->CallOwn(e);
@@ -351,51 +374,63 @@ Tween ObjectTween(GuiObject* self, V to, float duration, Get get, Set set) {
 }  // namespace
 
 Tween GuiObject::TweenMove(Vec2 to, float duration) {
-    return ObjectTween(this, to, duration, [](GuiObject& o) { return o.xy(); },
-                       [](GuiObject& o, Vec2 v) { o.SetXY(v.x, v.y); });
+    return ObjectTween(
+        this, to, duration, [](GuiObject& o) { return o.xy(); },
+        [](GuiObject& o, Vec2 v) { o.SetXY(v.x, v.y); });
 }
 Tween GuiObject::TweenMoveX(float to, float duration) {
-    return ObjectTween(this, to, duration, [](GuiObject& o) { return o.x(); }, [](GuiObject& o, float v) { o.SetX(v); });
+    return ObjectTween(
+        this, to, duration, [](GuiObject& o) { return o.x(); }, [](GuiObject& o, float v) { o.SetX(v); });
 }
 Tween GuiObject::TweenMoveY(float to, float duration) {
-    return ObjectTween(this, to, duration, [](GuiObject& o) { return o.y(); }, [](GuiObject& o, float v) { o.SetY(v); });
+    return ObjectTween(
+        this, to, duration, [](GuiObject& o) { return o.y(); }, [](GuiObject& o, float v) { o.SetY(v); });
 }
 Tween GuiObject::TweenScale(Vec2 to, float duration) {
-    return ObjectTween(this, to, duration, [](GuiObject& o) { return o.scale(); },
-                       [](GuiObject& o, Vec2 v) { o.SetScale(v.x, v.y); });
+    return ObjectTween(
+        this, to, duration, [](GuiObject& o) { return o.scale(); },
+        [](GuiObject& o, Vec2 v) { o.SetScale(v.x, v.y); });
 }
 Tween GuiObject::TweenResize(Vec2 to, float duration) {
-    return ObjectTween(this, to, duration, [](GuiObject& o) { return o.size(); },
-                       [](GuiObject& o, Vec2 v) { o.SetSize(v.x, v.y); });
+    return ObjectTween(
+        this, to, duration, [](GuiObject& o) { return o.size(); },
+        [](GuiObject& o, Vec2 v) { o.SetSize(v.x, v.y); });
 }
 Tween GuiObject::TweenFade(float alpha, float duration) {
-    return ObjectTween(this, alpha, duration, [](GuiObject& o) { return o.alpha(); },
-                       [](GuiObject& o, float v) { o.SetAlpha(v); });
+    return ObjectTween(
+        this, alpha, duration, [](GuiObject& o) { return o.alpha(); },
+        [](GuiObject& o, float v) { o.SetAlpha(v); });
 }
 Tween GuiObject::TweenRotate(float degrees, float duration) {
-    return ObjectTween(this, degrees, duration, [](GuiObject& o) { return o.rotation(); },
-                       [](GuiObject& o, float v) { o.SetRotation(v); });
+    return ObjectTween(
+        this, degrees, duration, [](GuiObject& o) { return o.rotation(); },
+        [](GuiObject& o, float v) { o.SetRotation(v); });
 }
 
 void GuiObject::KillTweens(bool complete) {
     if (Tweens* t = Tweens::Find()) t->Kill(this, complete);
 }
 
-bool GuiObject::HitTestLocal(Vec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
+bool GuiObject::HitTestLocal(Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_;
+}
 
 // ---- components ----
 
 GuiComponent::GuiComponent() = default;
 GuiComponent::~GuiComponent() = default;
 
-GuiObject* GuiComponent::AddChild(GuiObject* child) { return AddChildAt(child, numChildren()); }
+GuiObject* GuiComponent::AddChild(GuiObject* child) {
+    return AddChildAt(child, numChildren());
+}
 
 GuiObject* GuiComponent::AddChildAt(GuiObject* child, int index) {
     if (!child || !child->alive()) {
         EngineLog::Error("[GuiComponent]AddChild: no object, or a disposed one, given to " + Describe(*this));
         return nullptr;
     }
-    if (child == this || (dynamic_cast<GuiComponent*>(child) && static_cast<GuiComponent*>(child)->IsAncestorOf(this))) {
+    if (child == this ||
+        (dynamic_cast<GuiComponent*>(child) && static_cast<GuiComponent*>(child)->IsAncestorOf(this))) {
         EngineLog::Error("[GuiComponent]AddChild: " + Describe(*child) + " cannot go inside itself");
         return nullptr;
     }
@@ -407,9 +442,11 @@ GuiObject* GuiComponent::AddChildAt(GuiObject* child, int index) {
         EngineLog::Error("[GuiComponent]AddChild: " + Describe(*child) + " was not made by this stage");
         return nullptr;
     }
-    std::unique_ptr<GuiObject> owned = child->parent_ ? child->parent_->Release(child) : stage_->TakeUnplaced(child);
+    std::unique_ptr<GuiObject> owned =
+        child->parent_ ? child->parent_->Release(child) : stage_->TakeUnplaced(child);
     if (!owned) {
-        EngineLog::Error("[GuiComponent]AddChild: " + Describe(*child) + " is held by a loader or a list pool");
+        EngineLog::Error("[GuiComponent]AddChild: " + Describe(*child) +
+                         " is held by a loader or a list pool");
         return nullptr;
     }
     Insert(std::move(owned), index);
@@ -468,8 +505,8 @@ void GuiComponent::RemoveChild(GuiObject* child, bool dispose) {
 
 void GuiComponent::RemoveChildAt(int index, bool dispose) {
     if (index < 0 || index >= numChildren()) {
-        EngineLog::Error("[GuiComponent]RemoveChildAt(" + std::to_string(index) + "): " + Describe(*this) + " has " +
-                         std::to_string(numChildren()) + " children");
+        EngineLog::Error("[GuiComponent]RemoveChildAt(" + std::to_string(index) + "): " + Describe(*this) +
+                         " has " + std::to_string(numChildren()) + " children");
         return;
     }
     RemoveChild(children_[static_cast<size_t>(index)].get(), dispose);
@@ -482,8 +519,8 @@ void GuiComponent::RemoveChildren(int beginIndex, int endIndex, bool dispose) {
 
 GuiObject* GuiComponent::GetChildAt(int index) const {
     if (index < 0 || index >= numChildren()) {
-        EngineLog::Error("[GuiComponent]GetChildAt(" + std::to_string(index) + "): " + Describe(*this) + " has " +
-                         std::to_string(numChildren()) + " children");
+        EngineLog::Error("[GuiComponent]GetChildAt(" + std::to_string(index) + "): " + Describe(*this) +
+                         " has " + std::to_string(numChildren()) + " children");
         return nullptr;
     }
     return children_[static_cast<size_t>(index)].get();
@@ -541,8 +578,8 @@ bool GuiComponent::IsAncestorOf(const GuiObject* object) const {
 
 GuiController* GuiComponent::GetControllerAt(int index) const {
     if (index < 0 || index >= numControllers()) {
-        EngineLog::Error("[GuiComponent]GetControllerAt(" + std::to_string(index) + "): " + Describe(*this) + " has " +
-                         std::to_string(numControllers()) + " controllers");
+        EngineLog::Error("[GuiComponent]GetControllerAt(" + std::to_string(index) + "): " + Describe(*this) +
+                         " has " + std::to_string(numControllers()) + " controllers");
         return nullptr;
     }
     return controllers_[static_cast<size_t>(index)].get();
@@ -562,8 +599,8 @@ GuiController* GuiComponent::AddController(std::string name, std::vector<std::st
 
 GuiTransition* GuiComponent::GetTransitionAt(int index) const {
     if (index < 0 || index >= numTransitions()) {
-        EngineLog::Error("[GuiComponent]GetTransitionAt(" + std::to_string(index) + "): " + Describe(*this) + " has " +
-                         std::to_string(numTransitions()) + " transitions");
+        EngineLog::Error("[GuiComponent]GetTransitionAt(" + std::to_string(index) + "): " + Describe(*this) +
+                         " has " + std::to_string(numTransitions()) + " transitions");
         return nullptr;
     }
     return transitions_[static_cast<size_t>(index)].get();
@@ -583,14 +620,16 @@ GuiTransition* GuiComponent::AddTransition(std::string name) {
 
 void GuiComponent::BindChildren(const GuiPackageItem&) {}
 
-bool GuiComponent::HitTestLocal(Vec2 local) const { return opaque_ && GuiObject::HitTestLocal(local); }
+bool GuiComponent::HitTestLocal(Vec2 local) const {
+    return opaque_ && GuiObject::HitTestLocal(local);
+}
 
 void GuiComponent::ApplyGears(const GuiController* controller) {
     if (!controller) return;
     for (auto& c : children_) {
         if (c->gearController_ != controller) continue;
-        c->gearVisible_ =
-            std::find(c->gearPages_.begin(), c->gearPages_.end(), controller->selectedIndex()) != c->gearPages_.end();
+        c->gearVisible_ = std::find(c->gearPages_.begin(), c->gearPages_.end(),
+                                    controller->selectedIndex()) != c->gearPages_.end();
     }
 }
 

@@ -53,9 +53,23 @@ struct GuiColor {
 // Layout relations kept on an object (stored for the screens; the headless
 // toolkit does not move objects by them).
 enum class GuiRelation {
-    LeftLeft, LeftCenter, LeftRight, CenterCenter, RightLeft, RightCenter, RightRight,
-    TopTop, TopMiddle, TopBottom, MiddleMiddle, BottomTop, BottomMiddle, BottomBottom,
-    Width, Height, Size,
+    LeftLeft,
+    LeftCenter,
+    LeftRight,
+    CenterCenter,
+    RightLeft,
+    RightCenter,
+    RightRight,
+    TopTop,
+    TopMiddle,
+    TopBottom,
+    MiddleMiddle,
+    BottomTop,
+    BottomMiddle,
+    BottomBottom,
+    Width,
+    Height,
+    Size,
 };
 
 class GuiObject {

@@ -21,17 +21,27 @@ struct GuiPackageItem::Data {
     json desc;
 };
 
-std::string GuiPackageItem::url() const { return "ui://" + packageId + id; }
-std::string GuiPackageItem::nameURL() const { return "ui://" + packageName + "/" + name; }
+std::string GuiPackageItem::url() const {
+    return "ui://" + packageId + id;
+}
+std::string GuiPackageItem::nameURL() const {
+    return "ui://" + packageName + "/" + name;
+}
 
 const char* GuiItemTypeName(GuiItemType type) {
     switch (type) {
-        case GuiItemType::Component: return "component";
-        case GuiItemType::Image: return "image";
-        case GuiItemType::MovieClip: return "movieclip";
-        case GuiItemType::Font: return "font";
-        case GuiItemType::Sound: return "sound";
-        case GuiItemType::Misc: return "misc";
+        case GuiItemType::Component:
+            return "component";
+        case GuiItemType::Image:
+            return "image";
+        case GuiItemType::MovieClip:
+            return "movieclip";
+        case GuiItemType::Font:
+            return "font";
+        case GuiItemType::Sound:
+            return "sound";
+        case GuiItemType::Misc:
+            return "misc";
     }
     return "misc";
 }
@@ -49,17 +59,16 @@ std::string Lower(std::string_view s) {
 }
 
 // The kinds a child entry may name, and the extensions a component item may have.
-const std::set<std::string, std::less<>> kChildKinds = {"component", "button",  "label",  "text",
-                                                        "richtext",  "input",   "image",  "loader",
-                                                        "graph",     "group",   "list",   "progressbar",
-                                                        "slider",    "combobox"};
+const std::set<std::string, std::less<>> kChildKinds = {
+    "component", "button", "label", "text", "richtext",    "input",  "image",
+    "loader",    "graph",  "group", "list", "progressbar", "slider", "combobox"};
 const std::set<std::string, std::less<>> kExtensions = {"component", "button",   "label",  "progressbar",
                                                         "slider",    "combobox", "window", "list"};
 
 bool ParseItemType(std::string_view name, GuiItemType& out) {
     const std::string n = Lower(name);
-    for (GuiItemType t : {GuiItemType::Component, GuiItemType::Image, GuiItemType::MovieClip, GuiItemType::Font,
-                          GuiItemType::Sound, GuiItemType::Misc}) {
+    for (GuiItemType t : {GuiItemType::Component, GuiItemType::Image, GuiItemType::MovieClip,
+                          GuiItemType::Font, GuiItemType::Sound, GuiItemType::Misc}) {
         if (n == GuiItemTypeName(t)) {
             out = t;
             return true;
@@ -72,82 +81,150 @@ enum class Want { Number, Int, Bool, String, Pair, Color, Strings, Numbers, Obje
 
 const char* WantName(Want w) {
     switch (w) {
-        case Want::Number: return "a number";
-        case Want::Int: return "a whole number";
-        case Want::Bool: return "true or false";
-        case Want::String: return "a string";
-        case Want::Pair: return "an array of two numbers";
-        case Want::Color: return "a colour \"#rrggbb\" or \"#rrggbbaa\"";
-        case Want::Strings: return "an array of strings";
-        case Want::Numbers: return "an array of numbers";
-        case Want::Object: return "an object";
-        case Want::Array: return "an array";
+        case Want::Number:
+            return "a number";
+        case Want::Int:
+            return "a whole number";
+        case Want::Bool:
+            return "true or false";
+        case Want::String:
+            return "a string";
+        case Want::Pair:
+            return "an array of two numbers";
+        case Want::Color:
+            return "a colour \"#rrggbb\" or \"#rrggbbaa\"";
+        case Want::Strings:
+            return "an array of strings";
+        case Want::Numbers:
+            return "an array of numbers";
+        case Want::Object:
+            return "an object";
+        case Want::Array:
+            return "an array";
     }
     return "?";
 }
 
 bool Matches(const json& v, Want w) {
     switch (w) {
-        case Want::Number: return v.is_number();
-        case Want::Int: return v.is_number_integer();
-        case Want::Bool: return v.is_boolean();
-        case Want::String: return v.is_string();
-        case Want::Pair: return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
-        case Want::Color: return v.is_string() && GuiColor::FromHex(v.get<std::string>()).has_value();
+        case Want::Number:
+            return v.is_number();
+        case Want::Int:
+            return v.is_number_integer();
+        case Want::Bool:
+            return v.is_boolean();
+        case Want::String:
+            return v.is_string();
+        case Want::Pair:
+            return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+        case Want::Color:
+            return v.is_string() && GuiColor::FromHex(v.get<std::string>()).has_value();
         case Want::Strings:
-            return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
+            return v.is_array() &&
+                   std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
         case Want::Numbers:
-            return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
-        case Want::Object: return v.is_object();
-        case Want::Array: return v.is_array();
+            return v.is_array() &&
+                   std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
+        case Want::Object:
+            return v.is_object();
+        case Want::Array:
+            return v.is_array();
     }
     return false;
 }
 
-struct KeySpec {
+struct KeyRule {
     const char* key;
     Want want;
 };
 
 // Properties an item or a child entry may set.
-constexpr KeySpec kPropertyKeys[] = {
-    {"name", Want::String},        {"x", Want::Number},           {"y", Want::Number},
-    {"width", Want::Number},       {"height", Want::Number},      {"pivot", Want::Pair},
-    {"pivotAsAnchor", Want::Bool}, {"scale", Want::Pair},         {"rotation", Want::Number},
-    {"alpha", Want::Number},       {"visible", Want::Bool},       {"touchable", Want::Bool},
-    {"grayed", Want::Bool},        {"sortingOrder", Want::Int},   {"data", Want::String},
-    {"group", Want::String},       {"visibleOn", Want::Object},   {"text", Want::String},
-    {"font", Want::String},        {"fontSize", Want::Number},    {"color", Want::Color},
-    {"align", Want::String},       {"singleLine", Want::Bool},    {"promptText", Want::String},
-    {"maxLength", Want::Int},      {"password", Want::Bool},      {"editable", Want::Bool},
-    {"fillMethod", Want::String},  {"fillAmount", Want::Number},  {"fillOrigin", Want::Int},
-    {"fillClockwise", Want::Bool}, {"url", Want::String},         {"src", Want::String},
-    {"autoSize", Want::Bool},      {"fill", Want::String},        {"shape", Want::String},
-    {"lineSize", Want::Number},    {"lineColor", Want::Color},    {"fillColor", Want::Color},
-    {"title", Want::String},       {"selectedTitle", Want::String}, {"icon", Want::String},
-    {"selectedIcon", Want::String}, {"mode", Want::String},       {"selected", Want::Bool},
-    {"titleColor", Want::Color},   {"titleFontSize", Want::Number}, {"pressScale", Want::Number},
-    {"changeStateOnClick", Want::Bool}, {"min", Want::Number},    {"max", Want::Number},
-    {"value", Want::Number},       {"titleType", Want::String},   {"wholeNumbers", Want::Bool},
-    {"items", Want::Array},        {"values", Want::Strings},     {"selectedIndex", Want::Int},
-    {"visibleItemCount", Want::Int}, {"defaultItem", Want::String}, {"layout", Want::String},
-    {"lineGap", Want::Number},     {"columnGap", Want::Number},   {"columnCount", Want::Int},
-    {"virtual", Want::Bool},       {"selectionMode", Want::String}, {"opaque", Want::Bool},
-    {"modal", Want::Bool},         {"pages", Want::Object},       {"type", Want::String},
+constexpr KeyRule kPropertyKeys[] = {
+    {"name", Want::String},
+    {"x", Want::Number},
+    {"y", Want::Number},
+    {"width", Want::Number},
+    {"height", Want::Number},
+    {"pivot", Want::Pair},
+    {"pivotAsAnchor", Want::Bool},
+    {"scale", Want::Pair},
+    {"rotation", Want::Number},
+    {"alpha", Want::Number},
+    {"visible", Want::Bool},
+    {"touchable", Want::Bool},
+    {"grayed", Want::Bool},
+    {"sortingOrder", Want::Int},
+    {"data", Want::String},
+    {"group", Want::String},
+    {"visibleOn", Want::Object},
+    {"text", Want::String},
+    {"font", Want::String},
+    {"fontSize", Want::Number},
+    {"color", Want::Color},
+    {"align", Want::String},
+    {"singleLine", Want::Bool},
+    {"promptText", Want::String},
+    {"maxLength", Want::Int},
+    {"password", Want::Bool},
+    {"editable", Want::Bool},
+    {"fillMethod", Want::String},
+    {"fillAmount", Want::Number},
+    {"fillOrigin", Want::Int},
+    {"fillClockwise", Want::Bool},
+    {"url", Want::String},
+    {"src", Want::String},
+    {"autoSize", Want::Bool},
+    {"fill", Want::String},
+    {"shape", Want::String},
+    {"lineSize", Want::Number},
+    {"lineColor", Want::Color},
+    {"fillColor", Want::Color},
+    {"title", Want::String},
+    {"selectedTitle", Want::String},
+    {"icon", Want::String},
+    {"selectedIcon", Want::String},
+    {"mode", Want::String},
+    {"selected", Want::Bool},
+    {"titleColor", Want::Color},
+    {"titleFontSize", Want::Number},
+    {"pressScale", Want::Number},
+    {"changeStateOnClick", Want::Bool},
+    {"min", Want::Number},
+    {"max", Want::Number},
+    {"value", Want::Number},
+    {"titleType", Want::String},
+    {"wholeNumbers", Want::Bool},
+    {"items", Want::Array},
+    {"values", Want::Strings},
+    {"selectedIndex", Want::Int},
+    {"visibleItemCount", Want::Int},
+    {"defaultItem", Want::String},
+    {"layout", Want::String},
+    {"lineGap", Want::Number},
+    {"columnGap", Want::Number},
+    {"columnCount", Want::Int},
+    {"virtual", Want::Bool},
+    {"selectionMode", Want::String},
+    {"opaque", Want::Bool},
+    {"modal", Want::Bool},
+    {"pages", Want::Object},
+    {"type", Want::String},
 };
-constexpr KeySpec kItemKeys[] = {
-    {"id", Want::String},           {"extension", Want::String}, {"children", Want::Array},
-    {"controllers", Want::Array},   {"transitions", Want::Array},
+constexpr KeyRule kItemKeys[] = {
+    {"id", Want::String},         {"extension", Want::String},  {"children", Want::Array},
+    {"controllers", Want::Array}, {"transitions", Want::Array},
 };
-constexpr KeySpec kControllerKeys[] = {{"name", Want::String}, {"pages", Want::Strings}, {"selected", Want::Int}};
-constexpr KeySpec kTransitionKeys[] = {
-    {"name", Want::String},          {"items", Want::Array},        {"autoPlay", Want::Bool},
-    {"autoPlayTimes", Want::Int},    {"autoPlayDelay", Want::Number}, {"ignoreTimeScale", Want::Bool},
+constexpr KeyRule kControllerKeys[] = {
+    {"name", Want::String}, {"pages", Want::Strings}, {"selected", Want::Int}};
+constexpr KeyRule kTransitionKeys[] = {
+    {"name", Want::String},       {"items", Want::Array},          {"autoPlay", Want::Bool},
+    {"autoPlayTimes", Want::Int}, {"autoPlayDelay", Want::Number}, {"ignoreTimeScale", Want::Bool},
 };
-constexpr KeySpec kTimelineKeys[] = {
-    {"time", Want::Number},    {"label", Want::String},   {"endLabel", Want::String}, {"type", Want::String},
-    {"target", Want::String},  {"controller", Want::String}, {"duration", Want::Number}, {"from", Want::Numbers},
-    {"to", Want::Numbers},     {"value", Want::Numbers},  {"ease", Want::String},
+constexpr KeyRule kTimelineKeys[] = {
+    {"time", Want::Number},     {"label", Want::String},  {"endLabel", Want::String},
+    {"type", Want::String},     {"target", Want::String}, {"controller", Want::String},
+    {"duration", Want::Number}, {"from", Want::Numbers},  {"to", Want::Numbers},
+    {"value", Want::Numbers},   {"ease", Want::String},
 };
 
 // Checks a description file completely before anything of it is used.
@@ -162,20 +239,23 @@ public:
         return false;
     }
 
-    bool Keys(const json& o, const std::string& where, std::span<const KeySpec> a, std::span<const KeySpec> b = {}) {
+    bool Keys(const json& o, const std::string& where, std::span<const KeyRule> a,
+              std::span<const KeyRule> b = {}) {
         for (const auto& [key, value] : o.items()) {
-            const KeySpec* spec = nullptr;
+            const KeyRule* rule = nullptr;
             for (const auto& k : a) {
-                if (key == k.key) spec = &k;
+                if (key == k.key) rule = &k;
             }
             for (const auto& k : b) {
-                if (!spec && key == k.key) spec = &k;
+                if (!rule && key == k.key) rule = &k;
             }
-            if (!spec) {
-                EngineLog::Warning("[GuiPackage] " + path_ + ": " + where + ": unknown key \"" + key + "\" is ignored");
+            if (!rule) {
+                EngineLog::Warning("[GuiPackage] " + path_ + ": " + where + ": unknown key \"" + key +
+                                   "\" is ignored");
                 continue;
             }
-            if (!Matches(value, spec->want)) return Fail(where, "\"" + key + "\" must be " + WantName(spec->want));
+            if (!Matches(value, rule->want))
+                return Fail(where, "\"" + key + "\" must be " + WantName(rule->want));
         }
         return true;
     }
@@ -213,7 +293,8 @@ public:
             const std::string at = where + ".items[" + std::to_string(i) + "]";
             if (!it.is_object()) return Fail(at, "a timeline item must be an object");
             if (!Keys(it, at, kTimelineKeys)) return false;
-            if (it.contains("time") && it["time"].get<double>() < 0) return Fail(at, "\"time\" must not be negative");
+            if (it.contains("time") && it["time"].get<double>() < 0)
+                return Fail(at, "\"time\" must not be negative");
             if (it.contains("duration") && it["duration"].get<double>() < 0) {
                 return Fail(at, "\"duration\" must not be negative");
             }
@@ -306,7 +387,8 @@ std::unique_ptr<GuiPackage> GuiPackage::Parse(std::string_view text, const std::
             return failWith("package", std::string("needs a \"") + key + "\" string");
         }
     }
-    if (!doc.contains("items") || !doc["items"].is_array()) return failWith("package", "needs an \"items\" array");
+    if (!doc.contains("items") || !doc["items"].is_array())
+        return failWith("package", "needs an \"items\" array");
 
     auto pkg = std::unique_ptr<GuiPackage>(new GuiPackage());
     pkg->id_ = doc["id"].get<std::string>();
@@ -321,7 +403,8 @@ std::unique_ptr<GuiPackage> GuiPackage::Parse(std::string_view text, const std::
             if (d.is_string()) {
                 pkg->dependencies_.push_back({"", d.get<std::string>()});
             } else if (d.is_object() && (Str(d, "name") || Str(d, "id"))) {
-                pkg->dependencies_.push_back({Str(d, "id") ? *Str(d, "id") : "", Str(d, "name") ? *Str(d, "name") : ""});
+                pkg->dependencies_.push_back(
+                    {Str(d, "id") ? *Str(d, "id") : "", Str(d, "name") ? *Str(d, "name") : ""});
             } else {
                 return failWith("package.dependencies", "each entry must be a name or {\"id\", \"name\"}");
             }
@@ -336,7 +419,8 @@ std::unique_ptr<GuiPackage> GuiPackage::Parse(std::string_view text, const std::
         if (!it.is_object()) return failWith(where, "an item must be an object");
         const std::string* id = Str(it, "id");
         const std::string* name = Str(it, "name");
-        if (!id || id->empty() || !name || name->empty()) return failWith(where, "an item needs an \"id\" and a \"name\"");
+        if (!id || id->empty() || !name || name->empty())
+            return failWith(where, "an item needs an \"id\" and a \"name\"");
         where += " (" + *name + ")";
         if (!ids.insert(*id).second) return failWith(where, "the id \"" + *id + "\" is used twice");
         if (!names.insert(*name).second) return failWith(where, "the name \"" + *name + "\" is used twice");
@@ -377,7 +461,8 @@ std::unique_ptr<GuiPackage> GuiPackage::Parse(std::string_view text, const std::
                     const std::string* kind = Str(ch, "type");
                     if (!Str(ch, "src") && !Str(ch, "url")) {
                         if (!kind) return failWith(at, "a child needs a \"type\", a \"src\" or a \"url\"");
-                        if (!kChildKinds.contains(Lower(*kind))) return failWith(at, "unknown kind \"" + *kind + "\"");
+                        if (!kChildKinds.contains(Lower(*kind)))
+                            return failWith(at, "unknown kind \"" + *kind + "\"");
                     }
                     if (const std::string* n = Str(ch, "name")) {
                         childNames.insert(*n);
@@ -420,7 +505,8 @@ std::unique_ptr<GuiPackage> GuiPackage::Parse(std::string_view text, const std::
         if (!desc.contains("children")) continue;
         for (const auto& ch : desc["children"]) {
             if (const std::string* src = Str(ch, "src"); src && !ids.contains(*src)) {
-                return failWith("items (" + item->name + ")", "a child names the unknown item id \"" + *src + "\"");
+                return failWith("items (" + item->name + ")",
+                                "a child names the unknown item id \"" + *src + "\"");
             }
         }
     }
@@ -483,7 +569,8 @@ private:
 
     std::unique_ptr<GuiObject> Build(const GuiPackageItem& item, int depth) {
         if (depth > kMaxNesting) {
-            EngineLog::Error("[GuiPackage] " + item.nameURL() + " is nested too deeply (does it contain itself?)");
+            EngineLog::Error("[GuiPackage] " + item.nameURL() +
+                             " is nested too deeply (does it contain itself?)");
             return nullptr;
         }
         std::unique_ptr<GuiObject> obj;
@@ -542,7 +629,8 @@ private:
             const auto list = comp.children();
             for (size_t i = 0; i < children->size() && i < list.size(); ++i) {
                 const json& ch = (*children)[i];
-                if (const std::string* g = Str(ch, "group")) list[i]->SetGroup(dynamic_cast<GuiGroup*>(comp.GetChild(*g)));
+                if (const std::string* g = Str(ch, "group"))
+                    list[i]->SetGroup(dynamic_cast<GuiGroup*>(comp.GetChild(*g)));
                 if (auto gear = ch.find("visibleOn"); gear != ch.end()) {
                     std::vector<int> pages;
                     for (const auto& p : (*gear)["pages"]) pages.push_back(p.get<int>());
@@ -554,7 +642,8 @@ private:
         if (auto it = desc.find("transitions"); it != desc.end()) {
             for (const auto& t : *it) {
                 GuiTransition* tr = comp.AddTransition(t["name"].get<std::string>());
-                tr->SetAutoPlay(Bool(t, "autoPlay", false), Int(t, "autoPlayTimes", 1), Num(t, "autoPlayDelay", 0));
+                tr->SetAutoPlay(Bool(t, "autoPlay", false), Int(t, "autoPlayTimes", 1),
+                                Num(t, "autoPlayDelay", 0));
                 tr->SetIgnoreEngineTimeScale(Bool(t, "ignoreTimeScale", false));
                 if (!t.contains("items")) continue;
                 for (const auto& e : t["items"]) {
@@ -582,11 +671,13 @@ private:
             GuiPackage* pkg = GuiPackage::GetById(owner.packageId);
             const GuiPackageItem* item = pkg ? pkg->GetItem(*src) : nullptr;
             if (!item) {
-                EngineLog::Error("[GuiPackage] " + owner.nameURL() + ": no item \"" + *src + "\" for a child");
+                EngineLog::Error("[GuiPackage] " + owner.nameURL() + ": no item \"" + *src +
+                                 "\" for a child");
                 return nullptr;
             }
             child = Build(*item, depth + 1);
-        } else if (const std::string* url = Str(ch, "url"); url && !(Str(ch, "type") && Lower(*Str(ch, "type")) == "loader")) {
+        } else if (const std::string* url = Str(ch, "url");
+                   url && !(Str(ch, "type") && Lower(*Str(ch, "type")) == "loader")) {
             const GuiPackageItem* item = GuiPackage::GetItemByURL(*url);
             if (!item) {
                 EngineLog::Error("[GuiPackage] " + owner.nameURL() + ": the child \"" + (name ? *name : "") +
@@ -646,7 +737,9 @@ private:
             if (auto c = Color(d, "color")) f.color = *c;
             if (const std::string* a = Str(d, "align")) {
                 const std::string al = Lower(*a);
-                f.align = al == "center" ? GuiAlign::Center : al == "right" ? GuiAlign::Right : GuiAlign::Left;
+                f.align = al == "center"  ? GuiAlign::Center
+                          : al == "right" ? GuiAlign::Right
+                                          : GuiAlign::Left;
             }
             t->SetTextFormat(f);
             t->SetSingleLine(Bool(d, "singleLine", t->singleLine()));
@@ -661,9 +754,9 @@ private:
             if (auto c = Color(d, "color")) img->SetColor(*c);
             if (const std::string* m = Str(d, "fillMethod")) {
                 const std::string fm = Lower(*m);
-                img->SetFillMethod(fm == "horizontal" ? GuiFillMethod::Horizontal
-                                   : fm == "vertical" ? GuiFillMethod::Vertical
-                                   : fm == "radial90" ? GuiFillMethod::Radial90
+                img->SetFillMethod(fm == "horizontal"  ? GuiFillMethod::Horizontal
+                                   : fm == "vertical"  ? GuiFillMethod::Vertical
+                                   : fm == "radial90"  ? GuiFillMethod::Radial90
                                    : fm == "radial180" ? GuiFillMethod::Radial180
                                    : fm == "radial360" ? GuiFillMethod::Radial360
                                                        : GuiFillMethod::None);
@@ -675,12 +768,12 @@ private:
             l->SetAutoSize(Bool(d, "autoSize", l->autoSize()));
             if (const std::string* f = Str(d, "fill")) {
                 const std::string fl = Lower(*f);
-                l->SetFill(fl == "scale" ? GuiLoaderFill::Scale
+                l->SetFill(fl == "scale"              ? GuiLoaderFill::Scale
                            : fl == "scalematchheight" ? GuiLoaderFill::ScaleMatchHeight
-                           : fl == "scalematchwidth" ? GuiLoaderFill::ScaleMatchWidth
-                           : fl == "scalefree" ? GuiLoaderFill::ScaleFree
-                           : fl == "scalenoborder" ? GuiLoaderFill::ScaleNoBorder
-                                                   : GuiLoaderFill::None);
+                           : fl == "scalematchwidth"  ? GuiLoaderFill::ScaleMatchWidth
+                           : fl == "scalefree"        ? GuiLoaderFill::ScaleFree
+                           : fl == "scalenoborder"    ? GuiLoaderFill::ScaleNoBorder
+                                                      : GuiLoaderFill::None);
             }
             if (auto c = Color(d, "color")) l->SetColor(*c);
             if (const std::string* u = Str(d, "url")) l->SetURL(*u);
@@ -688,7 +781,8 @@ private:
             const auto fill = Color(d, "fillColor") ? Color(d, "fillColor") : Color(d, "color");
             const std::string shape = Str(d, "shape") ? Lower(*Str(d, "shape")) : std::string();
             if (shape == "rect") {
-                g->DrawRect(g->width(), g->height(), Num(d, "lineSize", 0), Color(d, "lineColor").value_or(GuiColor::Black()),
+                g->DrawRect(g->width(), g->height(), Num(d, "lineSize", 0),
+                            Color(d, "lineColor").value_or(GuiColor::Black()),
                             fill.value_or(GuiColor::White()));
             } else if (shape == "ellipse") {
                 g->DrawEllipse(g->width(), g->height(), fill.value_or(GuiColor::White()));
@@ -714,7 +808,7 @@ private:
         if (auto* b = dynamic_cast<GuiButton*>(&o)) {
             if (const std::string* m = Str(d, "mode")) {
                 const std::string mode = Lower(*m);
-                b->SetMode(mode == "check" ? GuiButtonMode::Check
+                b->SetMode(mode == "check"   ? GuiButtonMode::Check
                            : mode == "radio" ? GuiButtonMode::Radio
                                              : GuiButtonMode::Common);
             }
@@ -735,9 +829,9 @@ private:
             if (const std::string* t = Str(d, "titleType")) {
                 const std::string tt = Lower(*t);
                 p->SetTitleType(tt == "valueandmax" ? GuiProgressTitle::ValueAndMax
-                                : tt == "value" ? GuiProgressTitle::Value
-                                : tt == "max" ? GuiProgressTitle::Max
-                                              : GuiProgressTitle::Percent);
+                                : tt == "value"     ? GuiProgressTitle::Value
+                                : tt == "max"       ? GuiProgressTitle::Max
+                                                    : GuiProgressTitle::Percent);
             }
             p->SetMin(Num(d, "min", static_cast<float>(p->min())));
             p->SetMax(Num(d, "max", static_cast<float>(p->max())));
@@ -756,10 +850,10 @@ private:
             if (const std::string* s = Str(d, "defaultItem")) list->SetDefaultItem(*s);
             if (const std::string* s = Str(d, "layout")) {
                 const std::string lay = Lower(*s);
-                list->SetLayout(lay == "row" ? GuiListLayout::SingleRow
+                list->SetLayout(lay == "row"              ? GuiListLayout::SingleRow
                                 : lay == "flowhorizontal" ? GuiListLayout::FlowHorizontal
-                                : lay == "flowvertical" ? GuiListLayout::FlowVertical
-                                                        : GuiListLayout::SingleColumn);
+                                : lay == "flowvertical"   ? GuiListLayout::FlowVertical
+                                                          : GuiListLayout::SingleColumn);
             }
             list->SetLineGap(Num(d, "lineGap", list->lineGap()));
             list->SetColumnGap(Num(d, "columnGap", list->columnGap()));
@@ -767,13 +861,14 @@ private:
             if (const std::string* s = Str(d, "selectionMode")) {
                 const std::string m = Lower(*s);
                 list->SetSelectionMode(m == "multiple" ? GuiSelectionMode::Multiple
-                                       : m == "none" ? GuiSelectionMode::None
-                                                     : GuiSelectionMode::Single);
+                                       : m == "none"   ? GuiSelectionMode::None
+                                                       : GuiSelectionMode::Single);
             }
             if (auto items = d.find("items"); items != d.end()) {
                 for (const auto& entry : *items) {
                     if (!entry.is_object()) continue;
-                    GuiObject* item = list->AddItemFromPool(Str(entry, "url") ? *Str(entry, "url") : std::string());
+                    GuiObject* item =
+                        list->AddItemFromPool(Str(entry, "url") ? *Str(entry, "url") : std::string());
                     if (!item) continue;
                     ApplyCommon(*item, entry);
                     ApplyKind(*item, entry, textKey + "/" + item->name_);
@@ -791,7 +886,9 @@ private:
 // ---- package front door ----
 
 namespace {
-std::vector<std::unique_ptr<GuiPackage>>& Packages() { return GuiStage::Instance().packages(); }
+std::vector<std::unique_ptr<GuiPackage>>& Packages() {
+    return GuiStage::Instance().packages();
+}
 }  // namespace
 
 GuiPackage::~GuiPackage() = default;
@@ -854,10 +951,14 @@ std::vector<GuiPackage*> GuiPackage::GetPackages() {
 
 void GuiPackage::RemovePackage(std::string_view nameOrId) {
     auto& packages = Packages();
-    std::erase_if(packages, [&](const std::unique_ptr<GuiPackage>& p) { return p->name_ == nameOrId || p->id_ == nameOrId; });
+    std::erase_if(packages, [&](const std::unique_ptr<GuiPackage>& p) {
+        return p->name_ == nameOrId || p->id_ == nameOrId;
+    });
 }
 
-void GuiPackage::RemoveAllPackages() { Packages().clear(); }
+void GuiPackage::RemoveAllPackages() {
+    Packages().clear();
+}
 
 const GuiPackageItem* GuiPackage::GetItem(std::string_view itemId) const {
     for (const auto& i : items_) {
@@ -876,8 +977,8 @@ const GuiPackageItem* GuiPackage::GetItemByName(std::string_view itemName) const
 GuiObject* GuiPackage::CreateObject(std::string_view itemName) {
     const GuiPackageItem* item = GetItemByName(itemName);
     if (!item) {
-        EngineLog::Error("[GuiPackage]CreateObject: package \"" + name_ + "\" has no item \"" + std::string(itemName) +
-                         "\"");
+        EngineLog::Error("[GuiPackage]CreateObject: package \"" + name_ + "\" has no item \"" +
+                         std::string(itemName) + "\"");
         return nullptr;
     }
     return GuiBuilder(GuiStage::Instance()).Create(*item);
@@ -886,8 +987,8 @@ GuiObject* GuiPackage::CreateObject(std::string_view itemName) {
 GuiObject* GuiPackage::CreateObject(std::string_view packageName, std::string_view itemName) {
     GuiPackage* pkg = GetByName(packageName);
     if (!pkg) {
-        EngineLog::Error("[GuiPackage]CreateObject: package \"" + std::string(packageName) + "\" is not loaded (item \"" +
-                         std::string(itemName) + "\")");
+        EngineLog::Error("[GuiPackage]CreateObject: package \"" + std::string(packageName) +
+                         "\" is not loaded (item \"" + std::string(itemName) + "\")");
         return nullptr;
     }
     return pkg->CreateObject(itemName);
@@ -896,7 +997,8 @@ GuiObject* GuiPackage::CreateObject(std::string_view packageName, std::string_vi
 GuiObject* GuiPackage::CreateObjectFromURL(std::string_view url) {
     const GuiPackageItem* item = GetItemByURL(url);
     if (!item) {
-        EngineLog::Error("[GuiPackage]CreateObjectFromURL: \"" + std::string(url) + "\" names no item of a loaded package");
+        EngineLog::Error("[GuiPackage]CreateObjectFromURL: \"" + std::string(url) +
+                         "\" names no item of a loaded package");
         return nullptr;
     }
     return GuiBuilder(GuiStage::Instance()).Create(*item);
@@ -954,7 +1056,9 @@ bool GuiObjectFactory::IsRegistered(std::string_view url) {
     return false;
 }
 
-int GuiObjectFactory::registrationCount() { return static_cast<int>(GuiStage::Instance().factory().creators.size()); }
+int GuiObjectFactory::registrationCount() {
+    return static_cast<int>(GuiStage::Instance().factory().creators.size());
+}
 
 void GuiObjectFactory::SetConstructHook(std::function<void(GuiComponent&)> hook) {
     GuiStage::Instance().factory().constructHook = std::move(hook);

@@ -60,9 +60,15 @@ void GuiRoot::ApplyContentScale() {
     if (designWidth_ > 0 && designHeight_ > 0 && w > 0 && h > 0) {
         const float sx = w / static_cast<float>(designWidth_), sy = h / static_cast<float>(designHeight_);
         switch (match_) {
-            case GuiScreenMatch::MatchWidthOrHeight: factor = std::min(sx, sy); break;
-            case GuiScreenMatch::MatchWidth: factor = sx; break;
-            case GuiScreenMatch::MatchHeight: factor = sy; break;
+            case GuiScreenMatch::MatchWidthOrHeight:
+                factor = std::min(sx, sy);
+                break;
+            case GuiScreenMatch::MatchWidth:
+                factor = sx;
+                break;
+            case GuiScreenMatch::MatchHeight:
+                factor = sy;
+                break;
         }
     }
     scaleFactor_ = factor > 0 ? factor : 1;
@@ -133,7 +139,9 @@ std::shared_ptr<GuiFont> GuiFonts::GetFont(std::string_view name) {
     return font;
 }
 
-bool GuiFonts::HasFont(std::string_view name) const { return fonts_.contains(name); }
+bool GuiFonts::HasFont(std::string_view name) const {
+    return fonts_.contains(name);
+}
 
 // ---- strings ----
 
@@ -211,7 +219,8 @@ private:
         SkipSpace();
         if (!Consume("=")) return Fail("attribute " + name + " has no value");
         SkipSpace();
-        if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) return Fail("attribute " + name + " is not quoted");
+        if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\''))
+            return Fail("attribute " + name + " is not quoted");
         const char quote = s_[pos_++];
         const size_t end = s_.find(quote, pos_);
         if (end == std::string_view::npos) return Fail("attribute " + name + " is not closed");
@@ -253,11 +262,16 @@ private:
             const size_t semi = raw.find(';', i);
             if (semi == std::string::npos) return Fail("unclosed character reference");
             const std::string ref = raw.substr(i + 1, semi - i - 1);
-            if (ref == "lt") out += '<';
-            else if (ref == "gt") out += '>';
-            else if (ref == "amp") out += '&';
-            else if (ref == "quot") out += '"';
-            else if (ref == "apos") out += '\'';
+            if (ref == "lt")
+                out += '<';
+            else if (ref == "gt")
+                out += '>';
+            else if (ref == "amp")
+                out += '&';
+            else if (ref == "quot")
+                out += '"';
+            else if (ref == "apos")
+                out += '\'';
             else if (ref.size() > 1 && ref[0] == '#') {
                 unsigned long code = 0;
                 try {
@@ -411,9 +425,13 @@ void GuiStage::OnDestroy() {
     DisposeAll();
 }
 
-void GuiStage::SetSoundVolume(float volume) { soundVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void GuiStage::SetSoundVolume(float volume) {
+    soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
-AudioSource* GuiStage::soundSource() const { return owner() ? owner()->GetComponent<AudioSource>() : nullptr; }
+AudioSource* GuiStage::soundSource() const {
+    return owner() ? owner()->GetComponent<AudioSource>() : nullptr;
+}
 
 void GuiStage::PlayOneShotSound(const AudioClipPtr& clip, float volumeScale) {
     if (!clip || !soundEnabled_ || soundVolume_ <= 0 || !owner()) return;
@@ -526,17 +544,23 @@ SceneObject* GuiStage::EnsureStageCamera() {
 
 // ---- configuration ----
 
-void GuiConfig::SetDefaultFont(std::string name) { GuiStage::Instance().settings().defaultFont = std::move(name); }
+void GuiConfig::SetDefaultFont(std::string name) {
+    GuiStage::Instance().settings().defaultFont = std::move(name);
+}
 void GuiConfig::SetEnhancedTextOutlineEffect(bool on) {
     GuiStage::Instance().settings().enhancedTextOutlineEffect = on;
 }
 void GuiConfig::SetBringWindowToFrontOnClick(bool on) {
     GuiStage::Instance().settings().bringWindowToFrontOnClick = on;
 }
-void GuiConfig::SetButtonSound(AudioClipPtr clip) { GuiStage::Instance().settings().buttonSound = std::move(clip); }
+void GuiConfig::SetButtonSound(AudioClipPtr clip) {
+    GuiStage::Instance().settings().buttonSound = std::move(clip);
+}
 void GuiConfig::SetButtonSoundVolumeScale(float scale) {
     GuiStage::Instance().settings().buttonSoundVolumeScale = scale;
 }
-const GuiSettings& GuiConfig::settings() const { return GuiStage::Instance().settings(); }
+const GuiSettings& GuiConfig::settings() const {
+    return GuiStage::Instance().settings();
+}
 
 }  // namespace engine

@@ -78,10 +78,18 @@ void ShowShare(GuiComponent& c, double min, double max, double value, GuiProgres
     }
     if (auto* title = dynamic_cast<GuiTextField*>(c.GetChild("title"))) {
         switch (titleType) {
-            case GuiProgressTitle::Percent: title->SetText(FormatNumber(std::round(share * 100)) + "%"); break;
-            case GuiProgressTitle::ValueAndMax: title->SetText(FormatNumber(value) + "/" + FormatNumber(max)); break;
-            case GuiProgressTitle::Value: title->SetText(FormatNumber(value)); break;
-            case GuiProgressTitle::Max: title->SetText(FormatNumber(max)); break;
+            case GuiProgressTitle::Percent:
+                title->SetText(FormatNumber(std::round(share * 100)) + "%");
+                break;
+            case GuiProgressTitle::ValueAndMax:
+                title->SetText(FormatNumber(value) + "/" + FormatNumber(max));
+                break;
+            case GuiProgressTitle::Value:
+                title->SetText(FormatNumber(value));
+                break;
+            case GuiProgressTitle::Max:
+                title->SetText(FormatNumber(max));
+                break;
         }
     }
 }
@@ -90,7 +98,9 @@ void ShowShare(GuiComponent& c, double min, double max, double value, GuiProgres
 
 // ---- images and graphs ----
 
-void GuiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void GuiImage::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void GuiGraph::DrawRect(float width, float height, float lineSize, GuiColor lineColor, GuiColor fillColor) {
     SetSize(width, height);
@@ -107,15 +117,21 @@ void GuiGraph::DrawEllipse(float width, float height, GuiColor fillColor) {
     fillColor_ = fillColor;
 }
 
-void GuiGraph::SetNativeObject(SceneObject* object) { native_ = object ? object->ref() : Ref<SceneObject>{}; }
-SceneObject* GuiGraph::nativeObject() const { return native_.get(); }
+void GuiGraph::SetNativeObject(SceneObject* object) {
+    native_ = object ? object->ref() : Ref<SceneObject>{};
+}
+SceneObject* GuiGraph::nativeObject() const {
+    return native_.get();
+}
 SceneObject* GuiGraph::TakeNativeObject() {
     SceneObject* o = native_.get();
     native_.reset();
     return o;
 }
 
-bool GuiGraph::HitTestLocal(Vec2 local) const { return shape_ != GuiShape::None && GuiObject::HitTestLocal(local); }
+bool GuiGraph::HitTestLocal(Vec2 local) const {
+    return shape_ != GuiShape::None && GuiObject::HitTestLocal(local);
+}
 
 // ---- texts ----
 
@@ -198,9 +214,13 @@ void GuiLoader::SetURL(std::string url) {
     }
 }
 
-GuiComponent* GuiLoader::component() const { return dynamic_cast<GuiComponent*>(content_.get()); }
+GuiComponent* GuiLoader::component() const {
+    return dynamic_cast<GuiComponent*>(content_.get());
+}
 
-bool GuiLoader::HitTestLocal(Vec2 local) const { return hasContent() && GuiObject::HitTestLocal(local); }
+bool GuiLoader::HitTestLocal(Vec2 local) const {
+    return hasContent() && GuiObject::HitTestLocal(local);
+}
 
 void GuiLoader::OnDispose() {
     if (content_) content_->MarkDisposed();
@@ -237,10 +257,16 @@ void GuiButton::SetSelectedIcon(std::string url) {
     selectedIcon_ = std::move(url);
     ShowIcon();
 }
-void GuiButton::ShowTitle() { ShowTitleIn(*this, selected_ && !selectedTitle_.empty() ? selectedTitle_ : title_); }
-void GuiButton::ShowIcon() { ShowIconIn(*this, selected_ && !selectedIcon_.empty() ? selectedIcon_ : icon_); }
+void GuiButton::ShowTitle() {
+    ShowTitleIn(*this, selected_ && !selectedTitle_.empty() ? selectedTitle_ : title_);
+}
+void GuiButton::ShowIcon() {
+    ShowIconIn(*this, selected_ && !selectedIcon_.empty() ? selectedIcon_ : icon_);
+}
 
-GuiTextField* GuiButton::GetTextField() const { return TextFieldIn(*this); }
+GuiTextField* GuiButton::GetTextField() const {
+    return TextFieldIn(*this);
+}
 GuiColor GuiButton::titleColor() const {
     auto* t = GetTextField();
     return t ? t->color() : GuiColor::Black();
@@ -271,7 +297,9 @@ void GuiButton::ShowState() {
     if (c->HasPage(page)) c->SetSelectedPage(page, false);
 }
 
-bool GuiButton::HitTestLocal(Vec2 local) const { return GuiObject::HitTestLocal(local); }
+bool GuiButton::HitTestLocal(Vec2 local) const {
+    return GuiObject::HitTestLocal(local);
+}
 
 void GuiButton::HandleTouchBegin(GuiEvent& e) {
     if (e.initiator != this) return;
@@ -318,7 +346,9 @@ void GuiLabel::SetIcon(std::string url) {
     icon_ = std::move(url);
     ShowIconIn(*this, icon_);
 }
-GuiTextField* GuiLabel::GetTextField() const { return TextFieldIn(*this); }
+GuiTextField* GuiLabel::GetTextField() const {
+    return TextFieldIn(*this);
+}
 GuiColor GuiLabel::titleColor() const {
     auto* t = GetTextField();
     return t ? t->color() : GuiColor::Black();
@@ -356,15 +386,16 @@ Tween GuiProgressBar::TweenValue(double value, float duration) {
     const double from = shown_;
     value_ = value;
     Ref<GuiObject> self = ref();
-    valueTween_ = Tweens::Instance()
-                      .To(static_cast<float>(from), static_cast<float>(value), duration,
-                          [self, value](float v) {
-                              if (auto* bar = static_cast<GuiProgressBar*>(self.get())) {
-                                  // The last step shows the exact value.
-                                  bar->Update(v == static_cast<float>(value) ? value : static_cast<double>(v));
-                              }
-                          })
-                      .SetTarget(this, life());
+    valueTween_ =
+        Tweens::Instance()
+            .To(static_cast<float>(from), static_cast<float>(value), duration,
+                [self, value](float v) {
+                    if (auto* bar = static_cast<GuiProgressBar*>(self.get())) {
+                        // The last step shows the exact value.
+                        bar->Update(v == static_cast<float>(value) ? value : static_cast<double>(v));
+                    }
+                })
+            .SetTarget(this, life());
     return valueTween_;
 }
 
@@ -386,14 +417,18 @@ void GuiSlider::SetValue(double v) {
     value_ = v;
     Show();
 }
-void GuiSlider::Show() { ShowShare(*this, min_, max_, value_, GuiProgressTitle::Percent); }
+void GuiSlider::Show() {
+    ShowShare(*this, min_, max_, value_, GuiProgressTitle::Percent);
+}
 void GuiSlider::SimulateDrag(double value) {
     if (!alive()) return;
     const double old = value_;
     SetValue(value);
     if (value_ != old) DispatchEvent(GuiEventType::Changed);
 }
-bool GuiSlider::HitTestLocal(Vec2 local) const { return GuiObject::HitTestLocal(local); }
+bool GuiSlider::HitTestLocal(Vec2 local) const {
+    return GuiObject::HitTestLocal(local);
+}
 
 // ---- combo boxes ----
 
@@ -405,8 +440,8 @@ void GuiComboBox::SetItems(std::vector<std::string> items) {
 
 void GuiComboBox::SetSelectedIndex(int index) {
     if (index < -1 || index >= static_cast<int>(items_.size())) {
-        EngineLog::Error("[GuiComboBox]SetSelectedIndex(" + std::to_string(index) + "): \"" + name() + "\" has " +
-                         std::to_string(items_.size()) + " items");
+        EngineLog::Error("[GuiComboBox]SetSelectedIndex(" + std::to_string(index) + "): \"" + name() +
+                         "\" has " + std::to_string(items_.size()) + " items");
         return;
     }
     selectedIndex_ = index;
@@ -421,13 +456,17 @@ std::string GuiComboBox::value() const {
                ? values_[static_cast<size_t>(selectedIndex_)]
                : std::string();
 }
-void GuiComboBox::ShowTitle() { ShowTitleIn(*this, text()); }
+void GuiComboBox::ShowTitle() {
+    ShowTitleIn(*this, text());
+}
 void GuiComboBox::SimulateChoose(int index) {
     if (!alive() || index < 0 || index >= static_cast<int>(items_.size()) || index == selectedIndex_) return;
     SetSelectedIndex(index);
     DispatchEvent(GuiEventType::Changed);
 }
-bool GuiComboBox::HitTestLocal(Vec2 local) const { return GuiObject::HitTestLocal(local); }
+bool GuiComboBox::HitTestLocal(Vec2 local) const {
+    return GuiObject::HitTestLocal(local);
+}
 
 // ---- lists ----
 
@@ -451,7 +490,9 @@ void GuiList::SetColumnCount(int n) {
     ArrangeItems();
 }
 
-int GuiList::numItems() const { return virtual_ ? virtualCount_ : numChildren(); }
+int GuiList::numItems() const {
+    return virtual_ ? virtualCount_ : numChildren();
+}
 
 GuiObject* GuiList::GetFromPool(std::string_view url) {
     const std::string wanted(url.empty() ? std::string_view(defaultItem_) : url);
@@ -473,7 +514,8 @@ GuiObject* GuiList::GetFromPool(std::string_view url) {
 
 void GuiList::ReturnToPool(GuiObject* item) {
     if (!item || !item->alive() || !stage_) return;
-    std::unique_ptr<GuiObject> owned = item->parent() ? item->parent()->Release(item) : stage_->TakeUnplaced(item);
+    std::unique_ptr<GuiObject> owned =
+        item->parent() ? item->parent()->Release(item) : stage_->TakeUnplaced(item);
     if (!owned) return;
     std::string key = owned->resourceURL();
     pool_[key].push_back(std::move(owned));
@@ -507,7 +549,9 @@ int GuiList::poolSize() const {
     return n;
 }
 
-void GuiList::PrepareItem(GuiObject* item) { item->onClick().Add(GuiHandler(this, &GuiList::OnItemClick)); }
+void GuiList::PrepareItem(GuiObject* item) {
+    item->onClick().Add(GuiHandler(this, &GuiList::OnItemClick));
+}
 
 void GuiList::OnItemClick(GuiEvent& e) {
     GuiObject* item = e.sender;
@@ -553,7 +597,8 @@ void GuiList::SetVirtual() {
 
 Vec2 GuiList::ItemSize() const {
     if (lastItemSize_.x > 0 || lastItemSize_.y > 0) return lastItemSize_;
-    if (const GuiPackageItem* item = GuiPackage::GetItemByURL(defaultItem_)) return {item->width, item->height};
+    if (const GuiPackageItem* item = GuiPackage::GetItemByURL(defaultItem_))
+        return {item->width, item->height};
     return {100, 100};
 }
 
@@ -570,8 +615,10 @@ int GuiList::VisibleCount() const {
             break;
         case GuiListLayout::FlowHorizontal:
         case GuiListLayout::FlowVertical: {
-            const int cols = columnCount_ > 0 ? columnCount_
-                                              : std::max(1, stepX > 0 ? static_cast<int>((width() + columnGap_) / stepX) : 1);
+            const int cols =
+                columnCount_ > 0
+                    ? columnCount_
+                    : std::max(1, stepX > 0 ? static_cast<int>((width() + columnGap_) / stepX) : 1);
             const int rows = stepY > 0 ? static_cast<int>(std::ceil(height() / stepY)) + 1 : 1;
             count = cols * rows;
             break;
@@ -589,7 +636,8 @@ void GuiList::RenderVirtual() {
         if (!AddItemFromPool(url)) break;
     }
     if (itemRenderer_) {
-        for (int i = 0; i < numChildren(); ++i) itemRenderer_(first_ + i, children_[static_cast<size_t>(i)].get());
+        for (int i = 0; i < numChildren(); ++i)
+            itemRenderer_(first_ + i, children_[static_cast<size_t>(i)].get());
     }
     if (selectedIndex_ >= 0) SetSelectedIndex(selectedIndex_);
     ArrangeItems();
@@ -608,7 +656,9 @@ void GuiList::ScrollToView(int index) {
     RenderVirtual();
 }
 
-int GuiList::ChildIndexToItemIndex(int childIndex) const { return virtual_ ? first_ + childIndex : childIndex; }
+int GuiList::ChildIndexToItemIndex(int childIndex) const {
+    return virtual_ ? first_ + childIndex : childIndex;
+}
 
 int GuiList::ItemIndexToChildIndex(int itemIndex) const {
     if (!virtual_) return itemIndex;
@@ -664,7 +714,9 @@ void GuiList::OnDispose() {
 
 // ---- windows ----
 
-GuiComponent* GuiWindow::contentPane() const { return dynamic_cast<GuiComponent*>(contentPane_.get()); }
+GuiComponent* GuiWindow::contentPane() const {
+    return dynamic_cast<GuiComponent*>(contentPane_.get());
+}
 
 void GuiWindow::SetContentPane(GuiComponent* pane) {
     if (GuiComponent* old = contentPane(); old && old != pane) RemoveChild(old);
@@ -683,12 +735,16 @@ void GuiWindow::Hide() {
     if (GuiStage* s = stage()) s->root().HideWindow(this);
 }
 
-bool GuiWindow::isShowing() const { return stage() && parent() == &stage()->root(); }
+bool GuiWindow::isShowing() const {
+    return stage() && parent() == &stage()->root();
+}
 
 void GuiWindow::BringToFront() {
     if (GuiStage* s = stage()) s->root().BringToFront(this);
 }
 
-bool GuiWindow::HitTestLocal(Vec2 local) const { return GuiComponent::HitTestLocal(local); }
+bool GuiWindow::HitTestLocal(Vec2 local) const {
+    return GuiComponent::HitTestLocal(local);
+}
 
 }  // namespace engine

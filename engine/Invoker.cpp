@@ -25,10 +25,10 @@ struct InvokeJobState {
     std::string tag;
     bool unscaled = false;
     bool byFrames = false;
-    double due = 0;       // on the job's clock
+    double due = 0;  // on the job's clock
     int dueFrame = 0;
     double interval = 0;
-    int timesLeft = 1;    // -1: without end
+    int timesLeft = 1;  // -1: without end
     std::vector<InvokeSequenceState::Entry> sequence;
     size_t sequenceIndex = 0;
     bool paused = false;
@@ -67,7 +67,9 @@ InvokeSequence& InvokeSequence::AddDelay(float seconds) {
     state_->entries.push_back({nullptr, std::max(0.0f, seconds)});
     return *this;
 }
-size_t InvokeSequence::size() const { return state_->entries.size(); }
+size_t InvokeSequence::size() const {
+    return state_->entries.size();
+}
 
 // ---- scheduler ----
 
@@ -107,7 +109,9 @@ Invoker& Invoker::Instance() {
     return *root->AddComponent<Invoker>();
 }
 
-Invoker::Invoker() { g_invoker = this; }
+Invoker::Invoker() {
+    g_invoker = this;
+}
 
 Invoker::~Invoker() {
     if (g_invoker == this) g_invoker = nullptr;
@@ -116,14 +120,19 @@ Invoker::~Invoker() {
 
 void Invoker::Init(int option) {
     if (option != 0 && option != 1) {
-        EngineLog::Warning("[Invoker] Init option " + std::to_string(option) + " is unknown; delays count in game time");
+        EngineLog::Warning("[Invoker] Init option " + std::to_string(option) +
+                           " is unknown; delays count in game time");
     }
     scaledTime_ = option != 0;
 }
 
-std::string Invoker::CreateTag() { return "invoke-" + std::to_string(++tagCounter_); }
+std::string Invoker::CreateTag() {
+    return "invoke-" + std::to_string(++tagCounter_);
+}
 
-double Invoker::Now(bool unscaled) const { return unscaled ? unscaledNow_ : scaledNow_; }
+double Invoker::Now(bool unscaled) const {
+    return unscaled ? unscaledNow_ : scaledNow_;
+}
 
 InvokeJob Invoker::Add(std::shared_ptr<InvokeJobState> job) {
     Host* host = owner() ? &owner()->host() : Host::TryCurrent();
@@ -234,8 +243,8 @@ void Invoker::Update() {
     std::vector<std::shared_ptr<InvokeJobState>> due;
     for (auto& j : jobs_) {
         if (j->done || j->paused || j->createdFrame == time.frameCount) continue;
-        const bool ready = j->byFrames ? time.frameCount >= j->dueFrame
-                                       : j->due <= Now(j->unscaled) + kTimeEpsilon;
+        const bool ready =
+            j->byFrames ? time.frameCount >= j->dueFrame : j->due <= Now(j->unscaled) + kTimeEpsilon;
         if (ready) due.push_back(j);
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {

@@ -77,15 +77,15 @@ public:
     InvokeJob Run(float delay, std::function<void()> action, std::string tag = {});
     // The same for an action taking a value; the value is captured now.
     template <typename T, typename F>
-        requires std::is_invocable_v<F&, T&>
-    InvokeJob Run(float delay, F action, T value, std::string tag = {}) {
-        return Run(delay, std::function<void()>([action = std::move(action), value = std::move(value)]() mutable {
-                       action(value);
-                   }),
+    requires std::is_invocable_v<F&, T&> InvokeJob Run(float delay, F action, T value, std::string tag = {}) {
+        return Run(delay,
+                   std::function<void()>(
+                       [action = std::move(action), value = std::move(value)]() mutable { action(value); }),
                    std::move(tag));
     }
     // Runs after `delay`, then every `interval` seconds; `times` runs in all, -1 without end.
-    InvokeJob RunRepeating(float delay, float interval, int times, std::function<void()> action, std::string tag = {});
+    InvokeJob RunRepeating(float delay, float interval, int times, std::function<void()> action,
+                           std::string tag = {});
     // Runs after that many frames (1: the next frame).
     InvokeJob RunAfterFrames(int frames, std::function<void()> action, std::string tag = {});
     // Starts a sequence after `delay`; later changes to the sequence do not reach the job.

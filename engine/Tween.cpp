@@ -36,31 +36,49 @@ float OutBounce(float t) {
 
 float Curve(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
-        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
-        case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             if (t <= 0) return 0;
             if (t >= 1) return 1;
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
-        case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1 - (t - 1) * (t - 1)));
+        case Ease::InCirc:
+            return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+        case Ease::OutCirc:
+            return std::sqrt(std::max(0.0f, 1 - (t - 1) * (t - 1)));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(std::max(0.0f, 1 - 4 * t * t))) / 2
                             : (std::sqrt(std::max(0.0f, 1 - std::pow(-2 * t + 2, 2.0f))) + 1) / 2;
-        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::InBack:
+            return (kBack + 1) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + (kBack + 1) * u * u * u + kBack * u * u;
@@ -85,9 +103,12 @@ float Curve(Ease ease, float t) {
             return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c)) / 2
                             : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c)) / 2 + 1;
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }
@@ -97,15 +118,33 @@ struct EaseEntry {
     const char* name;
 };
 constexpr EaseEntry kEaseNames[] = {
-    {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},       {Ease::OutSine, "OutSine"},
-    {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},       {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},     {Ease::OutCubic, "OutCubic"},
-    {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},   {Ease::OutQuart, "OutQuart"},
-    {Ease::InOutQuart, "InOutQuart"}, {Ease::InExpo, "InExpo"},     {Ease::OutExpo, "OutExpo"},
-    {Ease::InOutExpo, "InOutExpo"}, {Ease::InCirc, "InCirc"},       {Ease::OutCirc, "OutCirc"},
-    {Ease::InOutCirc, "InOutCirc"}, {Ease::InBack, "InBack"},       {Ease::OutBack, "OutBack"},
-    {Ease::InOutBack, "InOutBack"}, {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"},
-    {Ease::InOutElastic, "InOutElastic"}, {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"},
+    {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},
+    {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},
+    {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},
+    {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
     {Ease::InOutBounce, "InOutBounce"},
 };
 
@@ -209,7 +248,9 @@ double LoopDuration(const TweenCore& c) {
 }
 
 // One step of a sequence holds an item for its delay and all its loops (one loop when endless).
-double ItemTotal(const TweenCore& c) { return c.delay + LoopDuration(c) * std::max(1, c.loops); }
+double ItemTotal(const TweenCore& c) {
+    return c.delay + LoopDuration(c) * std::max(1, c.loops);
+}
 
 double StepDuration(const TweenCore::Step& s) {
     double d = s.interval;
@@ -374,7 +415,9 @@ void CompleteNow(TweenCore& c) {
 template <int N, typename V>
 void ToArray(const V& v, float* out);
 template <>
-void ToArray<1, float>(const float& v, float* out) { out[0] = v; }
+void ToArray<1, float>(const float& v, float* out) {
+    out[0] = v;
+}
 template <>
 void ToArray<2, Vec2>(const Vec2& v, float* out) {
     out[0] = v.x;
@@ -386,9 +429,15 @@ void ToArray<3, Vec3>(const Vec3& v, float* out) {
     out[1] = v.y;
     out[2] = v.z;
 }
-float FromArray1(const float* v) { return v[0]; }
-Vec2 FromArray2(const float* v) { return {v[0], v[1]}; }
-Vec3 FromArray3(const float* v) { return {v[0], v[1], v[2]}; }
+float FromArray1(const float* v) {
+    return v[0];
+}
+Vec2 FromArray2(const float* v) {
+    return {v[0], v[1]};
+}
+Vec3 FromArray3(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 Tweens* g_tweens = nullptr;
 
@@ -604,7 +653,9 @@ Tweens& Tweens::Instance() {
     return *root->AddComponent<Tweens>();
 }
 
-Tweens::Tweens() { g_tweens = this; }
+Tweens::Tweens() {
+    g_tweens = this;
+}
 
 Tweens::~Tweens() {
     if (g_tweens == this) g_tweens = nullptr;
@@ -632,7 +683,8 @@ Tween Tweens::Add(std::shared_ptr<TweenCore> core) {
 
 namespace {
 template <int N, typename V>
-std::shared_ptr<TweenCore> MakeValue(V from, V to, float duration, std::function<void(V)> setter, V (*read)(const float*)) {
+std::shared_ptr<TweenCore> MakeValue(V from, V to, float duration, std::function<void(V)> setter,
+                                     V (*read)(const float*)) {
     auto c = std::make_shared<TweenCore>();
     c->dims = N;
     ToArray<N, V>(from, c->from);
@@ -644,8 +696,8 @@ std::shared_ptr<TweenCore> MakeValue(V from, V to, float duration, std::function
 }
 
 template <int N, typename V>
-std::shared_ptr<TweenCore> MakeGetter(std::function<V()> getter, std::function<void(V)> setter, V to, float duration,
-                                      V (*read)(const float*)) {
+std::shared_ptr<TweenCore> MakeGetter(std::function<V()> getter, std::function<void(V)> setter, V to,
+                                      float duration, V (*read)(const float*)) {
     auto c = MakeValue<N, V>(to, to, duration, std::move(setter), read);
     c->fromCaptured = false;
     if (getter) {
@@ -722,8 +774,8 @@ Tween Tweens::ScaleTo(SceneObject* object, Vec3 to, float duration) {
     return t.SetTarget(object, ref.life());
 }
 
-Tween Tweens::ShakePosition(SceneObject* object, float duration, float strength, int vibrato, float randomness,
-                            bool snapping, bool fadeOut) {
+Tween Tweens::ShakePosition(SceneObject* object, float duration, float strength, int vibrato,
+                            float randomness, bool snapping, bool fadeOut) {
     if (!object) return {};
     Ref<SceneObject> ref = object->ref();
     auto c = std::make_shared<TweenCore>();
@@ -817,7 +869,8 @@ void Tweens::Update() {
             continue;
         }
         if (c->paused || c->createdFrame == time.frameCount) continue;
-        const double dt = static_cast<double>(c->unscaled ? time.unscaledDeltaTime : time.deltaTime) * timeScale_;
+        const double dt =
+            static_cast<double>(c->unscaled ? time.unscaledDeltaTime : time.deltaTime) * timeScale_;
         StepCore(*c, dt);
     }
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->finished || c->parent; });

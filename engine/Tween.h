@@ -30,15 +30,33 @@ namespace engine {
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 // The eased factor of `elapsed` over `duration` (1 when the duration is 0 or
@@ -101,7 +119,9 @@ public:
     Tween& AppendInterval(float seconds);
     Tween& AppendCallback(std::function<void()> fn);
 
-    bool operator==(const Tween& o) const { return !core_.owner_before(o.core_) && !o.core_.owner_before(core_); }
+    bool operator==(const Tween& o) const {
+        return !core_.owner_before(o.core_) && !o.core_.owner_before(core_);
+    }
 
 private:
     friend class Tweens;

@@ -7,6 +7,7 @@
 #include "framework/AppRoots.h"
 #include "framework/AppSettings.h"
 #include "framework/LogUtil.h"
+#include "framework/SceneComponents.h"
 #include "framework/util/ObjectSerializer.h"
 
 namespace ZendricCore {
@@ -39,6 +40,7 @@ void EngineEventSystem::Init() {
 // ---- EngineLauncher ----
 
 void EngineLauncher::Init(Callback callback) {
+    RegisterSceneComponents();  // so that object templates can carry them
     InitAssistSetting();
     LogUtil::LogFormat("[EngineLauncher]Init Time:{0}", owner()->host().time().unscaledTime);
     instance_ = refAs<EngineLauncher>();

@@ -13,7 +13,7 @@ void ModuleMgr::RegisterModel(const std::string& name, std::shared_ptr<BaseModel
     models_.Set(name, std::move(model));
 }
 
-void ModuleMgr::RegisterUI(const std::string& name, UIType type) { uiTypes_.Set(name, std::move(type)); }
+void ModuleMgr::RegisterUI(const std::string& name, UIClassInfo type) { uiTypes_.Set(name, std::move(type)); }
 
 void ModuleMgr::RegisterCtrl(const std::string& name, std::shared_ptr<BaseCtrl> ctrl) {
     if (!ctrl) return;
@@ -33,7 +33,7 @@ std::shared_ptr<BaseModel> ModuleMgr::GetModel(const std::string& name) const {
     return nullptr;
 }
 
-const UIType* ModuleMgr::GetUIType(const std::string& name) const {
+const UIClassInfo* ModuleMgr::GetUIType(const std::string& name) const {
     if (auto* t = uiTypes_.Find(name)) return t;
     LogUtil::LogError("[ModuleMgr] No Have this UI " + name);
     return nullptr;

@@ -16,7 +16,7 @@ namespace ZendricCore {
 class BaseUI;
 
 // A screen class: its name and a way to make a new screen object.
-struct UIType {
+struct UIClassInfo {
     std::string typeName;
     std::function<std::shared_ptr<BaseUI>()> create;
 };
@@ -24,13 +24,13 @@ struct UIType {
 class ModuleMgr : public BaseMgr<ModuleMgr> {
 public:
     void RegisterModel(const std::string& name, std::shared_ptr<BaseModel> model);
-    void RegisterUI(const std::string& name, UIType type);
+    void RegisterUI(const std::string& name, UIClassInfo type);
     void RegisterCtrl(const std::string& name, std::shared_ptr<BaseCtrl> ctrl);
     void RegisterUICtrl(const std::string& name, std::shared_ptr<BaseUICtrl> ctrl);
 
     // The registered object, or nothing after an error line naming it.
     std::shared_ptr<BaseModel> GetModel(const std::string& name) const;
-    const UIType* GetUIType(const std::string& name) const;
+    const UIClassInfo* GetUIType(const std::string& name) const;
     std::shared_ptr<BaseCtrl> GetCtrl(const std::string& name) const;
     std::shared_ptr<BaseUICtrl> GetUICtrl(const std::string& name) const;
     template <typename T>
@@ -71,7 +71,7 @@ private:
     static void SetEnabled(Ctrl& ctrl, bool enabled);
 
     NamedRegistry<std::shared_ptr<BaseModel>> models_;
-    NamedRegistry<UIType> uiTypes_;
+    NamedRegistry<UIClassInfo> uiTypes_;
     NamedRegistry<std::shared_ptr<BaseCtrl>> ctrls_;
     NamedRegistry<std::shared_ptr<BaseUICtrl>> uiCtrls_;
 };

@@ -19,10 +19,14 @@ const EVP_CIPHER* CbcCipher(size_t keyLength) {
     static EVP_CIPHER* const aes192 = EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr);
     static EVP_CIPHER* const aes256 = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
     switch (keyLength) {
-        case 16: return aes128;
-        case 24: return aes192;
-        case 32: return aes256;
-        default: return nullptr;
+        case 16:
+            return aes128;
+        case 24:
+            return aes192;
+        case 32:
+            return aes256;
+        default:
+            return nullptr;
     }
 }
 
@@ -45,7 +49,8 @@ CipherCtxPtr MakeContext(std::string_view op, std::string_view key, std::string_
         EVP_CipherInit_ex2(ctx.get(), cipher, reinterpret_cast<const unsigned char*>(key.data()),
                            reinterpret_cast<const unsigned char*>(iv.data()), encrypt, nullptr) != 1 ||
         EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1) {
-        LogUtil::LogError(std::string("[AesUtil]") + std::string(op) + " Fail: " + crypto_detail::LastError());
+        LogUtil::LogError(std::string("[AesUtil]") + std::string(op) +
+                          " Fail: " + crypto_detail::LastError());
         return nullptr;
     }
     return ctx;

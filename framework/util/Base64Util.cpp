@@ -58,13 +58,14 @@ std::optional<std::vector<uint8_t>> Base64Util::Decode(std::string_view text) {
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3);
     uint32_t acc = 0;
-    int held = 0;      // sextets in acc
-    int padding = 0;   // '=' seen
+    int held = 0;     // sextets in acc
+    int padding = 0;  // '=' seen
     for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t v = kTable[static_cast<uint8_t>(text[i])];
         if (v == kSkip) continue;
-        if (v == kInvalid) return fail("character " + std::to_string(static_cast<uint8_t>(text[i])) +
-                                       " at " + std::to_string(i) + " is outside the alphabet");
+        if (v == kInvalid)
+            return fail("character " + std::to_string(static_cast<uint8_t>(text[i])) + " at " +
+                        std::to_string(i) + " is outside the alphabet");
         if (v == kPad) {
             // Padding completes a group of 2 or 3 characters, nothing else.
             if (held < 2 || held + padding >= 4) return fail("misplaced padding at " + std::to_string(i));
@@ -95,7 +96,9 @@ std::optional<std::vector<uint8_t>> Base64Util::Decode(std::string_view text) {
     return out;
 }
 
-std::string Base64Util::EncodeText(std::string_view text) { return Encode(CodecText::AsBytes(text)); }
+std::string Base64Util::EncodeText(std::string_view text) {
+    return Encode(CodecText::AsBytes(text));
+}
 
 std::optional<std::string> Base64Util::DecodeText(std::string_view base64) {
     std::optional<std::vector<uint8_t>> bytes = Decode(base64);

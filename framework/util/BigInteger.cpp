@@ -6,6 +6,9 @@
 #include <ostream>
 #include <utility>
 
+// gcc reports cpp_int's inline limb storage as maybe-uninitialized at -O2 (a false report
+// inside Boost's own code), so that warning is off for this file.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/multiprecision/cpp_int.hpp>
 
 namespace ZendricCore {

@@ -85,7 +85,9 @@ std::string CodecText::DecodeUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string CodecText::DecodeUtf8(std::span<const uint8_t> bytes) { return DecodeUtf8(AsText(bytes)); }
+std::string CodecText::DecodeUtf8(std::span<const uint8_t> bytes) {
+    return DecodeUtf8(AsText(bytes));
+}
 
 size_t CodecText::CharCount(std::string_view text) {
     size_t count = 0;

@@ -47,7 +47,8 @@ std::optional<std::vector<uint8_t>> CompressUtil::Decompress(std::span<const uin
     while (rc == Z_OK) {
         if (out.size() >= kMaxInflatedSize) {
             inflateEnd(&zs);
-            return Fail("Decompress", "the data inflates past " + std::to_string(kMaxInflatedSize) + " bytes");
+            return Fail("Decompress",
+                        "the data inflates past " + std::to_string(kMaxInflatedSize) + " bytes");
         }
         const size_t have = out.size();
         const size_t grow = std::min(std::max<size_t>(bytes.size() * 4, 4096), kMaxInflatedSize - have);
@@ -57,7 +58,7 @@ std::optional<std::vector<uint8_t>> CompressUtil::Decompress(std::span<const uin
         rc = inflate(&zs, Z_NO_FLUSH);
         out.resize(have + (grow - zs.avail_out));
         if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;  // the stream stops before its end
-        if (rc == Z_BUF_ERROR) rc = Z_OK;                 // more room needed
+        if (rc == Z_BUF_ERROR) rc = Z_OK;                  // more room needed
     }
     std::string why;
     if (zs.msg) {
@@ -85,7 +86,9 @@ bool CompressUtil::CopyStream(std::istream& source, std::ostream& target) {
     return !source.bad() && static_cast<bool>(target);
 }
 
-std::string CompressUtil::BytesToText(std::span<const uint8_t> bytes) { return CodecText::DecodeUtf8(bytes); }
+std::string CompressUtil::BytesToText(std::span<const uint8_t> bytes) {
+    return CodecText::DecodeUtf8(bytes);
+}
 
 std::optional<std::string> CompressUtil::CompressToBase64(std::string_view text, int level) {
     std::optional<std::vector<uint8_t>> z = Compress(CodecText::AsBytes(text), level);

@@ -35,8 +35,9 @@ const DesProvider& Provider() {
     return provider;
 }
 
-std::optional<std::vector<uint8_t>> Run(const char* op, std::span<const uint8_t> data, std::span<const uint8_t> key,
-                                        std::span<const uint8_t> iv, int encrypt) {
+std::optional<std::vector<uint8_t>> Run(const char* op, std::span<const uint8_t> data,
+                                        std::span<const uint8_t> key, std::span<const uint8_t> iv,
+                                        int encrypt) {
     auto fail = [op](const std::string& why) {
         LogUtil::LogError(std::string("[DesUtil]") + op + " Fail: " + why);
         return std::nullopt;
@@ -63,12 +64,14 @@ std::optional<std::vector<uint8_t>> Run(const char* op, std::span<const uint8_t>
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> DesUtil::Encrypt(std::span<const uint8_t> data, std::span<const uint8_t> key,
+std::optional<std::vector<uint8_t>> DesUtil::Encrypt(std::span<const uint8_t> data,
+                                                     std::span<const uint8_t> key,
                                                      std::span<const uint8_t> iv) {
     return Run("Encrypt", data, key, iv, 1);
 }
 
-std::optional<std::vector<uint8_t>> DesUtil::Decrypt(std::span<const uint8_t> data, std::span<const uint8_t> key,
+std::optional<std::vector<uint8_t>> DesUtil::Decrypt(std::span<const uint8_t> data,
+                                                     std::span<const uint8_t> key,
                                                      std::span<const uint8_t> iv) {
     return Run("Decrypt", data, key, iv, 0);
 }

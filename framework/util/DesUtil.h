@@ -17,9 +17,11 @@ class DesUtil {
 public:
     DesUtil() = delete;
 
-    static std::optional<std::vector<uint8_t>> Encrypt(std::span<const uint8_t> data, std::span<const uint8_t> key,
+    static std::optional<std::vector<uint8_t>> Encrypt(std::span<const uint8_t> data,
+                                                       std::span<const uint8_t> key,
                                                        std::span<const uint8_t> iv);
-    static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> data, std::span<const uint8_t> key,
+    static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> data,
+                                                       std::span<const uint8_t> key,
                                                        std::span<const uint8_t> iv);
 };
 

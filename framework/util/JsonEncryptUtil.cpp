@@ -36,7 +36,8 @@ std::optional<std::string> ChannelStringCipher::Decrypt(std::string_view name, s
 std::string JsonEncryptUtil::MakeFiller(size_t count) {
     engine::Random& random = engine::Random::Shared();
     std::string out(count, '0');
-    for (char& c : out) c = kFillerAlphabet[static_cast<size_t>(random.Range(0, int(kFillerAlphabet.size())))];
+    for (char& c : out)
+        c = kFillerAlphabet[static_cast<size_t>(random.Range(0, int(kFillerAlphabet.size())))];
     return out;
 }
 
@@ -44,8 +45,9 @@ std::optional<std::vector<uint8_t>> JsonEncryptUtil::BuildEncryptedFrame(std::st
                                                                          size_t typeNameLength) {
     const size_t filler = (typeNameLength + CodecText::CharCount(AppSetting::PackageId)) % 256;
     if (filler < 2) {
-        LogUtil::LogError("[JsonEncryptUtil]BuildEncryptedFrame Fail! type name and package id give the kind byte " +
-                          std::to_string(filler) + ", which reads as another frame kind");
+        LogUtil::LogError(
+            "[JsonEncryptUtil]BuildEncryptedFrame Fail! type name and package id give the kind byte " +
+            std::to_string(filler) + ", which reads as another frame kind");
         return std::nullopt;
     }
     std::optional<std::vector<uint8_t>> cipher = AesUtil::Encrypt(json);
@@ -83,7 +85,8 @@ std::optional<std::vector<uint8_t>> JsonEncryptUtil::BuildLz4Frame(std::string_v
     std::vector<uint8_t> frame(1 + kLz4HeaderSize + block.size());
     frame[0] = kLz4Kind;
     const auto length = static_cast<uint32_t>(json.size());
-    for (int k = 0; k < kLz4HeaderSize; ++k) frame[static_cast<size_t>(1 + k)] = static_cast<uint8_t>(length >> (8 * k));
+    for (int k = 0; k < kLz4HeaderSize; ++k)
+        frame[static_cast<size_t>(1 + k)] = static_cast<uint8_t>(length >> (8 * k));
     std::memcpy(frame.data() + 1 + kLz4HeaderSize, block.data(), block.size());
     return frame;
 }
@@ -94,9 +97,12 @@ std::optional<std::string> JsonEncryptUtil::DecodeBinaryFrame(std::span<const ui
         return std::nullopt;
     }
     switch (frame[0]) {
-        case kPlainKind: return DecodePlainFrame(frame);
-        case kLz4Kind: return DecodeLz4Frame(frame);
-        default: return DecodeEncryptedFrame(frame);
+        case kPlainKind:
+            return DecodePlainFrame(frame);
+        case kLz4Kind:
+            return DecodeLz4Frame(frame);
+        default:
+            return DecodeEncryptedFrame(frame);
     }
 }
 
@@ -144,13 +150,15 @@ std::optional<std::string> JsonEncryptUtil::DecodeEncryptedFrame(std::span<const
 
 // ---- Texts and files ----
 
-std::optional<std::string> JsonEncryptUtil::EncryptText(std::string_view, std::string_view text, std::string_view) {
+std::optional<std::string> JsonEncryptUtil::EncryptText(std::string_view, std::string_view text,
+                                                        std::string_view) {
     std::optional<std::vector<uint8_t>> cipher = AesUtil::Encrypt(text);
     if (!cipher) return std::nullopt;
     return Base64Util::Encode(*cipher);
 }
 
-std::optional<std::string> JsonEncryptUtil::DecryptText(std::string_view, std::string_view text, std::string_view) {
+std::optional<std::string> JsonEncryptUtil::DecryptText(std::string_view, std::string_view text,
+                                                        std::string_view) {
     std::optional<std::vector<uint8_t>> cipher = Base64Util::Decode(text);
     if (!cipher) return std::nullopt;
     return AesUtil::Decrypt(*cipher);

@@ -46,8 +46,10 @@ struct ChannelStringCipher {
     static inline Func EncryptString;
     static inline Func DecryptString;
 
-    static std::optional<std::string> Encrypt(std::string_view name, std::string_view text, std::string_view extra);
-    static std::optional<std::string> Decrypt(std::string_view name, std::string_view text, std::string_view extra);
+    static std::optional<std::string> Encrypt(std::string_view name, std::string_view text,
+                                              std::string_view extra);
+    static std::optional<std::string> Decrypt(std::string_view name, std::string_view text,
+                                              std::string_view extra);
     static void Reset() {
         EncryptString = nullptr;
         DecryptString = nullptr;
@@ -81,7 +83,8 @@ public:
     // the length of the application's package id, modulo 256. Nothing (logged)
     // when N would be 0 or 1, which a reader takes for the other kinds, or when
     // the cipher fails.
-    static std::optional<std::vector<uint8_t>> BuildEncryptedFrame(std::string_view json, size_t typeNameLength);
+    static std::optional<std::vector<uint8_t>> BuildEncryptedFrame(std::string_view json,
+                                                                   size_t typeNameLength);
     // `count` characters drawn at random from the filler alphabet (from the
     // engine's shared random source, which belongs to the main thread).
     static std::string MakeFiller(size_t count);
@@ -119,17 +122,20 @@ public:
 
     // The object's compact JSON, enciphered by the channel, as the whole file.
     template <typename T>
-    static bool WriteObjectToFile(const std::filesystem::path& path, const T& object, std::string_view extra = {}) {
+    static bool WriteObjectToFile(const std::filesystem::path& path, const T& object,
+                                  std::string_view extra = {}) {
         return WriteTextToFile(path, JsonUtil::ToJson(object), extra);
     }
     // The channel's encryption of (path, text, extra) replaces the file in one
     // step (the folder must exist). On failure the file is left as it was.
-    static bool WriteTextToFile(const std::filesystem::path& path, std::string_view text, std::string_view extra = {});
+    static bool WriteTextToFile(const std::filesystem::path& path, std::string_view text,
+                                std::string_view extra = {});
 
     // The record read back: nothing (logged) for a missing file, a text that does
     // not decipher (or deciphers to the empty text) and JSON that does not fit T.
     template <typename T>
-    static std::optional<T> ReadObjectFromFile(const std::filesystem::path& path, std::string_view extra = {}) {
+    static std::optional<T> ReadObjectFromFile(const std::filesystem::path& path,
+                                               std::string_view extra = {}) {
         std::optional<std::string> json = ReadDecryptedFile(path, extra);
         if (!json) return std::nullopt;
         return ParseRecord<T>("ReadFormLocalFile", path.string(), *json);
@@ -144,7 +150,8 @@ public:
     }
 
 private:
-    static std::optional<std::string> ReadDecryptedFile(const std::filesystem::path& path, std::string_view extra);
+    static std::optional<std::string> ReadDecryptedFile(const std::filesystem::path& path,
+                                                        std::string_view extra);
     static std::optional<std::string> DecryptNamedText(std::string_view name, std::string_view text,
                                                        std::string_view extra);
     static void LogParseFail(std::string_view op, std::string_view name, const std::string& error);

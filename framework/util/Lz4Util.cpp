@@ -42,7 +42,9 @@ uint32_t ReadLe32(const uint8_t* p) {
 
 }  // namespace
 
-const uint8_t* Lz4Util::SharedBuffer() { return Shared(); }
+const uint8_t* Lz4Util::SharedBuffer() {
+    return Shared();
+}
 
 int Lz4Util::Decode(std::span<const uint8_t> source, int offset, int headerSize, int length,
                     std::span<const uint8_t>& out) {
@@ -54,8 +56,9 @@ int Lz4Util::Decode(std::span<const uint8_t> source, int offset, int headerSize,
     if (start >= source.size() || source.size() - start > static_cast<size_t>(INT32_MAX)) return -1;
     uint8_t* dst = Shared();
     const int n = WithSeparateSource(source, dst, kBufferSize, [&](std::span<const uint8_t> src) {
-        return LZ4_decompress_safe(reinterpret_cast<const char*>(src.data() + start), reinterpret_cast<char*>(dst),
-                                   static_cast<int>(src.size() - start), length);
+        return LZ4_decompress_safe(reinterpret_cast<const char*>(src.data() + start),
+                                   reinterpret_cast<char*>(dst), static_cast<int>(src.size() - start),
+                                   length);
     });
     if (n != length) return n < 0 ? n : -1;
     out = {dst, static_cast<size_t>(n)};
@@ -66,12 +69,11 @@ int Lz4Util::Encode(std::span<const uint8_t> source, int length, std::span<const
     out = {};
     if (length < 0 || static_cast<size_t>(length) > source.size()) return 0;
     uint8_t* dst = Shared();
-    const int n = WithSeparateSource(source.first(static_cast<size_t>(length)), dst, kBufferSize,
-                                     [&](std::span<const uint8_t> src) {
-                                         return LZ4_compress_HC(reinterpret_cast<const char*>(src.data()),
-                                                                reinterpret_cast<char*>(dst),
-                                                                static_cast<int>(src.size()), kBufferSize, kLevel);
-                                     });
+    const int n = WithSeparateSource(
+        source.first(static_cast<size_t>(length)), dst, kBufferSize, [&](std::span<const uint8_t> src) {
+            return LZ4_compress_HC(reinterpret_cast<const char*>(src.data()), reinterpret_cast<char*>(dst),
+                                   static_cast<int>(src.size()), kBufferSize, kLevel);
+        });
     if (n <= 0) return 0;
     out = {dst, static_cast<size_t>(n)};
     return n;
@@ -108,8 +110,9 @@ int Lz4Util::DecodeWithSize(std::span<const uint8_t> source, std::span<const uin
             // An empty source compresses to the one token byte 0.
             return src.size() == 5 && src[0] == 0 ? 0 : -1;
         }
-        return LZ4_decompress_safe(reinterpret_cast<const char*>(src.data()), reinterpret_cast<char*>(buf.data()),
-                                   static_cast<int>(src.size() - 4), length);
+        return LZ4_decompress_safe(reinterpret_cast<const char*>(src.data()),
+                                   reinterpret_cast<char*>(buf.data()), static_cast<int>(src.size() - 4),
+                                   length);
     });
     if (n != length) return n < 0 ? n : -1;
     out = {buf.data(), static_cast<size_t>(n)};

@@ -23,7 +23,7 @@ class Lz4Util {
 public:
     Lz4Util() = delete;
 
-    static constexpr int kBufferSize = 1 << 20;    // the shared buffer: the largest decompressed frame
+    static constexpr int kBufferSize = 1 << 20;  // the shared buffer: the largest decompressed frame
     static constexpr int kLevel = 3;
     static constexpr int kMaxSizedLength = 64 << 20;  // the largest source of the size-carrying variants
 

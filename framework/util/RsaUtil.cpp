@@ -35,9 +35,12 @@ constexpr KeyField kPublicFields[] = {
     {"Exponent", OSSL_PKEY_PARAM_RSA_E},
 };
 constexpr KeyField kPrivateFields[] = {
-    {"P", OSSL_PKEY_PARAM_RSA_FACTOR1},        {"Q", OSSL_PKEY_PARAM_RSA_FACTOR2},
-    {"DP", OSSL_PKEY_PARAM_RSA_EXPONENT1},     {"DQ", OSSL_PKEY_PARAM_RSA_EXPONENT2},
-    {"InverseQ", OSSL_PKEY_PARAM_RSA_COEFFICIENT1}, {"D", OSSL_PKEY_PARAM_RSA_D},
+    {"P", OSSL_PKEY_PARAM_RSA_FACTOR1},
+    {"Q", OSSL_PKEY_PARAM_RSA_FACTOR2},
+    {"DP", OSSL_PKEY_PARAM_RSA_EXPONENT1},
+    {"DQ", OSSL_PKEY_PARAM_RSA_EXPONENT2},
+    {"InverseQ", OSSL_PKEY_PARAM_RSA_COEFFICIENT1},
+    {"D", OSSL_PKEY_PARAM_RSA_D},
 };
 
 std::nullopt_t Fail(const char* op, const std::string& why) {
@@ -109,7 +112,8 @@ PkeyPtr ParseKey(const char* op, std::string_view xml, bool withPrivate) {
     PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     EVP_PKEY* key = nullptr;
     if (!params || !ctx || EVP_PKEY_fromdata_init(ctx.get()) != 1 ||
-        EVP_PKEY_fromdata(ctx.get(), &key, withPrivate ? EVP_PKEY_KEYPAIR : EVP_PKEY_PUBLIC_KEY, params.get()) != 1) {
+        EVP_PKEY_fromdata(ctx.get(), &key, withPrivate ? EVP_PKEY_KEYPAIR : EVP_PKEY_PUBLIC_KEY,
+                          params.get()) != 1) {
         Fail(op, "the key's numbers are not an RSA key: " + crypto_detail::LastError());
         return nullptr;
     }
@@ -121,7 +125,8 @@ PkeyPtr ParseKey(const char* op, std::string_view xml, bool withPrivate) {
 std::optional<RsaUtil::KeyPair> RsaUtil::GenerateKeys() {
     PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     EVP_PKEY* raw = nullptr;
-    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_CTX_set_rsa_keygen_bits(ctx.get(), kKeyBits) != 1 ||
+    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_keygen_bits(ctx.get(), kKeyBits) != 1 ||
         EVP_PKEY_generate(ctx.get(), &raw) != 1) {
         return Fail("GenerateKeys", crypto_detail::LastError());
     }
@@ -129,18 +134,21 @@ std::optional<RsaUtil::KeyPair> RsaUtil::GenerateKeys() {
     KeyPair pair;
     pair.publicKey = "<RSAKeyValue>";
     for (const KeyField& f : kPublicFields) {
-        if (!AppendNumber(pair.publicKey, key.get(), f)) return Fail("GenerateKeys", crypto_detail::LastError());
+        if (!AppendNumber(pair.publicKey, key.get(), f))
+            return Fail("GenerateKeys", crypto_detail::LastError());
     }
     pair.privateKey = pair.publicKey;
     pair.publicKey += "</RSAKeyValue>";
     for (const KeyField& f : kPrivateFields) {
-        if (!AppendNumber(pair.privateKey, key.get(), f)) return Fail("GenerateKeys", crypto_detail::LastError());
+        if (!AppendNumber(pair.privateKey, key.get(), f))
+            return Fail("GenerateKeys", crypto_detail::LastError());
     }
     pair.privateKey += "</RSAKeyValue>";
     return pair;
 }
 
-std::optional<std::vector<uint8_t>> RsaUtil::Encrypt(std::span<const uint8_t> data, std::string_view publicKey) {
+std::optional<std::vector<uint8_t>> RsaUtil::Encrypt(std::span<const uint8_t> data,
+                                                     std::string_view publicKey) {
     PkeyPtr key = ParseKey("Encrypt", publicKey, false);
     if (!key) return std::nullopt;
     PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
@@ -158,7 +166,8 @@ std::optional<std::vector<uint8_t>> RsaUtil::Encrypt(std::span<const uint8_t> da
     return out;
 }
 
-std::optional<std::vector<uint8_t>> RsaUtil::Decrypt(std::span<const uint8_t> data, std::string_view privateKey) {
+std::optional<std::vector<uint8_t>> RsaUtil::Decrypt(std::span<const uint8_t> data,
+                                                     std::string_view privateKey) {
     PkeyPtr key = ParseKey("Decrypt", privateKey, true);
     if (!key) return std::nullopt;
     PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));

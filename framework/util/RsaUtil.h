@@ -29,8 +29,10 @@ public:
 
     // A new 1024-bit key pair.
     static std::optional<KeyPair> GenerateKeys();
-    static std::optional<std::vector<uint8_t>> Encrypt(std::span<const uint8_t> data, std::string_view publicKey);
-    static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> data, std::string_view privateKey);
+    static std::optional<std::vector<uint8_t>> Encrypt(std::span<const uint8_t> data,
+                                                       std::string_view publicKey);
+    static std::optional<std::vector<uint8_t>> Decrypt(std::span<const uint8_t> data,
+                                                       std::string_view privateKey);
 };
 
 }  // namespace ZendricCore

@@ -9,10 +9,16 @@ std::vector<uint8_t>& StringScrambleUtil::Encrypt(std::vector<uint8_t>& data) {
     return data;
 }
 
-std::vector<uint8_t>& StringScrambleUtil::Decrypt(std::vector<uint8_t>& data) { return Encrypt(data); }
+std::vector<uint8_t>& StringScrambleUtil::Decrypt(std::vector<uint8_t>& data) {
+    return Encrypt(data);
+}
 
-std::string StringScrambleUtil::EncryptText(std::vector<uint8_t>& data) { return CodecText::DecodeUtf8(Encrypt(data)); }
+std::string StringScrambleUtil::EncryptText(std::vector<uint8_t>& data) {
+    return CodecText::DecodeUtf8(Encrypt(data));
+}
 
-std::string StringScrambleUtil::DecryptText(std::vector<uint8_t>& data) { return CodecText::DecodeUtf8(Decrypt(data)); }
+std::string StringScrambleUtil::DecryptText(std::vector<uint8_t>& data) {
+    return CodecText::DecodeUtf8(Decrypt(data));
+}
 
 }  // namespace ZendricCore

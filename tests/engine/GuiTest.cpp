@@ -113,7 +113,8 @@ TEST_F(GuiTest, PackageLoadsAndCreatesByBothUrlFormsWithTypedChildren) {
         EXPECT_EQ(main->GetController("c1")->selectedIndex(), 2);
         ASSERT_EQ(main->numTransitions(), 2);
         EXPECT_EQ(main->GetTransitionAt(0)->name(), "t0");
-        EXPECT_EQ(main->GetTransition("t0")->labels(), (std::vector<std::string>{"start", "mid", "shown", "end"}));
+        EXPECT_EQ(main->GetTransition("t0")->labels(),
+                  (std::vector<std::string>{"start", "mid", "shown", "end"}));
         EXPECT_FLOAT_EQ(main->GetTransition("t0")->totalDuration(), 1.0f);
         main->Dispose();
     }
@@ -170,8 +171,10 @@ TEST_F(GuiTest, BadDescriptionsAreRefusedWithTheirPlace) {
         {R"([1])", "must be a JSON object"},
         {R"({"name":"X","items":[]})", "\"id\""},
         {R"({"id":"x0000000","name":"X"})", "\"items\""},
-        {R"({"id":"x0000000","name":"X","items":[{"id":"a","name":"A","type":"thing"}]})", "unknown item type"},
-        {R"({"id":"x0000000","name":"X","items":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})", "used twice"},
+        {R"({"id":"x0000000","name":"X","items":[{"id":"a","name":"A","type":"thing"}]})",
+         "unknown item type"},
+        {R"({"id":"x0000000","name":"X","items":[{"id":"a","name":"A"},{"id":"a","name":"B"}]})",
+         "used twice"},
         {R"({"id":"x0000000","name":"X","items":[{"id":"a","name":"A","children":[{"type":"blob"}]}]})",
          "items[0] (A).children[0]: unknown kind"},
         {R"({"id":"x0000000","name":"X","items":[{"id":"a","name":"A","children":[{"type":"text","fontSize":"big"}]}]})",
@@ -234,7 +237,7 @@ public:
 TEST_F(GuiTest, FactoryBuildsRegisteredClassesAndRunsTheConstructHookOnce) {
     GuiObjectFactory::Register<BoundMain>(kMainUrl);
     GuiObjectFactory::Register<BoundButton>("ui://T001_sample/btn_common");  // the name form works as well
-    GuiObjectFactory::Register<BoundMain>(kMainUrl);                       // again: still one registration
+    GuiObjectFactory::Register<BoundMain>(kMainUrl);                         // again: still one registration
     EXPECT_EQ(GuiObjectFactory::registrationCount(), 2);
     int hooked = 0;
     GuiObjectFactory::SetConstructHook([&](GuiComponent&) { ++hooked; });
@@ -261,7 +264,9 @@ TEST_F(GuiTest, FactoryBuildsRegisteredClassesAndRunsTheConstructHookOnce) {
 
 TEST_F(GuiTest, AThrowingConstructHookGivesNothingAndIsLogged) {
     struct Failing : GuiComponent {
-        void BindChildren(const GuiPackageItem&) override { throw std::runtime_error("child 3 is no button"); }
+        void BindChildren(const GuiPackageItem&) override {
+            throw std::runtime_error("child 3 is no button");
+        }
     };
     GuiObjectFactory::Register<Failing>(kMainUrl);
     LoadSample();
@@ -375,7 +380,8 @@ TEST_F(GuiTest, TransitionFiresItsLabelsInOrderAndCompletesOnce) {
     fired.clear();
     t0->Play(2, 0, [&] { ++completes; });
     Frames(25);
-    EXPECT_EQ(fired, (std::vector<std::string>{"start", "mid", "shown", "end", "start", "mid", "shown", "end"}));
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"start", "mid", "shown", "end", "start", "mid", "shown", "end"}));
     EXPECT_EQ(completes, 2);
 
     EXPECT_FALSE(t0->SetValue("nowhere", {1}));
@@ -505,7 +511,12 @@ TEST_F(GuiTest, TouchReachesTheTopmostTouchableVisibleObjectOnly) {
         {"upper layer hidden", [&] { top->SetVisible(false); }, {"low"}},
         {"upper layer untouchable", [&] { top->SetTouchable(false); }, {"low"}},
         {"lower drawn above by its order", [&] { normal->SetSortingOrder(4); }, {"low"}},
-        {"outside both", [&] { high->SetXY(400, 400); low->SetXY(400, 400); }, {}},
+        {"outside both",
+         [&] {
+             high->SetXY(400, 400);
+             low->SetXY(400, 400);
+         },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -26,12 +26,13 @@ protected:
 };
 
 TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
-    const Ease all[] = {Ease::Linear,   Ease::InSine,    Ease::OutSine,    Ease::InOutSine,  Ease::InQuad,
-                        Ease::OutQuad,  Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,   Ease::InOutCubic,
-                        Ease::InQuart,  Ease::OutQuart,  Ease::InOutQuart, Ease::InExpo,     Ease::OutExpo,
-                        Ease::InOutExpo, Ease::InCirc,   Ease::OutCirc,    Ease::InOutCirc,  Ease::InBack,
-                        Ease::OutBack,  Ease::InOutBack, Ease::InElastic,  Ease::OutElastic, Ease::InOutElastic,
-                        Ease::InBounce, Ease::OutBounce, Ease::InOutBounce};
+    const Ease all[] = {Ease::Linear,       Ease::InSine,     Ease::OutSine,   Ease::InOutSine,
+                        Ease::InQuad,       Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,
+                        Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
+                        Ease::InOutQuart,   Ease::InExpo,     Ease::OutExpo,   Ease::InOutExpo,
+                        Ease::InCirc,       Ease::OutCirc,    Ease::InOutCirc, Ease::InBack,
+                        Ease::OutBack,      Ease::InOutBack,  Ease::InElastic, Ease::OutElastic,
+                        Ease::InOutElastic, Ease::InBounce,   Ease::OutBounce, Ease::InOutBounce};
     for (Ease e : all) {
         SCOPED_TRACE(engine::EaseName(e));
         EXPECT_NEAR(engine::EaseEvaluate(e, 0, 2), 0.0f, 1e-4f);
@@ -52,9 +53,10 @@ TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
 TEST_F(TweenTest, ValueMovesOverItsDurationAndCompletesOnce) {
     float value = -1;
     int completes = 0, updates = 0;
-    Tween t = tweens().To(0.0f, 10.0f, 1.0f, [&](float v) { value = v; }).OnComplete([&] { ++completes; }).OnUpdate([&] {
-        ++updates;
-    });
+    Tween t = tweens()
+                  .To(0.0f, 10.0f, 1.0f, [&](float v) { value = v; })
+                  .OnComplete([&] { ++completes; })
+                  .OnUpdate([&] { ++updates; });
     EXPECT_EQ(value, -1) << "a tween made between frames first moves in the next frame";
     Frames(5);
     EXPECT_NEAR(value, 5.0f, 1e-4f);
@@ -113,7 +115,8 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
         int loops;
         float end;
     };
-    for (const Case c : {Case{LoopMode::Restart, 3, 1.0f}, Case{LoopMode::Yoyo, 2, 0.0f}, Case{LoopMode::Yoyo, 3, 1.0f}}) {
+    for (const Case c :
+         {Case{LoopMode::Restart, 3, 1.0f}, Case{LoopMode::Yoyo, 2, 0.0f}, Case{LoopMode::Yoyo, 3, 1.0f}}) {
         float v = -1;
         int steps = 0, completes = 0;
         tweens()
@@ -128,7 +131,9 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
     }
     float endless = 0;
     int steps = 0;
-    Tween t = tweens().To(0.0f, 1.0f, 0.2f, [&](float x) { endless = x; }).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    Tween t = tweens().To(0.0f, 1.0f, 0.2f, [&](float x) { endless = x; }).SetLoops(-1).OnStepComplete([&] {
+        ++steps;
+    });
     Frames(10);
     EXPECT_EQ(steps, 5);
     EXPECT_TRUE(t.active());
@@ -141,10 +146,10 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     float a = 0, b = 0;
     int completesA = 0, completesB = 0, killsB = 0;
     Tween ta = tweens().To(0.0f, 10.0f, 1.0f, [&](float v) { a = v; }).OnComplete([&] { ++completesA; });
-    Tween tb = tweens()
-                   .To(0.0f, 10.0f, 1.0f, [&](float v) { b = v; })
-                   .OnComplete([&] { ++completesB; })
-                   .OnKill([&] { ++killsB; });
+    Tween tb =
+        tweens().To(0.0f, 10.0f, 1.0f, [&](float v) { b = v; }).OnComplete([&] { ++completesB; }).OnKill([&] {
+            ++killsB;
+        });
     Frames(3);
     ta.Kill(true);
     tb.Kill(false);
@@ -168,7 +173,9 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
 TEST_F(TweenTest, TargetsAreKilledTogetherAndDroppedWhenDestroyed) {
     engine::SceneObject* obj = host->CreateObject("Mover");
     int completes = 0, kills = 0;
-    Tween move = tweens().MoveLocal(obj, Vec3{10, 0, 0}, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+    Tween move = tweens().MoveLocal(obj, Vec3{10, 0, 0}, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] {
+        ++kills;
+    });
     tweens().ScaleTo(obj, Vec3{2, 2, 2}, 1.0f);
     Frames(5);
     EXPECT_NEAR(obj->localPosition().x, 5.0f, 1e-4f);
@@ -191,11 +198,14 @@ TEST_F(TweenTest, SequencePlaysStepsInOrder) {
     std::vector<std::string> order;
     float a = 0, b = 0, c = 0;
     Tween seq = tweens().Sequence();
-    seq.Append(tweens().To(0.0f, 1.0f, 0.5f, [&](float v) { a = v; }).OnComplete([&] { order.push_back("a"); }))
+    seq.Append(
+           tweens().To(0.0f, 1.0f, 0.5f, [&](float v) { a = v; }).OnComplete([&] { order.push_back("a"); }))
         .AppendCallback([&] { order.push_back("cb"); })
         .AppendInterval(0.3f)
-        .Append(tweens().To(0.0f, 1.0f, 0.2f, [&](float v) { b = v; }).OnComplete([&] { order.push_back("b"); }))
-        .Join(tweens().To(0.0f, 1.0f, 0.4f, [&](float v) { c = v; }).OnComplete([&] { order.push_back("c"); }))
+        .Append(
+            tweens().To(0.0f, 1.0f, 0.2f, [&](float v) { b = v; }).OnComplete([&] { order.push_back("b"); }))
+        .Join(
+            tweens().To(0.0f, 1.0f, 0.4f, [&](float v) { c = v; }).OnComplete([&] { order.push_back("c"); }))
         .OnComplete([&] { order.push_back("seq"); });
     EXPECT_FLOAT_EQ(seq.duration(), 1.2f);
     Frames(5);
@@ -245,11 +255,14 @@ TEST_F(TweenTest, ShakeEndsWhereItStarted) {
     cam->SetLocalPosition(Vec3{100, 100, 0});
     bool moved = false;
     bool done = false;
-    tweens().ShakePosition(cam, 1.0f, 0.2f, 100, 90, false, true).OnUpdate([&] {
-        const Vec3 p = cam->localPosition();
-        moved = moved || p.x != 100 || p.y != 100;
-        EXPECT_LE((p - Vec3{100, 100, 0}).Length(), 0.2f + 1e-4f);
-    }).OnComplete([&] { done = true; });
+    tweens()
+        .ShakePosition(cam, 1.0f, 0.2f, 100, 90, false, true)
+        .OnUpdate([&] {
+            const Vec3 p = cam->localPosition();
+            moved = moved || p.x != 100 || p.y != 100;
+            EXPECT_LE((p - Vec3{100, 100, 0}).Length(), 0.2f + 1e-4f);
+        })
+        .OnComplete([&] { done = true; });
     Frames(11);
     EXPECT_TRUE(moved);
     EXPECT_TRUE(done);
@@ -296,15 +309,18 @@ TEST_F(InvokerTest, TagsKillPauseAndResume) {
     const std::string tag = invoker().CreateTag();
     EXPECT_NE(tag, invoker().CreateTag());
     int seen = -1, other = 0;
-    invoker().Run(0.2f, [&](int v) { seen = v; }, 42, tag);
-    invoker().Run(0.2f, [&] { ++other; }, "keep");
+    invoker().Run(
+        0.2f, [&](int v) { seen = v; }, 42, tag);
+    invoker().Run(
+        0.2f, [&] { ++other; }, "keep");
     EXPECT_EQ(invoker().Kill({tag}), 1);
     Frames(3);
     EXPECT_EQ(seen, -1);
     EXPECT_EQ(other, 1);
 
     int paused = 0;
-    invoker().Run(0.3f, [&] { ++paused; }, "p");
+    invoker().Run(
+        0.3f, [&] { ++paused; }, "p");
     Frames(1);
     EXPECT_EQ(invoker().Pause({"p"}), 1);
     Frames(5);
@@ -324,7 +340,8 @@ TEST_F(InvokerTest, TagsKillPauseAndResume) {
 
 TEST_F(InvokerTest, ValueIsCapturedWhenScheduled) {
     int value = 1, seen = 0;
-    invoker().Run(0.1f, [&](int v) { seen = v; }, value);
+    invoker().Run(
+        0.1f, [&](int v) { seen = v; }, value);
     value = 2;
     Frames(1);
     EXPECT_EQ(seen, 1);
@@ -333,9 +350,10 @@ TEST_F(InvokerTest, ValueIsCapturedWhenScheduled) {
 TEST_F(InvokerTest, SequencesRunActionsBetweenDelays) {
     std::vector<int> order;
     engine::InvokeSequence seq = invoker().CreateSequence();
-    seq.AddAction([&] { order.push_back(1); }).AddDelay(0.3f).AddAction([&] { order.push_back(2); }).AddAction([&] {
-        order.push_back(3);
-    });
+    seq.AddAction([&] { order.push_back(1); })
+        .AddDelay(0.3f)
+        .AddAction([&] { order.push_back(2); })
+        .AddAction([&] { order.push_back(3); });
     engine::InvokeJob job = invoker().RunSequence(seq, 0.1f, "s");
     Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1}));

@@ -24,11 +24,14 @@ namespace {
 // produces; decoded between two decodes of the same input to expose stale reads.
 const std::vector<uint8_t>& PoisonFrame() {
     static const std::vector<uint8_t> frame =
-        JsonEncryptUtil::BuildLz4Frame(std::string(static_cast<size_t>(Lz4Util::kBufferSize), '\x7f')).value();
+        JsonEncryptUtil::BuildLz4Frame(std::string(static_cast<size_t>(Lz4Util::kBufferSize), '\x7f'))
+            .value();
     return frame;
 }
 
-bool HasReplacement(const std::string& text) { return text.find("\xef\xbf\xbd") != std::string::npos; }
+bool HasReplacement(const std::string& text) {
+    return text.find("\xef\xbf\xbd") != std::string::npos;
+}
 
 }  // namespace
 

@@ -31,7 +31,8 @@ std::string Json(size_t size, uint32_t seed) {
     std::string out = R"({"type":"S2C_board_sync","err":"","data":{"cells":[)";
     while (out.size() + 40 < size) {
         out += R"({"id":)" + std::to_string(r.Range(0, 100000)) + R"(,"kind":")" +
-               std::string(static_cast<size_t>(r.Range(1, 12)), static_cast<char>('a' + r.Range(0, 26))) + "\"},";
+               std::string(static_cast<size_t>(r.Range(1, 12)), static_cast<char>('a' + r.Range(0, 26))) +
+               "\"},";
     }
     out += R"({"id":0}]}})";
     return out;
@@ -45,7 +46,8 @@ std::vector<Frame> Seeds() {
     for (const size_t size : {size_t{1}, size_t{64}, size_t{2000}, size_t{64 * 1024}}) {
         seeds.push_back(JsonEncryptUtil::BuildLz4Frame(size == 1 ? "7" : Json(size, uint32_t(size))).value());
     }
-    seeds.push_back(JsonEncryptUtil::BuildLz4Frame(std::string(static_cast<size_t>(Lz4Util::kBufferSize), 'x')).value());
+    seeds.push_back(
+        JsonEncryptUtil::BuildLz4Frame(std::string(static_cast<size_t>(Lz4Util::kBufferSize), 'x')).value());
     for (const size_t type : {size_t{13}, size_t{0}, size_t{200}}) {
         seeds.push_back(JsonEncryptUtil::BuildEncryptedFrame(Json(500, uint32_t(type)), type).value());
     }
@@ -63,12 +65,15 @@ uint32_t LengthOf(const Frame& f) {
     return uint32_t{f[1]} | (uint32_t{f[2]} << 8) | (uint32_t{f[3]} << 16) | (uint32_t{f[4]} << 24);
 }
 
-size_t Pick(engine::Random& r, size_t n) { return n == 0 ? 0 : static_cast<size_t>(r.NextUInt() % n); }
+size_t Pick(engine::Random& r, size_t n) {
+    return n == 0 ? 0 : static_cast<size_t>(r.NextUInt() % n);
+}
 
 void Mutate(engine::Random& r, Frame& f, const std::vector<Frame>& seeds) {
     switch (r.Range(0, 10)) {
         case 0:  // bit flips
-            for (int i = r.Range(1, 9); i > 0 && !f.empty(); --i) f[Pick(r, f.size())] ^= uint8_t(1u << r.Range(0, 8));
+            for (int i = r.Range(1, 9); i > 0 && !f.empty(); --i)
+                f[Pick(r, f.size())] ^= uint8_t(1u << r.Range(0, 8));
             break;
         case 1:  // bytes set to random or boundary values
             for (int i = r.Range(1, 5); i > 0 && !f.empty(); --i) {
@@ -84,8 +89,16 @@ void Mutate(engine::Random& r, Frame& f, const std::vector<Frame>& seeds) {
             break;
         case 4: {  // a lying length field
             const uint32_t l = LengthOf(f);
-            const uint32_t lies[] = {0u, 1u, l - 1, l + 1, l * 2, uint32_t(Lz4Util::kBufferSize),
-                                     uint32_t(Lz4Util::kBufferSize) + 1, 0xFFFFFFFFu, 0x80000000u, r.NextUInt()};
+            const uint32_t lies[] = {0u,
+                                     1u,
+                                     l - 1,
+                                     l + 1,
+                                     l * 2,
+                                     uint32_t(Lz4Util::kBufferSize),
+                                     uint32_t(Lz4Util::kBufferSize) + 1,
+                                     0xFFFFFFFFu,
+                                     0x80000000u,
+                                     r.NextUInt()};
             SetLength(f, lies[Pick(r, 10)]);
             break;
         }

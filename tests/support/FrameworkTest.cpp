@@ -6,6 +6,7 @@
 #include "framework/LogUtil.h"
 #include "framework/Singleton.h"
 #include "framework/ZCApplication.h"
+#include "framework/util/JsonEncryptUtil.h"
 
 namespace qxtest {
 
@@ -22,6 +23,8 @@ void ResetFrameworkState() {
     PlatformHooks::InitPlatformOS = nullptr;
     AppInitHook::RunCount = 0;
     LogUtil::EnableLog(true, nullptr);
+    ChannelStringCipher::EncryptString = nullptr;
+    ChannelStringCipher::DecryptString = nullptr;
 }
 
 FrameworkTest::FrameworkTest() { ResetFrameworkState(); }

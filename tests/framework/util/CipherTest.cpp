@@ -27,7 +27,8 @@ const std::string kIv = "fedcba9876543210";
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -120,11 +121,15 @@ TEST_F(CipherTest, AesRefusesBadKeysIvsAndPartialBlocksWithoutLoggingTheKey) {
         const char* line;
     };
     const Case cases[] = {
-        {"15-byte key", [&] { return !AesUtil::Encrypt("x", secretKey, kIv); }, "[AesUtil]Encrypt Fail: the key has 15 bytes"},
-        {"17-byte key", [&] { return !AesUtil::Encrypt("x", secretKey + "ZZ", kIv); }, "the key has 17 bytes"},
+        {"15-byte key", [&] { return !AesUtil::Encrypt("x", secretKey, kIv); },
+         "[AesUtil]Encrypt Fail: the key has 15 bytes"},
+        {"17-byte key", [&] { return !AesUtil::Encrypt("x", secretKey + "ZZ", kIv); },
+         "the key has 17 bytes"},
         {"15-byte IV", [&] { return !AesUtil::Encrypt("x", kKey, kIv.substr(1)); }, "the IV has 15 bytes"},
-        {"decrypt with bad key", [&] { return !AesUtil::Decrypt(Bytes(16), secretKey, kIv); }, "[AesUtil]Decrypt Fail: the key has 15"},
-        {"17 bytes of ciphertext", [&] { return !AesUtil::Decrypt(Bytes(17)); }, "17 bytes, not a multiple of 16"},
+        {"decrypt with bad key", [&] { return !AesUtil::Decrypt(Bytes(16), secretKey, kIv); },
+         "[AesUtil]Decrypt Fail: the key has 15"},
+        {"17 bytes of ciphertext", [&] { return !AesUtil::Decrypt(Bytes(17)); },
+         "17 bytes, not a multiple of 16"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -138,8 +143,13 @@ TEST_F(CipherTest, AesRefusesBadKeysIvsAndPartialBlocksWithoutLoggingTheKey) {
 
 TEST_F(CipherTest, Base64FollowsRfc4648) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Base64Util::EncodeText(plain), encoded);
@@ -151,8 +161,10 @@ TEST_F(CipherTest, Base64FollowsRfc4648) {
         return b;
     }();
     EXPECT_EQ(Base64Util::Decode(Base64Util::Encode(all)), all);
-    EXPECT_EQ(Base64Util::Decode("Zm9v\r\nYmFy\n"), CodecText::ToBytes("foobar")) << "line breaks are skipped";
-    EXPECT_EQ(Base64Util::DecodeText(Base64Util::EncodeText("\xe5\x90\x88\xe6\x88\x90")), "\xe5\x90\x88\xe6\x88\x90");
+    EXPECT_EQ(Base64Util::Decode("Zm9v\r\nYmFy\n"), CodecText::ToBytes("foobar"))
+        << "line breaks are skipped";
+    EXPECT_EQ(Base64Util::DecodeText(Base64Util::EncodeText("\xe5\x90\x88\xe6\x88\x90")),
+              "\xe5\x90\x88\xe6\x88\x90");
 }
 
 TEST_F(CipherTest, Base64RejectsMalformedText) {
@@ -196,7 +208,8 @@ TEST_F(CipherTest, DesCbcWithPkcs7Padding) {
     ASSERT_TRUE(cipher) << "the legacy provider loads";
     EXPECT_EQ(ToHex(*cipher), "98aa46b439de86b3edef89861a30b066");
     EXPECT_EQ(DesUtil::Decrypt(*cipher, key, iv), CodecText::ToBytes("merge puzzle"));
-    EXPECT_EQ(ToHex(DesUtil::Encrypt({}, key, iv).value_or(Bytes{})), "42e6af9186865bcf") << "a whole padding block";
+    EXPECT_EQ(ToHex(DesUtil::Encrypt({}, key, iv).value_or(Bytes{})), "42e6af9186865bcf")
+        << "a whole padding block";
 
     Bytes damaged = *cipher;
     damaged.back() ^= 0x01;
@@ -236,7 +249,9 @@ TEST_F(CipherTest, RsaKeysInXmlAndPkcs1Padding) {
         {"a public key cannot decrypt", !RsaUtil::Decrypt(*cipher, keys->publicKey)},
         {"damaged ciphertext", !RsaUtil::Decrypt(damaged, keys->privateKey)},
         {"not XML", !RsaUtil::Encrypt(data, "garbage")},
-        {"bad Base64", !RsaUtil::Encrypt(data, "<RSAKeyValue><Modulus>!!</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>")},
+        {"bad Base64",
+         !RsaUtil::Encrypt(data,
+                           "<RSAKeyValue><Modulus>!!</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>")},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.failed) << c.what;
     EXPECT_TRUE(RsaUtil::Encrypt(Bytes(117, 'x'), keys->publicKey));
@@ -261,8 +276,11 @@ TEST(CodecTextTest, Utf8DecodingReplacesEachIllFormedSubpart) {
         {"plain {}", "plain {}"},
         {"\xe5\x90\x88", "\xe5\x90\x88"},
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
-        {"a\xe5\x90" "b", "a\xef\xbf\xbd" "b"},              // truncated sequence: one replacement
-        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},            // overlong form
+        {"a\xe5\x90"
+         "b",
+         "a\xef\xbf\xbd"
+         "b"},                                                     // truncated sequence: one replacement
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},                  // overlong form
         {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // surrogate
         {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
         {"\x80x", "\xef\xbf\xbdx"},

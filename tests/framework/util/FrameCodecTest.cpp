@@ -148,7 +148,9 @@ TEST_F(FrameCodecTest, EncipheredFrameLayout) {
     const Bytes cipher = AesUtil::Encrypt(json).value();
     ASSERT_EQ(frame->size(), 1 + 33 + cipher.size());
     for (size_t i = 1; i <= 33; ++i) {
-        EXPECT_NE(JsonEncryptUtil::kFillerAlphabet.find(static_cast<char>((*frame)[i])), std::string_view::npos) << i;
+        EXPECT_NE(JsonEncryptUtil::kFillerAlphabet.find(static_cast<char>((*frame)[i])),
+                  std::string_view::npos)
+            << i;
     }
     EXPECT_TRUE(std::equal(cipher.begin(), cipher.end(), frame->begin() + 34));
     EXPECT_EQ(JsonEncryptUtil::DecodeBinaryFrame(*frame), json);
@@ -187,25 +189,31 @@ TEST_F(FrameCodecTest, EncipheredFrameKindMustNotReadAsAnotherKind) {
 }
 
 TEST_F(FrameCodecTest, MalformedEncipheredFramesGiveNothing) {
-    const Bytes good = JsonEncryptUtil::BuildEncryptedFrame(R"({"a":1})", 3).value();  // 23 filler bytes, 16 cipher
+    const Bytes good =
+        JsonEncryptUtil::BuildEncryptedFrame(R"({"a":1})", 3).value();  // 23 filler bytes, 16 cipher
     struct Case {
         const char* what;
         Bytes frame;
         const char* line;
     };
     const Case cases[] = {
-        {"filler past the end", Bytes{0x05, 'a', 'b'}, "5 filler bytes run past the end of a frame of 3 bytes"},
-        {"filler count 255 in a short frame", [&] {
+        {"filler past the end", Bytes{0x05, 'a', 'b'},
+         "5 filler bytes run past the end of a frame of 3 bytes"},
+        {"filler count 255 in a short frame",
+         [&] {
              Bytes f = good;
              f[0] = 255;
              return f;
-         }(), "255 filler bytes run past"},
+         }(),
+         "255 filler bytes run past"},
         {"ciphertext cut inside a block", Bytes(good.begin(), good.end() - 1), "not a multiple of 16"},
-        {"filler count one too small", [&] {
+        {"filler count one too small",
+         [&] {
              Bytes f = good;
              f[0] = 22;
              return f;
-         }(), "not a multiple of 16"},
+         }(),
+         "not a multiple of 16"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -257,7 +265,8 @@ TEST_F(FrameCodecTest, EncipheredTextsAndFiles) {
     const auto back = JsonEncryptUtil::ReadObjectFromFile<qxtest::PlayerProfile>(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(JsonUtil::ToJson(*back), json);
-    EXPECT_EQ(JsonUtil::ToJson(*JsonEncryptUtil::ReadObjectFromText<qxtest::PlayerProfile>("cfg", text)), json);
+    EXPECT_EQ(JsonUtil::ToJson(*JsonEncryptUtil::ReadObjectFromText<qxtest::PlayerProfile>("cfg", text)),
+              json);
     EXPECT_EQ(Errors(), 0);
 
     EXPECT_FALSE(JsonEncryptUtil::DecryptText("n", "not base64!", ""));
@@ -275,9 +284,11 @@ TEST_F(FrameCodecTest, UnreadableRecordsReadAsAbsent) {
         std::string line;
     };
     const Case cases[] = {
-        {"deciphers to the empty text", "", "[JsonEncryptUtil]ReadFormLocalFile decryptedString Fail: " + path.string()},
+        {"deciphers to the empty text", "",
+         "[JsonEncryptUtil]ReadFormLocalFile decryptedString Fail: " + path.string()},
         {"not Base64", "%%%", "[JsonEncryptUtil]ReadFormLocalFile decryptedString Fail: " + path.string()},
-        {"JSON of another shape", notAProfile, "[JsonEncryptUtil]ReadFormLocalFile parse Fail: " + path.string()},
+        {"JSON of another shape", notAProfile,
+         "[JsonEncryptUtil]ReadFormLocalFile parse Fail: " + path.string()},
     };
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
@@ -294,11 +305,13 @@ TEST_F(FrameCodecTest, UnreadableRecordsReadAsAbsent) {
 
 TEST_F(FrameCodecTest, TheChannelCipherReplacesTheDefault) {
     std::vector<std::string> calls;
-    ChannelStringCipher::EncryptString = [&](std::string_view name, std::string_view text, std::string_view extra) {
+    ChannelStringCipher::EncryptString = [&](std::string_view name, std::string_view text,
+                                             std::string_view extra) {
         calls.push_back("enc " + std::string(name) + " " + std::string(extra));
         return std::optional<std::string>("<" + std::string(text) + ">");
     };
-    ChannelStringCipher::DecryptString = [&](std::string_view name, std::string_view text, std::string_view extra) {
+    ChannelStringCipher::DecryptString = [&](std::string_view name, std::string_view text,
+                                             std::string_view extra) {
         calls.push_back("dec " + std::string(name) + " " + std::string(extra));
         return std::optional<std::string>(std::string(text.substr(1, text.size() - 2)));
     };
@@ -307,7 +320,8 @@ TEST_F(FrameCodecTest, TheChannelCipherReplacesTheDefault) {
     const auto back = JsonEncryptUtil::ReadObjectFromFile<qxtest::Reward>(path, "uid-7");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->count, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"enc " + path.string() + " uid-7", "dec " + path.string() + " uid-7"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"enc " + path.string() + " uid-7",
+                                               "dec " + path.string() + " uid-7"}));
 
     // A cipher that fails leaves the stored file as it was.
     ChannelStringCipher::EncryptString = [](std::string_view, std::string_view, std::string_view) {
@@ -329,11 +343,13 @@ TEST_F(FrameCodecTest, Lz4UtilBlocksAndSizedBlocks) {
     framed.insert(framed.end(), block.begin(), block.end());
     // Handing the shared buffer straight back decodes correctly.
     std::span<const uint8_t> out;
-    EXPECT_EQ(Lz4Util::Decode(block, 0, 0, static_cast<int>(text.size()), out), static_cast<int>(text.size()));
+    EXPECT_EQ(Lz4Util::Decode(block, 0, 0, static_cast<int>(text.size()), out),
+              static_cast<int>(text.size()));
     EXPECT_EQ(CodecText::AsText(out), text);
     EXPECT_EQ(out.data(), Lz4Util::SharedBuffer());
 
-    EXPECT_EQ(Lz4Util::Decode(framed, 1, 2, static_cast<int>(text.size()), out), static_cast<int>(text.size()));
+    EXPECT_EQ(Lz4Util::Decode(framed, 1, 2, static_cast<int>(text.size()), out),
+              static_cast<int>(text.size()));
     EXPECT_LT(Lz4Util::Decode(framed, 1, 2, Lz4Util::kBufferSize + 1, out), 0);
     EXPECT_LE(Lz4Util::Decode(framed, 1, 2, 0, out), 0);
     EXPECT_LT(Lz4Util::Decode(framed, 3, 1, 100, out), 0) << "the block offset lies outside";
@@ -341,15 +357,18 @@ TEST_F(FrameCodecTest, Lz4UtilBlocksAndSizedBlocks) {
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(Lz4Util::Encode(src, static_cast<int>(src.size()) + 1, out), 0);
 
-    for (const std::string& s : {std::string(), std::string("x"), JsonOfSize(3 * Lz4Util::kBufferSize, 'w')}) {
+    for (const std::string& s :
+         {std::string(), std::string("x"), JsonOfSize(3 * Lz4Util::kBufferSize, 'w')}) {
         std::span<const uint8_t> sized;
         const int m = Lz4Util::EncodeWithSize(CodecText::AsBytes(s), sized);
         ASSERT_GT(m, 4);
         const uint32_t footer = uint32_t{sized[sized.size() - 4]} | (uint32_t{sized[sized.size() - 3]} << 8) |
-                                (uint32_t{sized[sized.size() - 2]} << 16) | (uint32_t{sized[sized.size() - 1]} << 24);
+                                (uint32_t{sized[sized.size() - 2]} << 16) |
+                                (uint32_t{sized[sized.size() - 1]} << 24);
         EXPECT_EQ(footer, s.size());
         std::span<const uint8_t> plain;
-        EXPECT_EQ(Lz4Util::DecodeWithSize(sized, plain), static_cast<int>(s.size())) << "the output fed straight back";
+        EXPECT_EQ(Lz4Util::DecodeWithSize(sized, plain), static_cast<int>(s.size()))
+            << "the output fed straight back";
         EXPECT_EQ(CodecText::AsText(plain), s);
     }
     std::span<const uint8_t> sized;
