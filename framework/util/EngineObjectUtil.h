@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Host.h"
 #include "engine/SceneObject.h"
 
@@ -44,6 +45,12 @@ public:
     }
     static engine::SceneObject* Instantiate(const engine::SceneObject& source, engine::SceneObject* parent = nullptr) {
         return source.host().Instantiate(source, parent);
+    }
+    // The playback position in seconds: samples played over the clip's sample frequency.
+    static double GetAudioTime(const engine::AudioSource& source) {
+        const auto& clip = source.clip();
+        if (!clip || clip->frequency() <= 0) return 0;
+        return static_cast<double>(source.timeSamples()) / clip->frequency();
     }
 };
 
