@@ -281,23 +281,19 @@ CivilTime Host::LocalNow() const {
 // ---- frame loop ----
 
 void Host::RunStartPass() {
-    const auto snapshot = components_;
-    for (const auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    ForEachComponent([](Component* c) {
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             CallHook(c, "Start", [&] { c->Start(); });
         }
-    }
+    });
 }
 
 void Host::RunComponentPass(void (Component::*hook)(), const char* hookName, bool requireStarted) {
-    const auto snapshot = components_;
-    for (const auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (!c || (requireStarted && !c->started_) || !c->isActiveAndEnabled()) continue;
+    ForEachComponent([&](Component* c) {
+        if ((requireStarted && !c->started_) || !c->isActiveAndEnabled()) return;
         CallHook(c, hookName, [&] { (c->*hook)(); });
-    }
+    });
 }
 
 void Host::RunCallbacks(FramePhase phase) {
@@ -433,11 +429,9 @@ void Host::Quit() { quitRequested_ = true; }
 void Host::ProcessQuit() {
     if (quitDone_) return;
     quitting_ = true;
-    const auto snapshot = components_;
-    for (const auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) CallHook(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    }
+    ForEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) CallHook(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    });
     RunAppEvent(AppEvent::Quit);
     quitDone_ = true;
 }
@@ -450,21 +444,17 @@ void Host::RunAppEvent(AppEvent ev) {
 
 void Host::SetFocus(bool focus) {
     focus_ = focus;
-    const auto snapshot = components_;
-    for (const auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) CallHook(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focus); });
-    }
+    ForEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) CallHook(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focus); });
+    });
     RunAppEvent(focus ? AppEvent::FocusGained : AppEvent::FocusLost);
 }
 
 void Host::SetPause(bool paused) {
     paused_ = paused;
-    const auto snapshot = components_;
-    for (const auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && c->isActiveAndEnabled()) CallHook(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    }
+    ForEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) CallHook(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    });
     RunAppEvent(paused ? AppEvent::Paused : AppEvent::Resumed);
 }
 

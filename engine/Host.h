@@ -174,6 +174,16 @@ public:
 private:
     friend class SceneObject;
 
+    // Calls fn for each alive component registered when the pass began, in creation
+    // order. Hooks may add components (they join the next pass); the list is only
+    // compacted at the end of the frame, so indexes stay valid and no copy is made.
+    template <typename F>
+    void ForEachComponent(F&& fn) {
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (Component* c = components_[i].get()) fn(c);
+        }
+    }
     void RunStartPass();
     void RunComponentPass(void (Component::*hook)(), const char* hookName, bool requireStarted);
     void RunCallbacks(FramePhase phase);
