@@ -123,12 +123,8 @@ public:
 
     // The table's model, created on first use.
     static TSelf& Instance() { return *InstancePtr(); }
-    static std::shared_ptr<TSelf> InstancePtr() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_shared<TSelf>();
-        return slot;
-    }
-    static bool HasInstance() { return Slot() != nullptr; }
+    static std::shared_ptr<TSelf> InstancePtr() { return InstanceSlot<TSelf>::GetOrCreate(); }
+    static bool HasInstance() { return InstanceSlot<TSelf>::Has(); }
 
     // Loads and parses the table; the parse reports to ConfigMgr.
     void Init() override {
@@ -147,11 +143,7 @@ public:
     // empty model) and drops the rows and maps.
     void Dispose() override {
         OnModelDispose();
-        auto& slot = Slot();
-        if (slot && static_cast<const DataVOModel*>(slot.get()) == static_cast<const DataVOModel*>(this)) {
-            detail::Retire(std::move(slot));
-            slot.reset();
-        }
+        InstanceSlot<TSelf>::Release(static_cast<const TSelf*>(this));
         voList.clear();
         voList.shrink_to_fit();
         voDict.reset();
@@ -293,13 +285,6 @@ protected:
     std::vector<std::string> fieldList;
 
 private:
-    static std::shared_ptr<TSelf>& Slot() {
-        static std::shared_ptr<TSelf> slot;
-        static const bool registered = (detail::RegisterSlotReset([] { Slot().reset(); }), true);
-        (void)registered;
-        return slot;
-    }
-
     template <typename Map, typename K>
     static VOPtr Find(const std::optional<Map>& map, const K& key) {
         if (!map) return nullptr;

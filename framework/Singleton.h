@@ -14,18 +14,15 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "framework/InstanceSlot.h"
 
 namespace ZendricCore {
 
 namespace detail {
-// Keeps a released instance alive until the end of the frame.
-void Retire(std::shared_ptr<void> object);
 // The class name without namespaces or template arguments' namespaces.
 std::string PlainClassName(const std::type_info& type);
 // The group object under "[EngineSingleton]" for a component singleton, or null.
 void PlaceSingletonObject(engine::SceneObject* object, const char* rootName);
-// Clears every singleton slot (used between test cases).
-void RegisterSlotReset(void (*reset)());
 }  // namespace detail
 
 // Resets every singleton slot and quit flag of the process; test cases start from it.
@@ -48,32 +45,11 @@ public:
 
     // Created on first use with T's default constructor.
     static T& Instance() { return *InstancePtr(); }
-    static std::shared_ptr<T> InstancePtr() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_shared<T>();
-        return slot;
-    }
-    static bool HasInstance() { return Slot() != nullptr; }
+    static std::shared_ptr<T> InstancePtr() { return InstanceSlot<T>::GetOrCreate(); }
+    static bool HasInstance() { return InstanceSlot<T>::Has(); }
 
     // Clears the instance slot.
-    virtual void Dispose() { ClearSlot(this); }
-
-protected:
-    static void ClearSlot(const void* self) {
-        auto& slot = Slot();
-        if (slot && static_cast<const void*>(static_cast<const Singleton*>(slot.get())) == self) {
-            detail::Retire(std::move(slot));
-            slot.reset();
-        }
-    }
-
-private:
-    static std::shared_ptr<T>& Slot() {
-        static std::shared_ptr<T> slot;
-        static const bool registered = (detail::RegisterSlotReset([] { Slot().reset(); }), true);
-        (void)registered;
-        return slot;
-    }
+    virtual void Dispose() { InstanceSlot<T>::Release(static_cast<const T*>(this)); }
 };
 
 template <typename T>
@@ -82,7 +58,7 @@ public:
     // Created on first use, then Construct runs once.
     static T& Instance() { return *InstancePtr(); }
     static std::shared_ptr<T> InstancePtr() {
-        auto& slot = Slot();
+        auto& slot = InstanceSlot<T>::Get();
         if (!slot) {
             slot = std::make_shared<T>();
             auto keep = slot;  // Construct may dispose it again
@@ -91,28 +67,14 @@ public:
         }
         return slot;
     }
-    static bool HasInstance() { return Slot() != nullptr; }
+    static bool HasInstance() { return InstanceSlot<T>::Has(); }
 
     virtual void Construct() {}
     void Init() override {}
     void StartUp() override {}
     void DisposeBefore() override {}
     // Clears the instance slot; overrides call the base.
-    void Dispose() override {
-        auto& slot = Slot();
-        if (slot && static_cast<const IMgr*>(slot.get()) == static_cast<const IMgr*>(this)) {
-            detail::Retire(std::move(slot));
-            slot.reset();
-        }
-    }
-
-private:
-    static std::shared_ptr<T>& Slot() {
-        static std::shared_ptr<T> slot;
-        static const bool registered = (detail::RegisterSlotReset([] { Slot().reset(); }), true);
-        (void)registered;
-        return slot;
-    }
+    void Dispose() override { InstanceSlot<T>::Release(static_cast<const T*>(this)); }
 };
 
 // A component singleton, created on first use as a scene object named after

@@ -5,9 +5,6 @@
 
 namespace ZendricCore::detail {
 
-void RetireDispatcher(std::shared_ptr<void> dispatcher) { Retire(std::move(dispatcher)); }
-
-void RegisterDispatcherReset(void (*reset)()) { RegisterSlotReset(reset); }
 
 void LogListenerException(const std::string& dispatcher, const std::string& key, const char* what) {
     LogUtil::LogErrorFormat("[{0}]Dispatch {1} Exception: {2}", dispatcher, key, what);

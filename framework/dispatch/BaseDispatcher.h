@@ -17,15 +17,11 @@
 #include <vector>
 
 #include "framework/Callback.h"
+#include "framework/InstanceSlot.h"
 #include "framework/dispatch/ListenerTables.h"
 #include "framework/dispatch/Payload.h"
 
 namespace ZendricCore {
-
-namespace detail {
-void RetireDispatcher(std::shared_ptr<void> dispatcher);
-void RegisterDispatcherReset(void (*reset)());
-}  // namespace detail
 
 template <typename TSelf, typename TKey, typename TValue>
 class BaseDispatcher {
@@ -36,12 +32,8 @@ public:
 
     virtual ~BaseDispatcher() = default;
 
-    static TSelf& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_shared<TSelf>();
-        return *slot;
-    }
-    static bool HasInstance() { return Slot() != nullptr; }
+    static TSelf& Instance() { return *InstanceSlot<TSelf>::GetOrCreate(); }
+    static bool HasInstance() { return InstanceSlot<TSelf>::Has(); }
 
     void AddPriorityListener(const TKey& key, Callback cb) { tables_.Add(kPriority, key, std::move(cb)); }
     void AddListener(const TKey& key, Callback cb) { tables_.Add(kNormal, key, std::move(cb)); }
@@ -79,11 +71,7 @@ public:
     // Empties the instance slot and the tables; the next Instance makes a fresh dispatcher.
     virtual void Dispose() {
         Clear();
-        auto& slot = Slot();
-        if (slot && static_cast<BaseDispatcher*>(slot.get()) == this) {
-            detail::RetireDispatcher(std::move(slot));
-            slot.reset();
-        }
+        InstanceSlot<TSelf>::Release(static_cast<const TSelf*>(this));
     }
 
 protected:
@@ -94,12 +82,6 @@ private:
     static const std::string& Name() {
         static const std::string name = detail::DispatcherName(typeid(TSelf));
         return name;
-    }
-    static std::shared_ptr<TSelf>& Slot() {
-        static std::shared_ptr<TSelf> slot;
-        static const bool registered = (detail::RegisterDispatcherReset([] { Slot().reset(); }), true);
-        (void)registered;
-        return slot;
     }
 };
 

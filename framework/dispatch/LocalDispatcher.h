@@ -10,14 +10,13 @@
 #include <string>
 #include <typeinfo>
 
+#include "framework/InstanceSlot.h"
 #include "framework/dispatch/ListenerTables.h"
 #include "framework/dispatch/Payload.h"
 
 namespace ZendricCore {
 
 namespace detail {
-void RetireDispatcher(std::shared_ptr<void> dispatcher);
-void RegisterDispatcherReset(void (*reset)());
 void LogDelegateException(const char* what);
 }  // namespace detail
 
@@ -94,11 +93,7 @@ public:
 
     virtual ~DelegateDispatcher() = default;
 
-    static TSelf& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_shared<TSelf>();
-        return *slot;
-    }
+    static TSelf& Instance() { return *InstanceSlot<TSelf>::GetOrCreate(); }
 
     template <typename... Args>
     void AddListener(int32_t key, Action<Args...> cb) {
@@ -123,20 +118,10 @@ public:
 
     virtual void Dispose() {
         tables_.Clear();
-        auto& slot = Slot();
-        if (slot && static_cast<DelegateDispatcher*>(slot.get()) == this) {
-            detail::RetireDispatcher(std::move(slot));
-            slot.reset();
-        }
+        InstanceSlot<TSelf>::Release(static_cast<const TSelf*>(this));
     }
 
 private:
-    static std::shared_ptr<TSelf>& Slot() {
-        static std::shared_ptr<TSelf> slot;
-        static const bool registered = (detail::RegisterDispatcherReset([] { Slot().reset(); }), true);
-        (void)registered;
-        return slot;
-    }
     ListenerTables<int32_t, AnyDelegate, 1> tables_;
 };
 
