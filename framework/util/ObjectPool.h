@@ -70,45 +70,39 @@ private:
     int countAll_ = 0;
 };
 
-// Shared pool of empty lists per element type. Released lists are emptied and keep their capacity.
-template <typename E>
-class ListPool {
+// A shared pool of empty collections of one type. Released collections are
+// emptied on the way in and keep their capacity. The tag keeps pools of the same
+// collection type apart (ArrayListPool has its own).
+template <typename C, typename Tag = void>
+class CollectionPool {
 public:
-    using List = std::vector<E>;
-    static std::shared_ptr<List> Get() { return Pool().Get(); }
-    static void Release(std::shared_ptr<List> list) { Pool().Release(std::move(list)); }
-    static void Clear(List& list) { list.clear(); }
-    static ObjectPool<List>& Pool() {
-        static ObjectPool<List> pool(nullptr, nullptr, [](List& l) { Clear(l); });
+    static std::shared_ptr<C> Get() { return Pool().Get(); }
+    static void Release(std::shared_ptr<C> collection) { Pool().Release(std::move(collection)); }
+    static void Clear(C& collection) { collection.clear(); }
+    static ObjectPool<C>& Pool() {
+        static ObjectPool<C> pool(nullptr, nullptr, [](C& c) { Clear(c); });
         return pool;
     }
+};
+
+// Shared pool of empty lists per element type.
+template <typename E>
+class ListPool : public CollectionPool<std::vector<E>> {
+public:
+    using List = std::vector<E>;
 };
 
 // Shared pool of empty maps per key and value type.
 template <typename K, typename V>
-class DictionaryPool {
+class DictionaryPool : public CollectionPool<std::unordered_map<K, V>> {
 public:
     using Map = std::unordered_map<K, V>;
-    static std::shared_ptr<Map> Get() { return Pool().Get(); }
-    static void Release(std::shared_ptr<Map> map) { Pool().Release(std::move(map)); }
-    static void Clear(Map& map) { map.clear(); }
-    static ObjectPool<Map>& Pool() {
-        static ObjectPool<Map> pool(nullptr, nullptr, [](Map& m) { Clear(m); });
-        return pool;
-    }
 };
 
 // Shared pool of empty lists of untyped values.
-class ArrayListPool {
+class ArrayListPool : public CollectionPool<std::vector<std::any>, ArrayListPool> {
 public:
     using List = std::vector<std::any>;
-    static std::shared_ptr<List> Get() { return Pool().Get(); }
-    static void Release(std::shared_ptr<List> list) { Pool().Release(std::move(list)); }
-    static void Clear(List& list) { list.clear(); }
-    static ObjectPool<List>& Pool() {
-        static ObjectPool<List> pool(nullptr, nullptr, [](List& l) { Clear(l); });
-        return pool;
-    }
 };
 
 }  // namespace ZendricCore
