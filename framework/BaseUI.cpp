@@ -29,29 +29,13 @@ void BaseUI::ResetInfo() {
 }
 
 void BaseUI::BindRefs() {
-    ModuleRefs refs;
     refs.Bind();
-    moduleMgr = refs.moduleMgr;
     uiMgr = UIMgr::Instance();
-    modelDispatcher = refs.modelDispatcher;
-    intKeyDispatcher = refs.intKeyDispatcher;
-    ctrlDispatcher = refs.ctrlDispatcher;
-    uiCtrlDispatcher = refs.uiCtrlDispatcher;
-    dataFieldDispatcher = refs.dataFieldDispatcher;
-    gameDispatcher = refs.gameDispatcher;
-    netDispatcher = refs.netDispatcher;
 }
 
 void BaseUI::UnbindRefs() {
-    moduleMgr = nullptr;
+    refs.Unbind();
     uiMgr = nullptr;
-    modelDispatcher = nullptr;
-    intKeyDispatcher = nullptr;
-    ctrlDispatcher = nullptr;
-    uiCtrlDispatcher = nullptr;
-    dataFieldDispatcher = nullptr;
-    gameDispatcher = nullptr;
-    netDispatcher = nullptr;
 }
 
 std::shared_ptr<BaseUI> BaseUI::Self(const char* request) {

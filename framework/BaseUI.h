@@ -70,16 +70,9 @@ public:
     void DoShow(const std::any& data);
     virtual void OnUpdate() {}
 
-    // Framework references.
-    ModuleMgr* moduleMgr = nullptr;
+    // Framework references: the modules' eight and the screen manager.
+    ModuleRefs refs;
     UIMgr* uiMgr = nullptr;
-    ModelDispatcher* modelDispatcher = nullptr;
-    IntKeyDispatcher* intKeyDispatcher = nullptr;
-    CtrlDispatcher* ctrlDispatcher = nullptr;
-    UICtrlDispatcher* uiCtrlDispatcher = nullptr;
-    DataFieldDispatcher* dataFieldDispatcher = nullptr;
-    GameDispatcher* gameDispatcher = nullptr;
-    WSNetDispatcher* netDispatcher = nullptr;
 
     std::string uiName;
     std::string objectId;

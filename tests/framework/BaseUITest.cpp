@@ -167,7 +167,7 @@ TEST_F(BaseUITest, OpenAndCloseRunTheHooksInTheirFixedOrder) {
         EXPECT_FALSE(screen->isShow);
         EXPECT_FALSE(screen->viewObject.alive());
         EXPECT_FALSE(screen->view.alive());
-        EXPECT_EQ(screen->moduleMgr, nullptr);
+        EXPECT_EQ(screen->refs.moduleMgr, nullptr);
         EXPECT_EQ(screen->uiMgr, nullptr);
         EXPECT_TRUE(mgr().openList().empty());
         EXPECT_TRUE(mgr().backStack().empty());
