@@ -163,27 +163,25 @@ void AudioMgr::SetUnityTimeAndSoundVolume(float first, float second) {
     SetVolumes(dynamic_, second);
 }
 
-void AudioMgr::PauseAllSource() {
+template <typename F>
+void AudioMgr::ForEachChannel(F&& fn) {
     for (auto* s : {bgm_.get(), effect_.get()}) {
-        if (s) s->Pause();
+        if (s) fn(*s);
     }
     for (const auto* list : {&newEffects_, &dynamic_}) {
         for (const auto& s : *list) {
-            if (s) s->Pause();
+            if (s) fn(*s);
         }
     }
+}
+
+void AudioMgr::PauseAllSource() {
+    ForEachChannel([](engine::AudioSource& s) { s.Pause(); });
     engine::GuiStage::Instance().DisableSound();
 }
 
 void AudioMgr::UnPauseAllSource() {
-    for (auto* s : {bgm_.get(), effect_.get()}) {
-        if (s) s->UnPause();
-    }
-    for (const auto* list : {&newEffects_, &dynamic_}) {
-        for (const auto& s : *list) {
-            if (s) s->UnPause();
-        }
-    }
+    ForEachChannel([](engine::AudioSource& s) { s.UnPause(); });
     engine::GuiStage::Instance().EnableSound();
 }
 

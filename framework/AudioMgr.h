@@ -108,6 +108,9 @@ private:
     void OnTimeScaleChanged(const Payload&);
     engine::AudioSource* MakeChannel(engine::SceneObject* on, bool loop);
     void Build();
+    // The music, single-effect and every pooled channel.
+    template <typename F>
+    void ForEachChannel(F&& fn);
 
     std::unordered_map<std::string, engine::AudioClipPtr> clipCache_;
     engine::Ref<engine::SceneObject> newEffectRoot_, dynamicEffectRoot_;
