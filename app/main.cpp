@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/NativeBridge.h"
+#include "engine/scene/Host.h"
+#include "engine/log/Log.h"
+#include "engine/native/NativeBridge.h"
 #include "game/shell/AppMain.h"
 
 int main(int argc, char** argv) {

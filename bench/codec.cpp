@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "framework/AppSettings.h"
-#include "framework/util/AesUtil.h"
-#include "framework/util/JsonEncryptUtil.h"
-#include "framework/util/JsonValue.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Random.h"
+#include "framework/core/AppStrings.h"
+#include "framework/util/codec/AppKeyCipher.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
+#include "framework/util/json/JsonValue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "framework/dispatch/Dispatchers.h"
 
 // The global allocation functions are replaced to count allocations; gcc cannot

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Host.h"
+#include "engine/scene/Host.h"
 
 namespace {
 

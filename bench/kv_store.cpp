@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/log/Log.h"
 
 namespace {
 

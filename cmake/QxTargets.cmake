@@ -16,6 +16,14 @@ function(qx_library name dir)
   endif()
 endfunction()
 
+# qx_aggregate(<target> <libraries>...)
+# One name for a whole layer, for the executable, tests and benchmarks that use
+# all of it.
+function(qx_aggregate name)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARGN})
+endfunction()
+
 # qx_test(<target> <folder under tests/> LIBS <targets>...)
 # One GoogleTest executable per test folder, each case registered with ctest.
 function(qx_test name dir)

@@ -1,8 +1,8 @@
 #include "platform/PlatformOS.h"
 
-#include "engine/Host.h"
-#include "framework/AppRoots.h"
-#include "framework/LogUtil.h"
+#include "engine/scene/Host.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/LogUtil.h"
 
 namespace ZendricPlugin {
 

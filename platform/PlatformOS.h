@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace ZendricPlugin {
 

@@ -1,7 +1,7 @@
 #include "framework/dispatch/BaseDispatcher.h"
 
-#include "framework/LogUtil.h"
-#include "framework/Singleton.h"
+#include "framework/core/LogUtil.h"
+#include "framework/core/Singleton.h"
 
 namespace ZendricCore::detail {
 

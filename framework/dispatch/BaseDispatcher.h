@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/Callback.h"
-#include "framework/InstanceSlot.h"
+#include "framework/core/Callback.h"
+#include "framework/core/InstanceSlot.h"
 #include "framework/dispatch/ListenerTables.h"
 #include "framework/dispatch/Payload.h"
 

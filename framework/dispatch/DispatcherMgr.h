@@ -3,7 +3,7 @@
 // list is disposed (restart and quit), so that no callback of a disposed module
 // survives into the next run of the modules.
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace ZendricCore {
 

@@ -1,6 +1,6 @@
 #include "framework/dispatch/IdTables.h"
 
-#include "engine/Log.h"
+#include "engine/log/Log.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/MainThreadMsg.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/util/JsonRecord.h"
+#include "framework/util/json/JsonRecord.h"
 
 namespace ZendricCore {
 

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/Callback.h"
-#include "framework/util/ObjectPool.h"
-#include "framework/util/StringFormat.h"
+#include "framework/core/Callback.h"
+#include "framework/util/containers/ObjectPool.h"
+#include "framework/util/text/StringFormat.h"
 
 namespace ZendricCore {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "framework/InstanceSlot.h"
+#include "framework/core/InstanceSlot.h"
 #include "framework/dispatch/ListenerTables.h"
 #include "framework/dispatch/Payload.h"
 

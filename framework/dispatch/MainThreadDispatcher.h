@@ -11,7 +11,7 @@
 #include <deque>
 #include <mutex>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "framework/dispatch/ListenerTables.h"
 #include "framework/dispatch/Payload.h"
 

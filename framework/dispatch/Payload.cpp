@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/LogUtil.h"
+#include "framework/core/LogUtil.h"
 
 namespace ZendricCore::detail {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/ZCApplication.h"
-#include "framework/util/PrefsUtil.h"
+#include "framework/core/AppRunFlags.h"
+#include "framework/util/engineutil/PrefsUtil.h"
 
 namespace ZendricCore {
 
@@ -45,7 +45,7 @@ void RedDotNode::SetOn(bool on) {
 // ---- RedDotDispatcher ----
 
 RedDotDispatcher::RedDotDispatcher() {
-    if (!ZCApplication::IsAppQuit()) LoadRecords();
+    if (!AppRunFlags::IsAppQuitting) LoadRecords();
 }
 
 void RedDotDispatcher::LoadRecords() {

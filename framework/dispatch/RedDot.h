@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/Callback.h"
-#include "framework/Singleton.h"
+#include "framework/core/Callback.h"
+#include "framework/core/Singleton.h"
 #include "framework/dispatch/ListenerTables.h"
 
 namespace ZendricCore {

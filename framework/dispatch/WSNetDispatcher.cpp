@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/LogUtil.h"
+#include "framework/core/LogUtil.h"
 
 namespace ZendricCore {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "framework/dispatch/JsonProto.h"
 #include "framework/dispatch/ListenerTables.h"
 

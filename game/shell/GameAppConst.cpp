@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "framework/LogUtil.h"
+#include "framework/core/LogUtil.h"
 
 namespace ProjectApp {
 

@@ -1,11 +1,11 @@
 #include "game/shell/ProjectApplication.h"
 
-#include "engine/Host.h"
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/LaunchFlow.h"
-#include "framework/LogUtil.h"
-#include "framework/util/PrefsUtil.h"
+#include "engine/scene/Host.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppSetting.h"
+#include "framework/app/LaunchFlow.h"
+#include "framework/core/LogUtil.h"
+#include "framework/util/engineutil/PrefsUtil.h"
 #include "platform/PlatformOS.h"
 
 namespace ProjectApp {

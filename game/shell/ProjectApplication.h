@@ -1,7 +1,7 @@
 #pragma once
 // The game's one application object, on "[Application]".
 
-#include "framework/ZCApplication.h"
+#include "framework/app/ZCApplication.h"
 
 namespace ProjectApp {
 

@@ -1,8 +1,8 @@
-#include "engine/Audio.h"
+#include "engine/media/Audio.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Host.h"
+#include "engine/scene/Host.h"
 #include "support/TestHost.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/Host.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Host.h"
 #include "support/TestHost.h"
 
 using namespace engine;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GuiController.h"
-#include "engine/GuiObject.h"
-#include "engine/GuiPackage.h"
-#include "engine/GuiStage.h"
-#include "engine/GuiWidgets.h"
-#include "engine/Host.h"
+#include "engine/gui/GuiController.h"
+#include "engine/gui/GuiObject.h"
+#include "engine/gui/GuiPackage.h"
+#include "engine/gui/GuiStage.h"
+#include "engine/gui/GuiWidgets.h"
+#include "engine/scene/Host.h"
 #include "support/TestHost.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/HttpTransport.h"
+#include "engine/net/HttpTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/NetSettings.h"
+#include "engine/net/NetSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"
 #include "support/TestHost.h"

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "engine/Host.h"
-#include "engine/KeyValueStore.h"
+#include "engine/scene/Host.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/TestHost.h"
 
 using namespace engine;

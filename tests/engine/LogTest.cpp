@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "engine/Host.h"
-#include "engine/Log.h"
+#include "engine/scene/Host.h"
+#include "engine/log/Log.h"
 #include "support/TestHost.h"
 
 using namespace engine;

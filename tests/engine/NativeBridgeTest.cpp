@@ -3,8 +3,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/Host.h"
-#include "engine/NativeBridge.h"
+#include "engine/scene/Host.h"
+#include "engine/native/NativeBridge.h"
 #include "support/TestHost.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "engine/Random.h"
+#include "engine/runtime/Random.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EventSystem.h"
+#include "engine/io/ComponentRegistry.h"
+#include "engine/presets/EventSystem.h"
 #include "support/TestHost.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Host.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/scene/Host.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "support/TestHost.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Host.h"
+#include "engine/scene/Host.h"
 #include "support/TestHost.h"
 
 using namespace engine;

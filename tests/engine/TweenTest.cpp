@@ -1,12 +1,12 @@
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Host.h"
-#include "engine/Invoker.h"
+#include "engine/scene/Host.h"
+#include "engine/anim/Invoker.h"
 #include "support/TestHost.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/WebSocketTransport.h"
+#include "engine/net/WebSocketTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/NetSettings.h"
+#include "engine/net/NetSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"
 #include "support/TestHost.h"

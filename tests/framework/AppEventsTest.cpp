@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/EngineLauncher.h"
-#include "framework/GlobalMgr.h"
-#include "framework/LaunchFlow.h"
-#include "framework/ModuleMgr.h"
-#include "framework/TimeMgr.h"
-#include "framework/ZCApplication.h"
+#include "framework/core/AppRoots.h"
+
+#include "framework/app/EngineLauncher.h"
+#include "framework/app/GlobalMgr.h"
+#include "framework/app/LaunchFlow.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/app/ZCApplication.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/MainThreadDispatcher.h"

@@ -2,7 +2,15 @@
 
 #include <fstream>
 
-#include "framework/AppSettings.h"
+#include "framework/core/AppConst.h"
+#include "framework/core/AppInfo.h"
+#include "framework/core/AppRunFlags.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/AppStrings.h"
+#include "framework/core/BuildKinds.h"
+#include "framework/core/NetConst.h"
+#include "framework/core/PathConst.h"
+#include "framework/core/PlatformInfo.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/GuiStage.h"
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/AudioMgr.h"
-#include "framework/util/PrefsUtil.h"
-#include "framework/util/TimeUtil.h"
+#include "engine/gui/GuiStage.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppRunFlags.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/util/engineutil/PrefsUtil.h"
+#include "framework/util/time/TimeUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;
@@ -89,7 +89,7 @@ TEST_F(AudioMgrTest, PitchFollowsTheTimeScaleUnlessUnscaled) {
 
 }  // namespace
 
-#include "framework/GameMgr.h"
+#include "framework/app/GameMgr.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GuiPackage.h"
-#include "engine/GuiStage.h"
-#include "engine/GuiWidgets.h"
-#include "framework/BaseUI.h"
-#include "framework/DynamicAssetLoader.h"
-#include "framework/ModuleBases.h"
-#include "framework/UIMgr.h"
-#include "framework/ViewBases.h"
+#include "engine/gui/GuiPackage.h"
+#include "engine/gui/GuiStage.h"
+#include "engine/gui/GuiWidgets.h"
+#include "framework/ui/BaseUI.h"
+#include "framework/scene/DynamicAssetLoader.h"
+#include "framework/module/ModuleBases.h"
+#include "framework/ui/UIMgr.h"
+#include "framework/ui/ViewBases.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "support/FrameworkTest.h"

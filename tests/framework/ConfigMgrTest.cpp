@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/AppSettings.h"
-#include "framework/BaseVO.h"
-#include "framework/ConfigMgr.h"
-#include "framework/JsonConfigParser.h"
-#include "framework/LoginStatus.h"
-#include "framework/ModuleMgr.h"
+#include "framework/core/AppSetting.h"
+#include "framework/config/BaseVO.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/config/JsonConfigParser.h"
+#include "framework/net/LoginStatus.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "support/FrameworkTest.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/DelayActionQueue.h"
+#include "framework/tasks/DelayActionQueue.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

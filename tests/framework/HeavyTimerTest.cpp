@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/HeavyTimer.h"
+#include "framework/time/HeavyTimer.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

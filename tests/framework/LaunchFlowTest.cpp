@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/DelayActionQueue.h"
-#include "framework/LaunchFlow.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppConst.h"
+#include "framework/tasks/DelayActionQueue.h"
+#include "framework/app/LaunchFlow.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "support/FrameworkTest.h"

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/EventSystem.h"
-#include "engine/LogViewer.h"
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/EngineLauncher.h"
-#include "framework/LaunchFlow.h"
-#include "framework/LogUtil.h"
-#include "framework/ZCApplication.h"
+#include "engine/presets/EventSystem.h"
+#include "engine/presets/LogViewer.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppConst.h"
+#include "framework/core/AppInfo.h"
+#include "framework/app/EngineLauncher.h"
+#include "framework/app/LaunchFlow.h"
+#include "framework/core/LogUtil.h"
+#include "framework/app/ZCApplication.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

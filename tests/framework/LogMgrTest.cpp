@@ -1,4 +1,4 @@
-#include "framework/LogMgr.h"
+#include "framework/app/LogMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/UnhandledExceptions.h"
-#include "framework/AppSettings.h"
+#include "engine/scene/Clock.h"
+#include "engine/log/Log.h"
+#include "engine/log/UnhandledExceptions.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/PathConst.h"
 #include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "support/FrameworkTest.h"

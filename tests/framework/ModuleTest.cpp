@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/GlobalMgr.h"
-#include "framework/LaunchFlow.h"
-#include "framework/ModuleMgr.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppSetting.h"
+#include "framework/app/GlobalMgr.h"
+#include "framework/app/LaunchFlow.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "support/FrameworkTest.h"

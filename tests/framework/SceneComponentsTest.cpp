@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/SceneComponents.h"
-#include "framework/util/TimeUtil.h"
+#include "framework/components/SceneComponents.h"
+#include "framework/util/time/TimeUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "framework/AppRoots.h"
-#include "framework/CoroutineMgr.h"
-#include "framework/SceneMgr.h"
+#include "framework/core/AppRoots.h"
+#include "framework/time/CoroutineMgr.h"
+#include "framework/scene/SceneMgr.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
-#include "framework/util/TimeUtil.h"
+#include "framework/util/time/TimeUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

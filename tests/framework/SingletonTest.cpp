@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/AppRoots.h"
-#include "framework/Singleton.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/Singleton.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

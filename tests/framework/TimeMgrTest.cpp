@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Clock.h"
-#include "framework/TimeMgr.h"
+#include "engine/scene/Clock.h"
+#include "framework/time/TimeMgr.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

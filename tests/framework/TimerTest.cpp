@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/AppRoots.h"
-#include "framework/Timer.h"
-#include "framework/TimerMgr.h"
+#include "framework/core/AppRoots.h"
+#include "framework/time/Timer.h"
+#include "framework/time/TimerMgr.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

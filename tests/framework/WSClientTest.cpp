@@ -1,4 +1,4 @@
-#include "framework/WSClient.h"
+#include "framework/net/WSClient.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/NetSettings.h"
-#include "engine/WebSocketTransport.h"
+#include "engine/net/NetSettings.h"
+#include "engine/net/WebSocketTransport.h"
 #include "support/FrameworkTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"

@@ -10,11 +10,12 @@
 #include <span>
 #include <string>
 
-#include "engine/Log.h"
-#include "framework/AppSettings.h"
-#include "framework/util/CodecText.h"
-#include "framework/util/JsonEncryptUtil.h"
-#include "framework/util/JsonValue.h"
+#include "engine/log/Log.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/AppStrings.h"
+#include "framework/util/bytes/CodecText.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
+#include "framework/util/json/JsonValue.h"
 
 using namespace ZendricCore;
 

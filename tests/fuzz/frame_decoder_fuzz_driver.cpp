@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
-#include "framework/util/JsonEncryptUtil.h"
+#include "engine/runtime/Random.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

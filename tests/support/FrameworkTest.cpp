@@ -1,12 +1,15 @@
 #include "support/FrameworkTest.h"
 
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/LaunchFlow.h"
-#include "framework/LogUtil.h"
-#include "framework/Singleton.h"
-#include "framework/ZCApplication.h"
-#include "framework/util/JsonEncryptUtil.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppInfo.h"
+#include "framework/core/AppRunFlags.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/AppStrings.h"
+#include "framework/app/LaunchFlow.h"
+#include "framework/core/LogUtil.h"
+#include "framework/core/Singleton.h"
+#include "framework/app/ZCApplication.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
 
 namespace qxtest {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Host.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Host.h"
 #include "support/TestCertificates.h"
 
 namespace qxtest {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Host.h"
-#include "engine/Log.h"
+#include "engine/scene/Host.h"
+#include "engine/log/Log.h"
 
 namespace qxtest {
 

@@ -2,12 +2,12 @@
 
 #include <thread>
 
-#include "framework/AppRoots.h"
+#include "framework/core/AppRoots.h"
 #include "framework/dispatch/LocalDispatcher.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/WSNetDispatcher.h"
-#include "framework/util/BindableValue.h"
-#include "framework/util/JsonUtil.h"
+#include "framework/util/containers/BindableValue.h"
+#include "framework/util/json/JsonUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

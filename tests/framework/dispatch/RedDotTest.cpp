@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 #include "framework/dispatch/DispatcherMgr.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/RedDot.h"
 #include "framework/dispatch/WSNetDispatcher.h"
-#include "framework/ZCApplication.h"
+#include "framework/app/ZCApplication.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/util/BigDecimal.h"
+#include "framework/util/math/BigDecimal.h"
 
 using namespace ZendricCore;
 

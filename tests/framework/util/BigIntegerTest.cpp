@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/BigInteger.h"
-#include "framework/util/StringFormat.h"
+#include "framework/util/math/BigInteger.h"
+#include "framework/util/text/StringFormat.h"
 
 using namespace ZendricCore;
 

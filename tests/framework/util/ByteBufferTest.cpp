@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/ByteBuffer.h"
-#include "framework/util/ByteUtil.h"
-#include "framework/util/FirebaseUserInfo.h"
-#include "framework/util/JsonUtil.h"
-#include "framework/util/ProfilingSampleUtil.h"
+#include "framework/util/bytes/ByteBuffer.h"
+#include "framework/util/bytes/ByteUtil.h"
+#include "framework/util/json/FirebaseUserInfo.h"
+#include "framework/util/json/JsonUtil.h"
+#include "framework/util/engineutil/ProfilingSampleUtil.h"
 #include "support/TestHost.h"
 
 using namespace ZendricCore;

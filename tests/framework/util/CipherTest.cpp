@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/AppSettings.h"
-#include "framework/util/AesUtil.h"
-#include "framework/util/Base64Util.h"
-#include "framework/util/CodecText.h"
-#include "framework/util/DesUtil.h"
-#include "framework/util/Md5Util.h"
-#include "framework/util/RsaUtil.h"
-#include "framework/util/StringScrambleUtil.h"
+#include "framework/core/AppStrings.h"
+#include "framework/util/codec/AppKeyCipher.h"
+#include "framework/util/bytes/Base64Util.h"
+#include "framework/util/bytes/CodecText.h"
+#include "framework/util/crypto/DesUtil.h"
+#include "framework/util/crypto/Md5Util.h"
+#include "framework/util/crypto/RsaUtil.h"
+#include "framework/util/bytes/StringScrambleUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/util/ColorConst.h"
-#include "framework/util/EngineObjectUtil.h"
+#include "framework/util/engineutil/ColorConst.h"
+#include "framework/util/engineutil/EngineObjectUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

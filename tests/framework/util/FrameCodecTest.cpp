@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "JsonTestRecords.h"
-#include "engine/Random.h"
-#include "framework/AppSettings.h"
+#include "engine/runtime/Random.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/AppStrings.h"
 #include "framework/dispatch/JsonProto.h"
-#include "framework/util/AesUtil.h"
-#include "framework/util/Base64Util.h"
-#include "framework/util/CompressUtil.h"
-#include "framework/util/JsonEncryptUtil.h"
-#include "framework/util/Lz4Util.h"
+#include "framework/util/codec/AppKeyCipher.h"
+#include "framework/util/bytes/Base64Util.h"
+#include "framework/util/bytes/CompressUtil.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
+#include "framework/util/bytes/Lz4Util.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

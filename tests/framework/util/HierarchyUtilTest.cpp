@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/util/EngineObjectUtil.h"
+#include "framework/util/engineutil/EngineObjectUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/DateTime.h"
-#include "framework/util/JsonRecord.h"
+#include "framework/util/json/DateTime.h"
+#include "framework/util/json/JsonRecord.h"
 
 namespace qxtest {
 

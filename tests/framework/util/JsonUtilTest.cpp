@@ -1,4 +1,4 @@
-#include "framework/util/JsonUtil.h"
+#include "framework/util/json/JsonUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/LogUtil.h"
-#include "framework/util/DateTime.h"
-#include "framework/util/ObjectSerializer.h"
+#include "framework/core/LogUtil.h"
+#include "framework/util/json/DateTime.h"
+#include "framework/util/json/ObjectSerializer.h"
 #include "support/FrameworkTest.h"
 #include "JsonTestRecords.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "framework/util/MathUtil.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/util/math/MathUtil.h"
 #include "support/TestHost.h"
 
 using namespace ZendricCore;

@@ -5,9 +5,9 @@
 #include <locale>
 #include <string>
 
-#include "framework/util/BigInteger.h"
-#include "framework/util/MathUtil.h"
-#include "framework/util/NumberFormat.h"
+#include "framework/util/math/BigInteger.h"
+#include "framework/util/math/MathUtil.h"
+#include "framework/util/math/NumberFormat.h"
 
 using namespace ZendricCore;
 

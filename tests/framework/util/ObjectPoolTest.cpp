@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/util/ObjectPool.h"
+#include "framework/util/containers/ObjectPool.h"
 #include "support/TestHost.h"
 
 using namespace ZendricCore;

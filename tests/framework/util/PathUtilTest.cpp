@@ -1,4 +1,4 @@
-#include "framework/util/PathUtil.h"
+#include "framework/util/engineutil/PathUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/AppSettings.h"
+#include "framework/core/AppSetting.h"
 #include "support/FrameworkTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/util/PrefsUtil.h"
+#include "framework/util/engineutil/PrefsUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "JsonTestRecords.h"
-#include "engine/KeyValueStore.h"
-#include "framework/LogUtil.h"
+#include "engine/store/KeyValueStore.h"
+#include "framework/core/LogUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

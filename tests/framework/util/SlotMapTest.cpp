@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/SlotMap.h"
+#include "framework/util/containers/SlotMap.h"
 
 using namespace ZendricCore;
 

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/SmallContainers.h"
+#include "framework/util/containers/ArrayUtil.h"
+#include "framework/util/containers/BitGrid.h"
+#include "framework/util/containers/BoxCache.h"
+#include "framework/util/containers/LazyCache.h"
+#include "framework/util/containers/LongBitFlags.h"
+#include "framework/util/containers/PriorityListUtil.h"
+#include "framework/util/containers/RefCounter.h"
+#include "framework/util/containers/SafeList.h"
+#include "framework/util/containers/WeakRefUtil.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;

@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "framework/util/StringFormat.h"
+#include "framework/util/text/StringFormat.h"
 
 using namespace ZendricCore;
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/KeyValueStore.h"
-#include "framework/AppRoots.h"
-#include "framework/AppSettings.h"
-#include "framework/EngineLauncher.h"
-#include "framework/LaunchFlow.h"
+#include "engine/store/KeyValueStore.h"
+#include "framework/core/AppRoots.h"
+#include "framework/core/AppInfo.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/AppStrings.h"
+#include "framework/app/EngineLauncher.h"
+#include "framework/app/LaunchFlow.h"
 #include "game/shell/AppMain.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/ProjectApplication.h"

@@ -1,0 +1,266 @@
+#include "engine/io/Resources.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/ComponentRegistry.h"
+#include "engine/scene/Host.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// ---- templates ----
+
+struct ObjectTemplate::Node {
+    struct ComponentEntry {
+        std::string type;
+        bool enabled = true;
+        FieldReader fields;
+    };
+    std::string name;
+    bool active = true;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::One();
+    std::vector<ComponentEntry> components;
+    std::vector<Node> children;
+};
+
+namespace {
+
+// Reads one object description; on failure `error` says what is wrong and where.
+class NodeParser {
+public:
+    explicit NodeParser(std::string& error) : error_(error) {}
+
+    bool Parse(const json& in, ObjectTemplate::Node& out) {
+        if (!in.is_object()) return Fail("an object description must be a JSON object");
+        auto name = in.find("name");
+        if (name == in.end() || !name->is_string()) return Fail("an object needs a \"name\" string");
+        out.name = name->get<std::string>();
+
+        for (const auto& [key, value] : in.items()) {
+            if (key == "name") continue;
+            if (key == "active") {
+                if (!value.is_boolean()) return Fail(out, key, "a boolean");
+                out.active = value.get<bool>();
+            } else if (key == "tag") {
+                if (!value.is_string()) return Fail(out, key, "a string");
+                out.tag = value.get<std::string>();
+            } else if (key == "layer") {
+                if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+                    value.get<std::int64_t>() > 31) {
+                    return Fail(out, key, "an integer from 0 to 31");
+                }
+                out.layer = value.get<int>();
+            } else if (key == "position" || key == "rotation" || key == "scale") {
+                if (!value.is_array() || value.size() != 3 || !value[0].is_number() ||
+                    !value[1].is_number() || !value[2].is_number()) {
+                    return Fail(out, key, "an array [x, y, z]");
+                }
+                const Vec3 v{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+                if (key == "position") out.position = v;
+                if (key == "rotation") out.rotation = Quat::FromEuler(v);
+                if (key == "scale") out.scale = v;
+            } else if (key == "components") {
+                if (!value.is_array()) return Fail(out, key, "an array");
+                for (const auto& c : value) {
+                    if (!ParseComponent(c, out)) return false;
+                }
+            } else if (key == "children") {
+                if (!value.is_array()) return Fail(out, key, "an array");
+                for (const auto& c : value) {
+                    out.children.emplace_back();
+                    if (!Parse(c, out.children.back())) return false;
+                }
+            } else {
+                unknownKeys.push_back("'" + key + "' on '" + out.name + "'");
+            }
+        }
+        return true;
+    }
+
+    std::vector<std::string> unknownKeys;  // reported as a warning; the template still loads
+
+private:
+    bool ParseComponent(const json& in, ObjectTemplate::Node& owner) {
+        if (!in.is_object() || !in.contains("type") || !in["type"].is_string()) {
+            return Fail("each component of '" + owner.name + "' needs a \"type\" string");
+        }
+        ObjectTemplate::Node::ComponentEntry entry;
+        entry.type = in["type"].get<std::string>();
+        if (auto e = in.find("enabled"); e != in.end()) {
+            if (!e->is_boolean())
+                return Fail("'enabled' of component '" + entry.type + "' should be a boolean");
+            entry.enabled = e->get<bool>();
+        }
+        if (auto f = in.find("fields"); f != in.end()) {
+            if (!f->is_object())
+                return Fail("'fields' of component '" + entry.type + "' should be an object");
+            entry.fields = FieldReader::FromJson(f->dump());
+        }
+        owner.components.push_back(std::move(entry));
+        return true;
+    }
+
+    bool Fail(const ObjectTemplate::Node& node, const std::string& key, const char* expected) {
+        return Fail("'" + key + "' of '" + node.name + "' should be " + expected);
+    }
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    std::string& error_;
+};
+
+void SetContexts(ObjectTemplate::Node& node, const std::string& source) {
+    for (auto& entry : node.components) {
+        entry.fields.SetContext("component '" + entry.type + "' on '" + node.name + "' in template '" +
+                                source + "'");
+    }
+    for (auto& child : node.children) SetContexts(child, source);
+}
+
+SceneObject* Build(Host& host, const ObjectTemplate::Node& node, SceneObject* parent,
+                   const std::string& source) {
+    SceneObject* obj = host.CreateObject(node.name, parent);
+    obj->SetTag(node.tag);
+    obj->SetLayer(node.layer);
+    obj->SetLocalPosition(node.position);
+    obj->SetLocalRotation(node.rotation);
+    obj->SetLocalScale(node.scale);
+    if (!node.active) obj->SetActive(false);
+    for (const auto& entry : node.components) {
+        if (!ComponentRegistry::Has(entry.type)) {
+            EngineLog::Error("[Resources] template '" + source + "': unknown component type '" + entry.type +
+                             "' on '" + node.name + "' is left out");
+            continue;
+        }
+        auto component = ComponentRegistry::Create(entry.type, entry.fields);
+        if (!component) continue;  // logged by the registry
+        component->SetEnabled(entry.enabled);
+        obj->AddComponent(std::move(component), /*runHooks=*/false);
+    }
+    for (const auto& child : node.children) Build(host, child, obj, source);
+    return obj;
+}
+
+}  // namespace
+
+ObjectTemplate::ObjectTemplate() = default;
+ObjectTemplate::~ObjectTemplate() = default;
+
+const std::string& ObjectTemplate::name() const {
+    return root_->name;
+}
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string_view text, std::string source) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        EngineLog::Error("[Resources] template '" + source + "' is not valid JSON: " + e.what());
+        return nullptr;
+    }
+    auto root = std::make_unique<Node>();
+    std::string error;
+    NodeParser parser(error);
+    if (!parser.Parse(doc, *root)) {
+        EngineLog::Error("[Resources] template '" + source + "': " + error);
+        return nullptr;
+    }
+    for (const auto& key : parser.unknownKeys) {
+        EngineLog::Warning("[Resources] template '" + source + "': unknown key " + key + " is ignored");
+    }
+    SetContexts(*root, source);
+    std::shared_ptr<ObjectTemplate> out(new ObjectTemplate());
+    out->source_ = std::move(source);
+    out->root_ = std::move(root);
+    return out;
+}
+
+SceneObject* ObjectTemplate::Instantiate(SceneObject* parent) const {
+    Host* host = parent ? &parent->host() : Host::TryCurrent();
+    if (!host) {
+        EngineLog::Error("[Resources] no host is running; cannot instantiate template '" + source_ + "'");
+        return nullptr;
+    }
+    SceneObject* root = Build(*host, *root_, parent, source_);
+    root->AwakeTree();
+    return root;
+}
+
+// ---- resources ----
+
+namespace {
+
+// The first existing file of `path` with one of the extensions; empty (logged) when none.
+fs::path Find(std::string_view path, std::initializer_list<const char*> extensions) {
+    Host* host = Host::TryCurrent();
+    if (!host) {
+        EngineLog::Error("[Resources] no host is running; cannot load '" + std::string(path) + "'");
+        return {};
+    }
+    const fs::path base = Files::Resolve(host->app().packagedDataPath, path, "[Resources]");
+    if (base.empty()) return {};
+    std::string tried;
+    for (const char* ext : extensions) {
+        fs::path candidate = base;
+        candidate += ext;
+        if (Files::IsFile(candidate)) return candidate;
+        tried += tried.empty() ? "" : ", ";
+        tried += *ext ? ext : "no extension";
+    }
+    EngineLog::Error("[Resources] resource not found: '" + std::string(path) + "' (tried " + tried + " in '" +
+                     host->app().packagedDataPath.string() + "')");
+    return {};
+}
+
+std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& TemplateCache() {
+    static std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const fs::path file = Find(path, {".json", ".txt", ".bytes", ""});
+    if (file.empty()) return std::nullopt;
+    return Files::ReadText(file);
+}
+
+std::optional<Bytes> Resources::LoadBytes(std::string_view path) {
+    const fs::path file = Find(path, {".bytes", ""});
+    if (file.empty()) return std::nullopt;
+    return Files::ReadBytes(file);
+}
+
+std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path) {
+    const fs::path file = Find(path, {".json"});
+    if (file.empty()) return nullptr;
+    // Keyed by the file, so that hosts with other packaged-data folders do not share entries.
+    auto& cache = TemplateCache();
+    if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
+    auto text = Files::ReadText(file);
+    if (!text) return nullptr;
+    auto parsed = ObjectTemplate::Parse(*text, std::string(path));
+    if (parsed) cache.emplace(file.string(), parsed);
+    return parsed;
+}
+
+SceneObject* Resources::Instantiate(std::string_view path, SceneObject* parent) {
+    auto tmpl = LoadTemplate(path);
+    return tmpl ? tmpl->Instantiate(parent) : nullptr;
+}
+
+void Resources::UnloadTemplates() {
+    TemplateCache().clear();
+}
+
+}  // namespace engine

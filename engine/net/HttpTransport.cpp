@@ -1,0 +1,398 @@
+#include "engine/net/HttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/log/Log.h"
+#include "engine/net/NetSettings.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+struct HttpGet::Shared {
+    std::mutex mutex;
+    // Filled by the network thread.
+    bool progressPending = false;
+    int64_t received = 0;
+    int64_t total = -1;
+    std::optional<HttpResult> result;
+
+    // Main thread only.
+    HttpGet* owner = nullptr;
+
+    void SetProgress(int64_t got, int64_t expected) {
+        std::lock_guard lock(mutex);
+        if (got == received && expected == total) return;
+        received = got;
+        total = expected;
+        progressPending = true;
+    }
+};
+
+namespace {
+
+// The URL without its query, for log lines (queries may hold tokens).
+std::string Display(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+long ToMillis(float seconds) {
+    return static_cast<long>(static_cast<double>(seconds) * 1000.0 + 0.5);
+}
+
+struct Transfer {
+    uint64_t id = 0;
+    HttpGetOptions options;
+    std::string authorities;
+    float connectTimeout = 0;
+    float timeout = 0;
+    std::shared_ptr<HttpGet::Shared> shared;
+
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::FILE* file = nullptr;
+    fs::path partPath;
+    Bytes body;
+    int64_t received = 0;
+    bool tooLarge = false;
+    std::string writeError;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+        if (file) std::fclose(file);
+        if (!partPath.empty()) {
+            std::error_code ec;
+            fs::remove(partPath, ec);
+        }
+    }
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t->options.maxBytes > 0 && t->received + static_cast<int64_t>(n) > t->options.maxBytes) {
+        t->tooLarge = true;
+        return 0;  // anything but n aborts the transfer
+    }
+    if (t->file) {
+        if (std::fwrite(data, 1, n, t->file) != n) {
+            t->writeError = "writing " + t->partPath.string() + " failed";
+            return 0;
+        }
+    } else {
+        t->body.insert(t->body.end(), data, data + n);
+    }
+    t->received += static_cast<int64_t>(n);
+    return n;
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    t->shared->SetProgress(static_cast<int64_t>(now), total > 0 ? static_cast<int64_t>(total) : -1);
+    return 0;
+}
+
+// The network thread of every HTTP transfer. It runs while a transfer exists
+// and ends by itself after the last one is done.
+class HttpService {
+public:
+    // Lives to the end of the process: a transfer may finish after static destructors ran.
+    static HttpService& Get() {
+        static HttpService* service = new HttpService();
+        return *service;
+    }
+
+    void Add(std::unique_ptr<Transfer> t) {
+        std::lock_guard lock(mutex_);
+        adds_.push_back(std::move(t));
+        EnsureThread();
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+
+    void Cancel(uint64_t id) {
+        std::lock_guard lock(mutex_);
+        cancels_.push_back(id);
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+
+    bool WaitIdle(std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex_);
+        if (!idle_.wait_for(lock, timeout, [this] { return !running_; })) return false;
+        std::thread ended = std::move(thread_);
+        lock.unlock();
+        if (ended.joinable()) ended.join();
+        return true;
+    }
+
+private:
+    HttpService() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+    void EnsureThread() {
+        if (running_) return;
+        if (thread_.joinable()) thread_.join();  // a thread that has ended already
+        running_ = true;
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    void Run() {
+        CURLM* multi = curl_multi_init();
+        {
+            std::lock_guard lock(mutex_);
+            multi_ = multi;
+        }
+        std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
+        for (;;) {
+            std::vector<std::unique_ptr<Transfer>> adds;
+            std::vector<uint64_t> cancels;
+            {
+                std::lock_guard lock(mutex_);
+                adds.swap(adds_);
+                cancels.swap(cancels_);
+            }
+            for (auto& t : adds) {
+                if (Setup(*t)) {
+                    CURL* easy = t->easy;
+                    curl_multi_add_handle(multi, easy);
+                    active.emplace(easy, std::move(t));
+                } else {
+                    Complete(*t, CURLE_FAILED_INIT);
+                }
+            }
+            for (uint64_t id : cancels) {
+                for (auto it = active.begin(); it != active.end(); ++it) {
+                    if (it->second->id != id) continue;
+                    curl_multi_remove_handle(multi, it->first);
+                    active.erase(it);  // removes the partial file
+                    break;
+                }
+            }
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            int queued = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                auto it = active.find(msg->easy_handle);
+                if (it == active.end()) continue;
+                const CURLcode code = msg->data.result;
+                curl_multi_remove_handle(multi, it->first);
+                Complete(*it->second, code);
+                active.erase(it);
+            }
+            {
+                std::lock_guard lock(mutex_);
+                if (active.empty() && adds_.empty() && cancels_.empty()) {
+                    multi_ = nullptr;
+                    running_ = false;
+                    idle_.notify_all();
+                    break;
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        curl_multi_cleanup(multi);
+    }
+
+    static bool Setup(Transfer& t) {
+        t.easy = curl_easy_init();
+        if (!t.easy) {
+            t.writeError = "the transfer could not be created";
+            return false;
+        }
+        if (!t.options.destination.empty()) {
+            std::error_code ec;
+            const fs::path folder = t.options.destination.parent_path();
+            if (!folder.empty()) fs::create_directories(folder, ec);
+            t.partPath = t.options.destination;
+            t.partPath += ".part" + std::to_string(t.id);
+            t.file = std::fopen(t.partPath.c_str(), "wb");
+            if (!t.file) {
+                t.writeError = "cannot create " + t.partPath.string();
+                t.partPath.clear();
+                return false;
+            }
+        }
+        CURL* e = t.easy;
+        const bool secure = t.options.url.rfind("https://", 0) == 0;
+        curl_easy_setopt(e, CURLOPT_URL, t.options.url.c_str());
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A secure request never follows a redirect to a plain one.
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_USERAGENT, "quorlantix-host");
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ToMillis(t.connectTimeout));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ToMillis(t.timeout));
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!t.authorities.empty()) {
+            std::error_code ec;
+            if (fs::is_directory(t.authorities, ec)) {
+                curl_easy_setopt(e, CURLOPT_CAPATH, t.authorities.c_str());
+            } else {
+                curl_easy_setopt(e, CURLOPT_CAINFO, t.authorities.c_str());
+            }
+        }
+        if (t.options.maxBytes > 0) {
+            // Refused from the announced length already, before any body arrives.
+            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxBytes));
+        }
+        for (const auto& [name, value] : t.options.headers) {
+            t.headerList = curl_slist_append(t.headerList, (name + ": " + value).c_str());
+        }
+        if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        return true;
+    }
+
+    static void Complete(Transfer& t, CURLcode code) {
+        HttpResult r;
+        if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        r.bytesReceived = t.received;
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            r.error =
+                "the response is larger than the limit of " + std::to_string(t.options.maxBytes) + " bytes";
+        } else if (!t.writeError.empty()) {
+            r.error = t.writeError;
+        } else if (code == CURLE_HTTP_RETURNED_ERROR ||
+                   (code == CURLE_OK && (r.status < 200 || r.status > 299))) {
+            r.error = "HTTP status " + std::to_string(r.status);
+        } else if (code != CURLE_OK) {
+            r.error = curl_easy_strerror(code);
+            if (t.errorBuffer[0] != '\0') r.error += std::string(": ") + t.errorBuffer;
+        }
+        if (r.error.empty() && t.file) {
+            const bool flushed = std::fflush(t.file) == 0;
+            std::fclose(t.file);
+            t.file = nullptr;
+            std::error_code ec;
+            if (flushed) fs::rename(t.partPath, t.options.destination, ec);
+            if (!flushed || ec) {
+                r.error =
+                    "saving " + t.options.destination.string() + " failed" + (ec ? ": " + ec.message() : "");
+            } else {
+                t.partPath.clear();
+                r.file = t.options.destination;
+            }
+        }
+        r.ok = r.error.empty();
+        if (r.ok && t.options.destination.empty()) r.body = std::move(t.body);
+        if (!r.ok) EngineLog::Warning("[HttpGet] " + Display(t.options.url) + ": " + r.error);
+        t.shared->SetProgress(t.received, r.ok ? t.received : -1);
+        std::lock_guard lock(t.shared->mutex);
+        t.shared->result = std::move(r);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::thread thread_;
+    bool running_ = false;
+    CURLM* multi_ = nullptr;  // while the thread runs; for wake-ups
+    std::vector<std::unique_ptr<Transfer>> adds_;
+    std::vector<uint64_t> cancels_;
+};
+
+std::atomic<uint64_t> g_nextId{1};
+
+}  // namespace
+
+HttpGet::HttpGet(HttpGetOptions options)
+    : options_(std::move(options)), shared_(std::make_shared<Shared>()) {}
+
+HttpGet::~HttpGet() {
+    Cancel();
+}
+
+bool HttpGet::Start(DoneHandler onDone, ProgressHandler onProgress) {
+    if (started_) return false;
+    shared_->owner = this;
+    if (!pump_.Start([shared = shared_] { Drain(shared); })) {
+        EngineLog::Error("[HttpGet] no host is running: cannot get " + Display(options_.url));
+        shared_->owner = nullptr;
+        return false;
+    }
+    started_ = true;
+    onDone_ = std::move(onDone);
+    onProgress_ = std::move(onProgress);
+    id_ = g_nextId.fetch_add(1);
+
+    auto t = std::make_unique<Transfer>();
+    t->id = id_;
+    t->options = options_;
+    t->authorities = NetSettings::TrustedAuthorities;
+    t->connectTimeout = options_.connectTimeout > 0 ? options_.connectTimeout : NetSettings::ConnectTimeout;
+    t->timeout = options_.timeout > 0 ? options_.timeout : NetSettings::RequestTimeout;
+    t->shared = shared_;
+    for (const auto& [name, value] : options_.headers) {
+        const auto bad = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+        if (name.empty() || name.find(':') != std::string::npos || bad(name) || bad(value)) {
+            EngineLog::Warning("[HttpGet] refused a request header with a bad name or value");
+            HttpResult r;
+            r.error = "bad request header";
+            std::lock_guard lock(shared_->mutex);
+            shared_->result = std::move(r);
+            return true;
+        }
+    }
+    HttpService::Get().Add(std::move(t));
+    return true;
+}
+
+void HttpGet::Cancel() {
+    shared_->owner = nullptr;
+    pump_.Stop();
+    if (started_ && !done_) HttpService::Get().Cancel(id_);
+    done_ = true;
+}
+
+bool HttpGet::WaitForNetworkThread(std::chrono::milliseconds timeout) {
+    return HttpService::Get().WaitIdle(timeout);
+}
+
+void HttpGet::Drain(const std::shared_ptr<Shared>& shared) {
+    HttpGet* self = shared->owner;
+    if (!self) return;
+    bool progress = false;
+    int64_t received = 0, total = -1;
+    std::optional<HttpResult> result;
+    {
+        std::lock_guard lock(shared->mutex);
+        progress = shared->progressPending;
+        shared->progressPending = false;
+        received = shared->received;
+        total = shared->total;
+        result.swap(shared->result);
+    }
+    if (progress && self->onProgress_) {
+        auto fn = self->onProgress_;
+        fn(received, total);
+        self = shared->owner;  // the handler may have cancelled or dropped the request
+        if (!self) return;
+    }
+    if (!result) return;
+    self->done_ = true;
+    self->pump_.Stop();
+    shared->owner = nullptr;
+    auto fn = std::move(self->onDone_);
+    self->onProgress_ = nullptr;
+    if (fn) fn(*result);
+}
+
+}  // namespace engine

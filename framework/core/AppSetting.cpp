@@ -1,0 +1,84 @@
+#include "framework/core/AppSetting.h"
+
+#include "engine/scene/Host.h"
+#include "framework/core/AppInfo.h"
+
+namespace ZendricCore {
+
+void AppSetting::Init() {
+    IsPackagedData = true;
+    IsContentUpdate = false;
+    IsDebugTools = true;
+}
+
+void AppSetting::CopyBuildInfo() {
+    IsRelease = AppInfo::IsRelease;
+    Channel = AppInfo::Channel;
+    VersionParts.clear();
+    const std::string& v = AppInfo::AppVersion;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = v.find('.', start);
+        VersionParts.push_back(v.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+}
+
+void AppSetting::UpdateFrameTime() {
+    const engine::Host* host = engine::Host::TryCurrent();
+    const int rate = host && host->app().targetFrameRate > 0 ? host->app().targetFrameRate : 60;
+    FrameTime = 1.0f / static_cast<float>(rate);
+}
+
+std::string AppSetting::GetAppVersion() {
+    if (!AppVersion.empty()) return AppVersion;
+    const engine::Host* host = engine::Host::TryCurrent();
+    return host ? host->app().version : std::string();
+}
+
+void AppSetting::Reset() {
+    PackageId.clear();
+    IsFileLog = true;
+    AppVersion.clear();
+    OperationConfigName.clear();
+    ClientConfigVersion.clear();
+    ClientConfigServerVersion.clear();
+    IsPackagedData = true;
+    IsDebugTools = true;
+    IsContentUpdate = false;
+    IsDebugConsole = false;
+    IsProfiler = false;
+    IsEngineLog = true;
+    IsDebugToolsLog = true;
+    FrameTime = 1.0f / 60.0f;
+    HasAssetPackage = true;
+    DesignResolution = {720, 1280};
+    ParseClientConfigAtInit = false;
+    IsReadConfig = false;
+    IsEngineSettings = false;
+    IsDebug = true;
+    Mode = BuildMode::Debug;
+    ChannelValue = 1;
+    ChannelSwitchA = ChannelSwitchB = true;
+    IsMultiLanguage = true;
+    DefaultLanguage = CurrentLanguage = "en";
+    IsLoginCache = true;
+    MainSceneDelay = 0.5f;
+    IsSmoothProgress = true;
+    LaunchFrameStep = 0.022222223f;
+    LaunchCompletePause = 0.5f;
+    ShowSceneDelay = 0.5f;
+    ViewerCirclesDebug = 10;
+    ViewerCirclesOther = 50;
+    DisableModuleList.clear();
+    IsRelease = false;
+    Channel = ChannelType::LocalDebug;
+    VersionParts.clear();
+    LocalResVersions = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"0", "0", "0"});
+    RemoteResVersions = LocalResVersions;
+    LaunchTime.reset();
+    DataFileExt = ".bytes";
+}
+
+}  // namespace ZendricCore

@@ -1,0 +1,81 @@
+#pragma once
+// The application settings and switches, with their defaults, and the
+// fixed frame-rate and resolution constants.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Clock.h"
+#include "framework/core/BuildKinds.h"
+
+namespace ZendricCore {
+
+struct AppSetting {
+    static inline std::string PackageId;
+    static inline bool IsFileLog = true;
+    static inline std::string AppVersion;  // empty: the engine's application version
+    static inline std::string OperationConfigName;
+    static inline std::string ClientConfigVersion;
+    static inline std::string ClientConfigServerVersion;
+    static inline bool IsPackagedData = true;
+    static inline bool IsDebugTools = true;
+    static inline bool IsContentUpdate = false;
+    static inline bool IsDebugConsole = false;
+    static inline bool IsProfiler = false;
+    static inline bool IsEngineLog = true;
+    static inline bool IsDebugToolsLog = true;
+    static inline float FrameTime = 1.0f / 60.0f;
+    static inline bool HasAssetPackage = true;
+    static inline std::pair<int, int> DesignResolution{720, 1280};
+    static inline bool ParseClientConfigAtInit = false;
+    static inline bool IsReadConfig = false;
+    static inline bool IsEngineSettings = false;
+    static inline std::string NativeActivityClass = "com.quorlantix.engine.PlayerActivity";
+    static inline bool IsDebug = true;
+    static inline BuildMode Mode = BuildMode::Debug;
+    static inline int ChannelValue = 1;
+    static inline bool ChannelSwitchA = true;
+    static inline bool ChannelSwitchB = true;
+    static inline bool IsMultiLanguage = true;
+    static inline std::string DefaultLanguage = "en";
+    static inline std::string CurrentLanguage = "en";
+    static inline bool IsLoginCache = true;
+    static inline float MainSceneDelay = 0.5f;
+    static inline bool IsSmoothProgress = true;
+    static inline float LaunchFrameStep = 0.022222223f;
+    static inline float LaunchCompletePause = 0.5f;
+    static inline float ShowSceneDelay = 0.5f;
+    static inline int ViewerCirclesDebug = 10;
+    static inline int ViewerCirclesOther = 50;
+    static inline std::vector<std::string> DisableModuleList;
+    static inline bool IsRelease = false;
+    static inline ChannelType Channel = ChannelType::LocalDebug;
+    static inline std::vector<std::string> VersionParts;
+    // The local and remote resource versions are one shared array.
+    static inline std::shared_ptr<std::vector<std::string>> LocalResVersions =
+        std::make_shared<std::vector<std::string>>(std::vector<std::string>{"0", "0", "0"});
+    static inline std::shared_ptr<std::vector<std::string>> RemoteResVersions = LocalResVersions;
+    static inline std::optional<engine::CivilTime> LaunchTime;
+    static inline std::string DataFileExt = ".bytes";
+
+    static constexpr int TargetFrameRate = 45;
+    static constexpr int HighFrameRate = 60;
+    static constexpr float FrameStep = 0.022222223f;
+    static constexpr float ResolutionFactor = 0.9f;
+
+    // Packaged data on, content update off, debug tools on.
+    static void Init();
+    // Release flag, channel type and version parts from the build record.
+    static void CopyBuildInfo();
+    // Frame time from the engine's target frame rate.
+    static void UpdateFrameTime();
+    // The application version: the setting, else the engine's.
+    static std::string GetAppVersion();
+    // Every setting back to its default (a restart of the process, for tests).
+    static void Reset();
+};
+
+}  // namespace ZendricCore

@@ -1,0 +1,79 @@
+#pragma once
+// Small helpers around time: local date-times and countdown texts (TimeUtil),
+// the game's time scale (TimeScaleUtil), shared routine waits (WaitConst),
+// unique names (FileNameUtil) and the reused delta-time argument list.
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/time/TimeMgr.h"
+
+namespace ZendricCore {
+
+class TimeUtil {
+public:
+    // Local date-times use the zone rules in force at the instant converted.
+    static LocalDateTime GetTime(int64_t seconds);
+    static int64_t ToUnixSeconds(const LocalDateTime& local);
+    static int64_t GetNowUnixSeconds();
+    static int GetHourSeconds();
+    static int GetMinuteSeconds();
+    static int GetSecondOfMinute();
+    static int GetDaySeconds();
+    static std::string PadTwoDigits(int n);
+    static std::string FormatMinSec(int seconds);
+    static std::string FormatHourMinSec(int seconds);
+    static std::string FormatDurationText(int seconds);
+};
+
+class TimeScaleUtil {
+public:
+    // The rate of things that ignore the time scale (the audio manager's unscaled pitch).
+    static constexpr float unscaledTimeScale = 1.0f;
+    // Sets the engine's time scale, then announces AppMsg.TimeScaleChanged with the scale.
+    static void SetTimeScale(float scale);
+    static float GetTimeScale();
+    static float GetDeltaTime(bool unscaled);
+    // Runs the object's particle systems on real time.
+    static void AddUnscaledParticles(engine::SceneObject* object);
+};
+
+// Shared waits that routines yield again and again.
+struct WaitConst {
+    static inline constexpr engine::WaitNextFrame Frame{};
+    static inline constexpr engine::WaitEndOfFrame EndOfFrame{};
+    static inline constexpr engine::WaitFixedStep FixedStep{};
+    static inline constexpr engine::WaitSeconds Wait0_01{0.01f};
+    static inline constexpr engine::WaitSeconds Wait0_1{0.1f};
+    static inline constexpr engine::WaitSeconds Wait0_3{0.3f};
+    static inline constexpr engine::WaitSeconds Wait0_5{0.5f};
+    static inline constexpr engine::WaitSeconds Wait1{1.0f};
+    static inline constexpr engine::WaitSeconds Wait3{3.0f};
+    static inline constexpr engine::WaitSeconds Wait5{5.0f};
+    static inline constexpr engine::WaitRealSeconds RealSecond1{1.0f};
+};
+
+class FileNameUtil {
+public:
+    // Counter (1 to 1000, then 0 again) + "_" + local now as "yyyyMMddHHmmss", after the prefix.
+    static std::string MakeUniqueName(const std::string& prefix = {});
+    // The prefix and the hash of a fresh GUID as a signed decimal number.
+    static std::string MakeRandomName(const std::string& prefix = {});
+    static inline int nameCounter = 0;
+};
+
+// A one-element argument list carrying the frame's scaled delta time, reused every frame.
+class DeltaTimeArgs {
+public:
+    static void Init();
+    static const std::vector<std::any>& Get();
+
+private:
+    static inline std::vector<std::any> args_;
+};
+
+}  // namespace ZendricCore
