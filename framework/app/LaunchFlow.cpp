@@ -138,14 +138,14 @@ const std::string& LaunchFlow::PackageId() { return AppConst::PackageId; }
 const std::string& LaunchFlow::AesKey() { return AppConst::AesKey; }
 const std::string& LaunchFlow::AesIv() { return AppConst::AesIv; }
 const std::vector<std::string>& LaunchFlow::ServerUrls() { return AppConst::ServerUrls; }
-const std::string& LaunchFlow::ReleasePath() { return AppConst::ReleasePath; }
-const std::string& LaunchFlow::DebugPath() { return AppConst::DebugPath; }
+const std::string& LaunchFlow::ReleaseServerPath() { return AppConst::ReleaseServerPath; }
+const std::string& LaunchFlow::DebugServerPath() { return AppConst::DebugServerPath; }
 const std::string& LaunchFlow::ServerDomain() { return AppConst::ServerDomain; }
-const std::string& LaunchFlow::SecondCode() { return AppConst::SecondCode; }
-const std::string& LaunchFlow::FirstId() { return AppConst::FirstId; }
-const std::string& LaunchFlow::SecondId() { return AppConst::SecondId; }
+const std::string& LaunchFlow::BridgeCode() { return AppConst::BridgeCode; }
+const std::string& LaunchFlow::AppIdentifier() { return AppConst::AppIdentifier; }
+const std::string& LaunchFlow::AppIdentifierCopy() { return AppConst::AppIdentifierCopy; }
 bool LaunchFlow::IsWeakLogin() { return AppConst::IsWeakLogin; }
-bool LaunchFlow::SecondFlag() { return AppConst::SecondFlag; }
+bool LaunchFlow::IsReservedSwitch() { return AppConst::IsReservedSwitch; }
 const std::vector<std::string>& LaunchFlow::SdkEntries() { return AppConst::SdkEntries; }
 bool LaunchFlow::IsNativeBuildType() { return AppConst::IsNativeBuildType; }
 

@@ -80,14 +80,14 @@ public:
     static const std::string& AesKey();
     static const std::string& AesIv();
     static const std::vector<std::string>& ServerUrls();
-    static const std::string& ReleasePath();
-    static const std::string& DebugPath();
+    static const std::string& ReleaseServerPath();
+    static const std::string& DebugServerPath();
     static const std::string& ServerDomain();
-    static const std::string& SecondCode();
-    static const std::string& FirstId();
-    static const std::string& SecondId();
+    static const std::string& BridgeCode();
+    static const std::string& AppIdentifier();
+    static const std::string& AppIdentifierCopy();
     static bool IsWeakLogin();
-    static bool SecondFlag();
+    static bool IsReservedSwitch();
     static const std::vector<std::string>& SdkEntries();
     static bool IsNativeBuildType();
 

@@ -23,27 +23,6 @@ struct AudioNames {
     static constexpr const char* ChristmasSpin = "Christmas_Spin";
 };
 
-struct AnimConst {
-    static constexpr const char* Idle = "Idle";
-    static constexpr const char* Move = "Move";
-    static constexpr const char* Atk = "Atk";
-    static constexpr const char* Skill = "Skill";
-    static constexpr const char* Dizzy = "Dizzy";
-    static constexpr const char* Rise = "Rise";
-    static int IdleHash();
-    static int MoveHash();
-    static int AtkHash();
-    static int SkillHash();
-    static int DizzyHash();
-    static int RiseHash();
-    static constexpr float FrameRate = 30.0f;
-    static constexpr float FrameTime = 0.033333335f;
-    static constexpr float EightyFrames = 2.6666667f;
-    static constexpr int Const1 = 6, Const2 = 8, Const3 = 10, Const4 = 10, Const5 = 6, Const6 = 6;
-    // Any stable hash of a state name.
-    static int StringToHash(const std::string& name);
-};
-
 class AudioMgr : public BaseMonoMgr<AudioMgr> {
 public:
     static constexpr bool IsUnscaleTime = true;

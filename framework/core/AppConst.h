@@ -14,14 +14,16 @@ struct AppConst {
     static inline std::string AesKey;         // copied into AppStrings; never logged
     static inline std::string AesIv;          // copied into AppStrings; never logged
     static inline std::vector<std::string> ServerUrls;
-    static inline std::string ReleasePath;
-    static inline std::string DebugPath;
+    static inline std::string ReleaseServerPath;  // appended to each server URL in a release build
+    static inline std::string DebugServerPath;    // appended to each server URL in a debug build
     static inline std::string ServerDomain;
-    static inline std::string SecondCode;     // prefix of every native bridge call name
-    static inline std::string FirstId;
-    static inline std::string SecondId;
+    static inline std::string BridgeCode;     // prefix of every native bridge call name
+    // Two equal ten-digit hexadecimal ids the game hands over; nothing in the
+    // client reads them beyond LaunchFlow's accessors.
+    static inline std::string AppIdentifier;
+    static inline std::string AppIdentifierCopy;
     static inline bool IsWeakLogin = false;   // offline login from cached data allowed
-    static inline bool SecondFlag = false;    // no reader
+    static inline bool IsReservedSwitch = false;  // off; nothing reads it
     static inline std::vector<std::string> SdkEntries;
     static inline bool IsNativeBuildType = false;  // the Android channel asks the native layer for the build type
     static inline std::function<void()> EnableHook;

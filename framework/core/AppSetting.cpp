@@ -60,7 +60,7 @@ void AppSetting::Reset() {
     IsDebug = true;
     Mode = BuildMode::Debug;
     ChannelValue = 1;
-    ChannelSwitchA = ChannelSwitchB = true;
+    IsInterstitialReadyTest = IsVideoReadyTest = true;
     IsMultiLanguage = true;
     DefaultLanguage = CurrentLanguage = "en";
     IsLoginCache = true;

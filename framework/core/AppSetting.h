@@ -37,8 +37,9 @@ struct AppSetting {
     static inline bool IsDebug = true;
     static inline BuildMode Mode = BuildMode::Debug;
     static inline int ChannelValue = 1;
-    static inline bool ChannelSwitchA = true;
-    static inline bool ChannelSwitchB = true;
+    // Answered (and logged) by the channel's interstitial and video readiness tests.
+    static inline bool IsInterstitialReadyTest = true;
+    static inline bool IsVideoReadyTest = true;
     static inline bool IsMultiLanguage = true;
     static inline std::string DefaultLanguage = "en";
     static inline std::string CurrentLanguage = "en";

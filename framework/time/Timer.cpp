@@ -60,10 +60,10 @@ TimerTask::TimerTask(Timer* owner_, int32_t count_, float interval_, Callback ca
 TimerTask::TimerTask(Timer* owner_, Callback callback_, TimerArgs args_)
     : owner(RefOf(owner_)), callback(std::move(callback_)), args(std::move(args_)) {}
 
-void TimerTask::SetActive(bool flag) {
-    if (flag == isActive) return;
-    isActive = flag;
-    if (flag && !isFrameUpdate) {
+void TimerTask::SetActive(bool active) {
+    if (active == isActive) return;
+    isActive = active;
+    if (active && !isFrameUpdate) {
         if (Timer* t = owner.get()) triggerTime = t->GetTriggerTime(interval);
     }
 }

@@ -72,7 +72,7 @@ public:
 
     // Switching on a task that is not per-frame makes it due a full interval from now;
     // switching off keeps it listed but skipped. The same state again does nothing.
-    void SetActive(bool flag);
+    void SetActive(bool active);
     // Removes the task from its timer.
     void Dispose();
 

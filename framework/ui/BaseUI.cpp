@@ -57,7 +57,7 @@ void BaseUI::Open(const std::any& data) {
 }
 
 void BaseUI::OpenInSequence(const std::any& data) {
-    if (auto self = Self("OpenInSequence")) uiMgr->Internal_OpenUISequence(self, data, false);
+    if (auto self = Self("OpenInSequence")) uiMgr->Internal_OpenUISequence(self, data);
 }
 
 void BaseUI::Close() {
@@ -66,11 +66,11 @@ void BaseUI::Close() {
 }
 
 void BaseUI::Hide() {
-    if (auto self = Self("Hide")) uiMgr->Internal_HideUI(self, false);
+    if (auto self = Self("Hide")) uiMgr->Internal_HideUI(self);
 }
 
 void BaseUI::Display(const std::any& data) {
-    if (auto self = Self("Display")) uiMgr->Internal_DisplayUI(self, data, false);
+    if (auto self = Self("Display")) uiMgr->Internal_DisplayUI(self, data);
 }
 
 std::shared_ptr<SubUIInfo> BaseUI::OpenSubUI(const std::string& componentName) {
@@ -87,7 +87,7 @@ void BaseUI::CloseSubUI(const std::shared_ptr<SubUIInfo>& info) {
 }
 
 void BaseUI::CloseAllSubUI() {
-    if (auto self = Self("CloseAllSubUI")) uiMgr->CloseAllSubUI(*self, false);
+    if (auto self = Self("CloseAllSubUI")) uiMgr->CloseAllSubUI(*self);
 }
 
 void BaseUI::RequestClose() {

@@ -167,7 +167,7 @@ void UIMgr::Internal_CloseUI(const std::shared_ptr<BaseUI>& ui, bool) {
 void UIMgr::FinishClose(const std::shared_ptr<BaseUI>& ui) {
     ReturnMask(*ui);
     UpdateWorldInputBlock();
-    CloseAllSubUI(*ui, false);
+    CloseAllSubUI(*ui);
     if (auto* v = ui->viewObject.get()) {
         v->RemoveFromParent();
         v->Dispose();
@@ -180,19 +180,19 @@ void UIMgr::FinishClose(const std::shared_ptr<BaseUI>& ui) {
     }
 }
 
-void UIMgr::Internal_OpenUISequence(const std::shared_ptr<BaseUI>& ui, const std::any& data, bool) {
+void UIMgr::Internal_OpenUISequence(const std::shared_ptr<BaseUI>& ui, const std::any& data) {
     if (!ui) return;
     popupQueue_.push_back({ui, data});
     if (popupQueue_.size() == 1) Internal_OpenUI(ui, data);
 }
 
-void UIMgr::Internal_HideUI(const std::shared_ptr<BaseUI>& ui, bool) {
+void UIMgr::Internal_HideUI(const std::shared_ptr<BaseUI>& ui) {
     if (!ui) return;
     ui->DoHide();
     Post(AppMsg::UIHidden, ui);
 }
 
-void UIMgr::Internal_DisplayUI(const std::shared_ptr<BaseUI>& ui, const std::any& data, bool) {
+void UIMgr::Internal_DisplayUI(const std::shared_ptr<BaseUI>& ui, const std::any& data) {
     if (!ui) return;
     ui->DoShow(data);
     Post(AppMsg::UIDisplayed, ui);
@@ -228,7 +228,7 @@ void UIMgr::CloseSubUI(BaseUI& ui, const std::shared_ptr<SubUIInfo>& info) {
     info->view.reset();
 }
 
-void UIMgr::CloseAllSubUI(BaseUI& ui, bool) {
+void UIMgr::CloseAllSubUI(BaseUI& ui) {
     if (!ui.subUIList) return;
     while (ui.subUIList && !ui.subUIList->empty()) CloseSubUI(ui, ui.subUIList->back());
     ui.subUIList.reset();

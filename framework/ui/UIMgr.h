@@ -30,15 +30,16 @@ public:
     void Dispose() override;
 
     void Internal_OpenUI(const std::shared_ptr<BaseUI>& ui, const std::any& data);
-    void Internal_CloseUI(const std::shared_ptr<BaseUI>& ui, bool flag);
+    // isDispose changes nothing in the close itself.
+    void Internal_CloseUI(const std::shared_ptr<BaseUI>& ui, bool isDispose);
     // Queues the screen; it opens when it reaches the head of the popup queue.
-    void Internal_OpenUISequence(const std::shared_ptr<BaseUI>& ui, const std::any& data, bool flag);
-    void Internal_HideUI(const std::shared_ptr<BaseUI>& ui, bool flag);
-    void Internal_DisplayUI(const std::shared_ptr<BaseUI>& ui, const std::any& data, bool flag);
+    void Internal_OpenUISequence(const std::shared_ptr<BaseUI>& ui, const std::any& data);
+    void Internal_HideUI(const std::shared_ptr<BaseUI>& ui);
+    void Internal_DisplayUI(const std::shared_ptr<BaseUI>& ui, const std::any& data);
 
     std::shared_ptr<SubUIInfo> OpenSubUI(BaseUI& ui, const std::string& packageName, const std::string& componentName);
     void CloseSubUI(BaseUI& ui, const std::shared_ptr<SubUIInfo>& info);
-    void CloseAllSubUI(BaseUI& ui, bool flag);
+    void CloseAllSubUI(BaseUI& ui);
 
     // Closes, last opened first, every open screen marked to close on a scene switch.
     void SwitchSceneCloseAllUI();

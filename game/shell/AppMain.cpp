@@ -73,12 +73,12 @@ void AppSettingsSetup::FillAppConfig() {
     AppConst::AesKey = GameAppConst::AesKey();
     AppConst::AesIv = GameAppConst::AesIv();
     AppConst::ServerUrls = GameAppConst::ServerUrls();
-    AppConst::ReleasePath = GameAppConst::ReleaseServerPath;
-    AppConst::DebugPath = GameAppConst::DebugServerPath;
+    AppConst::ReleaseServerPath = GameAppConst::ReleaseServerPath;
+    AppConst::DebugServerPath = GameAppConst::DebugServerPath;
     AppConst::ServerDomain = GameAppConst::ServerDomain();
-    AppConst::SecondCode = GameAppConst::BridgeCode;
-    AppConst::FirstId = GameAppConst::FirstId;
-    AppConst::SecondId = GameAppConst::SecondId;
+    AppConst::BridgeCode = GameAppConst::BridgeCode;
+    AppConst::AppIdentifier = GameAppConst::AppIdentifier;
+    AppConst::AppIdentifierCopy = GameAppConst::AppIdentifierCopy;
     AppConst::IsWeakLogin = GameAppConst::IsWeakLogin;
     AppConst::SdkEntries.clear();
     AppConst::IsNativeBuildType = GameAppConst::IsNativeBuildType;

@@ -16,8 +16,8 @@ struct GameAppConst {
     static inline const std::string BridgeCode = "quorlantix";
     static inline const std::string ReleaseServerPath = "/8006/";
     static inline const std::string DebugServerPath = "/8056/";
-    static inline const std::string FirstId = "5e1a7c3b9d";
-    static inline const std::string SecondId = "5e1a7c3b9d";
+    static inline const std::string AppIdentifier = "5e1a7c3b9d";
+    static inline const std::string AppIdentifierCopy = "5e1a7c3b9d";
     static inline const bool IsWeakLogin = true;
     static inline const bool IsNativeBuildType = true;
 

@@ -2,6 +2,7 @@
 // Colours from and to texts, layer masks from layer names, placement constants
 // of the camera rigs and the shader property ids the client sets.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ public:
 struct LayerConst {
     static inline const engine::Vec3 MainCameraRigPos{100, 100, 0};
     static inline const engine::Vec3 UIRigPos{10000, 10000, 0};
-    static constexpr int Value0 = 0, Value1 = 10, Value2 = 100, Value3 = 0, Value4 = 10000;
+    // Five placement numbers kept with the rig positions, in their fixed order.
+    static constexpr std::array<int, 5> PlacementValues{0, 10, 100, 0, 10000};
 };
 
 class LayerUtil {
