@@ -3,37 +3,32 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/log/Log.h"
 #include "engine/net/NetSettings.h"
+#include "engine/net/ServiceThread.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 struct HttpGet::Shared {
-    std::mutex mutex;
-    // Filled by the network thread.
-    bool progressPending = false;
-    int64_t received = 0;
-    int64_t total = -1;
-    std::optional<HttpResult> result;
+    // Filled by the network thread, taken by the main thread.
+    struct Mail {
+        std::optional<std::pair<int64_t, int64_t>> progress;  // the latest (received, total)
+        std::optional<HttpResult> result;
+    };
+    ServiceThread::HandOff<Mail> mail;
 
     // Main thread only.
     HttpGet* owner = nullptr;
 
-    void SetProgress(int64_t got, int64_t expected) {
-        std::lock_guard lock(mutex);
-        if (got == received && expected == total) return;
-        received = got;
-        total = expected;
-        progressPending = true;
+    void PostResult(HttpResult r) {
+        mail.Post([&](Mail& m) { m.result = std::move(r); });
     }
 };
 
@@ -49,6 +44,8 @@ long ToMillis(float seconds) {
 }
 
 struct Transfer {
+    // First, so that it is given back last, after the partial file is removed.
+    ServiceThread::KeepAlive keepAlive;
     uint64_t id = 0;
     HttpGetOptions options;
     std::string authorities;
@@ -65,6 +62,16 @@ struct Transfer {
     bool tooLarge = false;
     std::string writeError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // The last progress reported; a report goes out only when it changes.
+    int64_t reportedReceived = 0;
+    int64_t reportedTotal = -1;
+
+    void ReportProgress(int64_t got, int64_t expected) {
+        if (got == reportedReceived && expected == reportedTotal) return;
+        reportedReceived = got;
+        reportedTotal = expected;
+        shared->mail.Post([&](HttpGet::Shared::Mail& m) { m.progress.emplace(got, expected); });
+    }
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -98,7 +105,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
-    t->shared->SetProgress(static_cast<int64_t>(now), total > 0 ? static_cast<int64_t>(total) : -1);
+    t->ReportProgress(static_cast<int64_t>(now), total > 0 ? static_cast<int64_t>(total) : -1);
     return 0;
 }
 
@@ -114,92 +121,88 @@ public:
 
     void Add(std::unique_ptr<Transfer> t) {
         std::lock_guard lock(mutex_);
+        t->keepAlive = thread_.Acquire();
         adds_.push_back(std::move(t));
-        EnsureThread();
-        if (multi_) curl_multi_wakeup(multi_);
+        if (wakeable_) curl_multi_wakeup(wakeable_);
     }
 
     void Cancel(uint64_t id) {
         std::lock_guard lock(mutex_);
         cancels_.push_back(id);
-        if (multi_) curl_multi_wakeup(multi_);
+        if (wakeable_) curl_multi_wakeup(wakeable_);
     }
 
-    bool WaitIdle(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        if (!idle_.wait_for(lock, timeout, [this] { return !running_; })) return false;
-        std::thread ended = std::move(thread_);
-        lock.unlock();
-        if (ended.joinable()) ended.join();
-        return true;
-    }
+    bool WaitIdle(std::chrono::milliseconds timeout) { return thread_.WaitForEnd(timeout); }
 
 private:
     HttpService() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
-    void EnsureThread() {
-        if (running_) return;
-        if (thread_.joinable()) thread_.join();  // a thread that has ended already
-        running_ = true;
-        thread_ = std::thread([this] { Run(); });
-    }
-
-    void Run() {
-        CURLM* multi = curl_multi_init();
+    // One round of the network thread: takes the new transfers and the
+    // cancellations, moves every transfer on and hands over the finished ones,
+    // then polls for at most a second. The multi handle (and its connection
+    // cache) lasts while transfers follow one another without a gap.
+    void RunRound() {
+        if (!multi_) {
+            multi_ = curl_multi_init();
+            std::lock_guard lock(mutex_);
+            wakeable_ = multi_;
+        }
+        std::vector<std::unique_ptr<Transfer>> adds;
+        std::vector<uint64_t> cancels;
         {
             std::lock_guard lock(mutex_);
-            multi_ = multi;
+            adds.swap(adds_);
+            cancels.swap(cancels_);
         }
-        std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
-        for (;;) {
-            std::vector<std::unique_ptr<Transfer>> adds;
-            std::vector<uint64_t> cancels;
-            {
-                std::lock_guard lock(mutex_);
-                adds.swap(adds_);
-                cancels.swap(cancels_);
+        for (auto& t : adds) {
+            if (!multi_) {
+                t->writeError = "the network could not be started";
+                Complete(*t, CURLE_FAILED_INIT);
+            } else if (Setup(*t)) {
+                CURL* easy = t->easy;
+                curl_multi_add_handle(multi_, easy);
+                active_.emplace(easy, std::move(t));
+            } else {
+                Complete(*t, CURLE_FAILED_INIT);
             }
-            for (auto& t : adds) {
-                if (Setup(*t)) {
-                    CURL* easy = t->easy;
-                    curl_multi_add_handle(multi, easy);
-                    active.emplace(easy, std::move(t));
-                } else {
-                    Complete(*t, CURLE_FAILED_INIT);
-                }
+        }
+        for (uint64_t id : cancels) {
+            for (auto it = active_.begin(); it != active_.end(); ++it) {
+                if (it->second->id != id) continue;
+                curl_multi_remove_handle(multi_, it->first);
+                active_.erase(it);  // removes the partial file
+                break;
             }
-            for (uint64_t id : cancels) {
-                for (auto it = active.begin(); it != active.end(); ++it) {
-                    if (it->second->id != id) continue;
-                    curl_multi_remove_handle(multi, it->first);
-                    active.erase(it);  // removes the partial file
-                    break;
-                }
-            }
+        }
+        if (multi_) {
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            curl_multi_perform(multi_, &stillRunning);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
-                auto it = active.find(msg->easy_handle);
-                if (it == active.end()) continue;
+                auto it = active_.find(msg->easy_handle);
+                if (it == active_.end()) continue;
                 const CURLcode code = msg->data.result;
-                curl_multi_remove_handle(multi, it->first);
+                curl_multi_remove_handle(multi_, it->first);
                 Complete(*it->second, code);
-                active.erase(it);
+                active_.erase(it);
             }
-            {
-                std::lock_guard lock(mutex_);
-                if (active.empty() && adds_.empty() && cancels_.empty()) {
-                    multi_ = nullptr;
-                    running_ = false;
-                    idle_.notify_all();
-                    break;
-                }
-            }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        curl_multi_cleanup(multi);
+        bool idle = false;
+        {
+            std::lock_guard lock(mutex_);
+            idle = active_.empty() && adds_.empty();
+            if (idle) {
+                cancels_.clear();  // of transfers that are over already
+                wakeable_ = nullptr;
+            }
+        }
+        if (idle) {
+            if (multi_) curl_multi_cleanup(multi_);
+            multi_ = nullptr;
+        } else if (multi_) {
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
     }
 
     static bool Setup(Transfer& t) {
@@ -295,18 +298,21 @@ private:
         r.ok = r.error.empty();
         if (r.ok && t.options.destination.empty()) r.body = std::move(t.body);
         if (!r.ok) EngineLog::Warning("[HttpGet] " + Display(t.options.url) + ": " + r.error);
-        t.shared->SetProgress(t.received, r.ok ? t.received : -1);
-        std::lock_guard lock(t.shared->mutex);
-        t.shared->result = std::move(r);
+        t.ReportProgress(t.received, r.ok ? t.received : -1);
+        t.shared->PostResult(std::move(r));
     }
 
     std::mutex mutex_;
-    std::condition_variable idle_;
-    std::thread thread_;
-    bool running_ = false;
-    CURLM* multi_ = nullptr;  // while the thread runs; for wake-ups
     std::vector<std::unique_ptr<Transfer>> adds_;
     std::vector<uint64_t> cancels_;
+    CURLM* wakeable_ = nullptr;  // the thread's multi handle while it has one, for wake-ups
+
+    // The network thread's own.
+    CURLM* multi_ = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> active_;
+
+    // Last: it ends the thread before the state the rounds use goes.
+    ServiceThread thread_{"HttpGet", {.round = [this] { RunRound(); }}};
 };
 
 std::atomic<uint64_t> g_nextId{1};
@@ -346,8 +352,7 @@ bool HttpGet::Start(DoneHandler onDone, ProgressHandler onProgress) {
             EngineLog::Warning("[HttpGet] refused a request header with a bad name or value");
             HttpResult r;
             r.error = "bad request header";
-            std::lock_guard lock(shared_->mutex);
-            shared_->result = std::move(r);
+            shared_->PostResult(std::move(r));
             return true;
         }
     }
@@ -369,30 +374,20 @@ bool HttpGet::WaitForNetworkThread(std::chrono::milliseconds timeout) {
 void HttpGet::Drain(const std::shared_ptr<Shared>& shared) {
     HttpGet* self = shared->owner;
     if (!self) return;
-    bool progress = false;
-    int64_t received = 0, total = -1;
-    std::optional<HttpResult> result;
-    {
-        std::lock_guard lock(shared->mutex);
-        progress = shared->progressPending;
-        shared->progressPending = false;
-        received = shared->received;
-        total = shared->total;
-        result.swap(shared->result);
-    }
-    if (progress && self->onProgress_) {
+    Shared::Mail mail = shared->mail.Take();
+    if (mail.progress && self->onProgress_) {
         auto fn = self->onProgress_;
-        fn(received, total);
+        fn(mail.progress->first, mail.progress->second);
         self = shared->owner;  // the handler may have cancelled or dropped the request
         if (!self) return;
     }
-    if (!result) return;
+    if (!mail.result) return;
     self->done_ = true;
     self->pump_.Stop();
     shared->owner = nullptr;
     auto fn = std::move(self->onDone_);
     self->onProgress_ = nullptr;
-    if (fn) fn(*result);
+    if (fn) fn(*mail.result);
 }
 
 }  // namespace engine

@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -24,6 +21,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/NetSettings.h"
+#include "engine/net/ServiceThread.h"
 
 namespace engine {
 namespace {
@@ -47,52 +45,25 @@ public:
     }
 
     asio::io_context& io() { return io_; }
-
-    void Acquire() {
-        std::lock_guard lock(mutex_);
-        if (users_++ == 0) work_.emplace(asio::make_work_guard(io_));
-        if (running_) return;
-        if (thread_.joinable()) thread_.join();  // a thread that has ended already
-        io_.restart();
-        running_ = true;
-        thread_ = std::thread([this] { Run(); });
-    }
-
-    void Release() {
-        std::lock_guard lock(mutex_);
-        if (--users_ == 0) work_.reset();
-    }
-
-    bool WaitIdle(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        if (!idle_.wait_for(lock, timeout, [this] { return !running_; })) return false;
-        std::thread ended = std::move(thread_);
-        lock.unlock();
-        if (ended.joinable()) ended.join();
-        return true;
-    }
+    ServiceThread::KeepAlive Acquire() { return thread_.Acquire(); }
+    bool WaitIdle(std::chrono::milliseconds timeout) { return thread_.WaitForEnd(timeout); }
 
 private:
-    void Run() {
-        for (;;) {
-            io_.run();
-            std::lock_guard lock(mutex_);
-            if (users_ == 0) {
-                running_ = false;
-                idle_.notify_all();
-                return;
-            }
-            io_.restart();  // a session arrived while run() was returning
-        }
+    void RunRound() {
+        io_.restart();  // run() has returned before, on this thread or the one that ended
+        io_.run();
     }
 
     asio::io_context io_;
+    // Held while a session exists, so that run() waits for the session's first
+    // operation instead of returning; only the thread's hooks touch it.
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
-    std::mutex mutex_;
-    std::condition_variable idle_;
-    std::thread thread_;
-    int users_ = 0;
-    bool running_ = false;
+    // Last: it ends the thread before the io_context goes. A round is one run(),
+    // which returns once the last session has gone and the guard with it.
+    ServiceThread thread_{"WebSocket",
+                          {.round = [this] { RunRound(); },
+                           .busy = [this] { work_.emplace(asio::make_work_guard(io_)); },
+                           .idle = [this] { work_.reset(); }}};
 };
 
 struct WsEvent {
@@ -253,16 +224,14 @@ struct Limits {
 
 struct WebSocket::Shared {
     // Filled by the network thread, taken by the main thread.
-    std::mutex mutex;
-    std::deque<WsEvent> events;
+    ServiceThread::HandOff<std::deque<WsEvent>> events;
 
     // Main thread only.
     WebSocket* owner = nullptr;  // null once the handle is gone
     std::deque<WsEvent> held;    // frames received before StartReceive
 
     void Push(WsEvent e) {
-        std::lock_guard lock(mutex);
-        events.push_back(std::move(e));
+        events.Post([&](std::deque<WsEvent>& queue) { queue.push_back(std::move(e)); });
     }
 };
 
@@ -277,10 +246,8 @@ public:
           resolver_(IoService::Get().io()),
           deadline_(IoService::Get().io()),
           pingTimer_(IoService::Get().io()),
-          silenceTimer_(IoService::Get().io()) {
-        IoService::Get().Acquire();
-    }
-    virtual ~WebSocketSession() { IoService::Get().Release(); }
+          silenceTimer_(IoService::Get().io()) {}
+    virtual ~WebSocketSession() = default;
 
     virtual void Start() = 0;
     virtual void Send(bool text, std::string data) = 0;
@@ -298,6 +265,8 @@ protected:
     asio::steady_timer deadline_;
     asio::steady_timer pingTimer_;
     asio::steady_timer silenceTimer_;
+    // Keeps the network thread running while the session exists.
+    ServiceThread::KeepAlive keepAlive_ = IoService::Get().Acquire();
 };
 
 namespace {
@@ -694,11 +663,7 @@ bool WebSocket::WaitForNetworkThread(std::chrono::milliseconds timeout) {
 void WebSocket::Drain(const std::shared_ptr<Shared>& shared) {
     WebSocket* self = shared->owner;
     if (!self) return;
-    std::deque<WsEvent> events;
-    {
-        std::lock_guard lock(shared->mutex);
-        events.swap(shared->events);
-    }
+    std::deque<WsEvent> events = shared->events.Take();
     if (self->receiving_ && !shared->held.empty()) {
         events.insert(events.begin(), std::make_move_iterator(shared->held.begin()),
                       std::make_move_iterator(shared->held.end()));
