@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include "engine/scene/Host.h"
 #include "engine/store/KeyValueStore.h"
+#include "framework/core/LoginSession.h"
 #include "framework/core/LogUtil.h"
 #include "framework/util/text/StringFormat.h"
 
@@ -45,10 +47,96 @@ size_t CharCount(std::string_view text) {
     return n;
 }
 
+// The '_'-separated words of a key.
+std::vector<std::string_view> KeyWords(std::string_view key) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (true) {
+        const size_t end = key.find('_', start);
+        words.push_back(key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return words;
+        start = end + 1;
+    }
+}
+
+// Whether a key word is an account id: the logged-in account's uid, or the
+// last word of a model's save key ("M_<model>_<uid>"), which carries the uid
+// of whichever account saved it.
+bool IsAccountWord(std::string_view key, const std::vector<std::string_view>& words, size_t index) {
+    if (words[index].empty()) return false;
+    if (const LoginAccount* account = LoginSession::Account();
+        account && !account->uid.empty() && words[index] == account->uid) {
+        return true;
+    }
+    return key.starts_with("M_") && words.size() >= 3 && index == words.size() - 1;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// An e-mail address somewhere in the text: a word, '@', a domain with a dot.
+bool HoldsEmail(std::string_view text) {
+    for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+        if (at == 0 || !(IsAlpha(text[at - 1]) || IsDigit(text[at - 1]))) continue;
+        const size_t end = text.find_first_of(" \t\",;<>", at);
+        const std::string_view domain = text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+        const size_t dot = domain.find('.');
+        if (dot != std::string_view::npos && dot > 0 && dot + 1 < domain.size()) return true;
+    }
+    return false;
+}
+
+// A telephone number: 7 to 15 digits with only '+', spaces, dashes, dots and
+// brackets between them.
+bool IsPhoneNumber(std::string_view text) {
+    size_t digits = 0;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            ++digits;
+        } else if (c != '+' && c != ' ' && c != '-' && c != '.' && c != '(' && c != ')') {
+            return false;
+        }
+    }
+    return digits >= 7 && digits <= 15 && text.find_first_of(" -.()+") != std::string_view::npos;
+}
+
+// An opaque credential: one long word of letters, digits and token signs that
+// mixes letters and digits.
+bool IsTokenLike(std::string_view text) {
+    if (text.size() < 20) return false;
+    bool letter = false, digit = false;
+    for (const char c : text) {
+        if (IsAlpha(c)) {
+            letter = true;
+        } else if (IsDigit(c)) {
+            digit = true;
+        } else if (c != '-' && c != '_' && c != '.' && c != '=' && c != '+' && c != '/') {
+            return false;
+        }
+    }
+    return letter && digit;
+}
+
+// A JSON text with a member whose name marks a secret or personal value.
+bool HoldsSensitiveMember(std::string_view text) {
+    if (text.empty() || (text.front() != '{' && text.front() != '[')) return false;
+    for (size_t open = text.find('"'); open != std::string_view::npos;) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string_view::npos) return false;
+        const size_t next = text.find_first_not_of(" \t\r\n", close + 1);
+        if (next != std::string_view::npos && text[next] == ':' &&
+            PrefsUtil::IsSensitiveKey(text.substr(open + 1, close - open - 1))) {
+            return true;
+        }
+        open = text.find('"', close + 1);
+    }
+    return false;
+}
+
 template <typename V>
 void LogValue(const char* format, const std::string& key, const V& value) {
     if (!LogUtil::IsEnableLog()) return;
-    LogUtil::LogFormat(format, key, PrefsUtil::LogText(key, ToText(value)));
+    LogUtil::LogFormat(format, PrefsUtil::LogKey(key), PrefsUtil::LogText(key, ToText(value)));
 }
 
 }  // namespace
@@ -66,8 +154,31 @@ bool PrefsUtil::IsSensitiveKey(std::string_view key) {
     return false;
 }
 
+bool PrefsUtil::HoldsAccountId(std::string_view key) {
+    const std::vector<std::string_view> words = KeyWords(key);
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (IsAccountWord(key, words, i)) return true;
+    }
+    return false;
+}
+
+bool PrefsUtil::IsPersonalValue(std::string_view value) {
+    return HoldsEmail(value) || IsPhoneNumber(value) || IsTokenLike(value) || HoldsSensitiveMember(value);
+}
+
+std::string PrefsUtil::LogKey(std::string_view key) {
+    const std::vector<std::string_view> words = KeyWords(key);
+    std::string out;
+    out.reserve(key.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) out += '_';
+        out += IsAccountWord(key, words, i) ? std::string_view("***") : words[i];
+    }
+    return out;
+}
+
 std::string PrefsUtil::LogText(std::string_view key, std::string_view value) {
-    if (!IsSensitiveKey(key)) return std::string(value);
+    if (!IsSensitiveKey(key) && !HoldsAccountId(key) && !IsPersonalValue(value)) return std::string(value);
     return StringFormat("*** ({0} chars)", CharCount(value));
 }
 
@@ -129,12 +240,12 @@ std::optional<std::string> PrefsUtil::LoadJson(const std::string& key) {
     auto* store = Store("ReadObject");
     if (!store) return std::nullopt;
     if (!store->HasKey(key)) {
-        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, Not Has Key", key);
+        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, Not Has Key", LogKey(key));
         return std::nullopt;
     }
     std::string text = store->GetString(key);
     if (text.empty()) {
-        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, Data Is Null", key);
+        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, Data Is Null", LogKey(key));
         return std::nullopt;
     }
     LogValue("[PrefsUtil ReadObject]Key: {0}\n{1}", key, text);
@@ -142,7 +253,7 @@ std::optional<std::string> PrefsUtil::LoadJson(const std::string& key) {
 }
 
 void PrefsUtil::LogParseError(const std::string& key, const std::string& error) {
-    LogUtil::LogErrorFormat("[PrefsUtil ReadObject]Key: {0}, Parse Error: {1}", key, error);
+    LogUtil::LogErrorFormat("[PrefsUtil ReadObject]Key: {0}, Parse Error: {1}", LogKey(key), error);
 }
 
 bool PrefsUtil::HasKey(const std::string& key) {

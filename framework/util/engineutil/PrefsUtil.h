@@ -2,8 +2,11 @@
 // The one road to the engine's persistent key-value store. Adds booleans (1
 // true, 2 false) and whole objects (compact JSON texts) to the store's
 // integers, floats and texts, gives every read a default, and writes an info
-// line for every typed read and write. Values under keys that name secrets or
-// personal data are logged as "*** (N chars)" instead of in the clear.
+// line for every typed read and write. Values that are, or may be, secret or
+// personal are logged as "*** (N chars)" instead of in the clear: those under
+// keys that name such data or hold an account id, and texts that look like an
+// e-mail address, a telephone number, a credential or a JSON record with such
+// a member. An account id in a key is logged as "***".
 //
 // Keys are "<OwningClass>_<field>" by convention; nothing is prefixed here.
 // Main thread only.
@@ -56,8 +59,18 @@ public:
     // Whether the key names a secret or personal value (uid, token, password,
     // e-mail, phone, account, login cache, session, advertising id ...).
     static bool IsSensitiveKey(std::string_view key);
-    // The value as it appears in the log: itself, or "*** (N chars)" under a
-    // sensitive key.
+    // Whether the key holds an account id: the logged-in account's uid as one
+    // of its '_'-separated words, or the uid word of a model's save key
+    // ("M_<model>_<uid>").
+    static bool HoldsAccountId(std::string_view key);
+    // Whether a text looks secret or personal whatever its key: an e-mail
+    // address, a telephone number, a long credential-like word, or a JSON
+    // record with a member IsSensitiveKey names.
+    static bool IsPersonalValue(std::string_view value);
+    // The key as it appears in the log: account ids replaced by "***".
+    static std::string LogKey(std::string_view key);
+    // The value as it appears in the log: itself, or "*** (N chars)" when the
+    // key is sensitive or holds an account id, or the value looks personal.
     static std::string LogText(std::string_view key, std::string_view value);
 
 private:

@@ -9,6 +9,7 @@
 #include "JsonTestRecords.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/core/LogUtil.h"
+#include "framework/core/LoginSession.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;
@@ -169,6 +170,30 @@ TEST_F(PrefsUtilTest, SecretValuesAreMaskedInTheLog) {
     };
     for (const auto& c : cases) EXPECT_EQ(PrefsUtil::IsSensitiveKey(c.key), c.sensitive) << c.key;
     EXPECT_EQ(PrefsUtil::LogText("Login_token", "\xe4\xbd\xa0\xe5\xa5\xbd"), "*** (2 chars)");  // characters, not bytes
+}
+
+// Masking by what a value is: a model's save key carries the account uid and
+// its saved record may hold a token, whatever the key's words say.
+TEST_F(PrefsUtilTest, PersonalValuesAreMaskedWhateverTheKeySays) {
+    LoginSession::SetAccount({"98765432"});
+    PrefsUtil::WriteObject("M_PlayerModel_98765432", qxtest::Reward{"tk_5f2b9c1d7e3a4b6c8d0e", 3});
+    PrefsUtil::WriteString("Shop_98765432_lastOrder", "blue gem");
+    PrefsUtil::WriteString("Profile_contact", "player@example.org");
+    PrefsUtil::WriteString("Profile_line", "+44 20 7946 0958");
+    PrefsUtil::WriteString("Net_lastReply", R"({"code":0,"token":"x"})");
+    PrefsUtil::WriteString("Game_levelName", "Forest 3");
+    PrefsUtil::WriteInt("Game_bestScore", 1234567);
+    LoginSession::Reset();
+
+    EXPECT_FALSE(log.Contains("98765432"));
+    EXPECT_FALSE(log.Contains("tk_5f2b9c1d7e3a4b6c8d0e"));
+    EXPECT_FALSE(log.Contains("example.org"));
+    EXPECT_FALSE(log.Contains("7946"));
+    EXPECT_FALSE(log.Contains(R"("token":"x")"));
+    EXPECT_TRUE(log.Contains("[PrefsUtil WriteObject]Key: M_PlayerModel_***\n*** ("));
+    EXPECT_TRUE(log.Contains("[PrefsUtil WriteString]Key: Shop_***_lastOrder\n*** (8 chars)"));
+    EXPECT_TRUE(log.Contains("[PrefsUtil WriteString]Key: Game_levelName\nForest 3"));
+    EXPECT_TRUE(log.Contains("[PrefsUtil WriteInt]Key: Game_bestScore\n1234567"));
 }
 
 TEST_F(PrefsUtilTest, DeletingKeys) {
