@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/LimitedJson.h"
 #include "engine/presets/EventSystem.h"
 #include "engine/presets/LogViewer.h"
 #include "engine/scene/Host.h"
@@ -51,14 +52,17 @@ bool FitsInt64(const json& v) {
 FieldReader FieldReader::FromJson(std::string_view jsonObject, std::string context) {
     FieldReader reader;
     reader.context_ = std::move(context);
-    json parsed = json::parse(jsonObject, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        EngineLog::Error("[ComponentRegistry] " +
-                         (reader.context_.empty() ? std::string("fields") : reader.context_) +
-                         ": not a JSON object; no fields are set");
+    LimitedJson parsed = ParseLimitedJson(jsonObject, kMaxDepth);
+    if (!parsed.value || !parsed.value->is_object()) {
+        const std::string where = reader.context_.empty() ? std::string("fields") : reader.context_;
+        EngineLog::Error("[ComponentRegistry] " + where +
+                         (parsed.tooDeep
+                              ? ": fields nested deeper than " + std::to_string(kMaxDepth) + " levels"
+                              : std::string(": not a JSON object")) +
+                         "; no fields are set");
         return reader;
     }
-    reader.data_ = std::make_shared<const FieldData>(FieldData{std::move(parsed)});
+    reader.data_ = std::make_shared<const FieldData>(FieldData{std::move(*parsed.value)});
     return reader;
 }
 

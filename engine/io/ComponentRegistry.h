@@ -35,9 +35,13 @@ class FieldReader {
 public:
     FieldReader() = default;  // no fields
 
+    // The deepest nesting of arrays and objects the fields may have; the
+    // fields object itself is the first level.
+    static constexpr int kMaxDepth = 128;
+
     // The fields of a JSON object text, e.g. {"text": "hi", "size": 3}.
-    // `context` names the source in log lines. Text that is not a JSON object
-    // gives no fields and a logged error.
+    // `context` names the source in log lines. Text that is not a JSON object,
+    // or is nested deeper than kMaxDepth, gives no fields and a logged error.
     static FieldReader FromJson(std::string_view jsonObject, std::string context = {});
 
     bool Has(std::string_view name) const;

@@ -1,9 +1,11 @@
 #include "engine/io/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/ComponentRegistry.h"
+#include "engine/io/LimitedJson.h"
 #include "engine/scene/Host.h"
 #include "engine/log/Log.h"
 
@@ -33,12 +35,37 @@ struct ObjectTemplate::Node {
 
 namespace {
 
+// The deepest JSON a template within the limits can be: an object at level L
+// is at JSON level 2L - 1 (each child is an object in a "children" array), and
+// its component fields at level F are at 2L + 1 + F ("components", the
+// component, then the fields object as F = 1).
+constexpr int kMaxTemplateJsonDepth = 2 * ObjectTemplate::kMaxDepth + 1 + FieldReader::kMaxDepth;
+
+// The nesting of arrays and objects in `value`: 0 for a number or a string.
+int NestingDepth(const json& value) {
+    int deepest = 0;
+    std::vector<std::pair<const json*, int>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [v, level] = pending.back();
+        pending.pop_back();
+        if (!v->is_structured()) continue;
+        deepest = std::max(deepest, level);
+        for (const auto& child : *v) pending.emplace_back(&child, level + 1);
+    }
+    return deepest;
+}
+
+std::string Levels(int n) {
+    return std::to_string(n) + " levels";
+}
+
 // Reads one object description; on failure `error` says what is wrong and where.
 class NodeParser {
 public:
     explicit NodeParser(std::string& error) : error_(error) {}
 
-    bool Parse(const json& in, ObjectTemplate::Node& out) {
+    // `depth` is the level of the object, the root's being 1.
+    bool Parse(const json& in, ObjectTemplate::Node& out, int depth = 1) {
         if (!in.is_object()) return Fail("an object description must be a JSON object");
         auto name = in.find("name");
         if (name == in.end() || !name->is_string()) return Fail("an object needs a \"name\" string");
@@ -74,9 +101,13 @@ public:
                 }
             } else if (key == "children") {
                 if (!value.is_array()) return Fail(out, key, "an array");
+                if (!value.empty() && depth >= ObjectTemplate::kMaxDepth) {
+                    return Fail("the children of '" + out.name + "' are nested deeper than " +
+                                Levels(ObjectTemplate::kMaxDepth));
+                }
                 for (const auto& c : value) {
                     out.children.emplace_back();
-                    if (!Parse(c, out.children.back())) return false;
+                    if (!Parse(c, out.children.back(), depth + 1)) return false;
                 }
             } else {
                 unknownKeys.push_back("'" + key + "' on '" + out.name + "'");
@@ -102,6 +133,10 @@ private:
         if (auto f = in.find("fields"); f != in.end()) {
             if (!f->is_object())
                 return Fail("'fields' of component '" + entry.type + "' should be an object");
+            if (NestingDepth(*f) > FieldReader::kMaxDepth) {
+                return Fail("the fields of component '" + entry.type + "' on '" + owner.name +
+                            "' are nested deeper than " + Levels(FieldReader::kMaxDepth));
+            }
             entry.fields = FieldReader::FromJson(f->dump());
         }
         owner.components.push_back(std::move(entry));
@@ -161,17 +196,22 @@ const std::string& ObjectTemplate::name() const {
 }
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string_view text, std::string source) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        EngineLog::Error("[Resources] template '" + source + "' is not valid JSON: " + e.what());
+    LimitedJson doc = ParseLimitedJson(text, kMaxTemplateJsonDepth);
+    if (doc.tooDeep) {
+        EngineLog::Error("[Resources] template '" + source + "' is nested deeper than any template may be (" +
+                         Levels(kMaxTemplateJsonDepth) + " of JSON; objects may nest " +
+                         Levels(ObjectTemplate::kMaxDepth) + ", component fields " +
+                         Levels(FieldReader::kMaxDepth) + ")");
+        return nullptr;
+    }
+    if (!doc.value) {
+        EngineLog::Error("[Resources] template '" + source + "' is not valid JSON: " + doc.syntaxError);
         return nullptr;
     }
     auto root = std::make_unique<Node>();
     std::string error;
     NodeParser parser(error);
-    if (!parser.Parse(doc, *root)) {
+    if (!parser.Parse(*doc.value, *root)) {
         EngineLog::Error("[Resources] template '" + source + "': " + error);
         return nullptr;
     }
@@ -213,7 +253,9 @@ fs::path Find(std::string_view path, std::initializer_list<const char*> extensio
     for (const char* ext : extensions) {
         fs::path candidate = base;
         candidate += ext;
-        if (Files::IsFile(candidate)) return candidate;
+        // With the extension it is another name, which may be a link of its own.
+        if (Files::IsFile(candidate))
+            return Files::Resolve(host->app().packagedDataPath, std::string(path) + ext, "[Resources]");
         tried += tried.empty() ? "" : ", ";
         tried += *ext ? ext : "no extension";
     }

@@ -20,6 +20,9 @@
 // Only "name" is required. The pose is local to the parent, the rotation in
 // Euler degrees. Component types are looked up in the ComponentRegistry; an
 // unknown type is logged and left out, the rest of the tree still loads.
+// Objects nest at most ObjectTemplate::kMaxDepth levels (the root is the
+// first) and component fields at most FieldReader::kMaxDepth; a template
+// nested deeper is refused whole, with a logged error naming it.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +42,9 @@ public:
     ~ObjectTemplate();
     ObjectTemplate(const ObjectTemplate&) = delete;
     ObjectTemplate& operator=(const ObjectTemplate&) = delete;
+
+    // The deepest nesting of objects a template may have; the root is level 1.
+    static constexpr int kMaxDepth = 128;
 
     // Parses template text; `source` names it in log lines. Nothing, with a
     // logged error, when the text is not a valid template.

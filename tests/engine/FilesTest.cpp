@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "support/TestHost.h"
 
@@ -148,6 +150,124 @@ TEST_F(FilesTest, FolderHelpers) {
     EXPECT_FALSE(Files::RemoveTree("/"));
     EXPECT_FALSE(Files::RemoveTree(""));
     EXPECT_TRUE(Files::Exists(dir / "file"));
+}
+
+// Every file and folder below `root` with the content of each file, so that a
+// test can see that nothing there was read into, written, added or removed.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(e.path(), root).generic_string();
+        if (e.is_symlink()) {
+            out[name] = "-> " + fs::read_symlink(e.path()).string();
+        } else if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            out[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else {
+            out[name] = "(folder)";
+        }
+    }
+    return out;
+}
+
+// A base folder holding links to a folder beside it, and one inside it.
+class FilesLinkTest : public FilesTest {
+protected:
+    fs::path base = temp.path() / "base";
+    fs::path outside = temp.path() / "outside";
+
+    FilesLinkTest() {
+        FillOutside();
+        Touch(base / "real/data.txt", "data");
+        fs::create_directory_symlink(outside, base / "out");
+        fs::create_symlink(outside / "missing.txt", base / "dangling");
+        fs::create_directory_symlink("real", base / "in");
+        host->app().persistentDataPath = base;
+    }
+
+    // Gives the outside folder its first content again.
+    void FillOutside() {
+        fs::remove_all(outside);
+        Touch(outside / "secret.txt", "secret");
+        Touch(outside / "sub/keep.txt", "keep");
+    }
+};
+
+TEST_F(FilesLinkTest, OperationsThroughALinkOutOfTheBaseAreRefused) {
+    auto at = [&](const char* name) { return Files::Resolve(base, name); };
+    struct Case {
+        const char* what;
+        std::function<bool()> op;  // true when the operation claims success
+    };
+    const Case cases[] = {
+        {"read text", [&] { return Files::ReadText(at("out/secret.txt")).has_value(); }},
+        {"read bytes", [&] { return Files::ReadBytes(at("out/secret.txt")).has_value(); }},
+        {"probe for a file", [&] { return Files::IsFile(at("out/secret.txt")); }},
+        {"read under the host folder",
+         [&] { return Files::ReadText(Files::Persistent("out/secret.txt")).has_value(); }},
+        {"write a new file", [&] { return Files::WriteAtomic(at("out/new.txt"), std::string_view("x")); }},
+        {"overwrite a file", [&] { return Files::WriteAtomic(at("out/secret.txt"), std::string_view("x")); }},
+        {"append", [&] { return Files::AppendLine(at("out/secret.txt"), "x"); }},
+        {"append through a link to a missing file", [&] { return Files::AppendLine(at("dangling"), "x"); }},
+        {"create folders", [&] { return Files::CreateFolders(at("out/made/deeper")); }},
+        {"remove a file", [&] { return Files::RemoveTree(at("out/secret.txt")); }},
+        {"remove a tree", [&] { return Files::RemoveTree(at("out/sub")); }},
+        {"clear a folder", [&] { return Files::ClearFolder(at("out")); }},
+        {"clear the link given as a full path", [&] { return Files::ClearFolder(base / "out"); }},
+    };
+    const auto before = Snapshot(outside);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillOutside();
+        log.Clear();
+        EXPECT_FALSE(c.op());
+        EXPECT_GE(log.Count(LogType::Error, "[Files]"), 1);
+        EXPECT_EQ(Snapshot(outside), before);
+    }
+    EXPECT_TRUE(fs::is_symlink(base / "out"));
+}
+
+TEST_F(FilesLinkTest, RemovalsTakeLinksAwayButNotWhatTheyPointTo) {
+    const auto before = Snapshot(outside);
+    fs::create_directory_symlink(outside, base / "real/out");
+    fs::create_directory_symlink(outside / "sub", base / "real/sub");
+
+    EXPECT_TRUE(Files::RemoveTree(base / "out"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(base / "out")));
+    EXPECT_TRUE(Files::RemoveTree(base / "dangling"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(base / "dangling")));
+    EXPECT_TRUE(Files::ClearFolder(base / "real"));
+    EXPECT_TRUE(fs::is_empty(base / "real"));
+    fs::create_directory_symlink(outside, base / "real/out");
+    EXPECT_TRUE(Files::RemoveTree(base / "real/"));
+    EXPECT_FALSE(fs::exists(base / "real"));
+    fs::create_directory_symlink(outside, base / "again");
+    EXPECT_TRUE(Files::ClearFolder(base / ""));
+    EXPECT_TRUE(fs::is_empty(base));
+
+    EXPECT_EQ(Snapshot(outside), before);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(FilesLinkTest, LinksThatStayInsideTheBaseStillWork) {
+    EXPECT_EQ(Files::Resolve(base, "in/data.txt"), base / "in/data.txt");
+    EXPECT_EQ(Files::ReadText(Files::Resolve(base, "in/data.txt")), "data");
+    EXPECT_TRUE(Files::WriteAtomic(Files::Resolve(base, "in/new.txt"), std::string_view("new")));
+    EXPECT_TRUE(Files::AppendLine(Files::Resolve(base, "in/new.txt"), "line"));
+    EXPECT_EQ(Files::ReadText(base / "real/new.txt"), "newline\n");
+    EXPECT_TRUE(Files::CreateFolders(Files::Resolve(base, "in/made")));
+    EXPECT_TRUE(fs::is_directory(base / "real/made"));
+
+    // A base folder reached through a link of its own.
+    fs::create_directory_symlink(base, temp.path() / "alias");
+    EXPECT_EQ(Files::ReadText(Files::Resolve(temp.path() / "alias", "in/data.txt")), "data");
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    // A link to the base folder itself names the base folder.
+    fs::create_directory_symlink(".", base / "self");
+    EXPECT_EQ(Files::ReadText(Files::Resolve(base, "self/real/data.txt")), "data");
+    EXPECT_TRUE(Files::Resolve(base, "self").empty());
+    EXPECT_EQ(log.Count(LogType::Error, "[Files] refused path 'self'"), 1);
 }
 
 }  // namespace

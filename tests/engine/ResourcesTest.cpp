@@ -264,6 +264,83 @@ TEST_F(ResourcesTest, InvalidTemplatesAreRefusedWithTheReason) {
     EXPECT_EQ(log.Count(LogType::Warning, "'postion' on 'A'"), 1);
 }
 
+// A template of `objects` objects, each the only child of the one before and
+// named "L<level>"; the deepest carries a component whose fields nest
+// `fieldLevels` levels deep (the fields object is the first level).
+std::string NestedTemplate(int objects, int fieldLevels) {
+    std::string text;
+    for (int level = 1; level <= objects; ++level) {
+        text += R"({"name": "L)" + std::to_string(level) + '"';
+        if (level < objects) text += R"(, "children": [)";
+    }
+    text += R"(, "components": [{"type": "TestProbe", "fields": {"text": "deepest", "v": )" +
+            std::string(fieldLevels - 1, '[') + "0" + std::string(fieldLevels - 1, ']') + "}}]";
+    for (int level = objects; level >= 1; --level) text += level < objects ? "]}" : "}";
+    return text;
+}
+
+TEST_F(ResourcesTest, TemplatesNestedBeyondTheLimitAreRefusedWhole) {
+    struct Case {
+        int objects;
+        int fieldLevels;
+        bool loads;
+    };
+    const Case cases[] = {
+        {ObjectTemplate::kMaxDepth, FieldReader::kMaxDepth, true},
+        {ObjectTemplate::kMaxDepth + 1, 2, false},
+        {5000, 2, false},
+        {2, FieldReader::kMaxDepth + 1, false},
+        {2, 5000, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = "Deep/O" + std::to_string(c.objects) + "F" + std::to_string(c.fieldLevels);
+        SCOPED_TRACE(path);
+        log.Clear();
+        Put(path + ".json", NestedTemplate(c.objects, c.fieldLevels));
+        SceneObject* root = Resources::Instantiate(path);
+        if (!c.loads) {
+            EXPECT_EQ(root, nullptr);
+            EXPECT_EQ(log.Count(LogType::Error, "template '" + path + "'"), 1);
+            EXPECT_EQ(log.Count(LogType::Error, "nested deeper than"), 1);
+            EXPECT_TRUE(host->RootObjects().empty());
+            continue;
+        }
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        SceneObject* deepest = root;
+        for (int level = 2; deepest && level <= c.objects; ++level)
+            deepest = deepest->FindChild("L" + std::to_string(level));
+        ASSERT_NE(deepest, nullptr);
+        EXPECT_TRUE(deepest->children().empty());
+        ASSERT_NE(deepest->GetComponent<Probe>(), nullptr);
+        EXPECT_EQ(deepest->GetComponent<Probe>()->text, "deepest");
+        host->DestroyImmediate(root);
+    }
+}
+
+TEST_F(ResourcesTest, LinksLeavingThePackagedFolderAreRefused) {
+    const fs::path elsewhere = temp.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "secret.txt") << "outside";
+    std::ofstream(elsewhere / "panel.json") << R"({"name": "Outside"})";
+    Put("L/keep.txt", "inside");
+    fs::create_directory_symlink(elsewhere, packaged / "T");                  // a folder link
+    fs::create_symlink(elsewhere / "secret.txt", packaged / "L/secret.txt");  // links named with
+    fs::create_symlink(elsewhere / "panel.json", packaged / "L/Panel.json");  // the extension
+    struct Case {
+        const char* path;
+        int refusals;  // of the text and the template look-ups; a name that is not there is only missing
+    };
+    for (const Case& c : {Case{"T/secret", 2}, Case{"L/secret", 1}, Case{"L/Panel", 2}}) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        EXPECT_EQ(Resources::LoadText(c.path), std::nullopt);
+        EXPECT_EQ(Resources::LoadTemplate(c.path), nullptr);
+        EXPECT_EQ(log.Count(LogType::Error, std::string("[Resources] refused path '") + c.path), c.refusals);
+    }
+    EXPECT_EQ(Resources::LoadText("L/keep"), "inside");
+}
+
 TEST(FieldReaderTest, WrongTypesGiveTheDefaultAndNameTheField) {
     const FieldReader f = FieldReader::FromJson(
         R"({"i": 3, "big": 1099511627776, "f": 1.5, "s": "text", "b": true, "v": [1, 2, 3], "short": [1, 2]})",
@@ -291,6 +368,25 @@ TEST(FieldReaderTest, WrongTypesGiveTheDefaultAndNameTheField) {
     EXPECT_EQ(log.Count(LogType::Error, "ctx: not a JSON object"), 1);
     EXPECT_FALSE(bad.Has("i"));
     EXPECT_EQ(bad.GetInt("i", 4), 4);
+}
+
+TEST(FieldReaderTest, FieldsNestedBeyondTheLimitAreRefused) {
+    struct Case {
+        int levels;  // the fields object is the first
+        bool read;
+    };
+    const Case cases[] = {{FieldReader::kMaxDepth, true}, {FieldReader::kMaxDepth + 1, false}, {5000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        qxtest::LogRecorder log;
+        const std::string inner = std::string(c.levels - 1, '[') + std::string(c.levels - 1, ']');
+        const FieldReader f = FieldReader::FromJson(R"({"n": 1, "v": )" + inner + "}", "component 'Deep'");
+        EXPECT_EQ(f.Has("v"), c.read);
+        EXPECT_EQ(f.GetInt("n", -1), c.read ? 1 : -1);
+        EXPECT_EQ(f.GetJson("v"), c.read ? inner : "");
+        EXPECT_EQ(log.Count(LogType::Error, "component 'Deep': fields nested deeper than 128 levels"),
+                  c.read ? 0 : 1);
+    }
 }
 
 TEST(ComponentRegistryTest, CreateReportsUnknownTypesAndFailingFactories) {
