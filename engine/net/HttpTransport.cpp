@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -37,6 +38,22 @@ namespace {
 // The URL without its query, for log lines (queries may hold tokens).
 std::string Display(const std::string& url) {
     return url.substr(0, url.find_first_of("?#"));
+}
+
+// The URL's scheme in lower case, as RFC 3986 defines it (a letter, then
+// letters, digits, "+", "-" or ".", up to the first ":"; case does not
+// matter); empty when the URL does not start with one.
+std::string SchemeOf(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || std::isalpha(static_cast<unsigned char>(url[0])) == 0)
+        return {};
+    std::string scheme;
+    for (size_t i = 0; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        if (std::isalnum(c) == 0 && c != '+' && c != '-' && c != '.') return {};
+        scheme += static_cast<char>(std::tolower(c));
+    }
+    return scheme;
 }
 
 long ToMillis(float seconds) {
@@ -225,11 +242,13 @@ private:
             }
         }
         CURL* e = t.easy;
-        const bool secure = t.options.url.rfind("https://", 0) == 0;
         curl_easy_setopt(e, CURLOPT_URL, t.options.url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        // A secure request never follows a redirect to a plain one.
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        // A secure request never follows a redirect to a plain one: only a
+        // plain request may, and any other address (one whose scheme cannot
+        // be read included) keeps to https.
+        const bool plain = SchemeOf(t.options.url) == "http";
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);

@@ -2,7 +2,8 @@
 // The host's HTTP client on libcurl: GET of a text, bytes or a file, with
 // progress, time limits, a size limit and verified TLS (the authorities of
 // NetSettings::TrustedAuthorities, the system store by default; certificate
-// and host name are always checked).
+// and host name are always checked). Up to five redirects are followed, never
+// one from a secure request to plain http (schemes match in any case).
 //
 // Transfers run on one network thread, started with the first request and
 // ended by itself when none is left. Progress and the result are handed over

@@ -5,6 +5,7 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <deque>
 #include <filesystem>
@@ -72,6 +73,12 @@ struct WsEvent {
     std::string text;  // the text frame, the close reason or the error
     Bytes bytes;
     uint16_t code = 0;
+
+    bool message() const { return kind == Kind::Text || kind == Kind::Binary; }
+    bool terminal() const { return kind == Kind::Closed || kind == Kind::Error; }
+    size_t payload() const { return text.size() + bytes.size(); }
+    // What the event counts against the receive queue's bound.
+    size_t cost() const { return message() ? payload() + WebSocket::kMessageOverheadBytes : 0; }
 };
 
 struct Target {
@@ -225,14 +232,33 @@ struct Limits {
 struct WebSocket::Shared {
     // Filled by the network thread, taken by the main thread.
     ServiceThread::HandOff<std::deque<WsEvent>> events;
+    // The cost of the messages posted and not delivered yet: raised by the
+    // network thread, lowered by the main thread.
+    std::atomic<size_t> queuedBytes{0};
+    // Set by the network thread when it stops reading on a full queue; the
+    // thread that clears it again resumes reading.
+    std::atomic<bool> readingHeld{false};
 
     // Main thread only.
-    WebSocket* owner = nullptr;  // null once the handle is gone
-    std::deque<WsEvent> held;    // frames received before StartReceive
+    WebSocket* owner = nullptr;   // null once the handle is gone
+    std::deque<WsEvent> pending;  // taken from the hand-off, not delivered yet
 
     void Push(WsEvent e) {
+        queuedBytes += e.cost();  // before the main thread can take it and count it off
         events.Post([&](std::deque<WsEvent>& queue) { queue.push_back(std::move(e)); });
     }
+
+    // Network thread, after queueing a message: true when reading stops until
+    // the main thread resumes it.
+    bool HoldReading() {
+        if (queuedBytes < kReceiveQueueBytes) return false;
+        readingHeld = true;
+        // The main thread may have drained the queue before it could see the flag.
+        return !(queuedBytes < kReceiveResumeBytes && readingHeld.exchange(false));
+    }
+
+    // Main thread, after delivering: true when reading was held and may resume.
+    bool TakeResume() { return queuedBytes < kReceiveResumeBytes && readingHeld.exchange(false); }
 };
 
 // One connection on the network thread. Every member is used on that thread
@@ -252,6 +278,8 @@ public:
     virtual void Start() = 0;
     virtual void Send(bool text, std::string data) = 0;
     virtual void Close(uint16_t code, std::string reason) = 0;
+    // Reads again after the main thread has drained the full queue.
+    virtual void ResumeReading() = 0;
 
 protected:
     enum class Phase { Connecting, Upgrading, Open, Closing, Done };
@@ -321,6 +349,14 @@ public:
         silenceTimer_.cancel();
         ArmDeadline(limits_.requestTimeout);
         if (!writing_) SendClose();  // else after the frames already queued
+    }
+
+    void ResumeReading() override {
+        const auto keep = std::move(heldBack_);
+        // Once closing, the closing handshake reads on by itself.
+        if (phase_ != Phase::Open || reading_) return;
+        lastReceived_ = SteadyClock::now();
+        ReadLoop();
     }
 
 private:
@@ -427,16 +463,16 @@ private:
     }
 
     void ReadLoop() {
+        reading_ = true;
         stream_->async_read(buffer_, [self = Self()](const error_code& ec, size_t) { self->OnRead(ec); });
     }
 
     void OnRead(const error_code& ec) {
+        reading_ = false;
         if (phase_ == Phase::Done) return;
         if (ec) {
             if (ec == ws::error::closed) {
-                const ws::close_reason& r = stream_->reason();
-                const uint16_t code = r.code == ws::close_code::none ? 1005 : static_cast<uint16_t>(r.code);
-                Finish({WsEvent::Kind::Closed, std::string(r.reason.data(), r.reason.size()), {}, code});
+                FinishWithPeerClose();
             } else if (closeRequested_) {
                 Finish({WsEvent::Kind::Closed, closeReason_, {}, closeCode_});
             } else {
@@ -453,7 +489,18 @@ private:
             Push({WsEvent::Kind::Binary, {}, Bytes(begin, begin + data.size()), 0});
         }
         buffer_.consume(buffer_.size());
-        ReadLoop();
+        if (shared_->HoldReading()) {
+            heldBack_ = Self();  // no operation is pending to keep the session alive
+        } else {
+            ReadLoop();
+        }
+    }
+
+    // The server's close frame has arrived.
+    void FinishWithPeerClose() {
+        const ws::close_reason& r = stream_->reason();
+        const uint16_t code = r.code == ws::close_code::none ? 1005 : static_cast<uint16_t>(r.code);
+        Finish({WsEvent::Kind::Closed, std::string(r.reason.data(), r.reason.size()), {}, code});
     }
 
     void DoWrite() {
@@ -483,10 +530,14 @@ private:
         stream_->async_close(
             ws::close_reason(static_cast<ws::close_code>(closeCode_), closeReason_),
             [self = Self()](const error_code& ec) {
-                // On success the pending read ends with the server's close frame.
-                if (ec && self->phase_ != Phase::Done) {
+                if (self->phase_ == Phase::Done) return;
+                if (ec) {
                     self->Finish({WsEvent::Kind::Closed, self->closeReason_, {}, self->closeCode_});
+                } else if (!self->reading_) {
+                    // Reading was held back: the handshake itself read up to the server's close frame.
+                    self->FinishWithPeerClose();
                 }
+                // Else the pending read ends with the server's close frame.
             });
     }
 
@@ -508,6 +559,8 @@ private:
         silenceTimer_.expires_at(lastReceived_ + limits_.silence);
         silenceTimer_.async_wait([self = Self()](const error_code& ec) {
             if (ec || self->phase_ != Phase::Open) return;
+            // Nothing is read while the queue is full; the server is not silent for that.
+            if (!self->reading_) self->lastReceived_ = SteadyClock::now();
             if (SteadyClock::now() - self->lastReceived_ >= self->limits_.silence) {
                 self->Fail("no frame received for " + Seconds(self->limits_.silence));
             } else {
@@ -534,6 +587,7 @@ private:
         if (stream_) Tcp().close();
         outgoing_.clear();
         Push(std::move(terminal));
+        heldBack_.reset();  // the caller's handler still holds the session
     }
 
     std::optional<ssl::context> context_;  // before the stream, which refers to it
@@ -542,7 +596,10 @@ private:
     std::deque<std::pair<bool, std::string>> outgoing_;  // (is text, data)
     Phase phase_ = Phase::Connecting;
     uint64_t deadlineGen_ = 0;
+    // Set while reading is held back on a full queue, until it resumes or the session ends.
+    std::shared_ptr<Session> heldBack_;
     bool writing_ = false;
+    bool reading_ = false;
     bool pinging_ = false;
     bool closeRequested_ = false;
     uint16_t closeCode_ = 1000;
@@ -656,6 +713,10 @@ void WebSocket::StartReceive() {
     receiving_ = true;
 }
 
+size_t WebSocket::queuedBytes() const {
+    return shared_->queuedBytes;
+}
+
 bool WebSocket::WaitForNetworkThread(std::chrono::milliseconds timeout) {
     return IoService::Get().WaitIdle(timeout);
 }
@@ -663,16 +724,38 @@ bool WebSocket::WaitForNetworkThread(std::chrono::milliseconds timeout) {
 void WebSocket::Drain(const std::shared_ptr<Shared>& shared) {
     WebSocket* self = shared->owner;
     if (!self) return;
-    std::deque<WsEvent> events = shared->events.Take();
-    if (self->receiving_ && !shared->held.empty()) {
-        events.insert(events.begin(), std::make_move_iterator(shared->held.begin()),
-                      std::make_move_iterator(shared->held.end()));
-        shared->held.clear();
+    std::deque<WsEvent>& pending = shared->pending;
+    if (pending.empty()) {
+        pending = shared->events.Take();
+    } else {
+        for (auto& e : shared->events.Take()) pending.push_back(std::move(e));
     }
-    for (auto& e : events) {
+    size_t messages = 0;
+    size_t bytes = 0;
+    while (!pending.empty()) {
         // A handler may have closed or destroyed the handle.
         self = shared->owner;
         if (!self) return;
+        if (pending.front().message()) {
+            if (!self->receiving_) {
+                // Held; the terminal notification, always the last event, drops them.
+                if (!pending.back().terminal()) break;
+                WsEvent last = std::move(pending.back());
+                pending.clear();
+                shared->queuedBytes = 0;  // nothing is posted after the terminal notification
+                pending.push_back(std::move(last));
+                continue;
+            }
+            const size_t size = pending.front().payload();
+            if (messages == kDeliverMessagesPerFrame ||
+                (messages > 0 && bytes + size > kDeliverBytesPerFrame))
+                break;  // the rest on the next frames
+            ++messages;
+            bytes += size;
+        }
+        WsEvent e = std::move(pending.front());
+        pending.pop_front();
+        shared->queuedBytes -= e.cost();
         switch (e.kind) {
             case WsEvent::Kind::Open: {
                 if (self->state_ != State::Connecting) break;  // closed before the open was seen
@@ -681,26 +764,19 @@ void WebSocket::Drain(const std::shared_ptr<Shared>& shared) {
                 if (fn) fn();
                 break;
             }
-            case WsEvent::Kind::Text:
+            case WsEvent::Kind::Text: {
+                auto fn = self->handlers_.onText;
+                if (fn) fn(e.text);
+                break;
+            }
             case WsEvent::Kind::Binary: {
-                if (self->state_ == State::Closed) break;
-                if (!self->receiving_) {
-                    shared->held.push_back(std::move(e));
-                    break;
-                }
-                if (e.kind == WsEvent::Kind::Text) {
-                    auto fn = self->handlers_.onText;
-                    if (fn) fn(e.text);
-                } else {
-                    auto fn = self->handlers_.onBinary;
-                    if (fn) fn(e.bytes);
-                }
+                auto fn = self->handlers_.onBinary;
+                if (fn) fn(e.bytes);
                 break;
             }
             case WsEvent::Kind::Closed:
             case WsEvent::Kind::Error: {
                 self->state_ = State::Closed;
-                shared->held.clear();
                 self->pump_.Stop();  // nothing follows the terminal notification
                 if (e.kind == WsEvent::Kind::Closed) {
                     auto fn = self->handlers_.onClosed;
@@ -711,6 +787,12 @@ void WebSocket::Drain(const std::shared_ptr<Shared>& shared) {
                 }
                 return;
             }
+        }
+    }
+    self = shared->owner;
+    if (self && shared->TakeResume()) {
+        if (auto session = self->session_.lock()) {
+            asio::post(IoService::Get().io(), [session] { session->ResumeReading(); });
         }
     }
 }

@@ -17,6 +17,19 @@
 // request time-out. While open, a ping goes out every ping interval and the
 // connection is dropped with an error when no frame (of any kind, pongs
 // included) has arrived for the silence limit.
+//
+// Receiving is bounded. Received messages wait in a queue of at most
+// kReceiveQueueBytes (each message counts its payload and
+// kMessageOverheadBytes), the frames held before StartReceive included, plus
+// the one message being read, which maxMessageBytes bounds. While the queue is
+// full the connection reads nothing from the socket, so TCP holds the server
+// back; reading resumes once the main thread has taken the queue below
+// kReceiveResumeBytes. A frame delivers at most kDeliverMessagesPerFrame
+// messages and kDeliverBytesPerFrame payload bytes (always at least one
+// message), the rest on the following frames, in order; once receiving, the
+// closed or error notification comes after every message received before it.
+// Time spent held back does not count towards the silence limit, and a close
+// requested meanwhile drops the frames not read yet.
 
 #include <chrono>
 #include <cstdint>
@@ -76,6 +89,8 @@ public:
     bool Send(std::string text);
     bool Send(Bytes bytes);
     // Received frames are kept until this is called, then delivered in order.
+    // A closed or error notification that comes first is delivered at once and
+    // drops them.
     void StartReceive();
 
     State state() const { return state_; }
@@ -84,6 +99,17 @@ public:
     // Waits until the network thread has ended (no connection is left); true
     // when it did within the time.
     static bool WaitForNetworkThread(std::chrono::milliseconds timeout);
+
+    // The receive queue's limits (see the top of this file).
+    static constexpr size_t kReceiveQueueBytes = 4u << 20;
+    static constexpr size_t kReceiveResumeBytes = 1u << 20;
+    static constexpr size_t kMessageOverheadBytes = 128;  // a queued message's bookkeeping, roughly
+    static constexpr size_t kDeliverMessagesPerFrame = 256;
+    static constexpr size_t kDeliverBytesPerFrame = 512u << 10;
+
+    // The queue's bytes as counted against kReceiveQueueBytes: the received
+    // messages not delivered yet, held ones included (for diagnostics).
+    size_t queuedBytes() const;
 
     struct Shared;  // state shared with the network thread
 

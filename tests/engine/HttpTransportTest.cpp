@@ -206,4 +206,42 @@ TEST_F(HttpGetTest, ACancelledRequestCallsNothing) {
     EXPECT_TRUE(fs::is_empty(downloads));
 }
 
+TEST_F(HttpGetTest, ASecureRequestNeverFollowsARedirectToPlainHttpWhateverTheCase) {
+    plain->SetFile("/plain.txt", "plain body");
+    secure->SetFile("/secure.txt", "secure body");
+    secure->SetRedirect("/to-plain", plain->Url("http", "/plain.txt"));
+    secure->SetRedirect("/to-PLAIN", plain->Url("HTTP", "/plain.txt"));
+    secure->SetRedirect("/to-secure", secure->Url("HTTPS", "/secure.txt"));
+    plain->SetRedirect("/to-plain", plain->Url("Http", "/plain.txt"));
+    struct Case {
+        const char* scheme;  // of the request
+        bool secureServer;
+        const char* path;
+        const char* body;  // null: the redirect is refused
+    };
+    const Case cases[] = {
+        {"https", true, "/to-plain", nullptr},        {"HTTPS", true, "/to-plain", nullptr},
+        {"Https", true, "/to-plain", nullptr},        {"hTTpS", true, "/to-PLAIN", nullptr},
+        {"HTTPS", true, "/to-secure", "secure body"}, {"http", false, "/to-plain", "plain body"},
+        {"HTTP", false, "/to-plain", "plain body"},
+    };
+    for (const auto& c : cases) {
+        const std::string url = (c.secureServer ? *secure : *plain).Url(c.scheme, c.path);
+        SCOPED_TRACE(url);
+        const int plainRequests = plain->httpCount();
+        Outcome out;
+        Get(Options(url), out);
+        ASSERT_TRUE(Finish(out));
+        if (c.body) {
+            ASSERT_TRUE(out.result->ok) << out.result->error;
+            EXPECT_EQ(out.result->Text(), c.body);
+            continue;
+        }
+        EXPECT_FALSE(out.result->ok) << "followed to " << out.result->Text();
+        EXPECT_NE(out.result->error.find("Unsupported protocol"), std::string::npos) << out.result->error;
+        EXPECT_EQ(plain->httpCount(), plainRequests) << "the plain server was asked";
+        EXPECT_TRUE(log.Contains("[HttpGet] " + url));
+    }
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/NetSettings.h"
@@ -338,6 +342,131 @@ TEST_F(WebSocketTest, CloseWhileConnectingEndsWithAClosedNotification) {
     ASSERT_TRUE(ev.closed.has_value());
     EXPECT_EQ(*ev.closed, std::make_pair(uint16_t{1000}, std::string("give up")));
     EXPECT_EQ(ev.opens, 0);
+}
+
+TEST_F(WebSocketTest, AFloodIsReceivedInBoundedMemoryAndSpreadOverFrames) {
+    constexpr size_t kMessageBytes = 4096;
+    constexpr int kMessages = 3000;  // about three times the receive queue's bound
+    static_assert(kMessages * kMessageBytes > 2 * WebSocket::kReceiveQueueBytes);
+    static_assert(kMessages > static_cast<int>(WebSocket::kDeliverMessagesPerFrame));
+    const size_t bound = WebSocket::kReceiveQueueBytes + kMessageBytes + WebSocket::kMessageOverheadBytes;
+    for (const bool secure : {true, false}) {
+        SCOPED_TRACE(secure ? "wss" : "ws");
+        LoopbackServer& server = Server(secure);
+        Events ev;
+        WebSocket& ws = Socket(server.Url(secure ? "wss" : "ws"), ev);
+
+        // Each message starts with its number; even ones are text, odd ones binary.
+        std::vector<int> received;
+        size_t frameMessages = 0, frameBytes = 0;
+        std::optional<size_t> receivedAtClose;
+        auto handlers = ev.Handlers();
+        const auto count = [&](const char* data, size_t size) {
+            received.push_back(std::stoi(std::string(data, 6)));
+            ++frameMessages;
+            frameBytes += size;
+        };
+        handlers.onText = [&](const std::string& t) { count(t.data(), t.size()); };
+        handlers.onBinary = [&](const Bytes& b) { count(reinterpret_cast<const char*>(b.data()), b.size()); };
+        const auto onClosed = handlers.onClosed;
+        handlers.onClosed = [&, onClosed](uint16_t code, const std::string& reason) {
+            receivedAtClose = received.size();
+            onClosed(code, reason);
+        };
+        ws.SetHandlers(handlers);
+        ASSERT_TRUE(OpenAndWait(ws, ev));
+        ASSERT_TRUE(PumpUntil(*host, [&] { return server.openCount() == 1; }));
+
+        for (int i = 0; i < kMessages; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%06d", i);
+            std::string message = number + std::string(kMessageBytes - 6, static_cast<char>('a' + i % 26));
+            if (i % 2 == 0) {
+                server.SendText(std::move(message));
+            } else {
+                server.SendBinary(Bytes(message.begin(), message.end()));
+            }
+        }
+        server.CloseConnections(4000, "flood over");
+
+        size_t peakQueued = 0, peakFrameMessages = 0, peakFrameBytes = 0;
+        int framesWithMessages = 0;
+        const auto step = [&] {
+            frameMessages = frameBytes = 0;
+            Frame();
+            std::this_thread::sleep_for(2ms);
+            peakQueued = std::max(peakQueued, ws.queuedBytes());
+            peakFrameMessages = std::max(peakFrameMessages, frameMessages);
+            peakFrameBytes = std::max(peakFrameBytes, frameBytes);
+            framesWithMessages += frameMessages > 0;
+        };
+        const auto stepUntil = [&](const std::function<bool()>& done, std::chrono::seconds limit) {
+            const auto deadline = std::chrono::steady_clock::now() + limit;
+            while (!done() && std::chrono::steady_clock::now() < deadline) step();
+            return done();
+        };
+
+        // Held before StartReceive: the queue fills to its bound and stays there.
+        ASSERT_TRUE(stepUntil([&] { return ws.queuedBytes() >= WebSocket::kReceiveQueueBytes; }, 10s))
+            << "queued " << ws.queuedBytes();
+        for (int i = 0; i < 50; ++i) step();
+        EXPECT_TRUE(received.empty());
+        EXPECT_LE(peakQueued, bound) << "while held";
+
+        ws.StartReceive();
+        ASSERT_TRUE(stepUntil([&] { return ev.ended(); }, 60s)) << received.size() << " received";
+        EXPECT_LE(peakQueued, bound);
+        EXPECT_LE(peakFrameMessages, WebSocket::kDeliverMessagesPerFrame);
+        EXPECT_LE(peakFrameBytes, WebSocket::kDeliverBytesPerFrame);
+        EXPECT_GE(framesWithMessages,
+                  static_cast<int>(kMessages * kMessageBytes / WebSocket::kDeliverBytesPerFrame));
+
+        ASSERT_TRUE(ev.closed.has_value()) << ev.error.value_or("");
+        EXPECT_EQ(*ev.closed, std::make_pair(uint16_t{4000}, std::string("flood over")));
+        EXPECT_EQ(receivedAtClose, size_t{kMessages}) << "the close comes after every message";
+        ASSERT_EQ(received.size(), size_t{kMessages});
+        for (int i = 0; i < kMessages; ++i) ASSERT_EQ(received[i], i) << "each message once, in order";
+        EXPECT_EQ(ws.queuedBytes(), 0u);
+    }
+}
+
+TEST_F(WebSocketTest, AConnectionHeldBackByAFullQueueStaysAliveAndStillCloses) {
+    WebSocketOptions options;
+    options.pingIntervalMs = 100;
+    options.closeAfterSilence = 0.3f;
+    struct Case {
+        const char* name;
+        bool dropHandle;  // else Close
+    };
+    for (const Case c : {Case{"closed", false}, Case{"handle dropped", true}}) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer& server = Server();
+        Events ev;
+        WebSocket& ws = Socket(server.Url("wss"), ev, options);
+        ASSERT_TRUE(OpenAndWait(ws, ev));
+        ASSERT_TRUE(PumpUntil(*host, [&] { return server.openCount() == 1; }));
+        const std::string message(4096, 'm');
+        for (size_t sent = 0; sent < 2 * WebSocket::kReceiveQueueBytes; sent += message.size())
+            server.SendText(message);
+        ASSERT_TRUE(PumpUntil(*host, [&] { return ws.queuedBytes() >= WebSocket::kReceiveQueueBytes; }));
+
+        // Held back, the pongs are not read either: that is not silence.
+        PumpFor(*host, 600ms);
+        EXPECT_FALSE(ev.ended()) << ev.error.value_or("");
+        EXPECT_EQ(ws.state(), WebSocket::State::Open);
+
+        if (c.dropHandle) {
+            sockets.pop_back();
+        } else {
+            ws.Close(1000, "enough");
+            ASSERT_TRUE(PumpUntil(*host, [&] { return ev.ended(); }));
+            ASSERT_TRUE(ev.closed.has_value()) << ev.error.value_or("");
+            EXPECT_EQ(ev.closed->first, 1000);
+            EXPECT_TRUE(ev.texts.empty()) << "the held frames go with the closed notification";
+        }
+        EXPECT_TRUE(PumpUntil(*host, [&] { return server.openCount() == 0; }));
+        EXPECT_TRUE(WebSocket::WaitForNetworkThread(3s)) << "the session ended";
+    }
 }
 
 }  // namespace

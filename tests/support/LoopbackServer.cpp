@@ -11,8 +11,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -58,6 +60,7 @@ struct LoopbackServer::Impl {
     mutable std::mutex mutex;  // guards the fields below
     std::vector<Frame> frames;
     std::map<std::string, std::pair<std::string, bool>> files;  // path -> (body, chunked)
+    std::map<std::string, std::string> redirects;               // path -> location
     WsMode mode = WsMode::Echo;
 
     // Network thread only.
@@ -104,6 +107,10 @@ public:
 
     void CloseWs(uint16_t code, std::string reason) override {
         if (!open_) return;
+        if (writing_) {  // a close frame would cut off the frames still queued
+            closeAfterWrites_.emplace(code, std::move(reason));
+            return;
+        }
         ws_.async_close(ws::close_reason(static_cast<ws::close_code>(code), reason),
                         [self = Self()](const error_code&) {
                             if (!self->reading_) self->End();
@@ -172,7 +179,11 @@ private:
             self->writing_ = false;
             if (ec) return self->End();
             self->out_.pop_front();
-            if (!self->out_.empty()) self->DoWrite();
+            if (!self->out_.empty()) {
+                self->DoWrite();
+            } else if (auto close = std::exchange(self->closeAfterWrites_, std::nullopt)) {
+                self->CloseWs(close->first, std::move(close->second));
+            }
         });
     }
 
@@ -186,7 +197,11 @@ private:
         {
             std::lock_guard lock(server_->mutex);
             auto it = server_->files.find(path);
-            if (request_.method() != http::verb::get || it == server_->files.end()) {
+            auto redirect = server_->redirects.find(path);
+            if (request_.method() == http::verb::get && redirect != server_->redirects.end()) {
+                res->result(http::status::found);
+                res->set(http::field::location, redirect->second);
+            } else if (request_.method() != http::verb::get || it == server_->files.end()) {
                 res->result(http::status::not_found);
             } else {
                 res->result(http::status::ok);
@@ -216,6 +231,7 @@ private:
     beast::flat_buffer frameBuffer_;
     http::request<http::string_body> request_;
     std::deque<std::pair<bool, std::string>> out_;
+    std::optional<std::pair<uint16_t, std::string>> closeAfterWrites_;
     WsMode mode_ = WsMode::Echo;
     bool open_ = false;
     bool writing_ = false;
@@ -296,6 +312,11 @@ void LoopbackServer::SetWsMode(WsMode mode) {
 void LoopbackServer::SetFile(const std::string& path, std::string body, bool chunked) {
     std::lock_guard lock(impl_->mutex);
     impl_->files[path] = {std::move(body), chunked};
+}
+
+void LoopbackServer::SetRedirect(const std::string& path, std::string location) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->redirects[path] = std::move(location);
 }
 
 void LoopbackServer::SendText(std::string text) {

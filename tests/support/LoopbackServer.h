@@ -3,8 +3,9 @@
 // thread. Over TLS with a test certificate (wss, https) or plain (ws, http).
 // WebSocket connections echo every frame or stay silent (no reads, so no
 // pongs either); the test can send text and binary frames to them, close them
-// or drop them. HTTP GET serves the files set by the test. Stop() (also run by
-// the destructor) closes every connection and joins the thread.
+// or drop them. HTTP GET serves the files and redirects set by the test.
+// Stop() (also run by the destructor) closes every connection and joins the
+// thread.
 
 #include <chrono>
 #include <cstdint>
@@ -46,10 +47,13 @@ public:
     void SetWsMode(WsMode mode);
     // Serves `body` for GET `path`; chunked: without a length.
     void SetFile(const std::string& path, std::string body, bool chunked = false);
+    // Answers GET `path` with 302 Found and `location`.
+    void SetRedirect(const std::string& path, std::string location);
 
     // To every open WebSocket connection.
     void SendText(std::string text);
     void SendBinary(engine::Bytes bytes);
+    // After the frames already queued for sending.
     void CloseConnections(uint16_t code, std::string reason);
     void DropConnections();  // the TCP connection goes, without a close frame
 
