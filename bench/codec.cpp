@@ -1,7 +1,24 @@
-// The server frame codec against the bare libraries: decoding a kind-1 frame
-// of 64 KiB of JSON (LZ4 block) and parsing it, against LZ4_decompress_safe
-// plus nlohmann::json::parse; and the text cipher against a bare OpenSSL
-// AES-128-CBC call with a fresh context per call, as AesUtil makes one.
+// The server frame codec and the text cipher against the bare libraries: each
+// project benchmark (name ending in _Codec) has a baseline (_Bare) that does
+// the same work the way a careful caller of the library would:
+//   Lz4DecodeAndParse64K  DecodeBinaryFrame plus JsonValue::Parse of a kind-1
+//                         frame of 64 KiB of JSON, against LZ4_decompress_safe
+//                         plus nlohmann::ordered_json::parse (the type inside
+//                         JsonValue);
+//   Lz4Decode64K          the same frame decoded to a std::string only;
+//   AesEncrypt/N          AES-128-CBC with zero padding of an N-byte text;
+//   AesDecrypt/N          and back, cut before the first NUL (found with memchr).
+//                         The bare side fetches the cipher once and reuses one
+//                         context, setting key and IV on every call.
+//
+// Each _Codec run carries the counter x_bare, its time over the baseline's, so
+// the figure needs no arithmetic. It is measured after the timed loop, by
+// running the two calls in alternating batches (each of at least 200 us on the
+// thread's CPU clock, a quarter as many calls as the timed loop made) and
+// keeping the median of the batch pairs' ratios: both sides then meet the same
+// machine, so load from other processes, which moves the separate _Codec and
+// _Bare times by tens of percent from one run to the next, cancels out. With
+// repetitions, x_bare_median is the median of the runs' ratios.
 
 #include <benchmark/benchmark.h>
 #include <lz4.h>
@@ -9,6 +26,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -49,132 +68,208 @@ const Lz4Fixture& Lz4Data() {
     return f;
 }
 
-void SetCounters(benchmark::State& state, size_t bytes) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+// The frame's block decompressed into `buffer`; its length.
+int BareLz4Decode(const std::vector<uint8_t>& frame, std::vector<char>& buffer) {
+    int32_t length = 0;
+    std::memcpy(&length, frame.data() + 1, 4);
+    return LZ4_decompress_safe(reinterpret_cast<const char*>(frame.data() + 5), buffer.data(),
+                               static_cast<int>(frame.size() - 5), length);
 }
 
-void BM_Lz4Frame_Codec_DecodeAndParse(benchmark::State& state) {
+struct CipherFree {
+    void operator()(EVP_CIPHER* c) const noexcept { EVP_CIPHER_free(c); }
+};
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const noexcept { EVP_CIPHER_CTX_free(c); }
+};
+
+// AES-128-CBC as a careful caller holds it: the cipher fetched once and one
+// context reused, with key and IV set on every call.
+class BareAes {
+public:
+    std::vector<uint8_t> Encrypt(const std::string& text) {
+        Init(1);
+        const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+        const size_t whole = text.size() / 16 * 16;
+        std::vector<uint8_t> out((text.size() + 15) / 16 * 16);
+        int n = 0;
+        if (whole > 0) EVP_EncryptUpdate(ctx_.get(), out.data(), &n, in, static_cast<int>(whole));
+        if (whole < text.size()) {
+            uint8_t last[16] = {};
+            std::memcpy(last, in + whole, text.size() - whole);
+            EVP_EncryptUpdate(ctx_.get(), out.data() + whole, &n, last, 16);
+        }
+        return out;
+    }
+
+    std::string Decrypt(const std::vector<uint8_t>& cipher) {
+        Init(0);
+        std::vector<uint8_t> plain(cipher.size());
+        int n = 0;
+        EVP_DecryptUpdate(ctx_.get(), plain.data(), &n, cipher.data(), static_cast<int>(cipher.size()));
+        const void* nul = std::memchr(plain.data(), 0, plain.size());
+        const size_t end =
+            nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - plain.data()) : plain.size();
+        return std::string(reinterpret_cast<const char*>(plain.data()), end);
+    }
+
+private:
+    void Init(int encrypt) {
+        EVP_CipherInit_ex2(ctx_.get(), cipher_.get(), reinterpret_cast<const unsigned char*>(kKey.data()),
+                           reinterpret_cast<const unsigned char*>(kIv.data()), encrypt, nullptr);
+        EVP_CIPHER_CTX_set_padding(ctx_.get(), 0);
+    }
+
+    std::unique_ptr<EVP_CIPHER, CipherFree> cipher_{EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr)};
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx_{EVP_CIPHER_CTX_new()};
+};
+
+// ---- The pairs: one call of each side on the same input ----
+
+struct Lz4DecodeAndParse {
     const Lz4Fixture& d = Lz4Data();
-    for (auto _ : state) {
+    std::vector<char> buffer = std::vector<char>(Lz4Util::kBufferSize);
+
+    size_t bytes() const { return d.json.size(); }
+    void Bare() {
+        const int n = BareLz4Decode(d.frame, buffer);
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(buffer.data(), buffer.data() + n);
+        benchmark::DoNotOptimize(doc);
+    }
+    void Codec() {
         std::optional<std::string> text = JsonEncryptUtil::DecodeBinaryFrame(d.frame);
         std::optional<JsonValue> doc = JsonValue::Parse(*text);
         benchmark::DoNotOptimize(doc);
     }
-    SetCounters(state, d.json.size());
-}
+};
 
-void BM_Lz4Frame_Bare_DecodeAndParse(benchmark::State& state) {
+struct Lz4Decode {
     const Lz4Fixture& d = Lz4Data();
-    std::vector<char> buffer(Lz4Util::kBufferSize);
-    for (auto _ : state) {
-        int32_t length = 0;
-        std::memcpy(&length, d.frame.data() + 1, 4);
-        const int n = LZ4_decompress_safe(reinterpret_cast<const char*>(d.frame.data() + 5), buffer.data(),
-                                          static_cast<int>(d.frame.size() - 5), length);
-        nlohmann::json doc = nlohmann::json::parse(buffer.data(), buffer.data() + n);
-        benchmark::DoNotOptimize(doc);
-    }
-    SetCounters(state, d.json.size());
-}
+    std::vector<char> buffer = std::vector<char>(Lz4Util::kBufferSize);
 
-void BM_Lz4Frame_Codec_DecodeOnly(benchmark::State& state) {
-    const Lz4Fixture& d = Lz4Data();
-    for (auto _ : state) {
-        std::optional<std::string> text = JsonEncryptUtil::DecodeBinaryFrame(d.frame);
-        benchmark::DoNotOptimize(text);
-    }
-    SetCounters(state, d.json.size());
-}
-
-void BM_Lz4Frame_Bare_DecodeOnly(benchmark::State& state) {
-    const Lz4Fixture& d = Lz4Data();
-    std::vector<char> buffer(Lz4Util::kBufferSize);
-    for (auto _ : state) {
-        int32_t length = 0;
-        std::memcpy(&length, d.frame.data() + 1, 4);
-        const int n = LZ4_decompress_safe(reinterpret_cast<const char*>(d.frame.data() + 5), buffer.data(),
-                                          static_cast<int>(d.frame.size() - 5), length);
+    size_t bytes() const { return d.json.size(); }
+    void Bare() {
+        const int n = BareLz4Decode(d.frame, buffer);
         std::string text(buffer.data(), static_cast<size_t>(n));
         benchmark::DoNotOptimize(text);
     }
-    SetCounters(state, d.json.size());
+    void Codec() {
+        std::optional<std::string> text = JsonEncryptUtil::DecodeBinaryFrame(d.frame);
+        benchmark::DoNotOptimize(text);
+    }
+};
+
+// The application key and IV set for AesUtil, and a message of `size` bytes.
+struct AesInput {
+    explicit AesInput(int64_t size) : text(MessageJson(static_cast<size_t>(size))) {
+        AppStrings::Set(kKey, kIv);
+    }
+    BareAes aes;
+    std::string text;
+
+    size_t bytes() const { return text.size(); }
+};
+
+struct AesEncrypt : AesInput {
+    using AesInput::AesInput;
+    void Bare() { benchmark::DoNotOptimize(aes.Encrypt(text)); }
+    void Codec() { benchmark::DoNotOptimize(AesUtil::Encrypt(text)); }
+};
+
+struct AesDecrypt : AesInput {
+    using AesInput::AesInput;
+    std::vector<uint8_t> cipher = aes.Encrypt(text);
+    void Bare() { benchmark::DoNotOptimize(aes.Decrypt(cipher)); }
+    void Codec() { benchmark::DoNotOptimize(AesUtil::Decrypt(cipher)); }
+};
+
+// ---- Running a pair ----
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// ---- Text cipher ----
-
-// The cipher as most OpenSSL code names it (EVP_aes_128_cbc: looked up again
-// by every init), or fetched once up front as AesUtil does.
-const EVP_CIPHER* Cipher(bool prefetched) {
-    static EVP_CIPHER* const fetched = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
-    return prefetched ? fetched : EVP_aes_128_cbc();
+template <typename Fn>
+double TimeBatch(int64_t calls, Fn fn) {
+    const double start = ThreadCpuSeconds();
+    for (int64_t i = 0; i < calls; ++i) fn();
+    return ThreadCpuSeconds() - start;
 }
 
-std::vector<uint8_t> BareEncrypt(const std::string& text, bool prefetched = false) {
-    std::vector<uint8_t> padded(text.begin(), text.end());
-    padded.resize((text.size() + 15) / 16 * 16, 0);
-    std::vector<uint8_t> out(padded.size());
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(ctx, Cipher(prefetched), nullptr, reinterpret_cast<const unsigned char*>(kKey.data()),
-                       reinterpret_cast<const unsigned char*>(kIv.data()));
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    int n = 0;
-    EVP_EncryptUpdate(ctx, out.data(), &n, padded.data(), static_cast<int>(padded.size()));
-    EVP_CIPHER_CTX_free(ctx);
-    return out;
+// The codec's time over the baseline's, from alternating batches (see the top).
+template <typename Pair>
+double RatioToBare(Pair& pair, int64_t timedCalls) {
+    int64_t batch = 1;
+    while (TimeBatch(batch, [&] { pair.Codec(); }) < 200e-6) batch *= 2;
+    const int64_t pairs = std::max<int64_t>(9, timedCalls / 4 / batch);
+    std::vector<double> ratios;
+    for (int64_t i = 0; i < pairs; ++i) {
+        // Each side goes first every other time, so neither always meets the
+        // caches the other left.
+        double codec = 0;
+        double bare = 0;
+        if (i % 2 == 0) {
+            codec = TimeBatch(batch, [&] { pair.Codec(); });
+            bare = TimeBatch(batch, [&] { pair.Bare(); });
+        } else {
+            bare = TimeBatch(batch, [&] { pair.Bare(); });
+            codec = TimeBatch(batch, [&] { pair.Codec(); });
+        }
+        if (bare > 0) ratios.push_back(codec / bare);
+    }
+    if (ratios.empty()) return 0;
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
+    return ratios[ratios.size() / 2];
 }
 
-std::string BareDecrypt(const std::vector<uint8_t>& cipher, bool prefetched) {
-    std::vector<uint8_t> plain(cipher.size());
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(ctx, Cipher(prefetched), nullptr, reinterpret_cast<const unsigned char*>(kKey.data()),
-                       reinterpret_cast<const unsigned char*>(kIv.data()));
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    int n = 0;
-    EVP_DecryptUpdate(ctx, plain.data(), &n, cipher.data(), static_cast<int>(cipher.size()));
-    EVP_CIPHER_CTX_free(ctx);
-    const size_t end = std::find(plain.begin(), plain.end(), 0) - plain.begin();
-    return std::string(plain.begin(), plain.begin() + static_cast<long>(end));
+template <typename Pair>
+void RunBare(benchmark::State& state, Pair pair) {
+    for (auto _ : state) pair.Bare();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pair.bytes()));
 }
 
-void BM_Aes_Codec_Encrypt(benchmark::State& state) {
-    AppStrings::Set(kKey, kIv);
-    const std::string text = MessageJson(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(AesUtil::Encrypt(text));
-    SetCounters(state, text.size());
+template <typename Pair>
+void RunCodec(benchmark::State& state, Pair pair) {
+    for (auto _ : state) pair.Codec();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pair.bytes()));
+    state.counters["x_bare"] = RatioToBare(pair, state.iterations());
 }
 
-void BM_Aes_Bare_Encrypt(benchmark::State& state) {
-    const bool prefetched = state.range(1) != 0;
-    const std::string text = MessageJson(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(BareEncrypt(text, prefetched));
-    SetCounters(state, text.size());
+void BM_Lz4DecodeAndParse64K_Bare(benchmark::State& state) {
+    RunBare(state, Lz4DecodeAndParse());
+}
+void BM_Lz4DecodeAndParse64K_Codec(benchmark::State& state) {
+    RunCodec(state, Lz4DecodeAndParse());
+}
+void BM_Lz4Decode64K_Bare(benchmark::State& state) {
+    RunBare(state, Lz4Decode());
+}
+void BM_Lz4Decode64K_Codec(benchmark::State& state) {
+    RunCodec(state, Lz4Decode());
+}
+void BM_AesEncrypt_Bare(benchmark::State& state) {
+    RunBare(state, AesEncrypt(state.range(0)));
+}
+void BM_AesEncrypt_Codec(benchmark::State& state) {
+    RunCodec(state, AesEncrypt(state.range(0)));
+}
+void BM_AesDecrypt_Bare(benchmark::State& state) {
+    RunBare(state, AesDecrypt(state.range(0)));
+}
+void BM_AesDecrypt_Codec(benchmark::State& state) {
+    RunCodec(state, AesDecrypt(state.range(0)));
 }
 
-void BM_Aes_Codec_Decrypt(benchmark::State& state) {
-    AppStrings::Set(kKey, kIv);
-    const std::string text = MessageJson(static_cast<size_t>(state.range(0)));
-    const std::vector<uint8_t> cipher = BareEncrypt(text);
-    for (auto _ : state) benchmark::DoNotOptimize(AesUtil::Decrypt(cipher));
-    SetCounters(state, text.size());
-}
-
-void BM_Aes_Bare_Decrypt(benchmark::State& state) {
-    const bool prefetched = state.range(1) != 0;
-    const std::string text = MessageJson(static_cast<size_t>(state.range(0)));
-    const std::vector<uint8_t> cipher = BareEncrypt(text);
-    for (auto _ : state) benchmark::DoNotOptimize(BareDecrypt(cipher, prefetched));
-    SetCounters(state, text.size());
-}
-
-BENCHMARK(BM_Lz4Frame_Codec_DecodeAndParse);
-BENCHMARK(BM_Lz4Frame_Bare_DecodeAndParse);
-BENCHMARK(BM_Lz4Frame_Codec_DecodeOnly);
-BENCHMARK(BM_Lz4Frame_Bare_DecodeOnly);
-BENCHMARK(BM_Aes_Codec_Encrypt)->Arg(256)->Arg(4096);
-// Second argument: 0 looks the cipher up per call, 1 uses one fetched up front.
-BENCHMARK(BM_Aes_Bare_Encrypt)->ArgsProduct({{256, 4096}, {0, 1}});
-BENCHMARK(BM_Aes_Codec_Decrypt)->Arg(256)->Arg(4096);
-BENCHMARK(BM_Aes_Bare_Decrypt)->ArgsProduct({{256, 4096}, {0, 1}});
+BENCHMARK(BM_Lz4DecodeAndParse64K_Bare);
+BENCHMARK(BM_Lz4DecodeAndParse64K_Codec);
+BENCHMARK(BM_Lz4Decode64K_Bare);
+BENCHMARK(BM_Lz4Decode64K_Codec);
+BENCHMARK(BM_AesEncrypt_Bare)->Arg(256)->Arg(4096);
+BENCHMARK(BM_AesEncrypt_Codec)->Arg(256)->Arg(4096);
+BENCHMARK(BM_AesDecrypt_Bare)->Arg(256)->Arg(4096);
+BENCHMARK(BM_AesDecrypt_Codec)->Arg(256)->Arg(4096);
 
 }  // namespace
 

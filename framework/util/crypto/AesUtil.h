@@ -10,8 +10,9 @@
 // has 16 bytes; the forms under the application key and IV are in
 // framework/util/codec/AppKeyCipher.h. Failures (a wrong key or IV length, a ciphertext that is not a
 // whole number of blocks) are logged under "[AesUtil]" and give nothing; key
-// and IV are never logged. Every call uses its own cipher context, so any
-// thread may call.
+// and IV are never logged. Each thread keeps its own cipher contexts, one per
+// direction under the last key it used (a call under that key again only sets
+// the IV), so any thread may call.
 
 #include <cstdint>
 #include <optional>

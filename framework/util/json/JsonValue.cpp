@@ -32,7 +32,8 @@ std::string DumpJson(const Json& j, bool indented) {
 }
 
 // The deepest nesting of arrays and objects in a text, outside strings; stops
-// counting once past `limit`.
+// counting once past `limit`. Only a text that fails to parse is scanned: in
+// one that parses, the parser's own depth is the same count.
 int NestingDepth(std::string_view text, int limit) {
     int depth = 0;
     int deepest = 0;
@@ -60,6 +61,33 @@ int NestingDepth(std::string_view text, int limit) {
     }
     return deepest;
 }
+
+// The document builder Json::parse itself uses, so the tree is the one it
+// gives, stopping the parse at the first array or object that opens deeper
+// than `limit`: the limit costs a counter instead of a pass over the text.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    DepthLimitedBuilder(Json& root, int limit) : Builder(root), limit_(limit) {}
+
+    bool start_object(std::size_t n) { return ++depth_ <= limit_ && Builder::start_object(n); }
+    bool end_object() {
+        --depth_;
+        return Builder::end_object();
+    }
+    bool start_array(std::size_t n) { return ++depth_ <= limit_ && Builder::start_array(n); }
+    bool end_array() {
+        --depth_;
+        return Builder::end_array();
+    }
+
+private:
+    int depth_ = 0;
+    const int limit_;
+};
+
+std::string TooDeepText(int limit) { return "nesting deeper than " + std::to_string(limit) + " levels"; }
 
 // The library's message without its "[json.exception...] " prefix and without
 // the echo of the text last read (stored values may be secrets).
@@ -349,18 +377,25 @@ JsonSlot JsonValue::slot() {
 }
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* error) {
-    if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
-        if (error) *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
-        return std::nullopt;
-    }
-    JsonValue v;
+    std::unique_ptr<Node, NodeDeleter> node(new Node{});
     try {
-        v.Adopt(std::unique_ptr<Node, NodeDeleter>(new Node{Json::parse(text.begin(), text.end())}));
+        // The builder is the only one to stop the parse; syntax errors throw.
+        DepthLimitedBuilder builder(node->json, kMaxDepth);
+        if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+            if (error) *error = TooDeepText(kMaxDepth);
+            return std::nullopt;
+        }
     } catch (const Json::exception& e) {
-        if (error) *error = ParseErrorText(e.what());
+        // A text nested too deep is refused as such wherever its syntax breaks.
+        if (error) {
+            *error = NestingDepth(text, kMaxDepth) > kMaxDepth ? TooDeepText(kMaxDepth)
+                                                               : ParseErrorText(e.what());
+        }
         return std::nullopt;
     }
     if (error) error->clear();
+    JsonValue v;
+    v.Adopt(std::move(node));
     return v;
 }
 
