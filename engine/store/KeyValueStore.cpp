@@ -37,7 +37,24 @@ bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
     return rc == SQLITE_OK;
 }
 
+// The prepared statement, or null when SQLite refused it.
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return statement;
+}
+
+// Runs a statement that returns no rows and leaves it ready to run again.
+bool Run(sqlite3* db, sqlite3_stmt* statement, std::string* error = nullptr) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done && error) *error = sqlite3_errmsg(db);
+    sqlite3_reset(statement);
+    return done;
+}
+
 }  // namespace
+
+void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ec;
@@ -122,6 +139,7 @@ bool KeyValueStore::LoadAll() {
 }
 
 void KeyValueStore::Close() {
+    for (StatementPtr* statement : {&begin_, &commit_, &rollback_, &upsert_, &remove_}) statement->reset();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -202,48 +220,61 @@ bool KeyValueStore::Save() { return Commit(); }
 bool KeyValueStore::Commit() {
     if (!HasPendingWrites()) return true;
     if (!db_) return false;
+    const auto prepared = [this](StatementPtr& statement, const char* sql) {
+        if (!statement) statement.reset(Prepare(db_, sql));
+        return statement != nullptr;
+    };
     std::string error;
-    if (!Exec(db_, "BEGIN IMMEDIATE", &error)) {
+    const bool ready =
+        prepared(begin_, "BEGIN IMMEDIATE") && prepared(commit_, "COMMIT") && prepared(rollback_, "ROLLBACK");
+    if (!ready || !Run(db_, begin_.get(), &error)) {
+        if (!ready) error = sqlite3_errmsg(db_);
         EngineLog::Error(std::string(kTag) + "cannot begin a commit: " + error);
         return false;
     }
     bool ok = true;
     if (deleteAll_) ok = Exec(db_, "DELETE FROM kv", &error);
-    {
-        Statement upsert(db_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)");
-        Statement remove(db_, "DELETE FROM kv WHERE key = ?1");
-        ok = ok && upsert.ok() && remove.ok();
-        for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-            const std::string& key = *it;
-            auto found = values_.find(key);
-            sqlite3_stmt* st = found == values_.end() ? remove.get() : upsert.get();
-            sqlite3_reset(st);
-            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            if (found != values_.end()) {
-                const Value& v = found->second;
-                if (const auto* i = std::get_if<int32_t>(&v)) {
-                    sqlite3_bind_int(st, 2, kInt);
-                    sqlite3_bind_int64(st, 3, *i);
-                } else if (const auto* f = std::get_if<float>(&v)) {
-                    sqlite3_bind_int(st, 2, kFloat);
-                    sqlite3_bind_double(st, 3, *f);
-                } else {
-                    const auto& s = std::get<std::string>(v);
-                    sqlite3_bind_int(st, 2, kText);
-                    sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-                }
-            }
-            if (sqlite3_step(st) != SQLITE_DONE) {
-                ok = false;
-                error = sqlite3_errmsg(db_);
+    if (!upsert_ || !remove_) {
+        upsert_.reset(Prepare(db_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)"));
+        remove_.reset(Prepare(db_, "DELETE FROM kv WHERE key = ?1"));
+    }
+    ok = ok && upsert_ && remove_;
+    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+        const std::string& key = *it;
+        auto found = values_.find(key);
+        sqlite3_stmt* st = found == values_.end() ? remove_.get() : upsert_.get();
+        sqlite3_reset(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (found != values_.end()) {
+            const Value& v = found->second;
+            if (const auto* i = std::get_if<int32_t>(&v)) {
+                sqlite3_bind_int(st, 2, kInt);
+                sqlite3_bind_int64(st, 3, *i);
+            } else if (const auto* f = std::get_if<float>(&v)) {
+                sqlite3_bind_int(st, 2, kFloat);
+                sqlite3_bind_double(st, 3, *f);
+            } else {
+                const auto& s = std::get<std::string>(v);
+                sqlite3_bind_int(st, 2, kText);
+                sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
             }
         }
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            ok = false;
+            error = sqlite3_errmsg(db_);
+        }
     }
-    if (ok && !Exec(db_, "COMMIT", &error)) ok = false;
+    // Ready for the next commit, and holding no pointers into keys and values that may go.
+    for (sqlite3_stmt* st : {remove_.get(), upsert_.get()}) {
+        if (!st) continue;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+    if (ok && !Run(db_, commit_.get(), &error)) ok = false;
     if (!ok) {
         const int code = sqlite3_errcode(db_) & 0xff;
         EngineLog::Error(std::string(kTag) + "commit to " + file_.string() + " failed: " + error);
-        Exec(db_, "ROLLBACK");
+        Run(db_, rollback_.get());
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
             // The file went bad under us: keep it aside and write everything we hold to a fresh one.
             Close();

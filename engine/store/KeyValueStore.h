@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -52,6 +54,10 @@ public:
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     bool OpenFile();
     bool LoadAll();
@@ -62,6 +68,9 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    // The commit's statements, prepared by the first commit to the open file and
+    // finalized by Close, so that they never outlive the connection they belong to.
+    StatementPtr begin_, commit_, rollback_, upsert_, remove_;
     std::unordered_map<std::string, Value> values_;
     std::unordered_set<std::string> dirty_;
     bool deleteAll_ = false;

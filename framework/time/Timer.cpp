@@ -125,6 +125,12 @@ void Timer::Remove(const TimerTask* task) {
 
 void Timer::ClearAll() {
     taskList_.clear();
+    ClearFireList();
+}
+
+void Timer::ClearFireList() {
+    if (firing_ < fireList_.size()) firingKept_ = std::move(fireList_[firing_]);
+    firing_ = kNotFiring;
     fireList_.clear();
 }
 
@@ -148,28 +154,45 @@ void Timer::OnDestroy() {
 
 void Timer::Update() {
     if (taskList_.empty()) return;
-    fireList_.clear();
-    for (size_t i = 0; i < taskList_.size(); ++i) {
-        const TimerTaskPtr& task = taskList_[i];
+    ClearFireList();
+    // The frame clocks stand still within a frame, so one reading serves the whole pass;
+    // the real-time clock moves on while callbacks run and is read at every use.
+    const bool live = timeSource_ == TimerTimeSource::RealtimeSinceStartup;
+    const float frameTime = live ? 0 : GetTime();
+    const auto now = [&] { return live ? GetTime() : frameTime; };
+    for (const TimerTaskPtr& task : taskList_) {
         if (!task->isActive) continue;
-        if (task->isFrameUpdate || task->triggerTime <= GetTime()) fireList_.push_back(task);
+        if (task->isFrameUpdate || task->triggerTime <= now()) fireList_.push_back(task);
     }
+    // A callback may run another pass of this timer, which begins by moving the task this
+    // pass fires to firingKept_; that pass keeps it here and hands it back when it ends.
+    struct EnclosingPass {
+        Timer& timer;
+        size_t firing;
+        TimerTaskPtr kept;
+        ~EnclosingPass() {
+            timer.firing_ = firing;
+            timer.firingKept_ = std::move(kept);
+        }
+    } enclosing{*this, std::exchange(firing_, kNotFiring), std::move(firingKept_)};
     // Callbacks may add, remove or clear; the length is read afresh at every step and a
     // task removed by an earlier callback still fires, since it is already due.
     for (size_t i = 0; i < fireList_.size(); ++i) {
-        const TimerTaskPtr task = fireList_[i];
+        firing_ = i;
+        TimerTask& task = *fireList_[i];
         bool removed = false;
-        if (task->count != INFINITE_LOOP) {
-            if (task->count == 1) {
-                Remove(task.get());
+        if (task.count != INFINITE_LOOP) {
+            if (task.count == 1) {
+                Remove(&task);
                 removed = true;
             }
-            if (task->count != INT_MIN) --task->count;  // below -1 it never reaches 0
+            if (task.count != INT_MIN) --task.count;  // below -1 it never reaches 0
         }
-        if (!removed && !task->isFrameUpdate) task->triggerTime = task->interval + GetTime();
+        if (!removed && !task.isFrameUpdate) task.triggerTime = task.interval + now();
         // A copy: the callback may replace or drop the task's own callback.
-        const TimerTask::Callback callback = task->callback;
-        if (callback) callback(*task);
+        const TimerTask::Callback callback = task.callback;
+        if (callback) callback(task);
+        firingKept_.reset();
     }
 }
 

@@ -121,11 +121,17 @@ public:
 
 private:
     friend class TimerTask;
+    static constexpr size_t kNotFiring = SIZE_MAX;
     void Remove(const TimerTask* task);
     void Release();
+    void ClearFireList();
 
     std::vector<TimerTaskPtr> taskList_;
     std::vector<TimerTaskPtr> fireList_;  // scratch: the tasks due this frame
+    // The pass fires the task in fireList_[firing_] through a plain reference; should a
+    // callback empty fireList_, that task moves to firingKept_ until its callback returns.
+    size_t firing_ = kNotFiring;
+    TimerTaskPtr firingKept_;
     std::string timerName_;
     TimerTimeSource timeSource_ = TimerTimeSource::Null;
     bool destroyed_ = false;

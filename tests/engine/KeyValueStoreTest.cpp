@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "engine/scene/Host.h"
 #include "engine/store/KeyValueStore.h"
@@ -26,6 +28,42 @@ std::optional<std::string> OnDisk(const std::filesystem::path& file, const std::
     }
     sqlite3_close(db);
     return out;
+}
+
+// Every row of the file, as key -> "kind:value".
+std::map<std::string, std::string> AllOnDisk(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::map<std::string, std::string> rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, CAST(value AS TEXT) FROM kv", -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+                    std::to_string(sqlite3_column_int(st, 1)) + ":" + (value ? value : "<null>");
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Runs SQL on the file through a connection of its own, as another process would.
+int ExecOn(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(file.c_str(), &db);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc;
+}
+
+// Overwrites three pages of the file's body, past its header page.
+void DamagePages(const std::filesystem::path& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 * 2);
+    const std::string junk(4096 * 3, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
 class KeyValueStoreTest : public qxtest::HostTest {
@@ -154,6 +192,101 @@ TEST_F(KeyValueStoreTest, DamagedPagesAreDetected) {
     EXPECT_EQ(store.Count(), 0u);
     store.SetInt("after", 1);
     EXPECT_TRUE(store.Save());
+}
+
+TEST_F(KeyValueStoreTest, EveryCommitLeavesTheFileHoldingWhatTheStoreHolds) {
+    using Rows = std::map<std::string, std::string>;
+    struct Step {
+        const char* what;
+        std::function<void(KeyValueStore&)> change;
+        Rows onDisk;
+    };
+    const Step steps[] = {
+        {"one key of each kind",
+         [](KeyValueStore& s) {
+             s.SetInt("a", 1);
+             s.SetFloat("b", 0.5f);
+             s.SetString("c", "text");
+         },
+         {{"a", "1:1"}, {"b", "2:0.5"}, {"c", "3:text"}}},
+        {"kinds change and a key goes",
+         [](KeyValueStore& s) {
+             s.SetString("a", "now text");
+             s.DeleteKey("b");
+             s.SetInt("c", -7);
+         },
+         {{"a", "3:now text"}, {"c", "1:-7"}}},
+        {"everything goes, then a new key",
+         [](KeyValueStore& s) {
+             s.DeleteAll();
+             s.SetFloat("d", 2.25f);
+         },
+         {{"d", "2:2.25"}}},
+        {"a key set and deleted before the commit, and an empty text",
+         [](KeyValueStore& s) {
+             s.SetInt("e", 5);
+             s.DeleteKey("e");
+             s.SetString("d", "");
+         },
+         {{"d", "3:"}}},
+        {"nothing changed", [](KeyValueStore&) {}, {{"d", "3:"}}},
+    };
+    KeyValueStore store(file());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(store);
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasPendingWrites());
+        EXPECT_EQ(AllOnDisk(file()), step.onDisk);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ARefusedCommitWritesNothingAndItsWritesGoWithTheNextOne) {
+    KeyValueStore store(file());
+    store.SetInt("before", 1);
+    ASSERT_TRUE(store.Save());
+    ASSERT_EQ(ExecOn(file(), "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused'"
+                             " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"),
+              SQLITE_OK);
+    store.SetInt("before", 2);
+    store.SetString("refused", "x");
+    store.SetFloat("other", 1.5f);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasPendingWrites());
+    EXPECT_EQ(log.Count(LogType::Error, "refused by the test"), 1);
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"before", "1:1"}})) << "all or nothing";
+    EXPECT_TRUE(store.setAside().empty()) << "a refusal is no damage";
+
+    ASSERT_EQ(ExecOn(file(), "DROP TRIGGER refuse"), SQLITE_OK);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(AllOnDisk(file()),
+              (std::map<std::string, std::string>{{"before", "1:2"}, {"other", "2:1.5"}, {"refused", "3:x"}}));
+}
+
+TEST_F(KeyValueStoreTest, AFileDamagedWhileOpenIsSetAsideAndEverythingGoesToAFreshOne) {
+    KeyValueStore store(file());
+    for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+    ASSERT_TRUE(store.Save());
+    // Fold the WAL into the main file under the open store, then damage the file.
+    ASSERT_EQ(ExecOn(file(), "PRAGMA wal_checkpoint(TRUNCATE)"), SQLITE_OK);
+    DamagePages(file());
+    for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'w'));
+    store.SetInt("new", 1);
+    EXPECT_TRUE(store.Save());
+    ASSERT_EQ(store.setAside().size(), 1u);
+    EXPECT_EQ(log.Count(LogType::Error, "found damaged while writing"), 1);
+    EXPECT_FALSE(store.HasPendingWrites());
+    store.SetInt("later", 2);
+    EXPECT_TRUE(store.Save()) << "the fresh file takes the commits after it";
+
+    KeyValueStore reopened(file());
+    EXPECT_TRUE(reopened.setAside().empty());
+    EXPECT_EQ(reopened.Count(), 502u);
+    EXPECT_EQ(reopened.GetString("key0"), std::string(200, 'w'));
+    EXPECT_EQ(reopened.GetString("key499"), std::string(200, 'w'));
+    EXPECT_EQ(reopened.GetInt("new"), 1);
+    EXPECT_EQ(reopened.GetInt("later"), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -347,6 +348,52 @@ TEST_F(TimerTest, ADestroyedTimerIgnoresRemovesAndTakesNoTasks) {
     Frame(2);
     EXPECT_FALSE(task->owner) << "the task's owner reads as gone";
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(TimerTest, ACallbackThatEmptiesItsTimerKeepsItsTaskUntilItReturns) {
+    struct Case {
+        const char* name;
+        std::function<void(Timer&)> empty;
+        std::vector<std::string> fired;
+    };
+    const std::vector<Case> cases = {
+        {"ClearAll", [](Timer& t) { t.ClearAll(); }, {"a"}},
+        {"Destroy", [](Timer& t) { t.Destroy(); }, {"a"}},
+        {"another pass of the same timer, which fires the rest", [](Timer& t) { t.Update(); }, {"b", "a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Timer* timer = MakeTimer();
+        const engine::Ref<Timer> ref = timer->refAs<Timer>();
+        std::vector<std::string> fired;
+        std::weak_ptr<TimerTask> watch;
+        bool aliveAfterEmptying = false;
+        // Only the timer holds the one-shot, and it lists it no more once it fires.
+        watch = timer->AddTimer(1, [&](TimerTask& self) {
+            c.empty(*timer);
+            aliveAfterEmptying = !watch.expired();
+            self.args.emplace_back(std::string("a"));
+            fired.push_back(std::any_cast<std::string>(self.args.back()));
+        });
+        timer->AddTimer(1, [&](TimerTask&) { fired.push_back("b"); });
+        Frame(1);
+        EXPECT_TRUE(aliveAfterEmptying);
+        EXPECT_EQ(fired, c.fired);
+        EXPECT_TRUE(watch.expired()) << "let go of once its callback returned";
+        if (Timer* alive = ref.get()) alive->Destroy();
+    }
+}
+
+TEST_F(TimerTest, ClearAllBetweenFramesLetsGoOfEveryTask) {
+    Timer* timer = MakeTimer();
+    const std::weak_ptr<TimerTask> watch[] = {
+        timer->AddTimer(1, [](TimerTask&) {}),
+        timer->AddLoopTimer(1, [](TimerTask&) {}),
+        timer->AddFrameUpdateTimer([](TimerTask&) {}),
+    };
+    Frame(1);
+    timer->ClearAll();
+    for (const auto& w : watch) EXPECT_TRUE(w.expired());
 }
 
 // ---- SimpleTimer ----
