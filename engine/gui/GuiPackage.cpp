@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/io/Files.h"
+#include "engine/io/LimitedJson.h"
 #include "engine/gui/GuiController.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
@@ -367,11 +368,17 @@ std::vector<std::string> Strings(const json& o, const char* key) {
 // ---- parsing ----
 
 std::unique_ptr<GuiPackage> GuiPackage::Parse(std::string_view text, const std::string& path) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
+    LimitedJson parsed = ParseLimitedJson(text, kMaxJsonDepth);
+    if (parsed.tooDeep) {
+        EngineLog::Error("[GuiPackage] " + path + ": the package file nests deeper than " +
+                         std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
+    if (!parsed.value) {
         EngineLog::Error("[GuiPackage] " + path + ": the package file is not valid JSON");
         return nullptr;
     }
+    json doc = std::move(*parsed.value);
     Validator v(path);
     auto fail = [&]() -> std::unique_ptr<GuiPackage> {
         EngineLog::Error(v.error);

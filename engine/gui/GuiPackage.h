@@ -87,6 +87,10 @@ public:
     // An object of an item of this package; null with a logged error when absent.
     GuiObject* CreateObject(std::string_view itemName);
 
+    // Package files nested deeper than this (in JSON levels) are refused whole,
+    // so that nothing that walks a description can exhaust the stack.
+    static constexpr int kMaxJsonDepth = 128;
+
 private:
     friend class GuiBuilder;
     GuiPackage() = default;

@@ -161,6 +161,28 @@ TEST_F(GuiTest, MissingPackagesAndItemsAreReportedAndGiveNothing) {
     EXPECT_EQ(main->GetTransitionAt(-1), nullptr);
 }
 
+// A description nested past the limit is refused before anything walks it;
+// one at the limit still parses far enough to be judged on its content.
+TEST_F(GuiTest, DescriptionsNestedPastTheLimitAreRefused) {
+    auto nested = [](int levels) {
+        // Each child level is an object and its "children" array: two JSON levels.
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += R"({"type":"graph","children":[)";
+            close += "]}";
+        }
+        return R"({"id":"x0000000","name":"Deep","items":[{"id":"a","name":"A","children":[)" + open + close +
+               "]}]}";
+    };
+    log.Clear();
+    EXPECT_EQ(GuiPackage::AddPackageFromText(nested(3000), "UI/Deep"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "nests deeper than 128 levels"), 1);
+
+    log.Clear();
+    GuiPackage::AddPackageFromText(nested(60), "UI/DeepButFine");
+    EXPECT_EQ(log.Count(LogType::Error, "nests deeper than"), 0);
+}
+
 TEST_F(GuiTest, BadDescriptionsAreRefusedWithTheirPlace) {
     struct Case {
         const char* json;
