@@ -9,9 +9,12 @@
 //   Action<int>(lambda)                      any callable; a fresh identity, so only its
 //                                            copies compare equal to it
 // Copies keep the identity. Callables are stored inline (large ones in shared
-// storage), so copying a callback never allocates.
+// storage), so copying a callback never allocates. A bound member function is
+// called straight through its method pointer, one indirect call like a virtual
+// call; any other callable through a stored call function.
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,13 +38,14 @@ public:
     template <typename T, typename C>
         requires std::is_base_of_v<C, T>
     Delegate(T* target, R (C::*method)(Args...)) {
-        Store(MemberCall<C, R (C::*)(Args...)>{static_cast<C*>(target), method});
+        StoreMethod(static_cast<C*>(target), method);
         SetIdentity(static_cast<const void*>(target), &typeid(C), &method, sizeof method);
     }
     template <typename T, typename C>
         requires std::is_base_of_v<C, T>
     Delegate(const T* target, R (C::*method)(Args...) const) {
-        Store(ConstMemberCall<C, R (C::*)(Args...) const>{static_cast<const C*>(target), method});
+        // The method is const, so calling it through a non-const pointer changes nothing.
+        StoreMethod(const_cast<C*>(static_cast<const C*>(target)), method);
         SetIdentity(static_cast<const void*>(target), &typeid(C), &method, sizeof method);
     }
 
@@ -84,7 +88,13 @@ public:
     Delegate& operator=(Delegate&& o) noexcept { return *this = static_cast<const Delegate&>(o); }
     ~Delegate() { Reset(); }
 
-    R operator()(Args... args) const { return invoke_(buffer_, std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        if (method_) [[likely]] {
+            const Method& m = *std::launder(reinterpret_cast<const Method*>(buffer_));
+            return (m.object->*m.fn)(std::forward<Args>(args)...);
+        }
+        return invoke_(buffer_, std::forward<Args>(args)...);
+    }
     explicit operator bool() const { return invoke_ != nullptr; }
 
     bool operator==(const Delegate& o) const {
@@ -113,17 +123,15 @@ private:
     static constexpr size_t kInline = 4 * sizeof(void*);
     enum class Op { Copy, Destroy };
 
-    template <typename C, typename M>
-    struct MemberCall {
-        C* target;
-        M method;
-        R operator()(Args... args) const { return (target->*method)(std::forward<Args>(args)...); }
-    };
-    template <typename C, typename M>
-    struct ConstMemberCall {
-        const C* target;
-        M method;
-        R operator()(Args... args) const { return (target->*method)(std::forward<Args>(args)...); }
+    // A bound member function with its class erased. The Itanium C++ ABI (gcc,
+    // clang) gives every pointer to member function the same layout, and a call
+    // through one adjusts the object pointer and picks the virtual override
+    // itself, so a call through the erased pointer is the call through the
+    // original one. bit_cast refuses to compile where the layouts differ.
+    struct Erased {};
+    struct Method {
+        Erased* object;
+        R (Erased::*fn)(Args...);
     };
     struct FreeCall {
         R (*fn)(Args...);
@@ -141,6 +149,18 @@ private:
         return counter.fetch_add(1, std::memory_order_relaxed);
     }
 
+    template <typename C, typename M>
+    void StoreMethod(C* object, M method) {
+        ::new (static_cast<void*>(buffer_))
+            Method{reinterpret_cast<Erased*>(object), std::bit_cast<R (Erased::*)(Args...)>(method)};
+        // Kept for the empty test and equality; operator() calls the method pointer itself.
+        invoke_ = [](void* buf, Args... args) -> R {
+            const Method& m = *std::launder(static_cast<const Method*>(buf));
+            return (m.object->*m.fn)(std::forward<Args>(args)...);
+        };
+        method_ = true;
+    }
+
     template <typename F>
     void Store(F&& f) {
         using Fn = std::decay_t<F>;
@@ -150,13 +170,16 @@ private:
             invoke_ = [](void* buf, Args... args) -> R {
                 return (*static_cast<Fn*>(buf))(std::forward<Args>(args)...);
             };
-            manage_ = [](Op op, void* dst, const void* src) {
-                if (op == Op::Copy) {
-                    ::new (dst) Fn(*static_cast<const Fn*>(src));
-                } else {
-                    static_cast<Fn*>(dst)->~Fn();
-                }
-            };
+            // A trivially copyable callable is copied as bytes and needs no manager.
+            if constexpr (!std::is_trivially_copyable_v<Fn>) {
+                manage_ = [](Op op, void* dst, const void* src) {
+                    if (op == Op::Copy) {
+                        ::new (dst) Fn(*static_cast<const Fn*>(src));
+                    } else {
+                        static_cast<Fn*>(dst)->~Fn();
+                    }
+                };
+            }
         } else {
             Store(Shared<Fn>{std::make_shared<Fn>(std::forward<F>(f))});
         }
@@ -170,9 +193,14 @@ private:
     }
 
     void CopyFrom(const Delegate& o) {
-        if (o.manage_) o.manage_(Op::Copy, buffer_, o.buffer_);
+        if (o.manage_) {
+            o.manage_(Op::Copy, buffer_, o.buffer_);
+        } else {
+            std::memcpy(buffer_, o.buffer_, sizeof buffer_);
+        }
         invoke_ = o.invoke_;
         manage_ = o.manage_;
+        method_ = o.method_;
         target_ = o.target_;
         type_ = o.type_;
         std::memcpy(op_, o.op_, sizeof op_);
@@ -182,10 +210,12 @@ private:
         if (manage_) manage_(Op::Destroy, buffer_, nullptr);
         invoke_ = nullptr;
         manage_ = nullptr;
+        method_ = false;
     }
 
     // Mutable: a stateful callable may change itself when called, as with std::function.
-    alignas(std::max_align_t) mutable unsigned char buffer_[kInline];
+    alignas(std::max_align_t) mutable unsigned char buffer_[kInline] = {};
+    bool method_ = false;  // buffer_ holds a Method, called without invoke_
     R (*invoke_)(void*, Args...) = nullptr;
     void (*manage_)(Op, void*, const void*) = nullptr;
     const void* target_ = nullptr;

@@ -3,11 +3,12 @@
 // normal, late, once) called in that order on the sender's thread before the
 // send returns. Main thread only; no locks.
 //
-// Each tier runs over a snapshot, so callbacks added or removed during a
-// dispatch change only later tiers. In a tier of several callbacks an
-// exception is logged and the others still run; the exception of a tier's only
-// callback reaches the sender. The once list of a key is dropped after every
-// dispatch of the key. Lists come from and go back to the shared list pool.
+// Each tier runs over its list as it stands when its turn comes, so callbacks
+// added or removed during a dispatch change only later tiers. In a tier of
+// several callbacks an exception is logged and the others still run; the
+// exception of a tier's only callback reaches the sender. The once list of a
+// key is dropped after every dispatch of the key. Lists come from and go back
+// to the shared list pool.
 
 #include <cstdint>
 #include <exception>
@@ -54,15 +55,9 @@ public:
     bool HasAnyListener(const TKey& key) const { return tables_.HasAnyKey(key); }
     size_t KeyCount() const { return tables_.KeyCount(); }
 
-    // Each tier is looked up when its turn comes, so earlier tiers may change later ones.
+    // Each tier is read when its turn comes, so earlier tiers may change later ones.
     void Dispatch(const TKey& key, const TValue& value) {
-        const std::string& name = Name();
-        auto call = [&value](const Callback& cb) { cb(value); };
-        tables_.DispatchTier(kPriority, key, name.c_str(), call);
-        tables_.DispatchTier(kNormal, key, name.c_str(), call);
-        tables_.DispatchTier(kLate, key, name.c_str(), call);
-        tables_.DispatchTier(kOnce, key, name.c_str(), call);
-        tables_.Drop(kOnce, key);
+        tables_.Dispatch(key, &Name, [&value](const Callback& cb) { cb(value); });
     }
 
     // Empties the four tables; their lists are dropped, not pooled.
@@ -76,7 +71,7 @@ public:
 
 protected:
     static constexpr size_t kPriority = 0, kNormal = 1, kLate = 2, kOnce = 3;
-    ListenerTables<TKey, Callback, 4> tables_;
+    ListenerTables<TKey, Callback, 4, OnceTier::Last> tables_;
 
 private:
     static const std::string& Name() {

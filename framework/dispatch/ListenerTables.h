@@ -1,16 +1,36 @@
 #pragma once
 // Callback lists per key in a fixed number of tiers, shared by every bus of the
-// framework. Lists come from the shared list pool and go back to it when their
-// key's last callback leaves. A tier of one callback calls it directly (its
-// exception reaches the sender); a tier of several runs over a pooled snapshot,
-// logging each failure and going on.
+// framework. One entry per key holds all its tiers and a mask of the non-empty
+// ones, so a dispatch looks the key up once. Small non-negative integer keys
+// index a flat table; other keys are hashed.
+//
+// A dispatch calls the tiers in order, each as it stands when its turn comes:
+// a callback added or removed during a tier's walk changes later tiers and
+// later dispatches, never the walk itself. While a key is being dispatched its
+// lists are never changed in place: a change works on a copy (copy on write),
+// and the replaced lists live on until the outermost dispatch of the key ends.
+// A tier of one callback lets that callback's exception reach the sender,
+// which skips the rest of the dispatch; a tier of several logs each failure
+// and goes on. With OnceTier::Last the last tier is emptied after every
+// dispatch of its key that ran to the end.
+//
+// Lists come from the shared list pool and go back to it when their tier's last
+// callback leaves. Main thread only, except that a bus may read HasAnyKey from
+// other threads under its own lock: it then passes Dispatch an `exclusive`
+// wrapper taking that lock, which the dispatch holds while it reshapes the
+// tables.
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Callback.h"
@@ -24,110 +44,306 @@ void LogListenerException(const std::string& dispatcher, const std::string& key,
 std::string DispatcherName(const std::type_info& type);
 }  // namespace detail
 
-template <typename TKey, typename TCallback, size_t Tiers>
+// Whether the last tier holds callbacks for one dispatch only.
+enum class OnceTier { None, Last };
+
+template <typename TKey, typename TCallback, size_t Tiers, OnceTier Once = OnceTier::None>
 class ListenerTables {
+    static_assert(Tiers >= 1 && Tiers <= 8, "one mask bit per tier");
+
 public:
     using Callback = TCallback;
     using List = std::vector<Callback>;
     using ListPtr = std::shared_ptr<List>;
-    using Map = std::unordered_map<TKey, ListPtr>;
+    // Integer keys travel by value.
+    using KeyArg = std::conditional_t<std::is_trivially_copyable_v<TKey> && sizeof(TKey) <= sizeof(void*), TKey,
+                                      const TKey&>;
 
-    void Add(size_t tier, const TKey& key, Callback cb) {
-        auto& map = maps_[tier];
-        auto it = map.find(key);
-        if (it == map.end()) it = map.emplace(key, ListPool<Callback>::Get()).first;
-        it->second->push_back(std::move(cb));
-    }
-
-    void Remove(size_t tier, const TKey& key, const Callback& cb) {
-        auto& map = maps_[tier];
-        auto it = map.find(key);
-        if (it == map.end()) return;
-        List& list = *it->second;
-        for (auto e = list.begin(); e != list.end(); ++e) {
-            if (*e == cb) {
-                list.erase(e);
-                break;
-            }
+    // The `exclusive` wrapper of a bus read by no other thread.
+    struct Direct {
+        template <typename F>
+        void operator()(F&& change) const {
+            change();
         }
-        if (list.empty()) {
-            ListPtr owned = std::move(it->second);
-            map.erase(it);
-            ListPool<Callback>::Release(std::move(owned));
+    };
+
+    ListenerTables() = default;
+    ListenerTables(const ListenerTables&) = delete;
+    ListenerTables& operator=(const ListenerTables&) = delete;
+
+    void Add(size_t tier, KeyArg key, Callback cb) {
+        Entry& entry = Obtain(key);
+        Writable(entry, tier).push_back(std::move(cb));
+        if (!(entry.mask & Bit(tier))) {
+            entry.mask |= Bit(tier);
+            ++tierCount_;
         }
     }
 
-    bool Has(size_t tier, const TKey& key, const Callback& cb) const {
-        const auto& map = maps_[tier];
-        auto it = map.find(key);
-        if (it == map.end()) return false;
-        for (const auto& e : *it->second) {
-            if (e == cb) return true;
-        }
-        return false;
-    }
-
-    bool HasKey(size_t tier, const TKey& key) const { return maps_[tier].count(key) > 0; }
-    bool HasAnyKey(const TKey& key) const {
-        for (const auto& map : maps_) {
-            if (map.count(key)) return true;
-        }
-        return false;
-    }
-    size_t KeyCount() const {
-        size_t n = 0;
-        for (const auto& map : maps_) n += map.size();
-        return n;
-    }
-    const List* Get(size_t tier, const TKey& key) const {
-        auto it = maps_[tier].find(key);
-        return it == maps_[tier].end() ? nullptr : it->second.get();
-    }
-
-    // Calls the tier's callbacks for the key through `call(callback)`.
-    template <typename Call>
-    void DispatchTier(size_t tier, const TKey& key, const char* owner, Call&& call) {
-        auto& map = maps_[tier];
-        auto it = map.find(key);
-        if (it == map.end()) return;
-        const size_t count = it->second->size();
-        if (count == 1) {
-            // A copy: the callback may remove itself, which gives its list back to the pool.
-            const Callback only = (*it->second)[0];
-            call(only);
+    void Remove(size_t tier, KeyArg key, const Callback& cb) {
+        Entry* entry = Find(key);
+        if (!entry || !entry->lists[tier]) return;
+        const List& list = *entry->lists[tier];
+        const auto at = std::find(list.begin(), list.end(), cb);
+        if (at == list.end()) return;
+        if (list.size() == 1) {
+            ListPtr dropped = Detach(*entry, tier);
+            if (entry->mask == 0 && entry->visits == 0) Erase(key, *entry);
+            Recycle(std::move(dropped));
             return;
         }
-        ListPtr snapshot = ListPool<Callback>::Get();
-        snapshot->assign(it->second->begin(), it->second->end());
-        for (size_t i = 0; i < count; ++i) {
-            try {
-                call((*snapshot)[i]);
-            } catch (const std::exception& e) {
-                detail::LogListenerException(owner, ToText(key), e.what());
-            } catch (...) {
-                detail::LogListenerException(owner, ToText(key), "unknown exception");
-            }
-        }
-        ListPool<Callback>::Release(std::move(snapshot));
+        const auto index = at - list.begin();
+        List& writable = Writable(*entry, tier);
+        writable.erase(writable.begin() + index);
     }
 
-    // Gives the tier's list of the key back to the pool (the once tier after a dispatch).
-    void Drop(size_t tier, const TKey& key) {
-        auto& map = maps_[tier];
-        if (auto it = map.find(key); it != map.end()) {
-            ListPtr list = std::move(it->second);
-            map.erase(it);
-            ListPool<Callback>::Release(std::move(list));
+    bool Has(size_t tier, KeyArg key, const Callback& cb) const {
+        const List* list = Get(tier, key);
+        return list && std::find(list->begin(), list->end(), cb) != list->end();
+    }
+
+    bool HasAnyKey(KeyArg key) const {
+        const Entry* entry = Find(key);
+        return entry && entry->mask != 0;
+    }
+    // The number of non-empty (tier, key) lists.
+    size_t KeyCount() const { return tierCount_; }
+    const List* Get(size_t tier, KeyArg key) const {
+        const Entry* entry = Find(key);
+        return entry ? entry->lists[tier].get() : nullptr;
+    }
+
+    // Calls the key's callbacks, tier by tier, through `call(callback)`. `owner`
+    // names the bus in logs: text, or a function giving it. Both are small and
+    // taken by value, so that they stay in registers.
+    template <typename Owner, typename Call>
+    void Dispatch(KeyArg key, Owner owner, Call call) {
+        Dispatch(key, owner, call, Direct{});
+    }
+    template <typename Owner, typename Call, typename Exclusive>
+    void Dispatch(KeyArg key, Owner owner, Call call, Exclusive&& exclusive) {
+        Entry* entry = Find(key);
+        if (!entry) return;
+        const Visit<std::remove_reference_t<Exclusive>> visit(*this, key, *entry, exclusive);
+        WalkTiers(key, *entry, owner, call, std::make_index_sequence<Tiers>{});
+        if constexpr (Once == OnceTier::Last) {
+            // The key is still being dispatched, so Detach sets the list aside for Settle.
+            if (entry->mask & Bit(Tiers - 1)) exclusive([&] { Detach(*entry, Tiers - 1); });
         }
     }
 
-    // Empties every tier; the lists are dropped, not pooled.
+    // Empties every tier; the lists are dropped, not pooled, except those of a
+    // key being dispatched, which live on until that dispatch ends.
     void Clear() {
-        for (auto& map : maps_) map.clear();
+        for (auto& slot : dense_) {
+            if (slot && !KeepForVisits(*slot)) slot.reset();
+        }
+        for (auto it = sparse_.begin(); it != sparse_.end();) {
+            it = KeepForVisits(it->second) ? std::next(it) : sparse_.erase(it);
+        }
+        tierCount_ = 0;
     }
 
 private:
-    std::array<Map, Tiers> maps_;
+    // The tiers of one key.
+    struct Entry {
+        std::array<ListPtr, Tiers> lists;  // null while the tier is empty
+        uint32_t mask = 0;                 // bit t: lists[t] holds callbacks
+        uint32_t visits = 0;               // dispatches of the key in progress, | kSetAside
+        std::vector<ListPtr> replaced;     // lists set aside during those dispatches
+    };
+    // In Entry::visits once a list was set aside during the dispatches in progress.
+    static constexpr uint32_t kSetAside = uint32_t{1} << 31;
+
+    // Marks the key as being dispatched; the outermost dispatch settles what changed meanwhile.
+    template <typename Exclusive>
+    class Visit {
+    public:
+        // Dispatches of a key nest, so the count is put back rather than
+        // decremented. It is still as this dispatch set it unless a list was set
+        // aside meanwhile: then the outermost dispatch settles, and an inner one
+        // passes the mark on.
+        Visit(ListenerTables& tables, KeyArg key, Entry& entry, Exclusive& exclusive)
+            : tables_(tables), key_(key), entry_(entry), exclusive_(exclusive), outer_(entry.visits) {
+            entry_.visits = outer_ + 1;
+        }
+        ~Visit() {
+            if (entry_.visits == outer_ + 1) [[likely]] {
+                entry_.visits = outer_;
+            } else if (outer_ == 0) {
+                entry_.visits = 0;
+                tables_.Settle(key_, entry_, exclusive_);
+            } else {
+                entry_.visits = outer_ | kSetAside;
+            }
+        }
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+
+    private:
+        ListenerTables& tables_;
+        KeyArg key_;
+        Entry& entry_;
+        Exclusive& exclusive_;
+        uint32_t outer_;
+    };
+
+    static constexpr uint32_t Bit(size_t tier) { return uint32_t{1} << tier; }
+
+    // The tiers in order; the mask is read afresh before each, since a tier may fill or empty later ones.
+    template <typename Owner, typename Call, size_t... Tier>
+    void WalkTiers(KeyArg key, const Entry& entry, Owner owner, Call call, std::index_sequence<Tier...>) {
+        ((entry.mask & Bit(Tier) ? Walk(key, *entry.lists[Tier], owner, call) : void()), ...);
+    }
+
+    // The list is not changed during the walk (copy on write), so it is walked as it is.
+    template <typename Owner, typename Call>
+    static void Walk(KeyArg key, const List& list, Owner owner, Call call) {
+        const auto first = list.begin(), end = list.end();
+        if (std::next(first) == end) [[likely]] {
+            call(*first);
+        } else {
+            WalkSeveral(key, first, end, owner, call);
+        }
+    }
+
+    template <typename Owner, typename Call>
+    static void WalkSeveral(KeyArg key, typename List::const_iterator it, typename List::const_iterator end,
+                            Owner owner, Call call) {
+        for (; it != end; ++it) {
+            try {
+                call(*it);
+            } catch (const std::exception& e) {
+                LogFailure(owner, key, e.what());
+            } catch (...) {
+                LogFailure(owner, key, "unknown exception");
+            }
+        }
+    }
+
+    template <typename Owner>
+    [[gnu::cold]] static void LogFailure(Owner owner, KeyArg key, const char* what) {
+        if constexpr (std::is_invocable_v<Owner>) {
+            detail::LogListenerException(owner(), ToText(key), what);
+        } else {
+            detail::LogListenerException(owner, ToText(key), what);
+        }
+    }
+
+    // After the outermost dispatch of a key: the lists set aside go back to the
+    // pool, and an emptied entry goes.
+    template <typename Exclusive>
+    [[gnu::cold]] void Settle(KeyArg key, Entry& entry, Exclusive& exclusive) {
+        std::vector<ListPtr> replaced;
+        replaced.swap(entry.replaced);
+        if (entry.mask == 0) exclusive([&] { Erase(key, entry); });
+        // Outside any lock: emptying a list runs the callbacks' destructors.
+        for (ListPtr& list : replaced) Recycle(std::move(list));
+    }
+
+    // The tier's list, safe to change: while the key is being dispatched, a copy.
+    List& Writable(Entry& entry, size_t tier) {
+        ListPtr& list = entry.lists[tier];
+        if (!list) {
+            list = ListPool<Callback>::Get();
+        } else if (entry.visits > 0) {
+            ListPtr copy = ListPool<Callback>::Get();
+            copy->assign(list->begin(), list->end());
+            SetAside(entry, std::move(list));
+            list = std::move(copy);
+        }
+        return *list;
+    }
+
+    // Empties a non-empty tier; returns its list for the pool unless the key is
+    // being dispatched, which sets it aside instead.
+    ListPtr Detach(Entry& entry, size_t tier) {
+        ListPtr list = std::move(entry.lists[tier]);
+        entry.mask &= ~Bit(tier);
+        --tierCount_;
+        if (entry.visits == 0) return list;
+        SetAside(entry, std::move(list));
+        return nullptr;
+    }
+
+    static void SetAside(Entry& entry, ListPtr list) {
+        entry.replaced.push_back(std::move(list));
+        entry.visits |= kSetAside;
+    }
+
+    static void Recycle(ListPtr list) {
+        if (list) ListPool<Callback>::Release(std::move(list));
+    }
+
+    // Drops the lists of an entry for Clear; tells whether the entry must stay for a dispatch in progress.
+    bool KeepForVisits(Entry& entry) {
+        if (entry.visits == 0) return false;
+        for (ListPtr& list : entry.lists) {
+            if (list) SetAside(entry, std::move(list));
+        }
+        entry.mask = 0;
+        return true;
+    }
+
+    // Integer keys below this index the flat table.
+    static constexpr size_t kDenseLimit = 4096;
+    static constexpr size_t kNoSlot = SIZE_MAX;
+    template <typename K, bool = std::is_enum_v<K>>
+    struct IntegerOf {
+        using type = K;
+    };
+    template <typename K>
+    struct IntegerOf<K, true> {
+        using type = std::underlying_type_t<K>;
+    };
+    using KeyInteger = typename IntegerOf<TKey>::type;
+    static constexpr bool kIntegerKey = std::is_integral_v<KeyInteger> && !std::is_same_v<KeyInteger, bool>;
+
+    static size_t DenseSlot(KeyArg key) {
+        if constexpr (kIntegerKey) {
+            const auto value = static_cast<KeyInteger>(key);
+            if constexpr (std::is_signed_v<KeyInteger>) {
+                if (value < 0) return kNoSlot;
+            }
+            if (static_cast<std::make_unsigned_t<KeyInteger>>(value) < kDenseLimit) return static_cast<size_t>(value);
+        }
+        return kNoSlot;
+    }
+
+    template <typename Self>
+    static auto* FindIn(Self& self, KeyArg key) {
+        using EntryPtr = std::conditional_t<std::is_const_v<Self>, const Entry*, Entry*>;
+        if (const size_t slot = DenseSlot(key); slot != kNoSlot) {
+            return slot < self.dense_.size() ? EntryPtr{self.dense_[slot].get()} : EntryPtr{};
+        }
+        const auto it = self.sparse_.find(key);
+        return it == self.sparse_.end() ? EntryPtr{} : EntryPtr{&it->second};
+    }
+    Entry* Find(KeyArg key) { return FindIn(*this, key); }
+    const Entry* Find(KeyArg key) const { return FindIn(*this, key); }
+
+    Entry& Obtain(KeyArg key) {
+        if (const size_t slot = DenseSlot(key); slot != kNoSlot) {
+            if (slot >= dense_.size()) dense_.resize(std::max<size_t>(std::bit_ceil(slot + 1), 16));
+            auto& entry = dense_[slot];
+            if (!entry) entry = std::make_unique<Entry>();
+            return *entry;
+        }
+        return sparse_.try_emplace(key).first->second;
+    }
+
+    // Erases the entry of the key, if it is still this one.
+    void Erase(KeyArg key, const Entry& entry) {
+        if (const size_t slot = DenseSlot(key); slot != kNoSlot) {
+            if (slot < dense_.size() && dense_[slot].get() == &entry) dense_[slot].reset();
+            return;
+        }
+        if (const auto it = sparse_.find(key); it != sparse_.end() && &it->second == &entry) sparse_.erase(it);
+    }
+
+    std::vector<std::unique_ptr<Entry>> dense_;  // integer keys below kDenseLimit
+    std::unordered_map<TKey, Entry> sparse_;      // every other key
+    size_t tierCount_ = 0;
 };
 
 }  // namespace ZendricCore

@@ -36,18 +36,14 @@ public:
     bool HasOnceListener(const TKey& key, const Callback& cb) const { return tables_.Has(kOnce, key, cb); }
 
     void Dispatch(const TKey& key, const Payload& payload) {
-        auto call = [&payload](const Callback& cb) { cb(payload); };
-        tables_.DispatchTier(kPriority, key, "LocalDispatcher", call);
-        tables_.DispatchTier(kNormal, key, "LocalDispatcher", call);
-        tables_.DispatchTier(kOnce, key, "LocalDispatcher", call);
-        tables_.Drop(kOnce, key);
+        tables_.Dispatch(key, "LocalDispatcher", [&payload](const Callback& cb) { cb(payload); });
     }
     void Clear() { tables_.Clear(); }
     void Dispose() { tables_.Clear(); }
 
 private:
     static constexpr size_t kPriority = 0, kNormal = 1, kOnce = 2;
-    ListenerTables<TKey, Callback, 3> tables_;
+    ListenerTables<TKey, Callback, 3, OnceTier::Last> tables_;
 };
 
 // A callback was dispatched with another signature than its own.
@@ -111,7 +107,7 @@ public:
     template <typename... Args>
     void Dispatch(int32_t key, const Args&... args) {
         static_assert(sizeof...(Args) <= 4, "at most four arguments");
-        tables_.DispatchTier(0, key, "DelegateDispatcher", [&](const AnyDelegate& d) { d.Invoke(args...); });
+        tables_.Dispatch(key, "DelegateDispatcher", [&](const AnyDelegate& d) { d.Invoke(args...); });
     }
 
     static void LogException(const std::exception& e) { detail::LogDelegateException(e.what()); }

@@ -82,12 +82,10 @@ private:
     };
 
     void Deliver(const TKey& key, const TValue& payload) {
-        const std::string& name = Name();
-        auto call = [&payload](const Callback& cb) { cb(payload); };
-        tables_.DispatchTier(kPriority, key, name.c_str(), call);
-        tables_.DispatchTier(kNormal, key, name.c_str(), call);
-        tables_.DispatchTier(kOnce, key, name.c_str(), call);
-        Locked([&] { tables_.Drop(kOnce, key); });
+        // Posting threads read the tables' shape, so the dispatch reshapes them under the lock.
+        tables_.Dispatch(
+            key, &Name, [&payload](const Callback& cb) { cb(payload); },
+            [this](auto&& change) { Locked(change); });
     }
 
     template <typename F>
@@ -106,7 +104,7 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Queued> queue_;
-    ListenerTables<TKey, Callback, 3> tables_;
+    ListenerTables<TKey, Callback, 3, OnceTier::Last> tables_;
 };
 
 // MainThreadMsg ids.

@@ -82,7 +82,7 @@ std::shared_ptr<RedDotNode> RedDotDispatcher::GetNode(uint32_t id) {
 }
 
 void RedDotDispatcher::Dispatch(const RedDotNode& node) {
-    listeners_.DispatchTier(0, node.id(), "RedDotDispatcher", [&node](const Callback& cb) { cb(node); });
+    listeners_.Dispatch(node.id(), "RedDotDispatcher", [&node](const Callback& cb) { cb(node); });
 }
 
 void RedDotDispatcher::Dispatch(uint32_t id) {

@@ -60,11 +60,7 @@ void WSNetDispatcher::Deliver(const Message& message) {
     } else if (netLog && !message->err.empty()) {
         LogUtil::LogFormat("[WSNetDispatcher]Response: {0} Error: {1}", message->type, message->err);
     }
-    auto call = [&message](const Callback& cb) { cb(message); };
-    tables_.DispatchTier(kPriority, message->type, "WSNetDispatcher", call);
-    tables_.DispatchTier(kNormal, message->type, "WSNetDispatcher", call);
-    tables_.DispatchTier(kOnce, message->type, "WSNetDispatcher", call);
-    tables_.Drop(kOnce, message->type);
+    tables_.Dispatch(message->type, "WSNetDispatcher", [&message](const Callback& cb) { cb(message); });
 }
 
 void WSNetDispatcher::OnDestroy() {

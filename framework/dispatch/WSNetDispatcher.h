@@ -53,7 +53,7 @@ private:
     std::vector<Message> batch_ = std::vector<Message>(10);
     int batchCount_ = 0;
     std::vector<std::string> noLog_;
-    ListenerTables<std::string, Callback, 3> tables_;
+    ListenerTables<std::string, Callback, 3, OnceTier::Last> tables_;
 };
 
 }  // namespace ZendricCore

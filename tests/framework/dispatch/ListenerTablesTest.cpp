@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/LocalDispatcher.h"
+#include "support/FrameworkTest.h"
+
+using namespace ZendricCore;
+
+namespace {
+
+class ListenerTablesTest : public qxtest::FrameworkTest {
+protected:
+    using CB = AppDispatcher::Callback;
+    enum Tier { P, N, L, O };
+    static constexpr uint32_t kKey = 7;
+
+    AppDispatcher& app = AppDispatcher::Instance();
+    std::vector<std::string> journal;
+
+    // A listener that notes its name; every listener of one name compares equal, for removal.
+    CB Named(const std::string& name, std::function<void()> action = {}) {
+        return CB::Bind(this, std::hash<std::string>{}(name), [this, name, action](const Payload&) {
+            journal.push_back(name);
+            if (action) action();
+        });
+    }
+    void Add(Tier tier, const std::string& name, std::function<void()> action = {}) {
+        CB cb = Named(name, std::move(action));
+        switch (tier) {
+            case P: app.AddPriorityListener(kKey, cb); break;
+            case N: app.AddListener(kKey, cb); break;
+            case L: app.AddLateListener(kKey, cb); break;
+            case O: app.AddOnceListener(kKey, cb); break;
+        }
+    }
+    void Remove(Tier tier, const std::string& name) {
+        const CB cb = Named(name);
+        switch (tier) {
+            case P: app.RemovePriorityListener(kKey, cb); break;
+            case N: app.RemoveListener(kKey, cb); break;
+            case L: app.RemoveLateListener(kKey, cb); break;
+            case O: app.RemoveOnceListener(kKey, cb); break;
+        }
+    }
+    // Runs `change` on the first call only.
+    static std::function<void()> First(std::function<void()> change) {
+        auto done = std::make_shared<bool>(false);
+        return [done, change] {
+            if (*done) return;
+            *done = true;
+            change();
+        };
+    }
+    std::vector<std::string> DispatchAndTake() {
+        journal.clear();
+        app.Dispatch(kKey, {});
+        auto out = journal;
+        journal.clear();
+        return out;
+    }
+};
+
+// Changes made while the key is being dispatched, one row each: the calls of
+// that dispatch and of the next one.
+TEST_F(ListenerTablesTest, ChangesDuringADispatch) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"a removed listener later in the same tier still runs this time",
+         [&] {
+             Add(N, "a", First([&] { Remove(N, "c"); }));
+             Add(N, "b");
+             Add(N, "c");
+         },
+         {"a", "b", "c"},
+         {"a", "b"}},
+        {"an earlier tier removes from a later one: gone at once",
+         [&] {
+             Add(P, "a", First([&] { Remove(N, "c"); }));
+             Add(N, "b");
+             Add(N, "c");
+         },
+         {"a", "b"},
+         {"a", "b"}},
+        {"an earlier tier empties a later one and the key's once tier",
+         [&] {
+             Add(P, "a", First([&] {
+                 Remove(L, "c");
+                 Remove(O, "d");
+             }));
+             Add(L, "c");
+             Add(O, "d");
+         },
+         {"a"},
+         {"a"}},
+        {"added to its own tier during the walk waits for the next dispatch",
+         [&] {
+             Add(L, "a", First([&] { Add(L, "z"); }));
+             Add(L, "b");
+         },
+         {"a", "b"},
+         {"a", "b", "z"}},
+        {"added to an empty later tier runs in this dispatch",
+         [&] { Add(P, "a", First([&] { Add(L, "z"); })); },
+         {"a", "z"},
+         {"a", "z"}},
+        {"added to the once tier from the normal tier runs at the end, once",
+         [&] {
+             Add(N, "a", First([&] { Add(O, "z"); }));
+             Add(O, "d");
+         },
+         {"a", "d", "z"},
+         {"a"}},
+        {"the once tier removes a later once listener: it still runs, then all are dropped",
+         [&] {
+             Add(O, "a", [&] { Remove(O, "b"); });
+             Add(O, "b");
+             Add(O, "c");
+         },
+         {"a", "b", "c"},
+         {}},
+        {"a lone listener removes itself and comes back: once per dispatch",
+         [&] {
+             Add(N, "b", [&] {
+                 Remove(N, "b");
+                 Add(N, "b");
+             });
+         },
+         {"b"},
+         {"b"}},
+        {"a lone listener removes itself and the key's last other listener: the key goes",
+         [&] {
+             Add(P, "a", [&] {
+                 Remove(P, "a");
+                 Remove(L, "c");
+             });
+             Add(L, "c");
+         },
+         {"a"},
+         {}},
+        {"clear from a tier of several: the rest of the tier runs, later tiers do not",
+         [&] {
+             Add(N, "a", [&] { app.Clear(); });
+             Add(N, "b");
+             Add(L, "c");
+             Add(O, "d");
+         },
+         {"a", "b"},
+         {}},
+        {"clear, then a later tier filled again in the same dispatch",
+         [&] {
+             Add(N, "a", First([&] {
+                 app.Clear();
+                 Add(L, "z");
+             }));
+             Add(L, "c");
+         },
+         {"a", "z"},
+         {"z"}},
+        {"re-entrant dispatch after a removal: the inner one sees it, the outer walk does not",
+         [&] {
+             Add(N, "a", First([&] {
+                 Remove(N, "c");
+                 app.Dispatch(kKey, {});
+             }));
+             Add(N, "b");
+             Add(N, "c");
+         },
+         {"a", "a", "b", "b", "c"},
+         {"a", "b"}},
+        {"re-entrant dispatch after an add to the walked tier: only the inner one calls it",
+         [&] {
+             Add(N, "a", First([&] {
+                 Add(N, "z");
+                 app.Dispatch(kKey, {});
+             }));
+             Add(N, "b");
+         },
+         {"a", "a", "b", "z", "b"},
+         {"a", "b", "z"}},
+        {"re-entrant dispatch from the once tier drops the list the outer walk goes on with",
+         [&] {
+             Add(O, "a", First([&] { app.Dispatch(kKey, {}); }));
+             Add(O, "b");
+             Add(L, "c");
+         },
+         {"c", "a", "c", "a", "b", "b"},
+         {"c"}},
+        {"re-entrant dispatch from a lone listener that removed itself",
+         [&] {
+             Add(P, "a", [&] {
+                 Remove(P, "a");
+                 app.Dispatch(kKey, {});
+             });
+             Add(N, "b");
+         },
+         {"a", "b", "b"},
+         {"b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Clear();
+        c.arrange();
+        EXPECT_EQ(DispatchAndTake(), c.first);
+        EXPECT_EQ(DispatchAndTake(), c.second);
+        if (c.second.empty()) {
+            EXPECT_FALSE(app.HasAnyListener(kKey));
+            EXPECT_EQ(app.KeyCount(), 0u);
+        }
+    }
+}
+
+// A listener taken out during a dispatch, one row each: what it holds is let go
+// by the time the dispatch returns.
+TEST_F(ListenerTablesTest, ListenersTakenOutDuringADispatchAreReleasedByItsEnd) {
+    struct Case {
+        const char* name;
+        Tier tier;  // of the listener holding the token
+        std::function<void()> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"removed by an earlier listener of its tier", N, [&] { Add(N, "a", [&] { Remove(N, "held"); }); }},
+        {"removes itself alone in its tier", L, [] {}},
+        {"removed from a re-entrant dispatch",
+         N,
+         [&] {
+             Add(P, "a", First([&] { app.Dispatch(kKey, {}); }));
+             Add(N, "b", [&] { Remove(N, "held"); });
+         }},
+        {"dropped with the once list", O, [&] { Add(O, "d"); }},
+        {"dropped by a clear", N, [&] { Add(N, "a", [&] { app.Clear(); }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Clear();
+        auto token = std::make_shared<int>(0);
+        c.arrange();
+        const Tier tier = c.tier;
+        Add(tier, "held", [this, token, tier] {
+            ++*token;
+            Remove(tier, "held");
+        });
+        EXPECT_GT(token.use_count(), 1);
+        app.Dispatch(kKey, {});
+        EXPECT_EQ(*token, 1);
+        EXPECT_EQ(token.use_count(), 1);
+    }
+}
+
+// A failing listener among several is logged with the key; a lone one that
+// removed itself before failing still leaves the key's tables consistent.
+TEST_F(ListenerTablesTest, FailuresDuringChanges) {
+    Add(N, "a", [&] {
+        Remove(N, "b");
+        throw std::runtime_error("first of two failed");
+    });
+    Add(N, "b");
+    EXPECT_EQ(DispatchAndTake(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "[AppDispatcher]Dispatch 7 Exception: first of two failed"), 1);
+
+    app.Clear();
+    Add(N, "a", [&] {
+        Remove(N, "a");
+        throw std::runtime_error("alone");
+    });
+    Add(O, "d");
+    EXPECT_THROW(app.Dispatch(kKey, {}), std::runtime_error);
+    EXPECT_FALSE(app.HasListener(kKey, Named("a")));
+    EXPECT_TRUE(app.HasOnceListener(kKey, Named("d"))) << "the once list is kept when the dispatch fails";
+    EXPECT_EQ(app.KeyCount(), 1u);
+    EXPECT_EQ(DispatchAndTake(), std::vector<std::string>{"d"});
+    EXPECT_EQ(app.KeyCount(), 0u);
+}
+
+// Keys in and out of the flat table of integer ids, side by side in one bus.
+TEST_F(ListenerTablesTest, DenseAndSparseIntegerKeys) {
+    std::vector<std::string> seen;
+    auto run = [&](auto& bus, const auto& keys) {
+        using Cb = typename std::remove_reference_t<decltype(bus)>::Callback;
+        bus.Clear();
+        for (auto key : keys) {
+            bus.AddListener(key, Cb::Bind(&bus, 1, [&seen, key](const Payload&) {
+                seen.push_back("n" + std::to_string(key));
+            }));
+            bus.AddOnceListener(key, Cb([&seen, key](const Payload&) { seen.push_back("o" + std::to_string(key)); }));
+        }
+        EXPECT_EQ(bus.KeyCount(), 2 * keys.size());
+        for (auto key : keys) {
+            SCOPED_TRACE(std::to_string(key));
+            seen.clear();
+            bus.Dispatch(key, {});
+            EXPECT_EQ(seen, (std::vector<std::string>{"n" + std::to_string(key), "o" + std::to_string(key)}));
+            seen.clear();
+            bus.Dispatch(key, {});
+            EXPECT_EQ(seen, std::vector<std::string>{"n" + std::to_string(key)});
+        }
+        EXPECT_EQ(bus.KeyCount(), keys.size()) << "only the once lists went";
+        for (auto key : keys) {
+            bus.RemoveListener(key, Cb::Bind(&bus, 1, [](const Payload&) {}));
+            EXPECT_FALSE(bus.HasAnyListener(key));
+        }
+        EXPECT_EQ(bus.KeyCount(), 0u);
+    };
+    run(app, std::vector<uint32_t>{0, 1, 4095, 4096, 4097, 70000, UINT32_MAX});
+    run(IntKeyDispatcher::Instance(), std::vector<int32_t>{INT32_MIN, -4096, -1, 0, 1, 4095, 4096, INT32_MAX});
+}
+
+// Non-integer and enum keys of a local bus.
+TEST_F(ListenerTablesTest, LocalBusesOfOtherKeyTypes) {
+    enum class Screen : uint16_t { Home = 1, Shop = 4000, Far = 60000 };
+    std::vector<std::string> seen;
+    LocalDispatcher<Screen> screens;
+    LocalDispatcher<std::string> named;
+    for (Screen s : {Screen::Home, Screen::Shop, Screen::Far}) {
+        const auto tag = std::to_string(static_cast<int>(s));
+        using ScreenCb = LocalDispatcher<Screen>::Callback;
+        screens.AddListener(s, ScreenCb([&seen, tag](const Payload&) { seen.push_back(tag); }));
+        screens.AddPriorityListener(s, ScreenCb([&seen, tag](const Payload&) { seen.push_back("p" + tag); }));
+        named.AddOnceListener(tag, LocalDispatcher<std::string>::Callback([&seen, tag](const Payload&) {
+            seen.push_back("once " + tag);
+        }));
+    }
+    screens.Dispatch(Screen::Far, {});
+    screens.Dispatch(Screen::Home, {});
+    named.Dispatch("4000", {});
+    named.Dispatch("4000", {});
+    named.Dispatch("1", {});
+    EXPECT_EQ(seen, (std::vector<std::string>{"p60000", "60000", "p1", "1", "once 4000", "once 1"}));
+}
+
+// Member functions through the delegate: the override chosen when called, the
+// right base subobject, const members, and identity across copies.
+TEST_F(ListenerTablesTest, BoundMemberFunctions) {
+    struct Recorder {
+        std::vector<std::string>* out;
+    };
+    struct Base : Recorder {
+        explicit Base(std::vector<std::string>* o, AppDispatcher& bus) : Recorder{o} {
+            // Bound during construction; the call still reaches the final override.
+            bus.AddListener(kKey, CB(this, &Base::OnEvent));
+        }
+        virtual ~Base() = default;
+        virtual void OnEvent(const Payload&) { out->push_back("base"); }
+    };
+    struct Second {
+        std::string name = "second";
+        std::vector<std::string>* out = nullptr;
+        void OnSecond(const Payload&) { out->push_back(name); }
+        void OnConst(const Payload&) const { out->push_back(name + " const"); }
+    };
+    struct Derived : Base, Second {
+        explicit Derived(std::vector<std::string>* o, AppDispatcher& bus) : Base(o, bus) { Second::out = o; }
+        void OnEvent(const Payload&) override { Base::out->push_back("derived"); }
+    };
+
+    Derived d(&journal, app);
+    const Derived& constD = d;
+    app.AddListener(kKey, CB(&d, &Second::OnSecond));
+    app.AddListener(kKey, CB(&constD, &Second::OnConst));
+    // A method of the second base named through the derived class moves the object pointer itself.
+    void (Derived::*viaDerived)(const Payload&) = &Second::OnSecond;
+    app.AddLateListener(kKey, CB(&d, viaDerived));
+    EXPECT_EQ(DispatchAndTake(), (std::vector<std::string>{"derived", "second", "second const", "second"}));
+    app.RemoveLateListener(kKey, CB(&d, viaDerived));
+
+    const CB bound(&d, &Second::OnSecond);
+    const CB copy = bound;
+    EXPECT_EQ(copy, CB(&d, &Second::OnSecond));
+    EXPECT_NE(copy, CB(&constD, &Second::OnConst));
+    EXPECT_EQ(copy.IdentityHash(), CB(&d, &Second::OnSecond).IdentityHash());
+    app.RemoveListener(kKey, copy);
+    app.RemoveListener(kKey, CB(static_cast<Base*>(&d), &Base::OnEvent));
+    EXPECT_EQ(DispatchAndTake(), std::vector<std::string>{"second const"});
+    app.Clear();
+}
+
+// Callables stored inline or shared, copied and destroyed: their state is
+// shared by copies and released with the last one.
+TEST_F(ListenerTablesTest, StoredCallablesKeepAndReleaseTheirState) {
+    auto counter = std::make_shared<int>(0);
+    std::array<char, 64> big{};
+    big[0] = 2;
+    {
+        CB small([counter](const Payload&) { ++*counter; });
+        CB large([counter, big](const Payload&) { *counter += big[0]; });
+        CB byValue([n = 100, counter](const Payload&) { *counter += n; });
+        EXPECT_EQ(counter.use_count(), 4);
+        std::vector<CB> copies{small, large, byValue, small};
+        EXPECT_EQ(counter.use_count(), 7) << "the large callable's copies share one stored callable";
+        for (const auto& cb : copies) cb({});
+        EXPECT_EQ(*counter, 1 + 2 + 100 + 1);
+        app.AddListener(kKey, large);
+        app.AddListener(kKey, small);
+        copies.clear();
+        app.Dispatch(kKey, {});
+        EXPECT_EQ(*counter, 104 + 2 + 1);
+        app.RemoveListener(kKey, small);
+        app.RemoveListener(kKey, large);
+    }
+    EXPECT_EQ(counter.use_count(), 1);
+}
+
+}  // namespace
