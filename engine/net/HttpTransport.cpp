@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/log/Log.h"
+#include "engine/net/LoggedAddress.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/ServiceThread.h"
 
@@ -34,11 +35,6 @@ struct HttpGet::Shared {
 };
 
 namespace {
-
-// The URL without its query, for log lines (queries may hold tokens).
-std::string Display(const std::string& url) {
-    return url.substr(0, url.find_first_of("?#"));
-}
 
 // The URL's scheme in lower case, as RFC 3986 defines it (a letter, then
 // letters, digits, "+", "-" or ".", up to the first ":"; case does not
@@ -316,7 +312,7 @@ private:
         }
         r.ok = r.error.empty();
         if (r.ok && t.options.destination.empty()) r.body = std::move(t.body);
-        if (!r.ok) EngineLog::Warning("[HttpGet] " + Display(t.options.url) + ": " + r.error);
+        if (!r.ok) EngineLog::Warning("[HttpGet] " + LoggedAddress(t.options.url) + ": " + r.error);
         t.ReportProgress(t.received, r.ok ? t.received : -1);
         t.shared->PostResult(std::move(r));
     }
@@ -349,7 +345,7 @@ bool HttpGet::Start(DoneHandler onDone, ProgressHandler onProgress) {
     if (started_) return false;
     shared_->owner = this;
     if (!pump_.Start([shared = shared_] { Drain(shared); })) {
-        EngineLog::Error("[HttpGet] no host is running: cannot get " + Display(options_.url));
+        EngineLog::Error("[HttpGet] no host is running: cannot get " + LoggedAddress(options_.url));
         shared_->owner = nullptr;
         return false;
     }

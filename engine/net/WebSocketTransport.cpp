@@ -21,6 +21,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/net/LoggedAddress.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/ServiceThread.h"
 
@@ -87,7 +88,7 @@ struct Target {
     std::string port;
     std::string target;      // path and query
     std::string hostHeader;  // host, with the port when not the scheme's default
-    std::string display;     // scheme://host:port, for log lines (no path or query: they may hold tokens)
+    std::string logged;      // the address as log lines show it
 };
 
 bool IsHeaderSafe(std::string_view s) {
@@ -107,7 +108,9 @@ std::optional<Target> ParseUrl(const std::string& url, std::string& why) {
     if (scheme == "wss") {
         t.secure = true;
     } else if (scheme != "ws") {
-        why = "unsupported scheme \"" + scheme + "\"";
+        // Named only when it reads as a scheme: anything else may be part of a token.
+        const bool readable = LoggedAddress(url).find("://") != std::string::npos;
+        why = readable ? "unsupported scheme \"" + scheme + "\"" : "unsupported scheme";
         return std::nullopt;
     }
     const size_t authStart = schemeEnd + 3;
@@ -151,7 +154,7 @@ std::optional<Target> ParseUrl(const std::string& url, std::string& why) {
                                                 [](unsigned char c) { return std::isdigit(c) != 0; });
         const long port = digits ? std::stol(portText) : 0;
         if (port < 1 || port > 65535) {
-            why = "bad port \"" + portText + "\"";
+            why = "bad port";  // not shown: it may be part of a token
             return std::nullopt;
         }
         t.port = std::to_string(port);
@@ -166,7 +169,7 @@ std::optional<Target> ParseUrl(const std::string& url, std::string& why) {
     t.target = rest;
     const std::string bracketed = t.host.find(':') != std::string::npos ? "[" + t.host + "]" : t.host;
     t.hostHeader = t.port == defaultPort ? bracketed : bracketed + ":" + t.port;
-    t.display = scheme + "://" + bracketed + ":" + t.port;
+    t.logged = LoggedAddress(url);
     return t;
 }
 
@@ -571,7 +574,7 @@ private:
 
     void Fail(const std::string& why) {
         if (phase_ == Phase::Done) return;
-        EngineLog::Warning("[WebSocket] " + target_.display + ": " + why);
+        EngineLog::Warning("[WebSocket] " + target_.logged + ": " + why);
         Finish({WsEvent::Kind::Error, why, {}, 0});
     }
 
@@ -626,7 +629,7 @@ bool WebSocket::Open() {
     if (opened_ || state_ != State::Initial) return false;
     shared_->owner = this;
     if (!pump_.Start([shared = shared_] { Drain(shared); })) {
-        EngineLog::Error("[WebSocket] no host is running: cannot open " + url_);
+        EngineLog::Error("[WebSocket] no host is running: cannot open " + LoggedAddress(url_));
         return false;
     }
     opened_ = true;
@@ -635,7 +638,7 @@ bool WebSocket::Open() {
     std::string why;
     auto target = ParseUrl(url_, why);
     if (!target) {
-        EngineLog::Warning("[WebSocket] cannot open the URL: " + why);
+        EngineLog::Warning("[WebSocket] cannot open " + LoggedAddress(url_) + ": " + why);
         shared_->Push({WsEvent::Kind::Error, "bad URL: " + why, {}, 0});
         return true;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/LoggedAddress.h"
 #include "engine/net/NetSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"
@@ -240,7 +241,87 @@ TEST_F(HttpGetTest, ASecureRequestNeverFollowsARedirectToPlainHttpWhateverTheCas
         EXPECT_FALSE(out.result->ok) << "followed to " << out.result->Text();
         EXPECT_NE(out.result->error.find("Unsupported protocol"), std::string::npos) << out.result->error;
         EXPECT_EQ(plain->httpCount(), plainRequests) << "the plain server was asked";
-        EXPECT_TRUE(log.Contains("[HttpGet] " + url));
+        EXPECT_TRUE(log.Contains("[HttpGet] " + engine::LoggedAddress(url)));
+    }
+}
+
+TEST(LoggedAddressTest, ShowsOnlySchemeHostAndPort) {
+    struct Case {
+        std::string url;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"https://cdn.example.com:8443/api/u/tok3n/avatar.png", "https://cdn.example.com:8443/…"},
+        {"https://cdn.example.com/download/tok3n", "https://cdn.example.com/…"},
+        {"https://cdn.example.com?token=tok3n", "https://cdn.example.com/…"},
+        {"https://cdn.example.com/a?token=tok3n&x=1", "https://cdn.example.com/…"},
+        {"https://cdn.example.com#tok3n", "https://cdn.example.com/…"},
+        {"https://cdn.example.com/", "https://cdn.example.com"},
+        {"https://cdn.example.com", "https://cdn.example.com"},
+        {"https://user:tok3n@cdn.example.com:8443/x", "https://cdn.example.com:8443/…"},
+        {"wss://tok3n@cdn.example.com", "wss://cdn.example.com"},
+        {"wss://us:er@p@ss@cdn.example.com/", "wss://cdn.example.com"},
+        {"ws://[::1]:9001/game?token=tok3n", "ws://[::1]:9001/…"},
+        {"ws://[2001:DB8::1]/", "ws://[2001:db8::1]"},
+        {"HTTPS://CDN.Example.COM:443/Tok3n", "https://cdn.example.com:443/…"},
+        {"wSs://127.0.0.1:8080?t=tok3n", "wss://127.0.0.1:8080/…"},
+        {"http://user:tok3n/x@cdn.example.com/", "(an address of 36 characters)"},
+        {"https://cdn.example.com:tok3n/", "(an address of 30 characters)"},
+        {"https://cdn.example.com:123456/", "(an address of 31 characters)"},
+        {"ws://[::1/tok3n", "(an address of 15 characters)"},
+        {"ws://[::1]tok3n/", "(an address of 16 characters)"},
+        {"https://cdn example.com/tok3n", "(an address of 29 characters)"},
+        {"https:///tok3n", "(an address of 14 characters)"},
+        {"cdn.example.com/tok3n", "(an address of 21 characters)"},
+        {"mailto:tok3n@example.com", "(an address of 24 characters)"},
+        {"1http://cdn.example.com/", "(an address of 24 characters)"},
+        {"tok en://cdn.example.com/", "(an address of 25 characters)"},
+        {"tok3n", "(an address of 5 characters)"},
+        {"", "(an address of 0 characters)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(engine::LoggedAddress(c.url), c.logged);
+    }
+}
+
+TEST_F(HttpGetTest, AFailedRequestLogsNeitherThePathNorTheQueryOfItsAddress) {
+    std::string closedPort;
+    {
+        LoopbackServer gone;
+        ASSERT_TRUE(gone.Start());
+        closedPort = gone.Url("http", "/download/pathtok3n?key=querytok3n");
+    }  // stopped: nothing listens on its port any more
+    struct Case {
+        const char* name;
+        std::string url;
+    };
+    const Case cases[] = {
+        {"closed port", closedPort},
+        {"missing file", plain->Url("http", "/api/u/pathtok3n/avatar.png?key=querytok3n")},
+        {"credentials", "http://user:passtok3n@127.0.0.1:1/download/pathtok3n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        Outcome out;
+        Get(Options(c.url, downloads / "x.bin", 5), out);
+        ASSERT_TRUE(Finish(out));
+        ASSERT_FALSE(out.result->ok);
+        EXPECT_TRUE(log.Contains("[HttpGet] http://127.0.0.1:")) << "the failure is logged with its server";
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
+        }
+    }
+}
+
+TEST_F(HttpGetTest, AnAddressIsNotLoggedInTheClearWhenNoHostIsRunning) {
+    host.reset();
+    HttpGet request(Options("https://cdn.example.com:8443/download/pathtok3n?key=querytok3n"));
+    EXPECT_FALSE(request.Start([](const HttpResult&) {}));
+    EXPECT_TRUE(log.Contains("[HttpGet] no host is running: cannot get https://cdn.example.com:8443/…"));
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
     }
 }
 

@@ -469,4 +469,38 @@ TEST_F(WebSocketTest, AConnectionHeldBackByAFullQueueStaysAliveAndStillCloses) {
     }
 }
 
+TEST_F(WebSocketTest, AnAddressIsNotLoggedInTheClearWhenNoHostIsRunning) {
+    host.reset();
+    for (const char* url : {"wss://127.0.0.1:9001/game/pathtok3n?token=querytok3n",
+                            "ws://user:passtok3n@127.0.0.1:9001/?token=querytok3n#fragtok3n"}) {
+        SCOPED_TRACE(url);
+        log.Clear();
+        Events ev;
+        WebSocket& ws = Socket(url, ev);
+        EXPECT_FALSE(ws.Open());
+        EXPECT_TRUE(log.Contains("[WebSocket] no host is running: cannot open ")) << "the refusal is logged";
+        EXPECT_TRUE(log.Contains("://127.0.0.1:9001/…")) << "with its server";
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
+        }
+    }
+}
+
+TEST_F(WebSocketTest, AnUnusableAddressIsNotLoggedInTheClear) {
+    for (const char* url : {"wss://127.0.0.1:porttok3n/game?token=querytok3n", "wss://user:tok3n/x@127.0.0.1/",
+                            "my tok3n://127.0.0.1/", "ws://[::1/pathtok3n"}) {
+        SCOPED_TRACE(url);
+        log.Clear();
+        Events ev;
+        WebSocket& ws = Socket(url, ev);
+        EXPECT_TRUE(ws.Open());
+        ASSERT_TRUE(PumpUntil(*host, [&] { return ev.ended(); }));
+        ASSERT_TRUE(ev.error.has_value());
+        EXPECT_TRUE(log.Contains("[WebSocket] cannot open ")) << "the refusal is logged";
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
+        }
+    }
+}
+
 }  // namespace

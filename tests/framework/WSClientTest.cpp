@@ -217,4 +217,16 @@ TEST_F(WSClientTest, ServerCloseSilenceAndErrorsReachTheOwner) {
     }
 }
 
+TEST_F(WSClientTest, OpeningWithNoHostRunningLogsNoTokenOfTheAddress) {
+    WSClient& client = Make(server.Url("wss", "/ws/pathtok3n?token=querytok3n"));
+    Seen seen;
+    seen.Attach(client);
+    host.reset();
+    client.Open();
+    EXPECT_TRUE(log.Contains("[WebSocket] no host is running: cannot open wss://127.0.0.1:"));
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
+    }
+}
+
 }  // namespace
