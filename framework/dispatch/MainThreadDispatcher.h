@@ -6,10 +6,16 @@
 // A post is accepted only while some tier holds its key; the test takes the
 // same lock as listener registration and removal, so it is safe against the
 // main thread changing the tables.
+//
+// A frame delivers what was queued when its delivery began, and what its own
+// listeners post on the main thread meanwhile; a post from another thread made
+// during the delivery, and every post after it, waits for the next frame. So
+// threads that post steadily cannot hold a frame, and order is kept.
 
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "framework/core/Singleton.h"
 #include "framework/dispatch/ListenerTables.h"
@@ -39,12 +45,22 @@ public:
         std::lock_guard lock(mutex_);
         if (!tables_.HasAnyKey(key)) return;
         queue_.push_back({key, std::move(payload)});
+        if (delivering_) {
+            // A listener's post joins this frame's delivery unless a post from
+            // another thread already waits ahead of it.
+            if (!foreignPostWaiting_ && std::this_thread::get_id() == deliveryThread_) {
+                ++deliverable_;
+            } else {
+                foreignPostWaiting_ = true;
+            }
+        }
     }
 
     // Drops queued messages, then empties the tables.
     void Clear() {
         std::lock_guard lock(mutex_);
         queue_.clear();
+        deliverable_ = 0;
         tables_.Clear();
     }
 
@@ -53,13 +69,26 @@ public:
         return queue_.size();
     }
 
-    // The per-frame delivery. Messages posted while it runs are delivered in the same frame.
+    // The per-frame delivery: the messages queued when it begins, and the ones
+    // its listeners post on the main thread while it runs.
     void Update() override {
+        {
+            std::lock_guard lock(mutex_);
+            delivering_ = true;
+            foreignPostWaiting_ = false;
+            deliveryThread_ = std::this_thread::get_id();
+            deliverable_ = queue_.size();
+        }
         while (true) {
             Queued message;
             {
                 std::lock_guard lock(mutex_);
-                if (queue_.empty()) return;
+                if (deliverable_ == 0 || queue_.empty()) {
+                    delivering_ = false;
+                    deliverable_ = 0;
+                    return;
+                }
+                --deliverable_;
                 message = std::move(queue_.front());
                 queue_.pop_front();
             }
@@ -104,6 +133,12 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Queued> queue_;
+    // The delivery in progress: how many queued messages it may still take,
+    // on which thread it runs, and whether a post from another thread arrived.
+    bool delivering_ = false;
+    bool foreignPostWaiting_ = false;
+    size_t deliverable_ = 0;
+    std::thread::id deliveryThread_;
     ListenerTables<TKey, Callback, 3, OnceTier::Last> tables_;
 };
 

@@ -85,6 +85,43 @@ TEST_F(BusesTest, MainThreadDeliveryRules) {
     EXPECT_EQ(ch->owner()->name(), "ChannelDispatcher");
 }
 
+// Threads that keep posting cannot hold one frame: a frame delivers what was
+// queued when it began (and what its own listeners post on the main thread);
+// a post from another thread made during the delivery waits for the next frame.
+TEST_F(BusesTest, PostsFromOtherThreadsDuringDeliveryWaitForTheNextFrame) {
+    auto* ch = ChannelDispatcher::Instance();
+    int delivered = 0;
+    constexpr int kPosts = 1000;
+    ch->AddListener(7, ChannelDispatcher::Callback([&](const Payload&) {
+        // Each delivery makes another thread post the next message, as a
+        // worker that posts steadily would.
+        if (++delivered < kPosts) std::thread([ch] { ch->Dispatch(7, {}); }).join();
+    }));
+    ch->Dispatch(7, {});
+    Frame();
+    EXPECT_EQ(delivered, 1);
+    Frame();
+    EXPECT_EQ(delivered, 2);
+
+    // Order holds across the cut: a main-thread post made after a worker's
+    // waits behind it.
+    std::vector<int> seen;
+    ch->AddListener(8, ChannelDispatcher::Callback([&](const Payload& p) {
+        const int n = std::any_cast<int>(p);
+        seen.push_back(n);
+        if (n == 1) {
+            std::thread([ch] { ch->Dispatch(8, 2); }).join();
+            ch->Dispatch(8, 3);
+        }
+    }));
+    ch->Dispatch(8, 1);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    Frame();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    ch->Clear();
+}
+
 TEST_F(BusesTest, WorkerThreadNeverCreatesTheDispatcher) {
     MainThreadDispatcher* fromWorker = reinterpret_cast<MainThreadDispatcher*>(1);
     std::thread([&] { fromWorker = MainThreadDispatcher::Instance(); }).join();
