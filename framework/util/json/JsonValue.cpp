@@ -4,18 +4,244 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace ZendricCore {
 
 namespace {
 
+// An object's members, in the order they were added, with a hash index of
+// positions by name once there are more than kIndexedFrom of them: finding a
+// member by name (and so adding one during a parse, which first looks for the
+// name) costs the same in an object of 100,000 members as in one of ten. Small
+// objects, most of them, scan their few members and carry an empty index.
+//
+// It has the interface the JSON library asks of an object type (that of the
+// library's own ordered map, whose lookups scan every member). The vector is a
+// private base so that nothing changes the members behind the index's back;
+// every change goes through a function here that keeps the index up to date.
+// A name may be in an object more than once (Append adds without looking); the
+// index then gives its first position, as a scan would, and knows that some
+// name repeats so that callers needing every copy can tell.
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
+class IndexedMap : private std::vector<std::pair<const Key, T>, Allocator> {
+public:
+    using Container = std::vector<std::pair<const Key, T>, Allocator>;
+    using key_type = Key;
+    using mapped_type = T;
+    using key_compare = std::equal_to<>;
+    using typename Container::allocator_type;
+    using typename Container::const_iterator;
+    using typename Container::const_pointer;
+    using typename Container::const_reference;
+    using typename Container::const_reverse_iterator;
+    using typename Container::difference_type;
+    using typename Container::iterator;
+    using typename Container::pointer;
+    using typename Container::reference;
+    using typename Container::reverse_iterator;
+    using typename Container::size_type;
+    using typename Container::value_type;
+
+    using Container::back;
+    using Container::begin;
+    using Container::capacity;
+    using Container::cbegin;
+    using Container::cend;
+    using Container::crbegin;
+    using Container::crend;
+    using Container::empty;
+    using Container::end;
+    using Container::front;
+    using Container::max_size;
+    using Container::rbegin;
+    using Container::rend;
+    using Container::reserve;
+    using Container::size;
+
+    static constexpr size_t kIndexedFrom = 16;
+
+    IndexedMap() noexcept(noexcept(Container())) = default;
+    explicit IndexedMap(const Allocator& alloc) noexcept(noexcept(Container(alloc))) : Container(alloc) {}
+    template <class It>
+    IndexedMap(It first, It last, const Allocator& alloc = Allocator()) : Container(alloc) {
+        insert(first, last);
+    }
+    IndexedMap(std::initializer_list<value_type> init, const Allocator& alloc = Allocator())
+        : IndexedMap(init.begin(), init.end(), alloc) {}
+
+    // The first member of that name.
+    iterator find(std::string_view key) { return begin() + static_cast<difference_type>(Position(key)); }
+    const_iterator find(std::string_view key) const {
+        return begin() + static_cast<difference_type>(Position(key));
+    }
+    size_type count(std::string_view key) const { return Position(key) < size() ? 1 : 0; }
+
+    T& at(std::string_view key) { return const_cast<T&>(std::as_const(*this).at(key)); }
+    const T& at(std::string_view key) const {
+        const size_t pos = Position(key);
+        if (pos == size()) throw std::out_of_range("key not found");
+        return Member(pos).second;
+    }
+
+    // The member of that name, added (null) at the end when missing.
+    template <class K>
+        requires std::is_convertible_v<const K&, std::string_view>
+    T& operator[](K&& key) {
+        return emplace(std::forward<K>(key), T{}).first->second;
+    }
+    const T& operator[](std::string_view key) const { return at(key); }
+
+    // Adds a member at the end unless one of that name is there.
+    template <class K, class V>
+    std::pair<iterator, bool> emplace(K&& key, V&& value) {
+        const size_t pos = Position(std::string_view(key));
+        if (pos < size()) return {begin() + static_cast<difference_type>(pos), false};
+        return {Append(std::forward<K>(key), std::forward<V>(value)), true};
+    }
+    std::pair<iterator, bool> insert(value_type&& member) { return emplace(member.first, std::move(member.second)); }
+    std::pair<iterator, bool> insert(const value_type& member) { return emplace(member.first, member.second); }
+    template <class It>
+    void insert(It first, It last) {
+        for (; first != last; ++first) insert(*first);
+    }
+
+    // Adds a member at the end without looking for one of the same name.
+    template <class K, class V>
+    iterator Append(K&& key, V&& value) {
+        Container::emplace_back(std::forward<K>(key), std::forward<V>(value));
+        Indexed(size() - 1);
+        return std::prev(end());
+    }
+
+    // Whether some name is in the object more than once (only known, and only
+    // needed, once the object is indexed; a small object answers true).
+    bool MayRepeatNames() const { return slots_.empty() || repeats_; }
+
+    size_type erase(std::string_view key) {
+        const size_t pos = Position(key);
+        if (pos == size()) return 0;
+        erase(begin() + static_cast<difference_type>(pos));
+        return 1;
+    }
+    iterator erase(iterator pos) { return erase(pos, std::next(pos)); }
+    iterator erase(iterator first, iterator last) {
+        const auto offset = std::distance(begin(), first);
+        const auto removed = std::distance(first, last);
+        if (removed == 0) return first;
+        // The members' names are const, so the later members are rebuilt in
+        // place instead of assigned, as the library's own ordered map does.
+        for (auto it = first; std::next(it, removed) != end(); ++it) {
+            it->~value_type();
+            new (&*it) value_type{std::move(*std::next(it, removed))};
+        }
+        for (difference_type i = 0; i < removed; ++i) Container::pop_back();
+        Reindex();
+        return begin() + offset;
+    }
+    void clear() noexcept {
+        Container::clear();
+        slots_.clear();
+        repeats_ = false;
+    }
+    void swap(IndexedMap& other) noexcept {
+        Container::swap(other);
+        slots_.swap(other.slots_);
+        std::swap(repeats_, other.repeats_);
+    }
+
+    // Members in order; the index is not compared.
+    friend bool operator==(const IndexedMap& a, const IndexedMap& b) {
+        return static_cast<const Container&>(a) == static_cast<const Container&>(b);
+    }
+    friend bool operator<(const IndexedMap& a, const IndexedMap& b) {
+        return static_cast<const Container&>(a) < static_cast<const Container&>(b);
+    }
+
+private:
+    // Open addressing with linear probing; a slot holds a position plus one
+    // (0 is free). At most half the slots are used.
+    const value_type& Member(size_t pos) const { return Container::operator[](pos); }
+    static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+    // The first position of that name, or size() when missing.
+    size_t Position(std::string_view key) const {
+        const size_t n = size();
+        if (slots_.empty()) {
+            for (size_t i = 0; i < n; ++i) {
+                if (Member(i).first == key) return i;
+            }
+            return n;
+        }
+        const size_t mask = slots_.size() - 1;
+        for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+            const size_t slot = slots_[s];
+            if (slot == 0) return n;
+            if (Member(slot - 1).first == key) return slot - 1;
+        }
+    }
+
+    // Takes the member just added at `pos` into the index, building the index
+    // when the object has just grown past kIndexedFrom.
+    void Indexed(size_t pos) {
+        if (slots_.empty()) {
+            if (size() > kIndexedFrom) Reindex();
+            return;
+        }
+        if (2 * size() > slots_.size()) {
+            Reindex();
+            return;
+        }
+        Place(pos);
+    }
+
+    void Place(size_t pos) {
+        const std::string_view key = Member(pos).first;
+        const size_t mask = slots_.size() - 1;
+        for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+            size_t& slot = slots_[s];
+            if (slot == 0) {
+                slot = pos + 1;
+                return;
+            }
+            if (Member(slot - 1).first == key) {
+                repeats_ = true;  // the earlier position stays
+                return;
+            }
+        }
+    }
+
+    void Reindex() {
+        slots_.clear();
+        repeats_ = false;
+        if (size() <= kIndexedFrom) return;
+        size_t slotCount = 64;
+        while (slotCount < 4 * size()) slotCount *= 2;
+        slots_.assign(slotCount, 0);
+        for (size_t i = 0; i < size(); ++i) Place(i);
+    }
+
+    std::vector<size_t> slots_;
+    bool repeats_ = false;
+};
+
 // Ordered objects: members are written in the order they were added.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<IndexedMap>;
 using JsonObject = Json::object_t;
-using JsonMembers = JsonObject::Container;
 
 const Json& NullJson() {
     static const Json null;
@@ -221,8 +447,22 @@ JsonView JsonView::Find(std::string_view name, size_t& cursor) const {
     const size_t n = o->size();
     if (n == 0) return JsonView();
     const auto begin = o->begin();
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (cursor + k) % n;
+    const size_t start = cursor % n;
+    const auto& next = *(begin + static_cast<std::ptrdiff_t>(start));
+    if (next.first == name) {
+        cursor = start + 1;
+        return JsonView(&next.second);
+    }
+    if (!o->MayRepeatNames()) {
+        // The name is there at most once, so the first copy is the one a scan
+        // from the cursor would meet.
+        const auto found = o->find(name);
+        if (found == o->end()) return JsonView();
+        cursor = static_cast<size_t>(found - begin) + 1;
+        return JsonView(&found->second);
+    }
+    for (size_t k = 1; k < n; ++k) {
+        const size_t i = (start + k) % n;
         const auto& member = *(begin + static_cast<std::ptrdiff_t>(i));
         if (member.first == name) {
             cursor = i + 1;
@@ -301,23 +541,20 @@ JsonSlot JsonSlot::Append() {
 void JsonSlot::SetObject(size_t reserve) {
     Json& j = Deref(node_);
     j = Json::object();
-    if (reserve > 0) static_cast<JsonMembers&>(*j.get_ptr<JsonObject*>()).reserve(reserve);
+    if (reserve > 0) j.get_ptr<JsonObject*>()->reserve(reserve);
 }
 
 JsonSlot JsonSlot::Add(std::string_view name) {
     Json& j = Deref(node_);
     if (!j.is_object()) j = Json::object();
-    auto& members = static_cast<JsonMembers&>(*j.get_ptr<JsonObject*>());
-    members.emplace_back(std::string(name), Json());
-    return JsonSlot(&members.back().second);
+    return JsonSlot(&j.get_ptr<JsonObject*>()->Append(std::string(name), Json())->second);
 }
 
 JsonSlot JsonSlot::Set(std::string_view name) {
     Json& j = Deref(node_);
-    if (j.is_object()) {
-        for (auto& member : static_cast<JsonMembers&>(*j.get_ptr<JsonObject*>())) {
-            if (member.first == name) return JsonSlot(&member.second);
-        }
+    if (auto* o = j.get_ptr<JsonObject*>()) {
+        const auto found = o->find(name);
+        if (found != o->end()) return JsonSlot(&found->second);
     }
     return Add(name);
 }
