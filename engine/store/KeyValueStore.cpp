@@ -1,7 +1,9 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -29,12 +31,13 @@ private:
     int rc_ = SQLITE_ERROR;
 };
 
-bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
+// The result code of the SQL, with SQLite's message in `error` when it failed.
+int Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
     char* msg = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK && error) *error = msg ? msg : sqlite3_errstr(rc);
     sqlite3_free(msg);
-    return rc == SQLITE_OK;
+    return rc;
 }
 
 // The prepared statement, or null when SQLite refused it.
@@ -44,86 +47,110 @@ sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
     return statement;
 }
 
-// Runs a statement that returns no rows and leaves it ready to run again.
-bool Run(sqlite3* db, sqlite3_stmt* statement, std::string* error = nullptr) {
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
-    if (!done && error) *error = sqlite3_errmsg(db);
+// Runs a statement that returns no rows and leaves it ready to run again; the step's result code.
+int Run(sqlite3* db, sqlite3_stmt* statement, std::string* error = nullptr) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && error) *error = sqlite3_errmsg(db);
     sqlite3_reset(statement);
-    return done;
+    return rc;
+}
+
+// The device and inode of the file at the path, or false when there is none.
+bool Identity(const std::filesystem::path& file, uint64_t& device, uint64_t& inode) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return false;
+    device = static_cast<uint64_t>(info.st_dev);
+    inode = static_cast<uint64_t>(info.st_ino);
+    return true;
 }
 
 }  // namespace
 
 void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    if (!OpenFile() || !LoadAll()) {
-        Close();
-        MoveAside("it could not be opened or read");
-        if (!OpenFile() || !LoadAll()) {
-            EngineLog::Error(std::string(kTag) + "a fresh store could not be started at " + file_.string() +
-                             "; values are kept in memory only");
-            Close();
-        }
+// Locks pass; damage is what SQLite reports as such; anything else is a failure that may pass too.
+KeyValueStore::Outcome KeyValueStore::Classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW: return Outcome::Ok;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Outcome::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Outcome::Damaged;
+        default: return Outcome::Failed;
     }
 }
 
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    std::string error;
+    const Outcome outcome = EnsureOpen(error);
+    if (outcome != Outcome::Ok) NoteFailure(outcome, error);
+}
+
 KeyValueStore::~KeyValueStore() {
+    // The last chance to save, whatever the back-off says.
     if (HasPendingWrites()) Commit();
     Close();
 }
 
-bool KeyValueStore::OpenFile() {
-    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+KeyValueStore::Outcome KeyValueStore::OpenFile(std::string& error) {
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        EngineLog::Error(std::string(kTag) + "cannot open " + file_.string() + ": " + sqlite3_errstr(rc));
-        return false;
+        error = "cannot open " + file_.string() + ": " + sqlite3_errstr(rc);
+        return Classify(rc);
     }
     sqlite3_busy_timeout(db_, 2000);
-    std::string error;
-    if (!Exec(db_, "PRAGMA journal_mode=WAL", &error) || !Exec(db_, "PRAGMA synchronous=NORMAL", &error) ||
-        !Exec(db_,
-              "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
-              " WITHOUT ROWID",
-              &error)) {
-        EngineLog::Error(std::string(kTag) + "cannot prepare " + file_.string() + ": " + error);
-        return false;
+    std::string message;
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+          "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+          " WITHOUT ROWID"}) {
+        rc = Exec(db_, sql, &message);
+        if (rc != SQLITE_OK) {
+            error = "cannot prepare " + file_.string() + ": " + message;
+            return Classify(rc);
+        }
     }
-    return true;
+    return Outcome::Ok;
 }
 
-bool KeyValueStore::LoadAll() {
-    values_.clear();
+KeyValueStore::Outcome KeyValueStore::LoadAll(std::string& error) {
     // quick_check reads every page, so a damaged file is caught now rather than at some later write.
     {
         Statement check(db_, "PRAGMA quick_check");
-        if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW) {
-            EngineLog::Error(std::string(kTag) + "cannot check " + file_.string() + ": " + sqlite3_errmsg(db_));
-            return false;
+        const int rc = check.ok() ? sqlite3_step(check.get()) : sqlite3_errcode(db_);
+        if (rc != SQLITE_ROW) {
+            error = "cannot check " + file_.string() + ": " + sqlite3_errmsg(db_);
+            return rc == SQLITE_DONE ? Outcome::Failed : Classify(rc);
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (!text || std::string(text) != "ok") {
-            EngineLog::Error(std::string(kTag) + file_.string() + " is damaged: " + (text ? text : "?"));
-            return false;
+            error = file_.string() + " is damaged: " + (text ? text : "?");
+            return Outcome::Damaged;
         }
     }
     Statement select(db_, "SELECT key, kind, value FROM kv");
     if (!select.ok()) {
-        EngineLog::Error(std::string(kTag) + "cannot read " + file_.string() + ": " + sqlite3_errmsg(db_));
-        return false;
+        const int rc = sqlite3_errcode(db_);
+        error = "cannot read " + file_.string() + ": " + sqlite3_errmsg(db_);
+        // A table of another shape is a file this store did not make: it is kept
+        // aside like a damaged one, so that saving can go on in a fresh file.
+        return rc == SQLITE_ERROR ? Outcome::Damaged : Classify(rc);
     }
+    std::unordered_map<std::string, Value> stored;
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         if (!k) continue;
         switch (sqlite3_column_int(select.get(), 1)) {
-            case kInt: values_[k] = static_cast<int32_t>(sqlite3_column_int64(select.get(), 2)); break;
-            case kFloat: values_[k] = static_cast<float>(sqlite3_column_double(select.get(), 2)); break;
+            case kInt: stored[k] = static_cast<int32_t>(sqlite3_column_int64(select.get(), 2)); break;
+            case kFloat: stored[k] = static_cast<float>(sqlite3_column_double(select.get(), 2)); break;
             case kText: {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-                values_[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 2)));
+                stored[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 2)));
                 break;
             }
             default:
@@ -131,11 +158,38 @@ bool KeyValueStore::LoadAll() {
         }
     }
     if (rc != SQLITE_DONE) {
-        EngineLog::Error(std::string(kTag) + "cannot read " + file_.string() + ": " + sqlite3_errmsg(db_));
-        values_.clear();
-        return false;
+        error = "cannot read " + file_.string() + ": " + sqlite3_errmsg(db_);
+        return Classify(rc);
     }
-    return true;
+    // Writes made before the file could be read are newer than it, and a pending
+    // DeleteAll covers everything it holds.
+    if (!deleteAll_) {
+        for (auto& [key, value] : stored) {
+            if (!dirty_.count(key)) values_.emplace(key, std::move(value));
+        }
+    }
+    return Outcome::Ok;
+}
+
+KeyValueStore::Outcome KeyValueStore::EnsureOpen(std::string& error) {
+    if (db_ && loaded_) return Outcome::Ok;
+    Close();
+    Outcome outcome = OpenFile(error);
+    if (outcome == Outcome::Ok) outcome = LoadAll(error);
+    if (outcome == Outcome::Damaged) {
+        EngineLog::Error(std::string(kTag) + error);
+        Close();
+        MoveAside("corrupt", "it could not be read");
+        outcome = OpenFile(error);
+        if (outcome == Outcome::Ok) outcome = LoadAll(error);
+    }
+    if (outcome != Outcome::Ok) {
+        Close();
+        return outcome;
+    }
+    loaded_ = true;
+    if (!Identity(file_, fileDevice_, fileInode_)) fileDevice_ = fileInode_ = 0;
+    return Outcome::Ok;
 }
 
 void KeyValueStore::Close() {
@@ -144,25 +198,46 @@ void KeyValueStore::Close() {
     db_ = nullptr;
 }
 
-void KeyValueStore::MoveAside(const std::string& reason) {
+void KeyValueStore::MoveAside(const char* label, const std::string& reason, bool withSideFiles) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    const std::filesystem::path aside = file_.string() + ".corrupt-" + std::to_string(stamp);
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    const std::string base = file_.string() + "." + label + "-" + std::to_string(stamp);
+    // Never onto an earlier file set aside in the same millisecond.
+    std::filesystem::path aside = base;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
         EngineLog::Error(std::string(kTag) + "cannot move " + file_.string() + " aside: " + ec.message());
         return;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
+        if (!withSideFiles) break;
         const std::filesystem::path side = file_.string() + suffix;
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, aside.string() + suffix, ec);
     }
     setAside_.push_back(aside);
     EngineLog::Error(std::string(kTag) + "the store " + file_.string() + " was moved aside to " + aside.string() +
                      " because " + reason + "; a fresh store is started");
+}
+
+bool KeyValueStore::FileWasRemovedOrReplaced() {
+    uint64_t device = 0, inode = 0;
+    if (!Identity(file_, device, inode)) {
+        std::error_code ec;
+        // Only a file that is really gone counts; a stat refused for another reason is no news.
+        return !std::filesystem::exists(file_, ec) && !ec;
+    }
+    return (fileDevice_ || fileInode_) && (device != fileDevice_ || inode != fileInode_);
+}
+
+void KeyValueStore::StartOverWithEverything() {
+    Close();
+    loaded_ = false;
+    deleteAll_ = false;
+    for (const auto& entry : values_) dirty_.insert(entry.first);
 }
 
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t def) const {
@@ -215,31 +290,73 @@ void KeyValueStore::DeleteAll() {
     deleteAll_ = true;
 }
 
-bool KeyValueStore::Save() { return Commit(); }
+bool KeyValueStore::Save() {
+    ++saveCalls_;
+    if (failures_ > 0 && saveCalls_ < nextTry_) return db_ && loaded_ && !HasPendingWrites();
+    return Commit();
+}
 
 bool KeyValueStore::Commit() {
-    if (!HasPendingWrites()) return true;
-    if (!db_) return false;
+    if (db_ && loaded_ && !HasPendingWrites()) return true;
+    std::string error;
+    Outcome outcome = Outcome::Ok;
+    // A second round only follows a file found gone or damaged, which the first round set aside.
+    for (int round = 0; round < 2; ++round) {
+        if (db_ && loaded_ && HasPendingWrites() && FileWasRemovedOrReplaced()) {
+            std::error_code ec;
+            const bool gone = !std::filesystem::exists(file_, ec);
+            StartOverWithEverything();
+            if (gone) {
+                EngineLog::Error(std::string(kTag) + "the store " + file_.string() +
+                                 " was removed while open; everything it holds is written to a fresh file");
+            } else {
+                // The -wal and -shm left at the path are this connection's, not the newcomer's;
+                // SQLite drops them when the fresh file is opened.
+                MoveAside("replaced", "another file was put in its place while the store was open", false);
+            }
+        }
+        outcome = EnsureOpen(error);
+        if (outcome == Outcome::Ok) outcome = WritePending(error);
+        if (outcome != Outcome::Damaged || round > 0) break;
+        // The file went bad under us: keep it aside and write everything we hold to a fresh one.
+        EngineLog::Error(std::string(kTag) + error);
+        StartOverWithEverything();
+        MoveAside("corrupt", "it was found damaged while writing");
+    }
+    if (outcome != Outcome::Ok) {
+        NoteFailure(outcome, error);
+        return false;  // the writes stay pending
+    }
+    NoteSuccess();
+    return true;
+}
+
+KeyValueStore::Outcome KeyValueStore::WritePending(std::string& error) {
+    if (!HasPendingWrites()) return Outcome::Ok;
     const auto prepared = [this](StatementPtr& statement, const char* sql) {
         if (!statement) statement.reset(Prepare(db_, sql));
         return statement != nullptr;
     };
-    std::string error;
     const bool ready =
         prepared(begin_, "BEGIN IMMEDIATE") && prepared(commit_, "COMMIT") && prepared(rollback_, "ROLLBACK");
-    if (!ready || !Run(db_, begin_.get(), &error)) {
+    int rc = ready ? Run(db_, begin_.get(), &error) : sqlite3_errcode(db_);
+    if (rc != SQLITE_DONE) {
         if (!ready) error = sqlite3_errmsg(db_);
-        EngineLog::Error(std::string(kTag) + "cannot begin a commit: " + error);
-        return false;
+        error = "cannot begin a commit to " + file_.string() + ": " + error;
+        return Classify(rc);
     }
-    bool ok = true;
-    if (deleteAll_) ok = Exec(db_, "DELETE FROM kv", &error);
+    rc = SQLITE_OK;
+    if (deleteAll_) rc = Exec(db_, "DELETE FROM kv", &error);
     if (!upsert_ || !remove_) {
         upsert_.reset(Prepare(db_, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)"));
         remove_.reset(Prepare(db_, "DELETE FROM kv WHERE key = ?1"));
     }
-    ok = ok && upsert_ && remove_;
-    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+    if (rc == SQLITE_OK && (!upsert_ || !remove_)) {
+        rc = sqlite3_errcode(db_);
+        if (rc == SQLITE_OK) rc = SQLITE_ERROR;
+        error = sqlite3_errmsg(db_);
+    }
+    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
         const std::string& key = *it;
         auto found = values_.find(key);
         sqlite3_stmt* st = found == values_.end() ? remove_.get() : upsert_.get();
@@ -259,8 +376,9 @@ bool KeyValueStore::Commit() {
                 sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
             }
         }
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            ok = false;
+        const int step = sqlite3_step(st);
+        if (step != SQLITE_DONE) {
+            rc = step;
             error = sqlite3_errmsg(db_);
         }
     }
@@ -270,28 +388,44 @@ bool KeyValueStore::Commit() {
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
     }
-    if (ok && !Run(db_, commit_.get(), &error)) ok = false;
-    if (!ok) {
-        const int code = sqlite3_errcode(db_) & 0xff;
-        EngineLog::Error(std::string(kTag) + "commit to " + file_.string() + " failed: " + error);
+    if (rc == SQLITE_OK) {
+        const int done = Run(db_, commit_.get(), &error);
+        if (done != SQLITE_DONE) rc = done;
+    }
+    if (rc != SQLITE_OK) {
+        error = "commit to " + file_.string() + " failed: " + error;
         Run(db_, rollback_.get());
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
-            // The file went bad under us: keep it aside and write everything we hold to a fresh one.
-            Close();
-            MoveAside("it was found damaged while writing");
-            if (!OpenFile()) {
-                Close();
-                return false;
-            }
-            deleteAll_ = false;
-            for (const auto& [key, value] : values_) dirty_.insert(key);
-            return Commit();
-        }
-        return false;  // the writes stay pending
+        return Classify(rc) == Outcome::Ok ? Outcome::Failed : Classify(rc);
     }
     dirty_.clear();
     deleteAll_ = false;
-    return true;
+    return Outcome::Ok;
+}
+
+void KeyValueStore::NoteFailure(Outcome outcome, const std::string& error) {
+    ++failures_;
+    // Tries come after 1, 2, 4, ... Save calls, so a failure that stays costs a few tries a minute at most.
+    const uint64_t gap = std::min<uint64_t>(kMaxSaveGap, uint64_t{1} << std::min(failures_ - 1, 20));
+    nextTry_ = saveCalls_ + gap;
+    const std::string what = outcome == Outcome::Busy ? " (locked by another process; it is left as it is)" : "";
+    if (error != lastFailure_) {
+        lastFailure_ = error;
+        EngineLog::Error(std::string(kTag) + error + what +
+                         "; changes are kept in memory and not saved until a later try succeeds");
+    } else if (failures_ % kRemindEvery == 0) {
+        EngineLog::Error(std::string(kTag) + "still failing after " + std::to_string(failures_) +
+                         " tries: " + error + what + "; changes are kept in memory and not saved");
+    }
+}
+
+void KeyValueStore::NoteSuccess() {
+    if (failures_ > 0) {
+        EngineLog::Info(std::string(kTag) + "saving to " + file_.string() + " resumed after " +
+                        std::to_string(failures_) + " failed tries");
+    }
+    failures_ = 0;
+    nextTry_ = 0;
+    lastFailure_.clear();
 }
 
 }  // namespace engine

@@ -9,6 +9,21 @@
 // the writes of the current frame.
 // A key holds one value of one kind; reading it as another kind gives the
 // default, and writing another kind replaces it.
+//
+// Nothing the store holds is dropped because the disk misbehaves:
+// - Only a file SQLite reports as damaged is moved aside (never deleted), and
+//   everything the store holds is written to a fresh file in its place.
+// - A file that is locked by another process, or that cannot be read or written
+//   for any other reason (permissions, a table the store did not make), is left
+//   as it is. Values stay in memory and pending; later Saves try again. Once a
+//   file that could not be read at open is read, its values join the store, and
+//   writes made in the meantime win over them.
+// - A file removed or replaced while the store is open is noticed before the
+//   next commit (a replacement is moved aside), and everything the store holds
+//   is written to a fresh file at the path.
+// - A commit that keeps failing is tried again after 1, 2, 4, ... Save calls, at
+//   most kMaxSaveGap apart; it is logged once per distinct failure and then every
+//   kRemindEvery tries, and once more when saving resumes.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +41,8 @@ namespace engine {
 
 class KeyValueStore {
 public:
-    // Opens (or creates) the store file; a file SQLite cannot open or finds
-    // corrupt is moved aside with a logged error and a fresh store is started.
+    // Opens (or creates) the store file and reads it; see above for a file that
+    // is damaged or cannot be read now.
     explicit KeyValueStore(std::filesystem::path file);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -42,14 +57,21 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Commits pending writes now. Returns false when the disk write failed
-    // (the values stay pending and are tried again).
+    // Commits pending writes, unless the last tries failed and the next one is
+    // not due yet. Returns false when nothing could be committed (the values stay
+    // pending and are tried again by a later Save).
     bool Save();
+
+    // Longest gap between tries of a failing commit, in Save calls (a minute of frames at 60 Hz).
+    static constexpr uint64_t kMaxSaveGap = 3600;
+    // A failure that does not change is logged again every this many tries.
+    static constexpr int kRemindEvery = 8;
 
     bool HasPendingWrites() const { return deleteAll_ || !dirty_.empty(); }
     size_t Count() const { return values_.size(); }
     const std::filesystem::path& file() const { return file_; }
-    // Files moved aside because they could not be read (for diagnostics and tests).
+    // Files moved aside because they were damaged, or were put in place of the
+    // store's file while it was open (for diagnostics and tests).
     const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
 
 private:
@@ -59,11 +81,25 @@ private:
     };
     using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    bool OpenFile();
-    bool LoadAll();
+    // How an attempt on the file ended; only Damaged lets the file be moved aside.
+    enum class Outcome { Ok, Busy, Damaged, Failed };
+    static Outcome Classify(int sqliteResult);
+
+    Outcome OpenFile(std::string& error);
+    Outcome LoadAll(std::string& error);
+    // Opens and reads the file unless that is done; moves a damaged one aside.
+    Outcome EnsureOpen(std::string& error);
     void Close();
-    void MoveAside(const std::string& reason);
+    // Renames the file (with its -wal and -shm when they belong to it) to <file>.<label>-<time>.
+    void MoveAside(const char* label, const std::string& reason, bool withSideFiles = true);
+    // True when the file at the path is no longer the one the connection has open.
+    bool FileWasRemovedOrReplaced();
+    // Everything held is written again by the next commit, to a file opened anew.
+    void StartOverWithEverything();
     bool Commit();
+    Outcome WritePending(std::string& error);
+    void NoteFailure(Outcome outcome, const std::string& error);
+    void NoteSuccess();
     void MarkDirty(const std::string& key);
 
     std::filesystem::path file_;
@@ -75,6 +111,14 @@ private:
     std::unordered_set<std::string> dirty_;
     bool deleteAll_ = false;
     std::vector<std::filesystem::path> setAside_;
+    // The file has been read into values_; until then every key held is dirty.
+    bool loaded_ = false;
+    // Identity (device, inode) of the open file, to notice it being removed or replaced.
+    uint64_t fileDevice_ = 0, fileInode_ = 0;
+    // Back-off of failing commits, counted in Save calls.
+    uint64_t saveCalls_ = 0, nextTry_ = 0;
+    int failures_ = 0;
+    std::string lastFailure_;
 };
 
 }  // namespace engine

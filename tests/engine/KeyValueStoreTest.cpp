@@ -289,4 +289,220 @@ TEST_F(KeyValueStoreTest, AFileDamagedWhileOpenIsSetAsideAndEverythingGoesToAFre
     EXPECT_EQ(reopened.GetInt("later"), 2);
 }
 
+// A second connection that holds the file's write lock (and, for a file in rollback-journal
+// mode, keeps readers out too) until Release or destruction, as another process would.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        rc_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveLock() { Release(); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    int rc() const { return rc_; }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+// Saves until a commit goes through; the number of calls it took, or -1 after `limit` calls.
+int SavesUntilCommitted(KeyValueStore& store, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+        if (store.Save()) return i;
+    }
+    return -1;
+}
+
+void RemoveWithSideFiles(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
+TEST_F(KeyValueStoreTest, ALockedFileAtOpenIsLeftAloneAndReadOnceTheLockGoes) {
+    {
+        KeyValueStore store(file());
+        store.SetInt("a", 1);
+        store.SetString("b", "kept");
+    }
+    // In rollback-journal mode an exclusive lock keeps readers out, so the store cannot even read it.
+    ASSERT_EQ(ExecOn(file(), "PRAGMA journal_mode=DELETE"), SQLITE_OK);
+    ExclusiveLock lock(file());
+    ASSERT_EQ(lock.rc(), SQLITE_OK);
+
+    KeyValueStore store(file());
+    EXPECT_TRUE(store.setAside().empty()) << "a locked file is no damage";
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_EQ(log.Count(LogType::Error, "moved aside"), 0);
+    EXPECT_GE(log.Count(LogType::Error, "not saved"), 1);
+    store.SetInt("c", 3);
+    EXPECT_TRUE(store.HasPendingWrites());
+
+    lock.Release();
+    EXPECT_EQ(SavesUntilCommitted(store, 4), 1) << "the first Save after the lock goes reads and commits";
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(store.GetInt("a"), 1) << "what the file held is read once it can be";
+    EXPECT_EQ(store.GetString("b"), "kept");
+    EXPECT_TRUE(store.setAside().empty());
+    EXPECT_EQ(AllOnDisk(file()),
+              (std::map<std::string, std::string>{{"a", "1:1"}, {"b", "3:kept"}, {"c", "1:3"}}));
+}
+
+TEST_F(KeyValueStoreTest, WritesMadeWhileTheFileCannotBeReadWinOverWhatItHeld) {
+    {
+        KeyValueStore store(file());
+        store.SetInt("changed", 1);
+        store.SetInt("deleted", 2);
+        store.SetInt("untouched", 3);
+    }
+    ASSERT_EQ(ExecOn(file(), "PRAGMA journal_mode=DELETE"), SQLITE_OK);
+    ExclusiveLock lock(file());
+    ASSERT_EQ(lock.rc(), SQLITE_OK);
+    KeyValueStore store(file());
+    store.SetInt("changed", 10);
+    store.SetInt("deleted", 20);
+    store.DeleteKey("deleted");
+    lock.Release();
+    EXPECT_EQ(SavesUntilCommitted(store, 4), 1);
+    EXPECT_EQ(store.GetInt("changed"), 10);
+    EXPECT_FALSE(store.HasKey("deleted"));
+    EXPECT_EQ(store.GetInt("untouched"), 3);
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"changed", "1:10"}, {"untouched", "1:3"}}));
+}
+
+TEST_F(KeyValueStoreTest, ALockedFileAtCommitKeepsTheWritesForALaterSave) {
+    KeyValueStore store(file());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    ExclusiveLock lock(file());
+    ASSERT_EQ(lock.rc(), SQLITE_OK);
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasPendingWrites());
+    EXPECT_TRUE(store.setAside().empty());
+    EXPECT_EQ(store.GetInt("a"), 2);
+    lock.Release();
+    EXPECT_GE(SavesUntilCommitted(store, 4), 1);
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"a", "1:2"}}));
+}
+
+TEST_F(KeyValueStoreTest, ARemovedFileIsWrittenAfreshWithEverythingTheStoreHolds) {
+    KeyValueStore store(file());
+    store.SetInt("old", 1);
+    store.SetString("text", "before");
+    ASSERT_TRUE(store.Save());
+    RemoveWithSideFiles(file());
+    store.SetInt("new", 2);
+    EXPECT_TRUE(store.Save());
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    EXPECT_GE(log.Count(LogType::Error, "removed"), 1);
+
+    KeyValueStore reopened(file());
+    EXPECT_EQ(reopened.GetInt("old"), 1);
+    EXPECT_EQ(reopened.GetString("text"), "before");
+    EXPECT_EQ(reopened.GetInt("new"), 2);
+    EXPECT_EQ(reopened.Count(), 3u);
+
+    store.SetInt("later", 3);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk(file(), "later"), "3") << "the fresh file takes the commits after it";
+}
+
+TEST_F(KeyValueStoreTest, ARemovedFolderIsMadeAgain) {
+    KeyValueStore store(file());
+    store.SetInt("old", 1);
+    ASSERT_TRUE(store.Save());
+    std::filesystem::remove_all(file().parent_path());
+    store.SetInt("new", 2);
+    EXPECT_TRUE(store.Save());
+    KeyValueStore reopened(file());
+    EXPECT_EQ(reopened.GetInt("old"), 1);
+    EXPECT_EQ(reopened.GetInt("new"), 2);
+}
+
+TEST_F(KeyValueStoreTest, AReplacedFileIsKeptAsideAndEverythingGoesToAFreshOne) {
+    KeyValueStore store(file());
+    store.SetInt("old", 1);
+    ASSERT_TRUE(store.Save());
+    const std::filesystem::path other = temp.path() / "other.sqlite";
+    ASSERT_EQ(ExecOn(other, "CREATE TABLE foreign_data (x); INSERT INTO foreign_data VALUES (42)"), SQLITE_OK);
+    std::filesystem::rename(other, file());
+    store.SetInt("new", 2);
+    EXPECT_TRUE(store.Save());
+
+    ASSERT_EQ(store.setAside().size(), 1u) << "the file put in place is not ours to overwrite";
+    EXPECT_EQ(ExecOn(store.setAside()[0], "SELECT x FROM foreign_data"), SQLITE_OK);
+    KeyValueStore reopened(file());
+    EXPECT_EQ(reopened.GetInt("old"), 1);
+    EXPECT_EQ(reopened.GetInt("new"), 2);
+    EXPECT_EQ(reopened.Count(), 2u);
+}
+
+// Replaces the store's table under it with one of other columns, which no commit can write to.
+void BreakSchema(const std::filesystem::path& file) {
+    ASSERT_EQ(ExecOn(file, "DROP TABLE kv; CREATE TABLE kv (name TEXT, data BLOB)"), SQLITE_OK);
+}
+
+void MendSchema(const std::filesystem::path& file) {
+    ASSERT_EQ(ExecOn(file, "DROP TABLE kv; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                           " value) WITHOUT ROWID"),
+              SQLITE_OK);
+}
+
+TEST_F(KeyValueStoreTest, ACommitThatKeepsFailingBacksOffAndSaysNothingIsSaved) {
+    KeyValueStore store(file());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    BreakSchema(file());
+    store.SetInt("a", 2);
+    store.SetString("b", "pending");
+    log.Clear();
+    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(store.Save());
+    const int errors = log.Count(LogType::Error);
+    EXPECT_GE(errors, 1);
+    EXPECT_LE(errors, 12) << "a failure that does not go away is not logged every frame";
+    EXPECT_GE(log.Count(LogType::Error, "not saved"), 1);
+    EXPECT_TRUE(store.HasPendingWrites());
+    EXPECT_TRUE(store.setAside().empty()) << "a file the store cannot write to is no damage";
+    EXPECT_EQ(store.GetInt("a"), 2);
+
+    MendSchema(file());
+    const int calls = SavesUntilCommitted(store, 4000);
+    EXPECT_GE(calls, 1) << "saving comes back within the longest gap between tries";
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(log.Count(LogType::Info, "resumed"), 1);
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"a", "1:2"}, {"b", "3:pending"}}));
+
+    // After it works again, a new failure is tried again at once and is reported again.
+    BreakSchema(file());
+    store.SetInt("c", 3);
+    log.Clear();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    MendSchema(file());
+    EXPECT_TRUE(store.Save()) << "the back-off starts over after a success";
+}
+
+// A file whose table the store did not make is kept aside at open, like a
+// damaged one, and saving goes on in a fresh file.
+TEST_F(KeyValueStoreTest, AForeignSchemaAtOpenIsKeptAsideAndSavingGoesOn) {
+    std::filesystem::create_directories(file().parent_path());
+    ASSERT_EQ(ExecOn(file(), "CREATE TABLE kv (name TEXT, data BLOB); INSERT INTO kv VALUES ('theirs', x'01')"),
+              SQLITE_OK);
+    KeyValueStore store(file());
+    ASSERT_EQ(store.setAside().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(store.setAside().front())) << "the foreign file is kept";
+    store.SetInt("mine", 7);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"mine", "1:7"}}));
+}
+
 }  // namespace
