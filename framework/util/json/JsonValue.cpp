@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/LimitedJson.h"
+
 namespace ZendricCore {
 
 namespace {
@@ -287,31 +289,6 @@ int NestingDepth(std::string_view text, int limit) {
     }
     return deepest;
 }
-
-// The document builder Json::parse itself uses, so the tree is the one it
-// gives, stopping the parse at the first array or object that opens deeper
-// than `limit`: the limit costs a counter instead of a pass over the text.
-class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
-    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
-
-public:
-    DepthLimitedBuilder(Json& root, int limit) : Builder(root), limit_(limit) {}
-
-    bool start_object(std::size_t n) { return ++depth_ <= limit_ && Builder::start_object(n); }
-    bool end_object() {
-        --depth_;
-        return Builder::end_object();
-    }
-    bool start_array(std::size_t n) { return ++depth_ <= limit_ && Builder::start_array(n); }
-    bool end_array() {
-        --depth_;
-        return Builder::end_array();
-    }
-
-private:
-    int depth_ = 0;
-    const int limit_;
-};
 
 std::string TooDeepText(int limit) { return "nesting deeper than " + std::to_string(limit) + " levels"; }
 
@@ -617,7 +594,7 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* er
     std::unique_ptr<Node, NodeDeleter> node(new Node{});
     try {
         // The builder is the only one to stop the parse; syntax errors throw.
-        DepthLimitedBuilder builder(node->json, kMaxDepth);
+        engine::DepthLimitedBuilder<Json> builder(node->json, kMaxDepth);
         if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
             if (error) *error = TooDeepText(kMaxDepth);
             return std::nullopt;
