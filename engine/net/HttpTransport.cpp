@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/LoggedAddress.h"
+#include "engine/net/UrlScheme.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/ServiceThread.h"
 
@@ -35,22 +36,6 @@ struct HttpGet::Shared {
 };
 
 namespace {
-
-// The URL's scheme in lower case, as RFC 3986 defines it (a letter, then
-// letters, digits, "+", "-" or ".", up to the first ":"; case does not
-// matter); empty when the URL does not start with one.
-std::string SchemeOf(const std::string& url) {
-    const auto colon = url.find(':');
-    if (colon == std::string::npos || colon == 0 || std::isalpha(static_cast<unsigned char>(url[0])) == 0)
-        return {};
-    std::string scheme;
-    for (size_t i = 0; i < colon; ++i) {
-        const auto c = static_cast<unsigned char>(url[i]);
-        if (std::isalnum(c) == 0 && c != '+' && c != '-' && c != '.') return {};
-        scheme += static_cast<char>(std::tolower(c));
-    }
-    return scheme;
-}
 
 long ToMillis(float seconds) {
     return static_cast<long>(static_cast<double>(seconds) * 1000.0 + 0.5);
@@ -243,7 +228,7 @@ private:
         // A secure request never follows a redirect to a plain one: only a
         // plain request may, and any other address (one whose scheme cannot
         // be read included) keeps to https.
-        const bool plain = SchemeOf(t.options.url) == "http";
+        const bool plain = UrlScheme(t.options.url) == "http";
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);

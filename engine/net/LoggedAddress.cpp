@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/net/UrlScheme.h"
+
 namespace engine {
 
 namespace {
@@ -43,16 +45,10 @@ std::string Unreadable(std::string_view url) {
 }  // namespace
 
 std::string LoggedAddress(std::string_view url) {
-    // scheme: a letter, then letters, digits, "+", "-" or "."; then "://".
-    const auto schemeEnd = url.find("://");
-    if (schemeEnd == std::string_view::npos || schemeEnd == 0 || !IsAlpha(url[0])) return Unreadable(url);
-    const std::string_view scheme = url.substr(0, schemeEnd);
-    if (!std::all_of(scheme.begin(), scheme.end(),
-                     [](char c) { return IsAlnum(c) || c == '+' || c == '-' || c == '.'; })) {
-        return Unreadable(url);
-    }
+    const std::string scheme = UrlScheme(url);
+    if (scheme.empty() || url.substr(scheme.size(), 3) != "://") return Unreadable(url);
 
-    const size_t authorityStart = schemeEnd + 3;
+    const size_t authorityStart = scheme.size() + 3;
     const size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
     std::string_view authority = url.substr(authorityStart, authorityEnd - authorityStart);
     // User information ("user:password@") is left out whatever it holds.
@@ -82,7 +78,7 @@ std::string LoggedAddress(std::string_view url) {
         }
     }
 
-    std::string shown = Lower(scheme) + "://" + host;
+    std::string shown = scheme + "://" + host;
     if (!port.empty()) shown += ":" + std::string(port);
     const std::string_view rest = url.substr(authorityEnd);
     if (!rest.empty() && rest != "/") shown += "/…";

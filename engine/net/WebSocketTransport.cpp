@@ -22,6 +22,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/LoggedAddress.h"
+#include "engine/net/UrlScheme.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/ServiceThread.h"
 
@@ -102,15 +103,13 @@ std::optional<Target> ParseUrl(const std::string& url, std::string& why) {
         why = "not a WebSocket URL";
         return std::nullopt;
     }
-    std::string scheme = url.substr(0, schemeEnd);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    std::string scheme = UrlScheme(url);
+    if (scheme.size() != schemeEnd) scheme.clear();  // the scheme must end at the "://"
     if (scheme == "wss") {
         t.secure = true;
     } else if (scheme != "ws") {
         // Named only when it reads as a scheme: anything else may be part of a token.
-        const bool readable = LoggedAddress(url).find("://") != std::string::npos;
-        why = readable ? "unsupported scheme \"" + scheme + "\"" : "unsupported scheme";
+        why = scheme.empty() ? "unsupported scheme" : "unsupported scheme \"" + scheme + "\"";
         return std::nullopt;
     }
     const size_t authStart = schemeEnd + 3;
