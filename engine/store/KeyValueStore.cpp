@@ -198,7 +198,7 @@ void KeyValueStore::Close() {
     db_ = nullptr;
 }
 
-void KeyValueStore::MoveAside(const char* label, const std::string& reason, bool withSideFiles) {
+void KeyValueStore::MoveAside(const char* label, const std::string& reason, SideFiles sideFiles) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -214,7 +214,7 @@ void KeyValueStore::MoveAside(const char* label, const std::string& reason, bool
         return;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (!withSideFiles) break;
+        if (sideFiles == SideFiles::Keep) break;
         const std::filesystem::path side = file_.string() + suffix;
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, aside.string() + suffix, ec);
     }
@@ -312,7 +312,8 @@ bool KeyValueStore::Commit() {
             } else {
                 // The -wal and -shm left at the path are this connection's, not the newcomer's;
                 // SQLite drops them when the fresh file is opened.
-                MoveAside("replaced", "another file was put in its place while the store was open", false);
+                MoveAside("replaced", "another file was put in its place while the store was open",
+                          SideFiles::Keep);
             }
         }
         outcome = EnsureOpen(error);

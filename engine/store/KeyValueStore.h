@@ -91,7 +91,10 @@ private:
     Outcome EnsureOpen(std::string& error);
     void Close();
     // Renames the file (with its -wal and -shm when they belong to it) to <file>.<label>-<time>.
-    void MoveAside(const char* label, const std::string& reason, bool withSideFiles = true);
+    // The -wal and -shm files go with a file of this store's own, and stay for
+    // a file another process put in its place.
+    enum class SideFiles { Move, Keep };
+    void MoveAside(const char* label, const std::string& reason, SideFiles sideFiles = SideFiles::Move);
     // True when the file at the path is no longer the one the connection has open.
     bool FileWasRemovedOrReplaced();
     // Everything held is written again by the next commit, to a file opened anew.
