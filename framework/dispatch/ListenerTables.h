@@ -74,6 +74,7 @@ public:
     void Add(size_t tier, KeyArg key, Callback cb) {
         Entry& entry = Obtain(key);
         Writable(entry, tier).push_back(std::move(cb));
+        Refresh(entry, tier);
         if (!(entry.mask & Bit(tier))) {
             entry.mask |= Bit(tier);
             ++tierCount_;
@@ -95,6 +96,7 @@ public:
         const auto index = at - list.begin();
         List& writable = Writable(*entry, tier);
         writable.erase(writable.begin() + index);
+        Refresh(*entry, tier);
     }
 
     bool Has(size_t tier, KeyArg key, const Callback& cb) const {
@@ -128,7 +130,7 @@ public:
         WalkTiers(key, *entry, owner, call, std::make_index_sequence<Tiers>{});
         if constexpr (Once == OnceTier::Last) {
             // The key is still being dispatched, so Detach sets the list aside for Settle.
-            if (entry->mask & Bit(Tiers - 1)) exclusive([&] { Detach(*entry, Tiers - 1); });
+            if (entry->mask & Bit(Tiers - 1)) DropOnceTier(*entry, exclusive);
         }
     }
 
@@ -145,8 +147,15 @@ public:
     }
 
 private:
+    // A tier's callbacks as the walk reads them, kept beside the list so that a
+    // dispatch reaches the callbacks without going through the list.
+    struct Span {
+        const Callback* first = nullptr;
+        const Callback* last = nullptr;
+    };
     // The tiers of one key.
     struct Entry {
+        std::array<Span, Tiers> spans;     // the lists' elements, empty while the tier is empty
         std::array<ListPtr, Tiers> lists;  // null while the tier is empty
         uint32_t mask = 0;                 // bit t: lists[t] holds callbacks
         uint32_t visits = 0;               // dispatches of the key in progress, | kSetAside
@@ -159,22 +168,21 @@ private:
     template <typename Exclusive>
     class Visit {
     public:
-        // Dispatches of a key nest, so the count is put back rather than
-        // decremented. It is still as this dispatch set it unless a list was set
-        // aside meanwhile: then the outermost dispatch settles, and an inner one
-        // passes the mark on.
+        // Dispatches of a key nest and each counts itself in and out. Unless a
+        // list was set aside meanwhile, leaving is a decrement; with the mark set,
+        // the outermost dispatch settles and an inner one leaves the mark on.
         Visit(ListenerTables& tables, KeyArg key, Entry& entry, Exclusive& exclusive)
-            : tables_(tables), key_(key), entry_(entry), exclusive_(exclusive), outer_(entry.visits) {
-            entry_.visits = outer_ + 1;
+            : tables_(tables), key_(key), entry_(entry), exclusive_(exclusive) {
+            ++entry_.visits;
         }
         ~Visit() {
-            if (entry_.visits == outer_ + 1) [[likely]] {
-                entry_.visits = outer_;
-            } else if (outer_ == 0) {
+            if (!(entry_.visits & kSetAside)) [[likely]] {
+                --entry_.visits;
+            } else if (entry_.visits == (kSetAside | 1)) {
                 entry_.visits = 0;
                 tables_.Settle(key_, entry_, exclusive_);
             } else {
-                entry_.visits = outer_ | kSetAside;
+                --entry_.visits;
             }
         }
         Visit(const Visit&) = delete;
@@ -185,31 +193,37 @@ private:
         KeyArg key_;
         Entry& entry_;
         Exclusive& exclusive_;
-        uint32_t outer_;
     };
 
     static constexpr uint32_t Bit(size_t tier) { return uint32_t{1} << tier; }
 
+    // Points the tier's span at its list, after every change of the list.
+    static void Refresh(Entry& entry, size_t tier) {
+        const List* list = entry.lists[tier].get();
+        entry.spans[tier] = list ? Span{list->data(), list->data() + list->size()} : Span{};
+    }
+
     // The tiers in order; the mask is read afresh before each, since a tier may fill or empty later ones.
     template <typename Owner, typename Call, size_t... Tier>
     void WalkTiers(KeyArg key, const Entry& entry, Owner owner, Call call, std::index_sequence<Tier...>) {
-        ((entry.mask & Bit(Tier) ? Walk(key, *entry.lists[Tier], owner, call) : void()), ...);
+        ((entry.mask & Bit(Tier) ? Walk(key, entry.spans[Tier], owner, call) : void()), ...);
     }
 
     // The list is not changed during the walk (copy on write), so it is walked as it is.
     template <typename Owner, typename Call>
-    static void Walk(KeyArg key, const List& list, Owner owner, Call call) {
-        const auto first = list.begin(), end = list.end();
-        if (std::next(first) == end) [[likely]] {
+    static void Walk(KeyArg key, Span span, Owner owner, Call call) {
+        const Callback* first = span.first;
+        const Callback* end = span.last;
+        if (first + 1 == end) [[likely]] {
             call(*first);
         } else {
             WalkSeveral(key, first, end, owner, call);
         }
     }
 
+    // Kept out of line so that the one-callback path stays short.
     template <typename Owner, typename Call>
-    static void WalkSeveral(KeyArg key, typename List::const_iterator it, typename List::const_iterator end,
-                            Owner owner, Call call) {
+    [[gnu::noinline]] static void WalkSeveral(KeyArg key, const Callback* it, const Callback* end, Owner owner, Call call) {
         for (; it != end; ++it) {
             try {
                 call(*it);
@@ -228,6 +242,12 @@ private:
         } else {
             detail::LogListenerException(owner, ToText(key), what);
         }
+    }
+
+    // Out of line: most dispatches find no once-only callbacks.
+    template <typename Exclusive>
+    [[gnu::noinline]] void DropOnceTier(Entry& entry, Exclusive& exclusive) {
+        exclusive([&] { Detach(entry, Tiers - 1); });
     }
 
     // After the outermost dispatch of a key: the lists set aside go back to the
@@ -259,6 +279,7 @@ private:
     // being dispatched, which sets it aside instead.
     ListPtr Detach(Entry& entry, size_t tier) {
         ListPtr list = std::move(entry.lists[tier]);
+        entry.spans[tier] = Span{};
         entry.mask &= ~Bit(tier);
         --tierCount_;
         if (entry.visits == 0) return list;
@@ -281,6 +302,7 @@ private:
         for (ListPtr& list : entry.lists) {
             if (list) SetAside(entry, std::move(list));
         }
+        entry.spans = {};
         entry.mask = 0;
         return true;
     }
