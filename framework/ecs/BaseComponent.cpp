@@ -1,0 +1,7 @@
+#include "framework/ecs/BaseComponent.h"
+
+namespace ZendricCore {
+
+void BaseComponent::Dispose() {}
+
+}  // namespace ZendricCore

@@ -1,0 +1,7 @@
+#include "framework/ecs/BaseComponentDelay.h"
+
+namespace ZendricCore {
+
+void BaseComponentDelay::Dispose() {}
+
+}  // namespace ZendricCore

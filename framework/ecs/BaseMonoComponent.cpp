@@ -1,0 +1,7 @@
+#include "framework/ecs/BaseMonoComponent.h"
+
+namespace ZendricCore {
+
+void BaseMonoComponent::Dispose() {}
+
+}  // namespace ZendricCore

@@ -1,0 +1,7 @@
+#include "framework/ecs/BaseMonoComponentDelay.h"
+
+namespace ZendricCore {
+
+void BaseMonoComponentDelay::Dispose() {}
+
+}  // namespace ZendricCore

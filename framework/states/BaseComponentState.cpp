@@ -1,0 +1,13 @@
+#include "framework/states/BaseComponentState.h"
+
+namespace ZendricCore {
+
+void BaseComponentState::OnEnter(IState* previous, const std::any& info, const std::any& extra) {
+    if (_onEnter) _onEnter->Invoke(previous, info, extra);
+}
+
+void BaseComponentState::OnLeave(IState* next, const std::any& info, const std::any& extra) {
+    if (_onLeave) _onLeave->Invoke(next, info, extra);
+}
+
+}  // namespace ZendricCore
