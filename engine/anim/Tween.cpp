@@ -488,6 +488,11 @@ const std::string& Tween::id() const {
     return c ? c->id : kEmpty;
 }
 
+bool Tween::recyclable() const {
+    auto c = core_.lock();
+    return c && c->recyclable;
+}
+
 Tween& Tween::SetDelay(float seconds) {
     if (auto c = Lock(); c && !c->started) c->delay = c->delayLeft = std::max(0.0f, seconds);
     return *this;

@@ -87,6 +87,7 @@ public:
     float elapsed() const;   // played time in the current loop
     int completedLoops() const;
     const std::string& id() const;
+    bool recyclable() const;
 
     Tween& SetDelay(float seconds);
     Tween& SetEase(Ease ease);

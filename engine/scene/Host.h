@@ -1,6 +1,7 @@
 #pragma once
 // The engine host: owns the scene, runs the frame loop, keeps the clocks and
-// the application and device facts, and schedules routines.
+// the application and device facts, stands in for the system clipboard and
+// browser, and schedules routines.
 //
 // One host exists at a time (Host::Current()). Tests drive it with Step(),
 // a virtual clock that advances by a given delta per frame; the executable
@@ -29,6 +30,14 @@ const char* PlatformName(Platform p);
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 enum class GraphicsDeviceType { Null, OpenGLES3, Vulkan, Metal, OpenGLCore };
 
+// One network interface as the system lists it. The hardware address is the
+// system's text of it (upper-case hexadecimal without separators), empty for
+// interfaces without one (loopback, tunnels).
+struct NetworkInterfaceFacts {
+    std::string name;
+    std::string hardwareAddress;
+};
+
 struct ApplicationFacts {
     Platform platform = Platform::LinuxPlayer;
     bool isEditor = false;
@@ -51,6 +60,8 @@ struct DeviceFacts {
     float dpi = 320;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool isLittleEndian = true;
+    // In the order the system lists them; a plain device has no address on loopback.
+    std::vector<NetworkInterfaceFacts> networkInterfaces = {{"lo", ""}, {"eth0", "0200AC11D0E5"}};
 };
 
 enum class KeyCode { Escape, Home, Menu };  // Escape is the Back key on Android
@@ -136,6 +147,14 @@ public:
     DeviceFacts& device() { return device_; }
     const DeviceFacts& device() const { return device_; }
     void Quit();
+    // The system clipboard; off the phone the host keeps its text.
+    void SetClipboardText(std::string text) { clipboardText_ = std::move(text); }
+    const std::string& clipboardText() const { return clipboardText_; }
+    // Hands an address to the system browser. Off the phone no browser exists:
+    // the addresses are kept, in order, so tests can read what was opened.
+    // Nothing is logged, since an address may carry personal text in its query.
+    void OpenURL(std::string url) { openedUrls_.push_back(std::move(url)); }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     bool quitRequested() const { return quitRequested_; }
     bool isQuitting() const { return quitting_; }
     // The host is being torn down: nothing new should be created.
@@ -203,6 +222,8 @@ private:
     ApplicationFacts app_;
     DeviceFacts device_;
     std::string sceneName_ = "0_Main";
+    std::string clipboardText_;
+    std::vector<std::string> openedUrls_;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Ref<Component>> components_;  // every component, in creation order

@@ -1,64 +1,37 @@
 #pragma once
 // Text formatting with numbered placeholders, as in "[Loader]Load {0} in {1} s".
+//
+// "{N}" writes argument N as ToText does. "{N:format}" lays a number out:
+//   "00", "0.00", ".0"  at least as many integer digits as there are zeros
+//                       before the point (zero-filled after the sign), exactly
+//                       as many decimals as there are zeros after it;
+//   "D" / "dN"          an integer with at least N digits;
+//   "F" / "fN"          N decimals (2 when N is left out).
+// Texts and booleans ignore the item format. "{{" and "}}" give braces. A
+// placeholder without an argument, or with an item format that its value does
+// not take (an unknown one, "D" on a floating-point value), is kept as it is.
 // Every value prints the same whatever the device locale.
 
-#include <concepts>
-#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
+
+#include "framework/util/text/FormatArg.h"
+#include "framework/util/text/TextSink.h"
+#include "framework/util/text/ToText.h"
 
 namespace ZendricCore {
 
-std::string ToText(std::string_view s);
-inline std::string ToText(const std::string& s) { return s; }
-inline std::string ToText(const char* s) { return s ? std::string(s) : std::string(); }
-std::string ToText(bool b);  // "True" / "False"
-std::string ToText(char c);
-std::string ToText(int64_t v);
-std::string ToText(uint64_t v);
-std::string ToText(double v);  // shortest text that reads back to the same double
-std::string ToText(float v);   // shortest text that reads back to the same float
-
-template <typename T>
-    requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-             !std::is_same_v<T, int64_t>)
-std::string ToText(T v) {
-    return ToText(static_cast<int64_t>(v));
-}
-template <typename T>
-    requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, uint64_t>)
-std::string ToText(T v) {
-    return ToText(static_cast<uint64_t>(v));
-}
-template <typename T>
-    requires std::is_enum_v<T>
-std::string ToText(T v) {
-    return ToText(static_cast<int64_t>(v));
-}
-// Objects with their own text form.
-template <typename T>
-    requires requires(const T& t) {
-        { t.ToString() } -> std::convertible_to<std::string>;
-    }
-std::string ToText(const T& v) {
-    return v.ToString();
-}
-
 namespace detail {
-std::string FormatPieces(std::string_view format, const std::string* args, size_t count);
-}
+// Writes the formatted text into the sink; false when the sink cut it (the
+// writing stops there).
+bool FormatComposite(TextSink& sink, std::string_view format, std::span<const FormatArg> args);
+std::string FormatComposite(std::string_view format, std::span<const FormatArg> args);
+}  // namespace detail
 
-// Replaces {0}, {1}, ... with the texts of the arguments; "{{" and "}}" give braces.
-// A placeholder without an argument is kept as it is.
 template <typename... Args>
 std::string StringFormat(std::string_view format, const Args&... args) {
-    if constexpr (sizeof...(Args) == 0) {
-        return detail::FormatPieces(format, nullptr, 0);
-    } else {
-        const std::string texts[] = {ToText(args)...};
-        return detail::FormatPieces(format, texts, sizeof...(Args));
-    }
+    return detail::FormatComposite(format, FormatArgs(args...));
 }
 
 }  // namespace ZendricCore
