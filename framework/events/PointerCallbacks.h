@@ -3,7 +3,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/events/MulticastAction.h"
+#include "framework/core/MulticastAction.h"
 
 namespace ZendricCore {
 

@@ -3,11 +3,11 @@
 namespace ZendricCore {
 
 void BaseComponentState::OnEnter(IState* previous, const std::any& info, const std::any& extra) {
-    if (_onEnter) _onEnter->Invoke(previous, info, extra);
+    if (_onEnter) (*_onEnter)(previous, info, extra);
 }
 
 void BaseComponentState::OnLeave(IState* next, const std::any& info, const std::any& extra) {
-    if (_onLeave) _onLeave->Invoke(next, info, extra);
+    if (_onLeave) (*_onLeave)(next, info, extra);
 }
 
 }  // namespace ZendricCore

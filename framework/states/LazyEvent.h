@@ -12,16 +12,16 @@ namespace ZendricCore {
 template <typename List>
 class LazyEvent {
 public:
-    using Listener = typename List::Listener;
+    using Listener = typename List::Callback;
 
     explicit LazyEvent(std::unique_ptr<List>& list) : list_(&list) {}
 
     void Add(Listener listener) {
         if (!*list_) *list_ = std::make_unique<List>();
-        (*list_)->AddListener(std::move(listener));
+        **list_ += std::move(listener);
     }
     void Remove(const Listener& listener) {
-        if (*list_) (*list_)->RemoveListener(listener);
+        if (*list_) **list_ -= listener;
     }
 
 private:

@@ -7,10 +7,10 @@
 
 #include "framework/states/IState.h"
 #include "framework/states/StackStateOp.h"
-#include "framework/states/StateEventList.h"
+#include "framework/core/MulticastAction.h"
 
 namespace ZendricCore {
 
-class StackStateChangeEvent : public StateEventList<IState*, StackStateOp, const std::any&> {};
+class StackStateChangeEvent : public MulticastAction<IState*, StackStateOp, const std::any&> {};
 
 }  // namespace ZendricCore

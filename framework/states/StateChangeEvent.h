@@ -6,10 +6,10 @@
 #include <any>
 
 #include "framework/states/IState.h"
-#include "framework/states/StateEventList.h"
+#include "framework/core/MulticastAction.h"
 
 namespace ZendricCore {
 
-class StateChangeEvent : public StateEventList<IState*, const std::any&, const std::any&> {};
+class StateChangeEvent : public MulticastAction<IState*, const std::any&, const std::any&> {};
 
 }  // namespace ZendricCore
