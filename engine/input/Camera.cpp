@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void Camera::Awake() { owner()->host().AddCamera(this); }
+
 int Camera::pixelWidth() const {
     return owner()->host().device().screenWidth;
 }

@@ -10,7 +10,8 @@
 //   world.z = position.z + screen.z  (screen.z: the distance in front of the camera)
 // so orthographicSize is half the screen's height in world units. The object's
 // rotation and scale are not applied. Raycasters on the camera's object find
-// what lies under a screen point.
+// what lies under a screen point. A camera joins the host's camera list when it
+// first wakes on an active object.
 
 #include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +28,8 @@ public:
     int pixelHeight() const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
+
+    void Awake() override;
 
 private:
     // World units per screen pixel; 0 on a screen without height.

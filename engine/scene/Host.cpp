@@ -426,6 +426,33 @@ void Host::SweepDead() {
 
 void Host::Quit() { quitRequested_ = true; }
 
+void Host::SetResolution(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) {
+        EngineLog::Error("[Host] SetResolution refused: " + std::to_string(width) + " x " + std::to_string(height));
+        return;
+    }
+    device_.screenWidth = width;
+    device_.screenHeight = height;
+    fullScreen_ = fullScreen;
+}
+
+void Host::AddCamera(Component* camera) {
+    if (!camera || !camera->alive()) return;
+    std::erase_if(cameras_, [](const Ref<Component>& c) { return !c; });
+    for (const auto& c : cameras_) {
+        if (c.get() == camera) return;
+    }
+    cameras_.push_back(camera->ref());
+}
+
+std::vector<Component*> Host::AllCameras() const {
+    std::vector<Component*> out;
+    for (const auto& c : cameras_) {
+        if (Component* camera = c.get()) out.push_back(camera);
+    }
+    return out;
+}
+
 void Host::ProcessQuit() {
     if (quitDone_) return;
     quitting_ = true;

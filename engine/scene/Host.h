@@ -1,7 +1,8 @@
 #pragma once
 // The engine host: owns the scene, runs the frame loop, keeps the clocks and
 // the application and device facts, stands in for the system clipboard and
-// browser, and schedules routines.
+// browser, keeps the list of cameras and the screen resolution, and schedules
+// routines.
 //
 // One host exists at a time (Host::Current()). Tests drive it with Step(),
 // a virtual clock that advances by a given delta per frame; the executable
@@ -146,6 +147,18 @@ public:
     const ApplicationFacts& app() const { return app_; }
     DeviceFacts& device() { return device_; }
     const DeviceFacts& device() const { return device_; }
+    // The screen resolution. Off the phone a request takes effect at once: the
+    // size becomes DeviceFacts screenWidth and screenHeight, which cameras and
+    // screen adaptation read. A size that is not positive in both directions is
+    // refused with an error line and changes nothing, the mode included.
+    void SetResolution(int width, int height, bool fullScreen);
+    bool fullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    // The cameras that draw the scene. A camera component joins the list once
+    // (a second add changes nothing) and leaves it by being destroyed;
+    // AllCameras lists the live ones, enabled or not, in the order they joined.
+    void AddCamera(Component* camera);
+    std::vector<Component*> AllCameras() const;
     void Quit();
     // The system clipboard; off the phone the host keeps its text.
     void SetClipboardText(std::string text) { clipboardText_ = std::move(text); }
@@ -224,6 +237,8 @@ private:
     std::string sceneName_ = "0_Main";
     std::string clipboardText_;
     std::vector<std::string> openedUrls_;
+    bool fullScreen_ = false;
+    std::vector<Ref<Component>> cameras_;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Ref<Component>> components_;  // every component, in creation order

@@ -3,6 +3,7 @@
 #include "engine/scene/Host.h"
 #include "engine/scene/Layers.h"
 #include "framework/core/AppSetting.h"
+#include "framework/core/InstanceSlot.h"
 
 namespace ZendricCore {
 
@@ -56,5 +57,38 @@ const ScreenConst& ScreenConst::Get() {
     }();
     return value;
 }
+
+namespace {
+
+struct Resolutions {
+    engine::Vec2 full;
+    engine::Vec2 current;
+    bool taken = false;
+};
+
+// Taken from the screen on first use; a new run (the test reset) takes it again.
+Resolutions& TakenResolutions() {
+    static Resolutions resolutions;
+    static const bool registered = (detail::RegisterSlotReset([] { resolutions = Resolutions{}; }), true);
+    (void)registered;
+    if (!resolutions.taken) {
+        int w = 720, h = 1280;
+        if (engine::Host* host = engine::Host::TryCurrent()) {
+            w = host->device().screenWidth;
+            h = host->device().screenHeight;
+        }
+        resolutions.full = resolutions.current = {static_cast<float>(w), static_cast<float>(h)};
+        resolutions.taken = true;
+    }
+    return resolutions;
+}
+
+}  // namespace
+
+engine::Vec2 ScreenConst::FullResolution() { return TakenResolutions().full; }
+
+engine::Vec2 ScreenConst::CurrentResolution() { return TakenResolutions().current; }
+
+void ScreenConst::SetCurrentResolution(engine::Vec2 resolution) { TakenResolutions().current = resolution; }
 
 }  // namespace ZendricCore

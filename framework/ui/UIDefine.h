@@ -120,6 +120,13 @@ struct ScreenConst {
     static const ScreenConst& Get();
     // The figures for a screen and design size (what Get computes once).
     static ScreenConst Compute(int screenWidth, int screenHeight, int designWidth, int designHeight);
+
+    // The resolutions of the display modes, in pixels. FullResolution is the
+    // screen's size when either is first asked for in a run; CurrentResolution
+    // starts equal to it and is what the application last asked the screen for.
+    static engine::Vec2 FullResolution();
+    static engine::Vec2 CurrentResolution();
+    static void SetCurrentResolution(engine::Vec2 resolution);
 };
 
 }  // namespace ZendricCore

@@ -26,6 +26,11 @@
 // with static_assert(NamesAreUnique(names)).
 // Comments inside a list must use /* */, since a // comment would swallow the
 // line continuation.
+//
+// Tables of classes registered under their own class names (modules, protocol
+// messages) add QX_NAME_TABLE_SELF_NAMED(NameList), which fails to compile when
+// a text is not exactly its member's name; the registrations then expand the
+// same list with the member as the class.
 
 #include <array>
 #include <cstddef>
@@ -58,6 +63,8 @@ constexpr bool NamesAreUnique(const std::array<const char*, N>& names) {
 #define QX_NAME_TABLE_CONSTANT_(member, text) static constexpr const char* member = text;
 #define QX_NAME_TABLE_ENTRY_(member, text) member,
 #define QX_NAME_TABLE_SLOT_(member, text) member,
+#define QX_NAME_TABLE_SELF_NAMED_CHECK_(member, text) \
+    static_assert(std::string_view(#member) == (text), "the text of " #member " must be its own name");
 
 // The members of a text table; place it inside the table's struct. The struct
 // stays open for further members; the macro leaves the access at public.
@@ -78,3 +85,6 @@ public:                                                                         
     static constexpr std::optional<std::size_t> IndexOf(std::string_view text) {                     \
         return ::ProjectApp::IndexOfName(names, text);                                               \
     }
+
+// Every text of the table is its member's own name; place it inside the struct.
+#define QX_NAME_TABLE_SELF_NAMED(NameList) NameList(QX_NAME_TABLE_SELF_NAMED_CHECK_)

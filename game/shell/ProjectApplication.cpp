@@ -1,11 +1,26 @@
 #include "game/shell/ProjectApplication.h"
 
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/Invoker.h"
+#include "engine/anim/Tween.h"
 #include "engine/scene/Host.h"
+#include "framework/app/GameMgr.h"
+#include "framework/app/GlobalMgr.h"
+#include "framework/app/LaunchFlow.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/AppSetting.h"
-#include "framework/app/LaunchFlow.h"
 #include "framework/core/LogUtil.h"
+#include "framework/core/NetConst.h"
+#include "framework/ui/UIDefine.h"
 #include "framework/util/engineutil/PrefsUtil.h"
+#include "framework/util/time/TimeUtil.h"
+#include "framework/util/tween/InvokeUtil.h"
+#include "framework/util/tween/TweenUtil.h"
+#include "game/defs/UIColors.h"
+#include "game/shell/AppResourceRegister.h"
+#include "game/shell/GameBootstrap.h"
 #include "platform/PlatformOS.h"
 
 namespace ProjectApp {
@@ -41,17 +56,48 @@ void ProjectApplication::Init() {
     }
 }
 
+const std::array<ProjectApplication::EnableStep, 13> ProjectApplication::enableSteps_{{
+    {"InvokeEnableHook", &ProjectApplication::InvokeEnableHook},
+    {"EnableFramework", &ProjectApplication::EnableFramework},
+    {"InitSDK", nullptr},
+    {"InitTweenServices", &ProjectApplication::InitTweenServices},
+    {"InitSettings", &ProjectApplication::InitSettings},
+    {"ApplyEngineSettings", &ProjectApplication::ApplyEngineSettings},
+    {"RegisterManagers", &ProjectApplication::RegisterManagers},
+    {"RegisterModules", &ProjectApplication::RegisterModules},
+    {"StartUpManagers", &ProjectApplication::StartUpManagers},
+    {"AfterStartUp", nullptr},
+    {"ApplyBuildSettings", &ProjectApplication::ApplyBuildSettings},
+    {"InitDisplayModes", &ProjectApplication::InitDisplayModes},
+    {"StartUpGameMain", &ProjectApplication::StartUpGameMain},
+}};
+
 void ProjectApplication::Enable() {
-    LaunchFlow::InvokeEnableHook();
-    ZCApplication::Enable();
-    InitSettings();
-    ApplyEngineSettings();
-    LaunchFlow::InvokeStartUpHook();
-    AppSetting::CopyBuildInfo();
-    StartUpGameMain();
+    for (const EnableStep& step : enableSteps_) {
+        LogUtil::Log(std::string("[Application]Enable step ") + step.name);
+        if (step.run) (this->*step.run)();
+    }
 }
 
-void ProjectApplication::InitSettings() { AppSetting::Init(); }
+void ProjectApplication::InvokeEnableHook() { LaunchFlow::InvokeEnableHook(); }
+
+void ProjectApplication::EnableFramework() { ZCApplication::Enable(); }
+
+void ProjectApplication::InitTweenServices() {
+    TweenUtil::Init();
+    InvokeUtil::Init();
+    // A restart stops every tween before it tears the scene down, and keeps the
+    // two services' roots.
+    PlatformHooks::KillAllTweens = [] {
+        if (engine::Tweens* tweens = engine::Tweens::Find()) tweens->KillAll();
+    };
+    PlatformHooks::KeptRootNames = {engine::Tweens::kRootName, engine::Invoker::kRootName};
+}
+
+void ProjectApplication::InitSettings() {
+    AppSetting::Init();
+    UIColors::Init();
+}
 
 void ProjectApplication::ApplyEngineSettings() {
     if (!AppSetting::IsEngineSettings) return;
@@ -61,6 +107,84 @@ void ProjectApplication::ApplyEngineSettings() {
     AppSetting::UpdateFrameTime();
 }
 
-void ProjectApplication::StartUpGameMain() { LogUtil::Log("[Application]StartUpGameMain"); }
+void ProjectApplication::RegisterManagers() {
+    GameBootstrap::RegisterManagers();
+    AppResourceRegister::RegisterManagers();
+}
+
+void ProjectApplication::RegisterModules() { GameBootstrap::RegisterModules(); }
+
+void ProjectApplication::StartUpManagers() {
+    LaunchFlow::InvokeStartUpHook();
+    GlobalMgr::Instance().StartUp();
+}
+
+void ProjectApplication::ApplyBuildSettings() {
+    AppSetting::CopyBuildInfo();
+    NetConst::Init(static_cast<int>(AppSetting::Channel));
+}
+
+void ProjectApplication::InitDisplayModes() {
+    if (!AppSetting::IsEngineSettings) return;
+    isHDMode_ = PrefsUtil::ReadBool(HDModeKey, true);
+    ApplyHDMode(isHDMode_);
+    isHFRMode_ = PrefsUtil::ReadBool(HFRModeKey, true);
+    ApplyHFRMode(isHFRMode_);
+}
+
+void ProjectApplication::StartUpGameMain() {
+    LogUtil::Log("[Application]StartUpGameMain");
+    if (IsRestart()) {
+        GameMgr::Instance().EnterMain();
+    } else {
+        GameMgr::Instance().InitialMain();
+    }
+}
+
+void ProjectApplication::SetIsHDMode(bool on) {
+    isHDMode_ = on;
+    PrefsUtil::WriteBool(HDModeKey, on);
+    ApplyHDMode(on);
+}
+
+void ProjectApplication::SetIsHFRMode(bool on) {
+    isHFRMode_ = on;
+    PrefsUtil::WriteBool(HFRModeKey, on);
+    ApplyHFRMode(on);
+}
+
+void ProjectApplication::ApplyHDMode(bool on) {
+    const engine::Vec2 full = ScreenConst::FullResolution();
+    ScreenConst::SetCurrentResolution(on ? full : full * AppSetting::ResolutionFactor);
+    const engine::Vec2 current = ScreenConst::CurrentResolution();
+    SetResolution(current.x, current.y, true);
+}
+
+void ProjectApplication::ApplyHFRMode(bool on) {
+    owner()->host().app().targetFrameRate = on ? AppSetting::HighFrameRate : AppSetting::TargetFrameRate;
+    AppSetting::UpdateFrameTime();
+}
+
+void ProjectApplication::SetResolution(float width, float height, bool fullScreen) {
+    StartRoutine(SetResolutionRoutine(width, height, fullScreen));
+}
+
+engine::Routine ProjectApplication::SetResolutionRoutine(float width, float height, bool fullScreen) {
+    co_yield WaitConst::EndOfFrame;
+    engine::Host& host = owner()->host();
+    // Only the cameras that draw now are switched off, and only they come back on.
+    std::vector<engine::Ref<engine::Component>> switchedOff;
+    for (engine::Component* camera : host.AllCameras()) {
+        if (!camera->enabled()) continue;
+        camera->SetEnabled(false);
+        switchedOff.push_back(camera->ref());
+    }
+    host.SetResolution(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)), fullScreen);
+    host.SetFullScreen(true);
+    co_yield WaitConst::EndOfFrame;
+    for (const auto& camera : switchedOff) {
+        if (camera) camera->SetEnabled(true);
+    }
+}
 
 }  // namespace ProjectApp

@@ -97,3 +97,15 @@ TEST_F(RaycastTest, CamerasOfGreaterDepthComeFirstAndSwitchedOffRaycastersFindNo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RaycastTest, CamerasJoinTheHostsListWhenTheyWakeAndLeaveItDestroyed) {
+    SceneObject* second = host->CreateObject("Second");
+    auto* secondCamera = second->AddComponent<Camera>();
+    EXPECT_EQ(host->AllCameras(), (std::vector<Component*>{camera, secondCamera}));
+    host->Destroy(cameraObject);
+    EXPECT_EQ(host->AllCameras(), (std::vector<Component*>{secondCamera}));
+}
+
+}  // namespace

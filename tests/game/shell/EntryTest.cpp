@@ -10,24 +10,15 @@
 #include "game/shell/AppMain.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/ProjectApplication.h"
-#include "support/FrameworkTest.h"
+#include "ShellTest.h"
 
 using namespace ZendricCore;
 
 namespace {
 
-class EntryTest : public qxtest::FrameworkTest {
+class EntryTest : public qxtest::ShellTest {
 protected:
-    EntryTest() { ProjectApp::MainLauncher::Reset(); }
-    ~EntryTest() override { ProjectApp::MainLauncher::Reset(); }
-
-    std::vector<std::string> Infos() const {
-        std::vector<std::string> out;
-        for (const auto& l : log.Lines()) {
-            if (l.type == engine::LogType::Info) out.push_back(l.message.substr(0, l.message.find_first_of(":\n")));
-        }
-        return out;
-    }
+    std::vector<std::string> Infos() const { return InfosStartingWith(""); }
 };
 
 TEST_F(EntryTest, LaunchSceneReachesTheGameEntryThroughTheLauncher) {
@@ -45,11 +36,16 @@ TEST_F(EntryTest, LaunchSceneReachesTheGameEntryThroughTheLauncher) {
         "[AppMain]Main Time",
         "[Application]Init quorlantix",
         "[PrefsUtil WriteInt]Key",
+        "[Application]Enable step InvokeEnableHook",
+        "[Application]Enable step EnableFramework",
         "[Application]Enable quorlantix",
         "[PlatformOS]Init",
-        "[Application]StartUpGameMain",
     };
-    EXPECT_EQ(Infos(), want);
+    // The launcher's road up to the framework's enabling; the steps after it have tests of their own.
+    const std::vector<std::string> infos = Infos();
+    ASSERT_GE(infos.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(infos.begin(), infos.begin() + static_cast<long>(want.size())), want);
+    EXPECT_EQ(infos.back(), "[GameMgr]InitialMain");
 
     for (const char* name : {"[ZendricFrame]", "[ZendricFrame]/[Launcher]", "[ZendricFrame]/[EngineEventSystem]",
                              "[ZendricFrame]/[Application]", "[ZendricFrame]/[EngineSingleton]",

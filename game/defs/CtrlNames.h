@@ -1,0 +1,25 @@
+#pragma once
+// The game's controllers by registration name. Every controller is registered
+// under its class name, so each member holds its own name ("LoginCtrl" in
+// CtrlNames::LoginCtrl).
+//
+// QX_CTRL_NAMES is the one list of the game's controllers, in registration
+// order, one NAME(Class, "Class") line per controller: this table and the
+// start-up registration are both expanded from it, so a name and its
+// registration cannot drift apart.
+
+#include "game/defs/NameTable.h"
+
+namespace ProjectApp {
+
+// clang-format off
+#define QX_CTRL_NAMES(NAME)
+// clang-format on
+
+struct CtrlNames {
+    QX_NAME_TABLE(QX_CTRL_NAMES)
+    QX_NAME_TABLE_SELF_NAMED(QX_CTRL_NAMES)
+    static_assert(NamesAreUnique(names), "a controller is registered once");
+};
+
+}  // namespace ProjectApp

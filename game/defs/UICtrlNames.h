@@ -1,0 +1,25 @@
+#pragma once
+// The game's screen controllers by registration name. Every screen controller
+// is registered under its class name, so each member holds its own name
+// ("TipsUICtrl" in UICtrlNames::TipsUICtrl).
+//
+// QX_UI_CTRL_NAMES is the one list of the game's screen controllers, in
+// registration order, one NAME(Class, "Class") line per controller: this table
+// and the start-up registration are both expanded from it, so a name and its
+// registration cannot drift apart.
+
+#include "game/defs/NameTable.h"
+
+namespace ProjectApp {
+
+// clang-format off
+#define QX_UI_CTRL_NAMES(NAME)
+// clang-format on
+
+struct UICtrlNames {
+    QX_NAME_TABLE(QX_UI_CTRL_NAMES)
+    QX_NAME_TABLE_SELF_NAMED(QX_UI_CTRL_NAMES)
+    static_assert(NamesAreUnique(names), "a screen controller is registered once");
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,25 @@
+#pragma once
+// The game's screen types by registration name. Every screen class is
+// registered under its class name, so each member holds its own name
+// ("TipsUI" in UINames::TipsUI).
+//
+// QX_UI_NAMES is the one list of the game's screen classes, in registration
+// order, one NAME(Class, "Class") line per screen: this table and the start-up
+// registration are both expanded from it, so a name and its registration
+// cannot drift apart.
+
+#include "game/defs/NameTable.h"
+
+namespace ProjectApp {
+
+// clang-format off
+#define QX_UI_NAMES(NAME)
+// clang-format on
+
+struct UINames {
+    QX_NAME_TABLE(QX_UI_NAMES)
+    QX_NAME_TABLE_SELF_NAMED(QX_UI_NAMES)
+    static_assert(NamesAreUnique(names), "a screen type is registered once");
+};
+
+}  // namespace ProjectApp

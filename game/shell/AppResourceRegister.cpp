@@ -1,0 +1,15 @@
+#include "game/shell/AppResourceRegister.h"
+
+#include "framework/app/GlobalMgr.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/ui/UIMgr.h"
+
+namespace ProjectApp::AppResourceRegister {
+
+void RegisterManagers() {
+    ZendricCore::GlobalMgr& global = ZendricCore::GlobalMgr::Instance();
+    global.AddMgr<ZendricCore::AudioMgr>();
+    global.AddMgr<ZendricCore::UIMgr>();
+}
+
+}  // namespace ProjectApp::AppResourceRegister

@@ -1,0 +1,61 @@
+#include "game/shell/GameBootstrap.h"
+
+#include "framework/app/GameMgr.h"
+#include "framework/app/GlobalMgr.h"
+#include "framework/app/LogMgr.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/dispatch/DispatcherMgr.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/scene/SceneMgr.h"
+#include "framework/time/CoroutineMgr.h"
+#include "framework/time/TickMgr.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/time/TimerMgr.h"
+#include "game/shell/ModuleRegister.h"
+#include "game/shell/SceneRegister.h"
+#include "game/shell/TestMgr.h"
+
+namespace ProjectApp::GameBootstrap {
+
+using namespace ZendricCore;
+
+namespace {
+
+template <typename Mgr>
+void AddManager() {
+    GlobalMgr::Instance().AddMgr<Mgr>();
+}
+
+// The manager list's order is the order of every manager's Init and StartUp.
+constexpr std::array kManagers{
+    &AddManager<ModuleMgr>,  &AddManager<ConfigMgr>,      &AddManager<TimeMgr>,
+    &AddManager<DispatcherMgr>, &AddManager<GameMgr>,     &AddManager<LogMgr>,
+    &AddManager<SceneMgr>,   &AddManager<CoroutineMgr>,   &AddManager<SceneSwitchMgr>,
+    &AddManager<TickMgr>,    &AddManager<TimerMgr>,       &AddManager<TestMgr>,
+};
+
+}  // namespace
+
+void RegisterManagers() {
+    for (auto add : kManagers) add();
+}
+
+const std::array<RegistryStep, 9> moduleRegistrySteps{{
+    {"SceneRegister.RegisterScenes", [] { SceneRegister::RegisterScenes(SceneRegister::GameScenes()); }},
+    {"ConfigTableRegister", nullptr},
+    {"ProtocolRegister.RegisterProtocols", nullptr},
+    {"ModuleRegister.RegisterModels", [] { ModuleRegister::RegisterModels(ModuleRegister::GameModels()); }},
+    {"ModuleRegister.RegisterUIs", [] { ModuleRegister::RegisterUIs(ModuleRegister::GameUIs()); }},
+    {"ModuleRegister.RegisterCtrls", [] { ModuleRegister::RegisterCtrls(ModuleRegister::GameCtrls()); }},
+    {"ModuleRegister.RegisterUICtrls", [] { ModuleRegister::RegisterUICtrls(ModuleRegister::GameUICtrls()); }},
+    {"UIPackageRegister.BindAllPackages", nullptr},
+    {"UIPackageRegister.AddCommonPackages", nullptr},
+}};
+
+void RegisterModules() {
+    for (const RegistryStep& step : moduleRegistrySteps) {
+        if (step.run) step.run();
+    }
+}
+
+}  // namespace ProjectApp::GameBootstrap

@@ -1,0 +1,59 @@
+#include "game/shell/ModuleRegister.h"
+
+#include <array>
+
+#include "framework/module/ModuleMgr.h"
+#include "game/defs/CtrlNames.h"
+#include "game/defs/ModelNames.h"
+#include "game/defs/UICtrlNames.h"
+#include "game/defs/UINames.h"
+
+namespace ProjectApp::ModuleRegister {
+
+using namespace ZendricCore;
+
+namespace {
+
+#define QX_MODEL_ENTRY_(cls, text) ModelEntry{ModelNames::cls, &Make<BaseModel, cls>},
+#define QX_UI_ENTRY_(cls, text) UIEntry{UINames::cls, &Make<BaseUI, cls>},
+#define QX_CTRL_ENTRY_(cls, text) CtrlEntry{CtrlNames::cls, &Make<BaseCtrl, cls>},
+#define QX_UI_CTRL_ENTRY_(cls, text) UICtrlEntry{UICtrlNames::cls, &Make<BaseUICtrl, cls>},
+
+constexpr std::array<ModelEntry, ModelNames::count> kModels{QX_MODEL_NAMES(QX_MODEL_ENTRY_)};
+constexpr std::array<UIEntry, UINames::count> kUIs{QX_UI_NAMES(QX_UI_ENTRY_)};
+constexpr std::array<CtrlEntry, CtrlNames::count> kCtrls{QX_CTRL_NAMES(QX_CTRL_ENTRY_)};
+constexpr std::array<UICtrlEntry, UICtrlNames::count> kUICtrls{QX_UI_CTRL_NAMES(QX_UI_CTRL_ENTRY_)};
+
+#undef QX_MODEL_ENTRY_
+#undef QX_UI_ENTRY_
+#undef QX_CTRL_ENTRY_
+#undef QX_UI_CTRL_ENTRY_
+
+}  // namespace
+
+void RegisterModels(std::span<const ModelEntry> models) {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    for (const ModelEntry& e : models) modules.RegisterModel(e.name, e.make());
+}
+
+void RegisterUIs(std::span<const UIEntry> uis) {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    for (const UIEntry& e : uis) modules.RegisterUI(e.name, UIClassInfo{e.name, e.make});
+}
+
+void RegisterCtrls(std::span<const CtrlEntry> ctrls) {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    for (const CtrlEntry& e : ctrls) modules.RegisterCtrl(e.name, e.make());
+}
+
+void RegisterUICtrls(std::span<const UICtrlEntry> uiCtrls) {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    for (const UICtrlEntry& e : uiCtrls) modules.RegisterUICtrl(e.name, e.make());
+}
+
+std::span<const ModelEntry> GameModels() { return kModels; }
+std::span<const UIEntry> GameUIs() { return kUIs; }
+std::span<const CtrlEntry> GameCtrls() { return kCtrls; }
+std::span<const UICtrlEntry> GameUICtrls() { return kUICtrls; }
+
+}  // namespace ProjectApp::ModuleRegister

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/app/GlobalMgr.h"
+#include "framework/core/Singleton.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/scene/SceneMgr.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/defs/CtrlNames.h"
+#include "game/defs/FeatureSwitches.h"
+#include "game/defs/ModelNames.h"
+#include "game/defs/ProtocolNames.h"
+#include "game/defs/SceneNames.h"
+#include "game/defs/UICtrlNames.h"
+#include "game/defs/UINames.h"
+#include "game/shell/AppResourceRegister.h"
+#include "game/shell/GameBootstrap.h"
+#include "game/shell/ModuleRegister.h"
+#include "game/shell/SceneRegister.h"
+#include "ShellTest.h"
+
+using namespace ZendricCore;
+namespace ModuleRegister = ProjectApp::ModuleRegister;
+namespace SceneRegister = ProjectApp::SceneRegister;
+namespace GameBootstrap = ProjectApp::GameBootstrap;
+namespace FeatureSwitches = ProjectApp::FeatureSwitches;
+using ProjectApp::CtrlNames;
+using ProjectApp::ModelNames;
+using ProjectApp::ProtocolNames;
+using ProjectApp::SceneNames;
+using ProjectApp::UICtrlNames;
+using ProjectApp::UINames;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+void Note(std::string call) {
+    if (g_calls) g_calls->push_back(std::move(call));
+}
+
+// A controller that notes its phases under a label.
+template <const char* Label>
+class NotingCtrl : public BaseCtrl {
+protected:
+    void OnInit() override { Note(std::string(Label) + ".Init"); }
+    void OnDispose() override { Note(std::string(Label) + ".Dispose"); }
+};
+constexpr char kFirst[] = "first";
+constexpr char kEarlier[] = "earlier";
+constexpr char kLater[] = "later";
+
+class NotingModel : public BaseModel {
+protected:
+    void OnInit() override { Note(modelName() + ".Init"); }
+    void OnReset() override {}
+    void OnDispose() override {}
+};
+
+class TestUI : public BaseUI {
+protected:
+    void SetUIInfo(UIInfo&) override {}
+};
+
+class NotingUICtrl : public BaseUICtrl {
+public:
+    void OpenUI(const std::any&) override {}
+    void CloseUI(const std::any&) override {}
+
+protected:
+    void OnInit() override { Note(ctrlName() + ".Init"); }
+    void OnDispose() override {}
+};
+
+// A controller gated by a feature switch, as the game's gated controllers are.
+template <bool Switch>
+class GatedCtrl : public BaseCtrl {
+public:
+    GatedCtrl() { SetEnabledFlag(Switch); }
+
+protected:
+    void AddListener() override {
+        CtrlDispatcher::Instance().AddListener(ProjectApp::CtrlMsg::NewDay, CtrlDispatcher::Callback(this, &GatedCtrl::OnNewDay));
+    }
+    void RemoveListener() override {
+        CtrlDispatcher::Instance().RemoveListener(ProjectApp::CtrlMsg::NewDay,
+                                                  CtrlDispatcher::Callback(this, &GatedCtrl::OnNewDay));
+    }
+    void OnInit() override { Note(ctrlName() + ".Init"); }
+    void OnDispose() override { Note(ctrlName() + ".Dispose"); }
+
+private:
+    void OnNewDay(const Payload&) { Note(ctrlName() + ".NewDay"); }
+};
+
+class TestScene : public BaseScene {
+public:
+    TestScene(int id, const char* label) : id_(id), label_(label) {}
+    int SceneId() const override { return id_; }
+    int GetPreloadGroup() const override { return 0; }
+    AssetLoader* GetAssetLoader() override { return nullptr; }
+    const char* label() const { return label_; }
+
+protected:
+    void OnEnter() override {}
+    void OnLeave() override {}
+    void OnSceneReady(const std::any&) override {}
+
+private:
+    int id_;
+    const char* label_;
+};
+struct FirstLobby : TestScene {
+    FirstLobby() : TestScene(1, "first lobby") {}
+};
+struct SecondLobby : TestScene {
+    SecondLobby() : TestScene(1, "second lobby") {}
+};
+struct TestMain : TestScene {
+    TestMain() : TestScene(0, "main") {}
+};
+
+class RegistryTest : public qxtest::ShellTest {
+protected:
+    RegistryTest() { g_calls = &calls; }
+    ~RegistryTest() override { g_calls = nullptr; }
+
+    std::vector<std::string> ManagerNames() const {
+        std::vector<std::string> names;
+        for (IMgr* m : GlobalMgr::Instance().Managers()) names.push_back(detail::PlainClassName(typeid(*m)));
+        return names;
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
+    Start();
+    const std::vector<std::string> managers = {
+        "ModuleMgr",     "ConfigMgr", "TimeMgr",  "DispatcherMgr", "GameMgr", "LogMgr",   "SceneMgr",
+        "CoroutineMgr",  "SceneSwitchMgr", "TickMgr", "TimerMgr", "TestMgr", "AudioMgr", "UIMgr",
+    };
+    EXPECT_EQ(ManagerNames(), managers);
+
+    ModuleMgr& modules = ModuleMgr::Instance();
+    EXPECT_EQ(modules.ModelCount(), 0u);
+    EXPECT_EQ(modules.CtrlCount(), 0u);
+    EXPECT_EQ(modules.UICtrlCount(), 0u);
+    EXPECT_EQ(UINames::count, 0u);
+    EXPECT_EQ(ProtocolNames::count, 0u);
+    EXPECT_EQ(SceneNames::count, 0u);
+    // Every name of a name table is registered under that name.
+    for (const char* name : ModelNames::names) EXPECT_NE(modules.GetModel(name), nullptr) << name;
+    for (const char* name : UINames::names) EXPECT_NE(modules.GetUIType(name), nullptr) << name;
+    for (const char* name : CtrlNames::names) EXPECT_NE(modules.GetCtrl(name), nullptr) << name;
+    for (const char* name : UICtrlNames::names) EXPECT_NE(modules.GetUICtrl(name), nullptr) << name;
+    EXPECT_EQ(modules.ModelCount(), ModelNames::count);
+    EXPECT_EQ(modules.CtrlCount(), CtrlNames::count);
+    EXPECT_EQ(modules.UICtrlCount(), UICtrlNames::count);
+
+    // Running the manager registries again adds nobody twice.
+    GameBootstrap::RegisterManagers();
+    ProjectApp::AppResourceRegister::RegisterManagers();
+    EXPECT_EQ(ManagerNames(), managers);
+}
+
+TEST_F(RegistryTest, ModuleRegistryStepsKeepTheirOrder) {
+    std::vector<std::string> names;
+    for (const auto& step : GameBootstrap::moduleRegistrySteps) names.emplace_back(step.name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "SceneRegister.RegisterScenes", "ConfigTableRegister", "ProtocolRegister.RegisterProtocols",
+                         "ModuleRegister.RegisterModels", "ModuleRegister.RegisterUIs", "ModuleRegister.RegisterCtrls",
+                         "ModuleRegister.RegisterUICtrls", "UIPackageRegister.BindAllPackages",
+                         "UIPackageRegister.AddCommonPackages"}));
+}
+
+TEST_F(RegistryTest, ALaterModuleOfANameReplacesTheEarlierAndEveryRegistrationMakesFreshModules) {
+    const std::array<ModuleRegister::CtrlEntry, 3> ctrls{{
+        {"FirstCtrl", &ModuleRegister::Make<BaseCtrl, NotingCtrl<kFirst>>},
+        {"SharedCtrl", &ModuleRegister::Make<BaseCtrl, NotingCtrl<kEarlier>>},
+        {"SharedCtrl", &ModuleRegister::Make<BaseCtrl, NotingCtrl<kLater>>},
+    }};
+    const std::array<ModuleRegister::ModelEntry, 1> models{{{"TestModel", &ModuleRegister::Make<BaseModel, NotingModel>}}};
+    const std::array<ModuleRegister::UIEntry, 1> uis{{{"TestUI", &ModuleRegister::Make<BaseUI, TestUI>}}};
+    const std::array<ModuleRegister::UICtrlEntry, 1> uiCtrls{
+        {{"TestUICtrl", &ModuleRegister::Make<BaseUICtrl, NotingUICtrl>}}};
+    ModuleRegister::RegisterModels(models);
+    ModuleRegister::RegisterUIs(uis);
+    ModuleRegister::RegisterCtrls(ctrls);
+    ModuleRegister::RegisterUICtrls(uiCtrls);
+
+    ModuleMgr& modules = ModuleMgr::Instance();
+    EXPECT_EQ(modules.CtrlCount(), 2u);
+    EXPECT_NE(modules.GetCtrl<NotingCtrl<kLater>>("SharedCtrl"), nullptr);
+    const UIClassInfo* ui = modules.GetUIType("TestUI");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->typeName, "TestUI");
+    EXPECT_NE(std::dynamic_pointer_cast<TestUI>(ui->create()), nullptr);
+    modules.InitModule();
+    EXPECT_EQ(calls, (std::vector<std::string>{"TestModel.Init", "first.Init", "later.Init", "TestUICtrl.Init"}));
+
+    // A second registration (as on a restart) makes new instances; the old ones hear no phase.
+    const std::shared_ptr<BaseCtrl> old = modules.GetCtrl("FirstCtrl");
+    calls.clear();
+    ModuleRegister::RegisterCtrls(ctrls);
+    EXPECT_NE(modules.GetCtrl("FirstCtrl"), old);
+    modules.InitModule();
+    EXPECT_EQ(calls, (std::vector<std::string>{"TestModel.Init", "first.Init", "later.Init", "TestUICtrl.Init"}));
+    EXPECT_EQ(modules.CtrlCount(), 2u);
+}
+
+TEST_F(RegistryTest, TheFirstSceneOfAnIdStays) {
+    const std::array<SceneRegister::SceneMaker, 3> scenes{
+        &SceneRegister::Make<FirstLobby>, &SceneRegister::Make<SecondLobby>, &SceneRegister::Make<TestMain>};
+    SceneRegister::RegisterScenes(scenes);
+    auto* lobby = dynamic_cast<TestScene*>(SceneMgr::Instance().GetScene(1));
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_STREQ(lobby->label(), "first lobby");
+    EXPECT_NE(SceneMgr::Instance().GetScene(0), nullptr);
+}
+
+TEST_F(RegistryTest, AControllerWhoseSwitchIsOffNeitherStartsNorListensNorDisposes) {
+    static_assert(FeatureSwitches::IsOpenRaffle && !FeatureSwitches::IsOpenBroadcast);
+    const std::array<ModuleRegister::CtrlEntry, 2> ctrls{{
+        {"RaffleGatedCtrl", &ModuleRegister::Make<BaseCtrl, GatedCtrl<FeatureSwitches::IsOpenRaffle>>},
+        {"BroadcastGatedCtrl", &ModuleRegister::Make<BaseCtrl, GatedCtrl<FeatureSwitches::IsOpenBroadcast>>},
+    }};
+    ModuleRegister::RegisterCtrls(ctrls);
+    ModuleMgr& modules = ModuleMgr::Instance();
+    modules.InitModule();
+    CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::NewDay, {});
+    modules.DisposeAllModule();
+    CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::NewDay, {});
+    EXPECT_EQ(calls, (std::vector<std::string>{"RaffleGatedCtrl.Init", "RaffleGatedCtrl.NewDay",
+                                               "RaffleGatedCtrl.Dispose"}));
+}
+
+}  // namespace
