@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     options.virtualClock = false;
     engine::Host host(options);
-    engine::NativeLayer native(host);  // the phone's native layer, answering with its defaults
+    // The host plays an Android phone, so the game's Android channel reaches the
+    // scripted native layer, which answers with a plain device's defaults.
+    host.app().platform = engine::Platform::Android;
+    engine::NativeLayer native(host);
     engine::EngineLog::Info("[quorlantix] host started, platform " +
                             std::string(engine::PlatformName(host.app().platform)) + ", data at " +
                             host.app().persistentDataPath.string());

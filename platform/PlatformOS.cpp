@@ -1,24 +1,41 @@
 #include "platform/PlatformOS.h"
 
-#include "engine/scene/Host.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/LogUtil.h"
+#include "platform/PlatformRoots.h"
 
-namespace ZendricPlugin {
+namespace ZendricPlugin::PlatformOS {
 
-using ZendricCore::AppRoots;
+namespace {
+std::unique_ptr<BasePlatformOS> g_current;
+PlatformOSKind g_kind = PlatformOSKind::None;
+engine::Ref<engine::SceneObject> g_root;
+engine::Ref<PlatformOSCallBackApi> g_callBack;
+}  // namespace
 
-void PlatformOS::Init(std::shared_ptr<BasePlatformOS> os) {
+void PreInit() {}
+
+void Init(std::unique_ptr<BasePlatformOS> os) {
     Dispose();
     ZendricCore::LogUtil::Log("[PlatformOS]Init");
-    engine::Host& host = engine::Host::Current();
-    engine::SceneObject* root = host.CreateObject(AppRoots::PlatformOSName);
-    AppRoots::Set(AppRoots::PlatformOSName, root);
-    if (engine::SceneObject* frame = AppRoots::Get(AppRoots::ZendricFrameName)) root->SetParent(frame, false);
-    root_ = root->ref();
-    callback_ = root->AddComponent<PlatformOSCallBackApi>()->refAs<PlatformOSCallBackApi>();
-    current_ = os ? std::move(os) : std::make_shared<DefaultPlatformOS>();
-    kind_ = current_->GetKind();
+    engine::SceneObject* root =
+        PlatformRoots::Create(ZendricCore::AppRoots::PlatformOSName, PlatformRoots::RootTable::Record);
+    g_root = root->ref();
+    g_callBack = root->AddComponent<PlatformOSCallBackApi>()->refAs<PlatformOSCallBackApi>();
+    g_current = os ? std::move(os) : std::make_unique<DefaultPlatformOS>();
+    g_kind = g_current->GetKind();
 }
 
-}  // namespace ZendricPlugin
+void Dispose() {
+    g_current.reset();
+    g_kind = PlatformOSKind::None;
+    g_callBack.reset();
+    PlatformRoots::Destroy(g_root);
+}
+
+PlatformOSKind GetKind() { return g_kind; }
+BasePlatformOS* Current() { return g_current.get(); }
+engine::SceneObject* Root() { return g_root.get(); }
+PlatformOSCallBackApi* CallBackApi() { return g_callBack.get(); }
+
+}  // namespace ZendricPlugin::PlatformOS

@@ -1,53 +1,33 @@
 #pragma once
-// The platform-OS holder: which operating system the client runs on, and the
-// scene object "[PlatformOS]" that receives the native layer's answers.
+// The platform-OS holder: the platform-OS object (which operating system the
+// client runs on), its kind, and the scene object "[PlatformOS]" with its
+// callback component.
+//
+// Init runs once when the framework application enables itself (with no
+// object) and again from the SDK launcher; each run lets the previous object
+// and "[PlatformOS]" go and makes them anew, so the last given object is the
+// one held. Main thread only.
 
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
+#include "platform/BasePlatformOS.h"
+#include "platform/PlatformOSCallBackApi.h"
 
-namespace ZendricPlugin {
+namespace ZendricPlugin::PlatformOS {
 
-enum class PlatformOSKind { None = 0, Window = 1, Android = 2, iOS = 3 };
+void PreInit();
+// Logs "[PlatformOS]Init", makes "[PlatformOS]" under the framework root (and
+// records it in the root table) with its callback component, and keeps the
+// given object, or a DefaultPlatformOS when none is given.
+void Init(std::unique_ptr<BasePlatformOS> os = nullptr);
+// Lets the held object and "[PlatformOS]" go.
+void Dispose();
 
-class BasePlatformOS {
-public:
-    virtual ~BasePlatformOS() = default;
-    virtual PlatformOSKind GetKind() const { return PlatformOSKind::None; }
-};
-class PlatformOSKind1 : public BasePlatformOS {
-public:
-    PlatformOSKind GetKind() const override { return PlatformOSKind::Window; }
-};
-class DefaultPlatformOS : public BasePlatformOS {
-public:
-    PlatformOSKind GetKind() const override { return PlatformOSKind::Android; }
-};
-class PlatformOSKind3 : public BasePlatformOS {
-public:
-    PlatformOSKind GetKind() const override { return PlatformOSKind::iOS; }
-};
+// The held object's kind; None while nothing is held.
+PlatformOSKind GetKind();
+BasePlatformOS* Current();
+engine::SceneObject* Root();
+PlatformOSCallBackApi* CallBackApi();
 
-// The callback component on "[PlatformOS]".
-class PlatformOSCallBackApi : public engine::Component {};
-
-class PlatformOS {
-public:
-    // Makes a fresh "[PlatformOS]" under the framework root and keeps the given
-    // object, or a DefaultPlatformOS when none is given.
-    static void Init(std::shared_ptr<BasePlatformOS> os = nullptr);
-    static PlatformOSKind GetKind() { return kind_; }
-    static BasePlatformOS* Current() { return current_.get(); }
-    static engine::SceneObject* Root() { return root_.get(); }
-    static PlatformOSCallBackApi* CallBackApi() { return callback_.get(); }
-    static void Dispose() { current_.reset(); }
-    static void PreInit() {}
-
-private:
-    static inline std::shared_ptr<BasePlatformOS> current_;
-    static inline PlatformOSKind kind_ = PlatformOSKind::None;
-    static inline engine::Ref<engine::SceneObject> root_;
-    static inline engine::Ref<PlatformOSCallBackApi> callback_;
-};
-
-}  // namespace ZendricPlugin
+}  // namespace ZendricPlugin::PlatformOS

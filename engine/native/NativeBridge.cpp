@@ -4,6 +4,7 @@
 
 #include "engine/scene/Host.h"
 #include "engine/log/Log.h"
+#include "engine/native/NativeTextCipher.h"
 
 namespace engine {
 
@@ -106,7 +107,8 @@ std::string NativeArgText(const NativeArg& arg) {
 
 // ---- life ----
 
-NativeLayer::NativeLayer(Host& host) : host_(host) {
+NativeLayer::NativeLayer(Host& host)
+    : host_(host), textCipher_(std::make_unique<NativeTextCipher>(host.app().persistentDataPath / NativeTextCipher::KeyFileName)) {
     if (g_current) EngineLog::Error("[NativeLayer] a second native layer was created while another exists; it replaces the first");
     g_current = this;
     InstallDefaults();
@@ -170,9 +172,9 @@ void NativeLayer::InstallDefaults() {
     fixed("isPreLoadIntersititialAd", true);
     fixed("isPreLoadVideoAdSuccess", true);
 
-    // The text cipher runs in the client; the stand-in hands the text (path, text, extra) back unchanged.
-    computed("encryptedString", [](const NativeArgs& a) -> NativeValue { return ArgAt(a, 1); });
-    computed("decryptedString", [](const NativeArgs& a) -> NativeValue { return ArgAt(a, 1); });
+    // The native text cipher over (path, text, extra); only the text goes into it.
+    computed("encryptedString", [this](const NativeArgs& a) -> NativeValue { return textCipher_->Encrypt(ArgAt(a, 1)); });
+    computed("decryptedString", [this](const NativeArgs& a) -> NativeValue { return textCipher_->Decrypt(ArgAt(a, 1)); });
 
     // Calls whose outcome comes back as a callback complete at once, on the next frame.
     auto callback = [this, &computed](std::string_view call, std::string method, Payload payload) {

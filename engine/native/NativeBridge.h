@@ -12,10 +12,13 @@
 // object with that name (Component::OnMessage).
 //
 // The defaults are those of a plain device: fixed device and application facts
-// (language "en", API level 26, debug build, ...), "encryptedString" and
-// "decryptedString" hand their text argument back unchanged (the real cipher
-// is the client's own), and "showVideoAd", "showInterstitialAd" and "share"
-// complete at once by sending their callback to "[Channel]".
+// (language "en", API level 26, debug build, ...); "encryptedString" and
+// "decryptedString" (path, text, extra) encipher and decipher the text with the
+// native layer's own authenticated cipher (NativeTextCipher: AES-256-GCM under a
+// key kept per installation in the persistent-data folder, Base64 text), and a
+// text that does not decipher fails as a native exception (NativeCallError);
+// "showVideoAd", "showInterstitialAd" and "share" complete at once by sending
+// their callback to "[Channel]".
 //
 // The bridge takes the full method name, e.g. "quorlantix_debug"; the client
 // builds it from its product word. One NativeLayer is current at a time
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -34,6 +38,7 @@
 namespace engine {
 
 class Host;
+class NativeTextCipher;
 
 // One argument of a bridge call, as the bridge boxes it.
 using NativeArg = std::variant<bool, int32_t, int64_t, float, double, std::string>;
@@ -81,6 +86,9 @@ public:
     static constexpr const char* kChannelObject = "[Channel]";
     // The package name the stand-in reports as installed.
     static constexpr const char* kPackageName = "com.tormavel.quorlantix";
+    // The engine's Android player class: its current activity is the object
+    // whose methods the bridge calls.
+    static constexpr const char* kPlayerActivityClass = "com.quorlantix.engine.PlayerActivity";
 
     explicit NativeLayer(Host& host);
     ~NativeLayer();
@@ -145,6 +153,7 @@ private:
 
     Host& host_;
     int frameCallbackId_ = 0;
+    std::unique_ptr<NativeTextCipher> textCipher_;  // safe from any thread on its own
 
     mutable std::mutex mutex_;  // guards everything below
     std::map<std::string, Answer, std::less<>> scripts_;

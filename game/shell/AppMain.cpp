@@ -10,7 +10,7 @@
 #include "framework/core/LogUtil.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/ProjectApplication.h"
-#include "platform/PlatformOS.h"
+#include "platform/SDKLauncher.h"
 
 namespace ProjectApp {
 
@@ -34,7 +34,7 @@ void MainLauncher::Main() {
     isMainDone_ = true;
     AppSetting::LaunchTime = engine::Host::Current().LocalNow();
     LogUtil::Log("<color=green>[MainLauncher]Main</color>");
-    ZendricPlugin::PlatformOS::PreInit();
+    ZendricPlugin::SDKLauncher::PreInit();
     CreateRoots();
 }
 

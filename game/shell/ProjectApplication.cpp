@@ -21,7 +21,9 @@
 #include "game/defs/UIColors.h"
 #include "game/shell/AppResourceRegister.h"
 #include "game/shell/GameBootstrap.h"
+#include "platform/AndroidChannel.h"
 #include "platform/PlatformOS.h"
+#include "platform/SDKLauncher.h"
 
 namespace ProjectApp {
 
@@ -59,7 +61,7 @@ void ProjectApplication::Init() {
 const std::array<ProjectApplication::EnableStep, 13> ProjectApplication::enableSteps_{{
     {"InvokeEnableHook", &ProjectApplication::InvokeEnableHook},
     {"EnableFramework", &ProjectApplication::EnableFramework},
-    {"InitSDK", nullptr},
+    {"InitSDK", &ProjectApplication::InitSDK},
     {"InitTweenServices", &ProjectApplication::InitTweenServices},
     {"InitSettings", &ProjectApplication::InitSettings},
     {"ApplyEngineSettings", &ProjectApplication::ApplyEngineSettings},
@@ -82,6 +84,10 @@ void ProjectApplication::Enable() {
 void ProjectApplication::InvokeEnableHook() { LaunchFlow::InvokeEnableHook(); }
 
 void ProjectApplication::EnableFramework() { ZCApplication::Enable(); }
+
+// The platform channel is always the Android one, given explicitly so that it
+// wins over any configured channel.
+void ProjectApplication::InitSDK() { ZendricPlugin::SDKLauncher::Init(std::make_unique<ZendricPlugin::AndroidChannel>()); }
 
 void ProjectApplication::InitTweenServices() {
     TweenUtil::Init();

@@ -62,6 +62,7 @@ private:
 
     void InvokeEnableHook();
     void EnableFramework();
+    void InitSDK();
     void InitTweenServices();
     void InitSettings();
     void ApplyEngineSettings();

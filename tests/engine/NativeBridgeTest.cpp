@@ -100,9 +100,12 @@ TEST_F(NativeBridgeTest, DefaultAnswers) {
     for (const auto& c : cases) {
         EXPECT_EQ(layer.Call(NativeLayer::FullName(c.call), c.type), c.expected) << c.call;
     }
-    // The cipher calls hand the text back unchanged.
-    EXPECT_EQ(layer.CallText("quorlantix_encryptedString", {"save.json", "{\"a\":1}", 0}), "{\"a\":1}");
-    EXPECT_EQ(layer.CallText("quorlantix_decryptedString", {"save.json", "abc", 0}), "abc");
+    // The cipher calls encipher the text and read it back; a text that does not
+    // decipher fails as a native exception.
+    const std::string sealed = layer.CallText("quorlantix_encryptedString", {"save.json", "{\"a\":1}", 0});
+    EXPECT_NE(sealed, "{\"a\":1}");
+    EXPECT_EQ(layer.CallText("quorlantix_decryptedString", {"save.json", sealed, 0}), "{\"a\":1}");
+    EXPECT_THROW(layer.CallText("quorlantix_decryptedString", {"save.json", "abc", 0}), NativeCallError);
     // Answers that follow the device's facts.
     host->device().reachability = NetworkReachability::NotReachable;
     EXPECT_FALSE(layer.CallBool("quorlantix_isNetworkAvailable"));

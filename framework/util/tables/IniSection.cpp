@@ -39,9 +39,9 @@ bool IniSection::IsWritableComment(std::string_view comment) {
 bool IniSection::Set(std::string_view key, std::optional<std::string_view> value,
                      std::optional<std::string_view> comment) {
     const auto it = index_.find(key);
-    const std::optional<std::string_view> finalValue =
-        value ? value : (it != index_.end() ? std::optional<std::string_view>(entries_[it->second].second.Value)
-                                            : std::optional<std::string_view>());
+    // The value the entry will hold: the new one, else the one it keeps.
+    std::optional<std::string_view> finalValue = value;
+    if (!finalValue && it != index_.end()) finalValue.emplace(entries_[it->second].second.Value);
     if (!IsWritableKey(key, finalValue) || (value && !IsWritableValue(*value)) ||
         (comment && !IsWritableComment(*comment)))
         return false;
