@@ -13,7 +13,8 @@ DeviceChannel::~DeviceChannel() {
 }
 
 const std::string& DeviceChannel::Language() {
-    if (!language_) language_ = ShortLanguageCode(lang());
+    // An empty answer is not kept: the device may not know its language yet.
+    if (!language_ || language_->empty()) language_ = ShortLanguageCode(lang());
     return *language_;
 }
 

@@ -25,7 +25,7 @@ public:
     // The device language code as the native layer reports it, with "-" or
     // "_" between its parts ("en-US", "zh_Hans_CN"); may be empty.
     virtual std::string lang() = 0;
-    // ShortLanguageCode of lang(), asked on first use and kept.
+    // ShortLanguageCode of lang(), asked on first use and kept once it is not empty.
     const std::string& Language();
 
     // Installs the channel the helpers call (null: none); the previous one is forgotten.

@@ -108,11 +108,13 @@ TEST_F(LanguageUtilTest, WithoutAChannelTheDeviceLanguageIsTheDefault) {
 }
 
 TEST_F(LanguageUtilTest, TheChannelKeepsItsShortCodeAndUninstallsItselfWhenDestroyed) {
+    DeviceLanguage("");
+    EXPECT_EQ(channel.Language(), "");  // not known yet: asked again next time
     DeviceLanguage("es-MX");
     EXPECT_EQ(channel.Language(), "es");
     DeviceLanguage("fr-FR");
     EXPECT_EQ(channel.Language(), "es");
-    EXPECT_EQ(channel.langCalls, 1);
+    EXPECT_EQ(channel.langCalls, 2);
     EXPECT_EQ(DeviceChannel::ShortLanguageCode("zh-Hans_CN"), "zh");
     EXPECT_EQ(DeviceChannel::ShortLanguageCode("en"), "en");
     EXPECT_EQ(DeviceChannel::ShortLanguageCode(""), "");
