@@ -4,6 +4,7 @@
 // server, `err`.
 
 #include <string>
+#include <string_view>
 
 #include "framework/util/json/JsonRecord.h"
 
@@ -11,9 +12,18 @@ namespace ZendricCore {
 
 class BaseJsonProto {
 public:
+    BaseJsonProto() = default;
     virtual ~BaseJsonProto() = default;
     std::string type;  // the message's type name, e.g. "S2C_reg_login"
     ZC_JSON_RECORD(BaseJsonProto, type);
+
+protected:
+    // A concrete message names itself once, here.
+    explicit BaseJsonProto(std::string_view name) : type(name) {}
+    BaseJsonProto(const BaseJsonProto&) = default;
+    BaseJsonProto(BaseJsonProto&&) noexcept = default;
+    BaseJsonProto& operator=(const BaseJsonProto&) = default;
+    BaseJsonProto& operator=(BaseJsonProto&&) noexcept = default;
 };
 
 // A concrete message adds its payload as `data`:
@@ -24,6 +34,9 @@ public:
 class BaseC2SJsonProto : public BaseJsonProto {
 public:
     ZC_JSON_DERIVED_RECORD(BaseC2SJsonProto, BaseJsonProto);
+
+protected:
+    using BaseJsonProto::BaseJsonProto;
 };
 
 class BaseS2CJsonProto : public BaseJsonProto {
@@ -34,6 +47,9 @@ public:
     // The raw JSON of the received message (not part of the wire object).
     void SetJson(std::string rawJson) { json_ = std::move(rawJson); }
     const std::string& GetJson() const { return json_; }
+
+protected:
+    using BaseJsonProto::BaseJsonProto;
 
 private:
     std::string json_;

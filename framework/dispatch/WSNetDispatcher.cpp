@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/LogUtil.h"
+#include "framework/util/engineutil/PrefsUtil.h"
 
 namespace ZendricCore {
 
@@ -56,7 +57,8 @@ void WSNetDispatcher::Deliver(const Message& message) {
     const bool netLog = !NetLogEnabledQuery || NetLogEnabledQuery();
     if (netLog && message->err.empty() &&
         std::find(noLog_.begin(), noLog_.end(), message->type) == noLog_.end()) {
-        LogUtil::LogFormat("{0}\n{1}", StringFormat("[WSNetDispatcher]Response: {0}", message->type), message->GetJson());
+        LogUtil::LogFormat("{0}\n{1}", StringFormat("[WSNetDispatcher]Response: {0}", message->type),
+                           PrefsUtil::LogText(message->type, message->GetJson()));
     } else if (netLog && !message->err.empty()) {
         LogUtil::LogFormat("[WSNetDispatcher]Response: {0} Error: {1}", message->type, message->err);
     }

@@ -13,7 +13,8 @@
 namespace ProjectApp {
 
 // clang-format off
-#define QX_CTRL_NAMES(NAME)
+#define QX_CTRL_NAMES(NAME) \
+    NAME(HeartBeatCtrl, "HeartBeatCtrl")
 // clang-format on
 
 struct CtrlNames {

@@ -11,7 +11,9 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/net/WSNetMgr.h"
 #include "game/shell/ModuleRegister.h"
+#include "game/shell/ProtocolRegister.h"
 #include "game/shell/SceneRegister.h"
 #include "game/shell/TestMgr.h"
 
@@ -30,7 +32,8 @@ void AddManager() {
 constexpr std::array kManagers{
     &AddManager<ModuleMgr>,  &AddManager<ConfigMgr>,      &AddManager<TimeMgr>,
     &AddManager<DispatcherMgr>, &AddManager<GameMgr>,     &AddManager<LogMgr>,
-    &AddManager<SceneMgr>,   &AddManager<CoroutineMgr>,   &AddManager<SceneSwitchMgr>,
+    &AddManager<SceneMgr>,   &AddManager<WSNetMgr>,       &AddManager<CoroutineMgr>,
+    &AddManager<SceneSwitchMgr>,
     &AddManager<TickMgr>,    &AddManager<TimerMgr>,       &AddManager<TestMgr>,
 };
 
@@ -43,7 +46,7 @@ void RegisterManagers() {
 const std::array<RegistryStep, 9> moduleRegistrySteps{{
     {"SceneRegister.RegisterScenes", [] { SceneRegister::RegisterScenes(SceneRegister::GameScenes()); }},
     {"ConfigTableRegister", nullptr},
-    {"ProtocolRegister.RegisterProtocols", nullptr},
+    {"ProtocolRegister.RegisterProtocols", [] { ProtocolRegister::RegisterProtocols(); }},
     {"ModuleRegister.RegisterModels", [] { ModuleRegister::RegisterModels(ModuleRegister::GameModels()); }},
     {"ModuleRegister.RegisterUIs", [] { ModuleRegister::RegisterUIs(ModuleRegister::GameUIs()); }},
     {"ModuleRegister.RegisterCtrls", [] { ModuleRegister::RegisterCtrls(ModuleRegister::GameCtrls()); }},

@@ -7,6 +7,7 @@
 #include "game/defs/ModelNames.h"
 #include "game/defs/UICtrlNames.h"
 #include "game/defs/UINames.h"
+#include "game/net/HeartBeatCtrl.h"
 
 namespace ProjectApp::ModuleRegister {
 

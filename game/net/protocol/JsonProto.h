@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dispatch/JsonProto.h"
 #include "framework/util/json/JsonRecord.h"
 #include "framework/util/json/JsonUtil.h"
 #include "framework/util/json/JsonValue.h"
@@ -44,43 +45,11 @@ using List = std::optional<std::vector<T>>;
 // Configuration positions: table name, row index and tag, of mixed kinds.
 using MixedList = std::optional<std::vector<JsonValue>>;
 
-class BaseJsonProto {
-public:
-    virtual ~BaseJsonProto() = default;
-    std::string type;
-    ZC_JSON_RECORD(BaseJsonProto, type);
-
-protected:
-    explicit BaseJsonProto(std::string_view name) : type(name) {}
-    BaseJsonProto(const BaseJsonProto&) = default;
-    BaseJsonProto(BaseJsonProto&&) noexcept = default;
-    BaseJsonProto& operator=(const BaseJsonProto&) = default;
-    BaseJsonProto& operator=(BaseJsonProto&&) noexcept = default;
-};
-
-class BaseC2SJsonProto : public BaseJsonProto {
-public:
-    ZC_JSON_DERIVED_RECORD(BaseC2SJsonProto, BaseJsonProto);
-
-protected:
-    using BaseJsonProto::BaseJsonProto;
-};
-
-class BaseS2CJsonProto : public BaseJsonProto {
-public:
-    std::string err;
-    ZC_JSON_DERIVED_RECORD(BaseS2CJsonProto, BaseJsonProto, err);
-
-    // The received text, unchanged; not part of the wire object.
-    void SetJson(std::string rawJson) { json_ = std::move(rawJson); }
-    const std::string& GetJson() const { return json_; }
-
-protected:
-    using BaseJsonProto::BaseJsonProto;
-
-private:
-    std::string json_;
-};
+// The envelope bases are the framework's, so that the connection and its
+// dispatcher carry these messages as they are.
+using BaseJsonProto = ZendricCore::BaseJsonProto;
+using BaseC2SJsonProto = ZendricCore::BaseC2SJsonProto;
+using BaseS2CJsonProto = ZendricCore::BaseS2CJsonProto;
 
 template <typename Payload>
 class C2SJsonProto : public BaseC2SJsonProto {

@@ -18,6 +18,7 @@
 #include "game/defs/SceneNames.h"
 #include "game/defs/UICtrlNames.h"
 #include "game/defs/UINames.h"
+#include "game/net/WSNetMgr.h"
 #include "game/shell/AppResourceRegister.h"
 #include "game/shell/GameBootstrap.h"
 #include "game/shell/ModuleRegister.h"
@@ -143,16 +144,25 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     Start();
     const std::vector<std::string> managers = {
         "ModuleMgr",     "ConfigMgr", "TimeMgr",  "DispatcherMgr", "GameMgr", "LogMgr",   "SceneMgr",
-        "CoroutineMgr",  "SceneSwitchMgr", "TickMgr", "TimerMgr", "TestMgr", "AudioMgr", "UIMgr",
+        "WSNetMgr",      "CoroutineMgr",  "SceneSwitchMgr", "TickMgr", "TimerMgr", "TestMgr", "AudioMgr", "UIMgr",
     };
     EXPECT_EQ(ManagerNames(), managers);
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(modules.ModelCount(), 0u);
-    EXPECT_EQ(modules.CtrlCount(), 0u);
+    EXPECT_EQ(modules.CtrlCount(), 1u);  // HeartBeatCtrl
+    EXPECT_NE(modules.GetCtrl("HeartBeatCtrl"), nullptr);
     EXPECT_EQ(modules.UICtrlCount(), 0u);
     EXPECT_EQ(UINames::count, 0u);
-    EXPECT_EQ(ProtocolNames::count, 0u);
+    // 51 client and 48 server messages, each registered with the connection.
+    EXPECT_EQ(ProtocolNames::count, 99u);
+    for (const char* name : ProtocolNames::names) {
+        const std::string text(name);
+        EXPECT_TRUE(text.starts_with("C2S_") ? ProjectApp::WSNetMgr::Instance().IsC2SRegistered(text)
+                                             : ProjectApp::WSNetMgr::Instance().IsS2CRegistered(text))
+            << name;
+    }
+    EXPECT_EQ(ProjectApp::WSNetMgr::Instance().NoLogReceiveNames(), std::vector<std::string>{"S2C_heartbeat"});
     EXPECT_EQ(SceneNames::count, 0u);
     // Every name of a name table is registered under that name.
     for (const char* name : ModelNames::names) EXPECT_NE(modules.GetModel(name), nullptr) << name;

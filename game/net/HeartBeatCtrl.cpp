@@ -1,0 +1,84 @@
+#include "game/net/HeartBeatCtrl.h"
+
+#include "framework/dispatch/AppMsg.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/util/time/TimerUtil.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/net/WSNetMgr.h"
+
+namespace ProjectApp {
+
+using namespace ZendricCore;
+
+HeartBeatCtrl::HeartBeatCtrl()
+    : openListener_(this, &HeartBeatCtrl::OnSocketOpen),
+      closeListener_(this, &HeartBeatCtrl::OnSocketClose),
+      heartbeatListener_(this, &HeartBeatCtrl::OnHeartbeat) {}
+
+void HeartBeatCtrl::OnInit() { instance_ = this; }
+
+void HeartBeatCtrl::OnDispose() {
+    if (instance_ == this) instance_ = nullptr;
+    StopLoop();
+}
+
+void HeartBeatCtrl::AddListener() {
+    AppDispatcher::Instance().AddLateListener(AppMsg::SocketOpened, openListener_);
+    AppDispatcher::Instance().AddLateListener(AppMsg::SocketClosed, closeListener_);
+}
+
+void HeartBeatCtrl::RemoveListener() {
+    AppDispatcher::Instance().RemoveLateListener(AppMsg::SocketOpened, openListener_);
+    AppDispatcher::Instance().RemoveLateListener(AppMsg::SocketClosed, closeListener_);
+}
+
+void HeartBeatCtrl::AddServerListener() {
+    if (WSNetDispatcher* net = WSNetDispatcher::Instance()) net->AddPriorityListener("S2C_heartbeat", heartbeatListener_);
+}
+
+void HeartBeatCtrl::RemoveServerListener() {
+    if (WSNetDispatcher* net = WSNetDispatcher::Existing()) {
+        net->RemovePriorityListener("S2C_heartbeat", heartbeatListener_);
+    }
+}
+
+void HeartBeatCtrl::UpdateClock(int32_t serverUnixSeconds) {
+    TimeMgr& time = TimeMgr::Instance();
+    // A stale answer must not wind the clock back: timers and day changes read it.
+    if (serverUnixSeconds >= time.ServerTime()) time.SetServerTime(serverUnixSeconds);
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::ServerTimeSet, Payload{});
+}
+
+void HeartBeatCtrl::OnSocketOpen(const Payload&) {
+    replySeen_ = true;
+    StopLoop();
+    WSNetMgr::Instance().ImmediateSend(heartbeat_);
+    if (Timer* timer = TimerUtil::GetUnscaledTimer()) {
+        loopTask_ = timer->AddLoopTimer(TimeMgr::Instance().heartBeatInterval(),
+                                        TimerTask::Callback(this, &HeartBeatCtrl::Tick));
+    }
+}
+
+void HeartBeatCtrl::OnSocketClose(const Payload&) { StopLoop(); }
+
+void HeartBeatCtrl::Tick(TimerTask&) {
+    if (!replySeen_) return;
+    replySeen_ = false;
+    WSNetMgr::Instance().ImmediateSend(heartbeat_);
+}
+
+void HeartBeatCtrl::OnHeartbeat(const WSNetDispatcher::Message& message) {
+    if (!message || !message->err.empty()) return;
+    const auto* reply = dynamic_cast<const Protocol::S2C_heartbeat*>(message.get());
+    if (!reply) return;
+    replySeen_ = true;
+    if (reply->data) UpdateClock(reply->data->time);
+}
+
+void HeartBeatCtrl::StopLoop() {
+    if (loopTask_) loopTask_->Dispose();
+    loopTask_.reset();
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,366 @@
+#include "game/net/WSNetMgr.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/scene/Host.h"
+#include "framework/core/AppConst.h"
+#include "framework/core/AppRunFlags.h"
+#include "framework/core/LogUtil.h"
+#include "framework/core/NetConst.h"
+#include "framework/dispatch/AppMsg.h"
+#include "framework/dispatch/ChannelRawMsg.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/MainThreadDispatcher.h"
+#include "framework/dispatch/WSNetDispatcher.h"
+#include "framework/util/engineutil/PrefsUtil.h"
+#include "platform/Channel.h"
+
+namespace ProjectApp {
+
+using namespace ZendricCore;
+
+namespace {
+
+void Post(uint32_t id, const Payload& payload = {}) { AppDispatcher::Instance().Dispatch(id, payload); }
+
+// A received type name as it may appear in the log: names come from outside,
+// so anything but a plain identifier is masked.
+std::string LoggedName(std::string_view name) {
+    const bool plain = !name.empty() && name.size() <= 64 &&
+                       std::all_of(name.begin(), name.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                  c == '_';
+                       });
+    return plain ? std::string(name) : std::string("***");
+}
+
+}  // namespace
+
+WSNetMgr::WSNetMgr() : networkLostListener_(this, &WSNetMgr::OnNetworkDisconnected) {}
+
+WSNetMgr::~WSNetMgr() { ReleaseSocket(); }
+
+void WSNetMgr::Init() {
+    BaseMgr<WSNetMgr>::Init();
+    if (ChannelDispatcher* channel = ChannelDispatcher::Instance()) {
+        channel->AddPriorityListener(ChannelRawMsg::NetworkDisconnected, networkLostListener_);
+    }
+    LoginStatusHook::SetLoginStatus = [](LoginStatus status) { WSNetMgr::Instance().SetLoginStatus(status); };
+    AppRunFlags::ConnectionOpenQuery = [] { return WSNetMgr::HasInstance() && WSNetMgr::Instance().isConnected(); };
+    WSNetDispatcher::NetLogEnabledQuery = &WSNetMgr::IsDebugLog;
+    if (WSNetDispatcher* dispatcher = WSNetDispatcher::Instance()) {
+        dispatcher->Init(dispatchPerFrame, noLogReceiveNames_);
+    }
+}
+
+void WSNetMgr::Dispose() {
+    if (ChannelDispatcher* channel = ChannelDispatcher::Existing()) {
+        channel->RemovePriorityListener(ChannelRawMsg::NetworkDisconnected, networkLostListener_);
+    }
+    LoginStatusHook::SetLoginStatus = nullptr;
+    AppRunFlags::ConnectionOpenQuery = nullptr;
+    // Left open, the socket would outlive its manager with nobody to close it.
+    ReleaseSocket();
+    isConnected_ = false;
+    isConnecting_ = false;
+    BaseMgr<WSNetMgr>::Dispose();
+}
+
+void WSNetMgr::AddNoLogProto(const std::string& name) {
+    if (std::find(noLogReceiveNames_.begin(), noLogReceiveNames_.end(), name) == noLogReceiveNames_.end()) {
+        noLogReceiveNames_.push_back(name);
+    }
+}
+
+void WSNetMgr::AddNoLogSend(const std::string& name) {
+    if (std::find(noLogSendNames_.begin(), noLogSendNames_.end(), name) == noLogSendNames_.end()) {
+        noLogSendNames_.push_back(name);
+    }
+}
+
+bool WSNetMgr::IsDebugLog() {
+    const engine::Host* host = engine::Host::TryCurrent();
+    if (host && host->app().isEditor) return true;
+    return ZendricPlugin::Channel::GetBuildMode() != ZendricPlugin::BuildMode::NetRelease;
+}
+
+bool WSNetMgr::IsTextMode() const {
+    if (urlsBuilt_) return isTextMode_;
+    return std::all_of(AppConst::ServerUrls.begin(), AppConst::ServerUrls.end(),
+                       [](const std::string& url) { return url.find("wss://") != std::string::npos; });
+}
+
+void WSNetMgr::SetEndpointConnector(EndpointConnector connector) { connector_ = std::move(connector); }
+
+void WSNetMgr::SetLoginStatus(LoginStatus status) {
+    loginStatus_ = status;
+    Post(AppMsg::LoginStatusChanged, status);
+}
+
+bool WSNetMgr::Connect(Action<> onOpen) {
+    connectRequested_ = true;
+    const bool available = NetConst::IsNetAvailable();
+    if (IsDebugLog()) {
+        LogUtil::LogFormat("[WSNetMgr]ConnectBefore IsNetAvailable:{0} isConnecting:{1} isConnected:{2}", available,
+                           isConnecting_, isConnected_);
+    }
+    if (!available) {
+        SetLoginStatus(LoginStatus::NoNetwork);
+        return false;
+    }
+    if (isConnecting_) return false;
+    if (isConnected_ || webSocket_) Close();
+    SetLoginStatus(LoginStatus::None);
+    onOpenAction_ = std::move(onOpen);
+    StartProxyConnection();
+    return true;
+}
+
+void WSNetMgr::BuildServerUrls() {
+    isTextMode_ = IsTextMode();
+    const bool debugBuild = ZendricPlugin::Channel::GetBuildMode() == ZendricPlugin::BuildMode::LocalDebug;
+    const std::string& path = debugBuild ? AppConst::DebugServerPath : AppConst::ReleaseServerPath;
+    serverUrls_.clear();
+    for (const std::string& base : AppConst::ServerUrls) serverUrls_.push_back(base + path);
+    currentUrl_ = serverUrls_.empty() ? std::string() : serverUrls_.front();
+    urlsBuilt_ = true;
+}
+
+void WSNetMgr::StartProxyConnection() {
+    if (!urlsBuilt_) BuildServerUrls();
+    SetLoginStatus(LoginStatus::Connecting);
+    ReleaseSocket();
+    isConnecting_ = true;
+    isConnected_ = false;
+    LogUtil::Log("[WSNetMgr]Start ProxyConnection");
+    const uint64_t race = ++raceId_;
+    ConnectResult result = [this, race](std::unique_ptr<WSChannel> channel) {
+        // A result of a race that Close or a newer Connect has ended is let go.
+        if (race != raceId_ || !isConnecting_) return;
+        OnProxyConnection(std::move(channel));
+    };
+    if (connector_) {
+        connector_(serverUrls_, std::move(result));
+    } else {
+        ConnectFirstEndpoint(serverUrls_, std::move(result));
+    }
+    Post(AppMsg::SocketConnecting);
+}
+
+// Stands in for the endpoint race: the first endpoint is opened directly.
+void WSNetMgr::ConnectFirstEndpoint(const std::vector<std::string>& urls, ConnectResult result) {
+    if (urls.empty()) {
+        result(nullptr);
+        return;
+    }
+    pendingChannel_ = std::make_unique<WSChannel>(0, urls.front());
+    auto finish = [this, result](bool opened) {
+        std::unique_ptr<WSChannel> channel = std::move(pendingChannel_);
+        if (!channel) return;
+        channel->ClearCallbacks();
+        if (opened) {
+            result(std::move(channel));
+        } else {
+            channel->Close();
+            result(nullptr);
+        }
+    };
+    pendingChannel_->OnOpen = [finish](WSClient*) { finish(true); };
+    pendingChannel_->OnClosed = [finish](WSClient*, uint16_t, const std::string&) { finish(false); };
+    pendingChannel_->OnError = [finish](WSClient*, const std::string&) { finish(false); };
+    pendingChannel_->Open();
+}
+
+void WSNetMgr::OnProxyConnection(std::unique_ptr<WSChannel> channel) {
+    if (!channel) {
+        SetLoginStatus(LoginStatus::Exception);
+        isConnecting_ = false;
+        isConnected_ = false;
+        LogUtil::Log("[WSNetMgr]ProxyConnection Fail");
+        return;
+    }
+    SetLoginStatus(LoginStatus::Connected);
+    isConnecting_ = false;
+    isConnected_ = true;
+    currentUrl_ = channel->Url();
+    ReleaseSocket();
+    webSocket_ = std::move(channel);
+    webSocket_->OnClosed = [this](WSClient* c, uint16_t code, const std::string& text) { OnWebSocketClose(c, code, text); };
+    webSocket_->OnError = [this](WSClient* c, const std::string& text) { OnWebSocketError(c, text); };
+    if (IsDebugLog()) LogUtil::Log("[WSNetMgr]ProxyConnection Complete: " + currentUrl_);
+    webSocket_->StartReceive();
+    webSocket_->OnBinary = [this](WSClient*, const engine::Bytes& bytes) { ReceiveBinaryMsg(bytes); };
+    webSocket_->OnText = [this](WSClient*, const std::string& text) { ReceiveProtoMsg(text); };
+    OnWebSocketOpen();
+}
+
+void WSNetMgr::OnWebSocketOpen() {
+    LogUtil::Log("[WSNetMgr]OnWebSocketOpen");
+    SetLoginStatus(LoginStatus::Connected);
+    isConnecting_ = false;
+    isConnected_ = true;
+    if (onOpenAction_) {
+        Action<> action = std::move(onOpenAction_);
+        onOpenAction_ = {};
+        action();
+    }
+    Post(AppMsg::SocketOpened);
+}
+
+void WSNetMgr::ReleaseSocket() {
+    if (pendingChannel_) {
+        pendingChannel_->ClearCallbacks();
+        pendingChannel_->Close();
+        pendingChannel_.reset();
+    }
+    if (!webSocket_) return;
+    std::unique_ptr<WSChannel> socket = std::move(webSocket_);
+    socket->ClearCallbacks();
+    socket->Dispose();
+}
+
+void WSNetMgr::Close() {
+    LogUtil::Log("[WSNetMgr]Close");
+    const bool wasConnected = isConnected_;
+    SetLoginStatus(LoginStatus::Closed);
+    isConnecting_ = false;
+    isConnected_ = false;
+    ++raceId_;
+    AppRunFlags::SetLoggedIn(false);
+    ReleaseSocket();
+    if (wasConnected) Post(AppMsg::SocketClosed);
+}
+
+void WSNetMgr::OnWebSocketClose(WSClient* client, uint16_t code, const std::string& text) {
+    if (client != webSocket_.get()) {
+        LogUtil::LogFormat(
+            "[WSNetMgr]LastWebSocket OnWebSocketClose warning:Received the last socket close! code:{0}  message:{1}",
+            code, text);
+        if (client) client->Close();
+        return;
+    }
+    LogUtil::LogFormat("[WSNetMgr]OnWebSocketClose code:{0} message:{1}", code, text);
+    Close();
+}
+
+void WSNetMgr::OnWebSocketError(WSClient* client, const std::string& text) {
+    if (client != webSocket_.get()) {
+        LogUtil::Log(text.empty() ? std::string("[WSNetMgr]LastWebSocket OnWebSocketError")
+                                  : "[WSNetMgr]LastWebSocket OnWebSocketError\n" + text);
+        if (client) client->Close();
+        return;
+    }
+    if (text.empty()) {
+        LogUtil::Log("[WSNetMgr]OnWebSocketError");
+    } else {
+        LogUtil::LogError("[WSNetMgr]OnWebSocketError\n" + text);
+    }
+    Close();
+    SetLoginStatus(LoginStatus::Exception);
+    Post(AppMsg::SocketError);
+}
+
+void WSNetMgr::OnNetworkDisconnected(const Payload&) {
+    if (connectRequested_) Close();
+}
+
+bool WSNetMgr::Send(const BaseC2SJsonProto& message) { return SendChecked(message, true); }
+
+bool WSNetMgr::ImmediateSend(const BaseC2SJsonProto& message) { return SendChecked(message, false); }
+
+bool WSNetMgr::SendChecked(const BaseC2SJsonProto& message, bool needsLogin) {
+    const std::string& name = message.type;
+    const char* op = needsLogin ? "Send" : "ImmediateSend";
+    const bool netAvailable = NetConst::IsNetAvailable();
+    bool ready = webSocket_ && isConnected_ && netAvailable;
+    if (needsLogin) ready = ready && AppRunFlags::IsServerReady();
+    const bool logged =
+        IsDebugLog() && std::find(noLogSendNames_.begin(), noLogSendNames_.end(), name) == noLogSendNames_.end();
+    if (!ready) {
+        if (logged) {
+            LogUtil::LogFormat(
+                "[WSNetMgr]Can't {0}: {1} | Param: webSocket != null:{2} isConnected:{3} NetConst.IsNetAvailable:{4}",
+                op, name, webSocket_ != nullptr, isConnected_, netAvailable);
+        }
+        return false;
+    }
+    auto type = c2sTypes_.find(name);
+    if (type == c2sTypes_.end()) {
+        if (IsDebugLog()) LogUtil::LogErrorFormat("[WSNetMgr]{0}: {1} No Registered Message", op, name);
+        return false;
+    }
+    try {
+        SendRaw(type->second, message, op, logged);
+    } catch (const std::exception& e) {
+        if (IsDebugLog()) LogUtil::LogErrorFormat("[WSNetMgr]{0}: {1} Exception: {2}", op, name, e.what());
+        return false;
+    }
+    return true;
+}
+
+void WSNetMgr::SendRaw(const ClientType& type, const BaseC2SJsonProto& message, std::string_view op, bool logged) {
+    if (isTextMode_) {
+        const std::string text = type.encodeText(message);
+        webSocket_->Send(text);
+        // The login request carries tokens and device ids: the type and size say enough.
+        if (logged) LogUtil::LogFormat("[WSNetMgr]{0}: {1} ({2} bytes)", op, message.type, text.size());
+        return;
+    }
+    std::optional<std::vector<uint8_t>> frame = type.encodeBinary(message);
+    if (!frame) throw std::runtime_error("the frame could not be encoded");
+    webSocket_->Send(*frame);
+    if (logged) LogUtil::LogFormat("[WSNetMgr]{0}: {1} ({2} bytes)", op, message.type, frame->size());
+}
+
+void WSNetMgr::DispatchLocal(const ServerMessage& message) {
+    if (!message) return;
+    if (message->GetJson().empty()) message->SetJson(JsonUtil::ToJson(*message));
+    if (WSNetDispatcher* dispatcher = WSNetDispatcher::Instance()) dispatcher->Dispatch(message);
+}
+
+void WSNetMgr::ReceiveBinaryMsg(const engine::Bytes& bytes) {
+    ReceiveProtoMsg(JsonEncryptUtil::DecodeBinaryFrame(std::span<const uint8_t>(bytes)));
+}
+
+void WSNetMgr::ReceiveProtoMsg(const std::optional<std::string>& text) {
+    std::string name;
+    auto fail = [&](std::string_view reason) {
+        if (!AppRunFlags::IsStartUpFinished) {
+            SetLoginStatus(LoginStatus::PreferencesParseError);
+            Post(AppMsg::ProtoParseError);
+        }
+        if (IsDebugLog()) {
+            LogUtil::LogErrorFormat("[WSNetMgr]ReceiveProtoMsg: {0} Exception: {1} Json:\n{2}", LoggedName(name),
+                                    reason, PrefsUtil::LogText(name, text.value_or(std::string())));
+        }
+    };
+    if (!text) {
+        fail("no text");
+        return;
+    }
+    std::optional<BaseS2CJsonProto> header = JsonUtil::FromJson<BaseS2CJsonProto>(*text);
+    if (!header) {
+        fail("not a message");
+        return;
+    }
+    name = header->type;
+    auto type = s2cTypes_.find(name);
+    if (type == s2cTypes_.end()) {
+        if (IsDebugLog()) {
+            LogUtil::LogWarningFormat("[WSNetMgr]ReceiveProtoMsg: {0} No Registered Message, Json:\n{1}",
+                                      LoggedName(name), PrefsUtil::LogText(name, *text));
+        }
+        return;
+    }
+    ServerMessage message = type->second(*text);
+    if (!message) {
+        fail("the message does not fit its record");
+        return;
+    }
+    if (WSNetDispatcher* dispatcher = WSNetDispatcher::Existing()) dispatcher->Dispatch(std::move(message));
+}
+
+}  // namespace ProjectApp

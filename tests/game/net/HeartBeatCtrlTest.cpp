@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/time/TimeMgr.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/net/HeartBeatCtrl.h"
+#include "WSNetTest.h"
+
+using namespace ZendricCore;
+using ProjectApp::HeartBeatCtrl;
+using ProjectApp::WSNetMgr;
+
+namespace {
+
+class HeartBeatCtrlTest : public qxtest::WSNetMgrTest {
+protected:
+    HeartBeatCtrlTest() {
+        ctrl.Construct();
+        ctrl.Init();
+        CtrlDispatcher::Instance().AddListener(ProjectApp::CtrlMsg::ServerTimeSet, [this](const Payload&) { ++clockPosts; });
+    }
+    ~HeartBeatCtrlTest() override { ctrl.Dispose(); }
+
+    int Beats() const { return log.Count(engine::LogType::Info, "[WSNetMgr]ImmediateSend: C2S_heartbeat"); }
+    // Whole seconds of unscaled time, one frame each.
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) Frame(1.0f);
+    }
+    void Reply(const std::string& json) {
+        auto cb = current->OnText;
+        cb(current, json);
+        Frame(0.0f);
+    }
+    void ReplyAt(int serverTime) { Reply(R"({"type":"S2C_heartbeat","data":{"time":)" + std::to_string(serverTime) + "}}"); }
+
+    HeartBeatCtrl ctrl;
+    int clockPosts = 0;
+};
+
+TEST_F(HeartBeatCtrlTest, BeatsAtOnceThenEverySixSecondsWithOneOutstanding) {
+    ConnectAndWin();
+    EXPECT_EQ(Beats(), 1);  // at 0 s, right after the open
+    ReplyAt(100);
+    Seconds(6);
+    EXPECT_EQ(Beats(), 2);  // 6 s
+    ReplyAt(106);
+    Seconds(6);
+    EXPECT_EQ(Beats(), 3);  // 12 s
+    // The answer takes 8 s: the tick at 18 s sends nothing, the one at 24 s does.
+    Seconds(6);
+    EXPECT_EQ(Beats(), 3);
+    EXPECT_FALSE(ctrl.replySeen());
+    Seconds(2);
+    ReplyAt(120);
+    Seconds(4);
+    EXPECT_EQ(Beats(), 4);
+}
+
+TEST_F(HeartBeatCtrlTest, TheServerClockFollowsTheAnswersButNeverMovesBack) {
+    ConnectAndWin();
+    ReplyAt(1000);
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1000);
+    EXPECT_EQ(clockPosts, 1);
+    ReplyAt(900);  // a stale answer
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1000);
+    ReplyAt(1006);
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1006);
+    // An answer with an error is ignored altogether.
+    Reply(R"({"type":"S2C_heartbeat","err":"busy","data":{"time":5000}})");
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1006);
+    EXPECT_EQ(clockPosts, 3);
+}
+
+TEST_F(HeartBeatCtrlTest, AClosedSocketStopsTheBeatAndAReopenedOneRunsOneLoop) {
+    ConnectAndWin();
+    ReplyAt(10);
+    WSNetMgr::Instance().Close();
+    Seconds(12);
+    EXPECT_EQ(Beats(), 1);
+
+    ConnectAndWin();
+    EXPECT_EQ(Beats(), 2);
+    ReplyAt(20);
+    Seconds(6);
+    EXPECT_EQ(Beats(), 3);
+}
+
+}  // namespace
