@@ -26,12 +26,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/BatchRatio.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Random.h"
 #include "framework/core/AppStrings.h"
@@ -185,45 +185,6 @@ struct AesDecrypt : AesInput {
 
 // ---- Running a pair ----
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-template <typename Fn>
-double TimeBatch(int64_t calls, Fn fn) {
-    const double start = ThreadCpuSeconds();
-    for (int64_t i = 0; i < calls; ++i) fn();
-    return ThreadCpuSeconds() - start;
-}
-
-// The codec's time over the baseline's, from alternating batches (see the top).
-template <typename Pair>
-double RatioToBare(Pair& pair, int64_t timedCalls) {
-    int64_t batch = 1;
-    while (TimeBatch(batch, [&] { pair.Codec(); }) < 200e-6) batch *= 2;
-    const int64_t pairs = std::max<int64_t>(9, timedCalls / 4 / batch);
-    std::vector<double> ratios;
-    for (int64_t i = 0; i < pairs; ++i) {
-        // Each side goes first every other time, so neither always meets the
-        // caches the other left.
-        double codec = 0;
-        double bare = 0;
-        if (i % 2 == 0) {
-            codec = TimeBatch(batch, [&] { pair.Codec(); });
-            bare = TimeBatch(batch, [&] { pair.Bare(); });
-        } else {
-            bare = TimeBatch(batch, [&] { pair.Bare(); });
-            codec = TimeBatch(batch, [&] { pair.Codec(); });
-        }
-        if (bare > 0) ratios.push_back(codec / bare);
-    }
-    if (ratios.empty()) return 0;
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
-    return ratios[ratios.size() / 2];
-}
-
 template <typename Pair>
 void RunBare(benchmark::State& state, Pair pair) {
     for (auto _ : state) pair.Bare();
@@ -234,7 +195,8 @@ template <typename Pair>
 void RunCodec(benchmark::State& state, Pair pair) {
     for (auto _ : state) pair.Codec();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pair.bytes()));
-    state.counters["x_bare"] = RatioToBare(pair, state.iterations());
+    state.counters["x_bare"] =
+        bench::RatioInBatches([&] { pair.Codec(); }, [&] { pair.Bare(); }, state.iterations());
 }
 
 void BM_Lz4DecodeAndParse64K_Bare(benchmark::State& state) {
