@@ -16,6 +16,7 @@
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/util/engineutil/PrefsUtil.h"
+#include "game/net/WSNetProxyMgr.h"
 #include "platform/Channel.h"
 
 namespace ProjectApp {
@@ -139,39 +140,18 @@ void WSNetMgr::StartProxyConnection() {
     const uint64_t race = ++raceId_;
     ConnectResult result = [this, race](std::unique_ptr<WSChannel> channel) {
         // A result of a race that Close or a newer Connect has ended is let go.
-        if (race != raceId_ || !isConnecting_) return;
+        if (race != raceId_ || !isConnecting_) {
+            if (channel) channel->Dispose();
+            return;
+        }
         OnProxyConnection(std::move(channel));
     };
     if (connector_) {
         connector_(serverUrls_, std::move(result));
     } else {
-        ConnectFirstEndpoint(serverUrls_, std::move(result));
+        WSNetProxyMgr::Instance().Connect(serverUrls_, std::move(result));
     }
     Post(AppMsg::SocketConnecting);
-}
-
-// Stands in for the endpoint race: the first endpoint is opened directly.
-void WSNetMgr::ConnectFirstEndpoint(const std::vector<std::string>& urls, ConnectResult result) {
-    if (urls.empty()) {
-        result(nullptr);
-        return;
-    }
-    pendingChannel_ = std::make_unique<WSChannel>(0, urls.front());
-    auto finish = [this, result](bool opened) {
-        std::unique_ptr<WSChannel> channel = std::move(pendingChannel_);
-        if (!channel) return;
-        channel->ClearCallbacks();
-        if (opened) {
-            result(std::move(channel));
-        } else {
-            channel->Close();
-            result(nullptr);
-        }
-    };
-    pendingChannel_->OnOpen = [finish](WSClient*) { finish(true); };
-    pendingChannel_->OnClosed = [finish](WSClient*, uint16_t, const std::string&) { finish(false); };
-    pendingChannel_->OnError = [finish](WSClient*, const std::string&) { finish(false); };
-    pendingChannel_->Open();
 }
 
 void WSNetMgr::OnProxyConnection(std::unique_ptr<WSChannel> channel) {
@@ -188,9 +168,15 @@ void WSNetMgr::OnProxyConnection(std::unique_ptr<WSChannel> channel) {
     currentUrl_ = channel->Url();
     ReleaseSocket();
     webSocket_ = std::move(channel);
-    webSocket_->OnClosed = [this](WSClient* c, uint16_t code, const std::string& text) { OnWebSocketClose(c, code, text); };
+    // The race's own close callback (the scoring of a dropped winner) runs first.
+    auto raceClosed = std::move(webSocket_->OnClosed);
+    webSocket_->OnClosed = [this, raceClosed](WSClient* c, uint16_t code, const std::string& text) {
+        if (raceClosed) raceClosed(c, code, text);
+        OnWebSocketClose(c, code, text);
+    };
     webSocket_->OnError = [this](WSClient* c, const std::string& text) { OnWebSocketError(c, text); };
     if (IsDebugLog()) LogUtil::Log("[WSNetMgr]ProxyConnection Complete: " + currentUrl_);
+    if (WSNetProxyMgr::HasInstance()) WSNetProxyMgr::Instance().LogScores();
     webSocket_->StartReceive();
     webSocket_->OnBinary = [this](WSClient*, const engine::Bytes& bytes) { ReceiveBinaryMsg(bytes); };
     webSocket_->OnText = [this](WSClient*, const std::string& text) { ReceiveProtoMsg(text); };
@@ -211,11 +197,6 @@ void WSNetMgr::OnWebSocketOpen() {
 }
 
 void WSNetMgr::ReleaseSocket() {
-    if (pendingChannel_) {
-        pendingChannel_->ClearCallbacks();
-        pendingChannel_->Close();
-        pendingChannel_.reset();
-    }
     if (!webSocket_) return;
     std::unique_ptr<WSChannel> socket = std::move(webSocket_);
     socket->ClearCallbacks();

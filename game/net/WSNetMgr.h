@@ -1,6 +1,6 @@
 #pragma once
 // The one connection to the game server. Connect finds an endpoint through
-// the endpoint connector (by default: the first endpoint, opened directly) and
+// the endpoint connector (by default: the race of WSNetProxyMgr) and
 // keeps the winning channel; every status change is posted on AppDispatcher
 // as AppMsg::LoginStatusChanged; frames become typed server messages queued on
 // WSNetDispatcher (at most dispatchPerFrame delivered a frame, in arrival
@@ -82,7 +82,7 @@ public:
     // configured base URL is a secure WebSocket URL.
     bool IsTextMode() const;
 
-    // The race used by Connect; empty restores the first-endpoint connector.
+    // The race used by Connect; empty restores the race of WSNetProxyMgr.
     void SetEndpointConnector(EndpointConnector connector);
 
     bool Connect(ZendricCore::Action<> onOpen = {});
@@ -121,7 +121,6 @@ private:
     void OnWebSocketError(ZendricCore::WSClient* client, const std::string& text);
     void OnNetworkDisconnected(const ZendricCore::Payload& payload);
     void ReleaseSocket();
-    void ConnectFirstEndpoint(const std::vector<std::string>& urls, ConnectResult result);
     void BuildServerUrls();
 
     std::map<std::string, ClientType> c2sTypes_;
@@ -135,8 +134,6 @@ private:
     std::vector<std::string> serverUrls_;
     std::string currentUrl_;
     std::unique_ptr<ZendricCore::WSChannel> webSocket_;
-    // The first-endpoint connector's attempt, until it opens or fails.
-    std::unique_ptr<ZendricCore::WSChannel> pendingChannel_;
     bool isTextMode_ = true;
     ZendricCore::Action<> onOpenAction_;
     LoginStatus loginStatus_ = LoginStatus::None;

@@ -12,6 +12,7 @@
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimerMgr.h"
 #include "game/net/WSNetMgr.h"
+#include "game/net/WSNetProxyMgr.h"
 #include "game/shell/ModuleRegister.h"
 #include "game/shell/ProtocolRegister.h"
 #include "game/shell/SceneRegister.h"
@@ -32,7 +33,8 @@ void AddManager() {
 constexpr std::array kManagers{
     &AddManager<ModuleMgr>,  &AddManager<ConfigMgr>,      &AddManager<TimeMgr>,
     &AddManager<DispatcherMgr>, &AddManager<GameMgr>,     &AddManager<LogMgr>,
-    &AddManager<SceneMgr>,   &AddManager<WSNetMgr>,       &AddManager<CoroutineMgr>,
+    &AddManager<SceneMgr>,   &AddManager<WSNetMgr>,       &AddManager<WSNetProxyMgr>,
+    &AddManager<CoroutineMgr>,
     &AddManager<SceneSwitchMgr>,
     &AddManager<TickMgr>,    &AddManager<TimerMgr>,       &AddManager<TestMgr>,
 };

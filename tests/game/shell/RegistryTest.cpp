@@ -144,7 +144,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     Start();
     const std::vector<std::string> managers = {
         "ModuleMgr",     "ConfigMgr", "TimeMgr",  "DispatcherMgr", "GameMgr", "LogMgr",   "SceneMgr",
-        "WSNetMgr",      "CoroutineMgr",  "SceneSwitchMgr", "TickMgr", "TimerMgr", "TestMgr", "AudioMgr", "UIMgr",
+        "WSNetMgr",      "WSNetProxyMgr", "CoroutineMgr",  "SceneSwitchMgr", "TickMgr", "TimerMgr", "TestMgr", "AudioMgr", "UIMgr",
     };
     EXPECT_EQ(ManagerNames(), managers);
 
