@@ -23,24 +23,10 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/log/Log.h"
 #include "framework/dispatch/Dispatchers.h"
 
-// The global allocation functions are replaced to count allocations; gcc cannot
-// see that the matching delete is replaced too.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -107,10 +93,10 @@ void BM_Dispatch(benchmark::State& state) {
     for (auto& s : sinks) app.AddListener(1, AppDispatcher::Callback(&s, &Sink::On));
     const Payload payload = 5;
     app.Dispatch(1, payload);  // the first dispatch stays out of the figures
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) app.Dispatch(1, payload);
     state.counters["allocs_per_dispatch"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     const PlainLoop plain(sinks);
     state.counters["x_plain"] = TimesPlain([&] { app.Dispatch(1, payload); }, [&] { plain(payload); });
     benchmark::DoNotOptimize(sinks[0].total);
@@ -123,10 +109,10 @@ void BM_PlainFunctionLoop(benchmark::State& state) {
     std::vector<Sink> sinks(static_cast<size_t>(n));
     const PlainLoop plain(sinks);
     const Payload payload = 5;
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) plain(payload);
     state.counters["allocs_per_dispatch"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(sinks[0].total);
 }
 BENCHMARK(BM_PlainFunctionLoop)->Arg(1)->Arg(4)->Arg(16);

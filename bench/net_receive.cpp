@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "bench/BatchRatio.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Host.h"
@@ -49,21 +50,6 @@
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 
-// The global allocation functions are replaced to count allocations; gcc cannot
-// see that the matching delete is replaced too.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -150,10 +136,10 @@ template <typename Message>
 long RecordAllocations(const std::string& json) {
     const std::optional<Message> parsed = Protocol::ProtoJson::Read<Message>(json);
     if (!parsed) return -1;
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     std::shared_ptr<Protocol::BaseS2CJsonProto> copy = std::make_shared<Message>(*parsed);
     benchmark::DoNotOptimize(copy);
-    return g_allocations.load() - before;
+    return bench::AllocationCount() - before;
 }
 
 long RecordAllocations(int64_t sample) {
@@ -224,9 +210,9 @@ void BM_Receive(benchmark::State& state) {
         state.SkipWithError("the sample was not delivered");
         return;
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) path.Receive();
-    const double allocs = PerIteration(g_allocations.load() - before, state);
+    const double allocs = PerIteration(bench::AllocationCount() - before, state);
     const long record = RecordAllocations(state.range(0));
     state.counters["allocs_per_msg"] = allocs;
     state.counters["record_allocs"] = static_cast<double>(record);
@@ -243,9 +229,9 @@ BENCHMARK(BM_Receive)->ArgsProduct({{0, 1, 2}, {0, 1}});
 // queue.
 template <typename Message>
 void ReadOnly(benchmark::State& state, const std::string& json) {
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(Protocol::ProtoJson::Read<Message>(json));
-    state.counters["allocs_per_msg"] = PerIteration(g_allocations.load() - before, state);
+    state.counters["allocs_per_msg"] = PerIteration(bench::AllocationCount() - before, state);
     state.counters["x_bare"] = bench::RatioInBatches([&] { benchmark::DoNotOptimize(Protocol::ProtoJson::Read<Message>(json)); },
                                            [&] { BareParse(json); }, state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
@@ -263,9 +249,9 @@ BENCHMARK(BM_ReadOnly)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_Receive_Bare(benchmark::State& state) {
     const std::string& json = SampleJson(state.range(0));
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) BareParse(json);
-    state.counters["allocs_per_msg"] = PerIteration(g_allocations.load() - before, state);
+    state.counters["allocs_per_msg"] = PerIteration(bench::AllocationCount() - before, state);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
     state.SetLabel(SampleName(state.range(0)));
 }
