@@ -1,7 +1,8 @@
 // The receive path of the game-server connection, one message at a time, from
 // the frame as the socket hands it over to the listener: WSNetMgr's
-// ReceiveBinaryMsg (frame decode, the envelope read, the registered reader
-// parsing the record), the WSNetDispatcher queue, and its Update delivering
+// ReceiveBinaryMsg (frame decode, one parse of the text, the envelope's type
+// read from that tree and the registered reader filling the record from it,
+// the decoded text moved into the record), the WSNetDispatcher queue, and its Update delivering
 // the message to one listener. The baseline (_Bare) is what a careful caller
 // who only wants the document would write: nlohmann::ordered_json::parse (the
 // type inside JsonValue) of the same JSON text.
@@ -224,9 +225,8 @@ void BM_Receive(benchmark::State& state) {
 }
 BENCHMARK(BM_Receive)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
-// One step of the path alone: the registered reader's work, ProtoJson::Read
-// of the text into its record, without the frame, the envelope read or the
-// queue.
+// The parse and the record alone: ProtoJson::Read of the text into its
+// record, without the frame, the envelope's type look-up or the queue.
 template <typename Message>
 void ReadOnly(benchmark::State& state, const std::string& json) {
     const long before = bench::AllocationCount();

@@ -306,8 +306,9 @@ void WSNetMgr::ReceiveBinaryMsg(const engine::Bytes& bytes) {
     ReceiveProtoMsg(JsonEncryptUtil::DecodeBinaryFrame(std::span<const uint8_t>(bytes)));
 }
 
-void WSNetMgr::ReceiveProtoMsg(const std::optional<std::string>& text) {
-    std::string name;
+void WSNetMgr::ReceiveProtoMsg(std::optional<std::string> text) {
+    // Points into the parsed tree, which outlives every use below.
+    std::string_view name;
     auto fail = [&](std::string_view reason) {
         if (!AppRunFlags::IsStartUpFinished) {
             SetLoginStatus(LoginStatus::PreferencesParseError);
@@ -322,12 +323,22 @@ void WSNetMgr::ReceiveProtoMsg(const std::optional<std::string>& text) {
         fail("no text");
         return;
     }
-    std::optional<BaseS2CJsonProto> header = JsonUtil::FromJson<BaseS2CJsonProto>(*text);
-    if (!header) {
+    // One parse per frame: the envelope's type picks the reader, which reads
+    // the record from the same tree.
+    const std::optional<JsonValue> doc = JsonValue::Parse(*text);
+    if (!doc || !doc->IsObject()) {
         fail("not a message");
         return;
     }
-    name = header->type;
+    // A message without a type matches no registered type and is dropped as
+    // one; a type that is not a text makes it no message at all.
+    const JsonView typeNode = doc->Find("type");
+    const std::optional<std::string_view> typeName = typeNode.GetString();
+    if (!typeName && !typeNode.IsNull()) {
+        fail("not a message");
+        return;
+    }
+    name = typeName.value_or(std::string_view());
     auto type = s2cTypes_.find(name);
     if (type == s2cTypes_.end()) {
         if (IsDebugLog()) {
@@ -336,7 +347,7 @@ void WSNetMgr::ReceiveProtoMsg(const std::optional<std::string>& text) {
         }
         return;
     }
-    ServerMessage message = type->second(*text);
+    ServerMessage message = type->second(*doc, *text);
     if (!message) {
         fail("the message does not fit its record");
         return;

@@ -64,8 +64,8 @@ public:
     }
     template <typename Message>
     void RegisterS2C(const std::string& name) {
-        s2cTypes_.try_emplace(name, [](std::string_view text) -> ServerMessage {
-            std::optional<Message> message = Protocol::ProtoJson::Read<Message>(text);
+        s2cTypes_.try_emplace(name, [](ZendricCore::JsonView doc, std::string& text) -> ServerMessage {
+            std::optional<Message> message = Protocol::ProtoJson::ReadParsed<Message>(doc, std::move(text));
             if (!message) return nullptr;
             return std::make_shared<Message>(std::move(*message));
         });
@@ -93,7 +93,7 @@ public:
     void DispatchLocal(const ServerMessage& message);
 
     // Frames as the channel delivers them.
-    void ReceiveProtoMsg(const std::optional<std::string>& text);
+    void ReceiveProtoMsg(std::optional<std::string> text);
     void ReceiveBinaryMsg(const engine::Bytes& bytes);
 
     LoginStatus loginStatus() const { return loginStatus_; }
@@ -109,7 +109,9 @@ private:
         std::function<std::string(const ZendricCore::BaseC2SJsonProto&)> encodeText;
         std::function<std::optional<std::vector<uint8_t>>(const ZendricCore::BaseC2SJsonProto&)> encodeBinary;
     };
-    using ServerType = std::function<ServerMessage(std::string_view text)>;
+    // Reads the record from the parsed tree and, when it succeeds, takes the
+    // text into it (a received text is kept by its message, not copied).
+    using ServerType = std::function<ServerMessage(ZendricCore::JsonView doc, std::string& text)>;
 
     bool SendChecked(const ZendricCore::BaseC2SJsonProto& message, bool needsLogin);
     void SendRaw(const ClientType& type, const ZendricCore::BaseC2SJsonProto& message, std::string_view op,
@@ -124,7 +126,8 @@ private:
     void BuildServerUrls();
 
     std::map<std::string, ClientType> c2sTypes_;
-    std::map<std::string, ServerType> s2cTypes_;
+    // Looked up by the received type name without copying it.
+    std::map<std::string, ServerType, std::less<>> s2cTypes_;
     std::vector<std::string> noLogSendNames_;
     std::vector<std::string> noLogReceiveNames_;
     bool connectRequested_ = false;

@@ -83,26 +83,36 @@ std::string Write(const Message& message) {
     return ZendricCore::JsonUtil::ToJson(message);
 }
 
+// The message read from a received text already parsed into `doc`, taking
+// that text (left as it was when nothing is read); nothing (logged) when a
+// member does not fit its type. The connection parses each frame once, reads
+// the envelope's type from the tree and hands the same tree here.
+template <typename Message>
+std::optional<Message> ReadParsed(ZendricCore::JsonView doc, std::string&& text) {
+    static const std::string typeName = Message().type;
+    std::string reason;
+    std::optional<Message> message = ZendricCore::JsonUtil::FromJObject<Message>(doc, &reason);
+    if (!message) {
+        detail::LogReadFailure(typeName, reason.empty() ? std::string("not a JSON object") : reason);
+        return std::nullopt;
+    }
+    // The type member is the class's own, whatever the text said.
+    if (message->type != typeName) message->type = typeName;
+    message->SetJson(std::move(text));
+    return message;
+}
+
 // The message read from a received text, holding that text; nothing (logged)
 // when the text is not a JSON object or a member does not fit its type.
 template <typename Message>
 std::optional<Message> Read(std::string_view text) {
-    const Message blank;
     // The parser's own reason quotes the text around the fault, so it is not logged.
     const std::optional<JsonValue> doc = JsonValue::Parse(text);
     if (!doc) {
-        detail::LogReadFailure(blank.type, "not valid JSON");
+        detail::LogReadFailure(Message().type, "not valid JSON");
         return std::nullopt;
     }
-    std::string reason;
-    std::optional<Message> message = ZendricCore::JsonUtil::FromJObject<Message>(*doc, &reason);
-    if (!message) {
-        detail::LogReadFailure(blank.type, reason.empty() ? std::string("not a JSON object") : reason);
-        return std::nullopt;
-    }
-    message->type = blank.type;
-    message->SetJson(std::string(text));
-    return message;
+    return ReadParsed<Message>(*doc, std::string(text));
 }
 
 }  // namespace ProtoJson

@@ -198,6 +198,37 @@ TEST_F(WSNetMgrTest, AnUnregisteredTypeIsDroppedWithAWarning) {
     EXPECT_EQ(log.Count(engine::LogType::Warning, "[WSNetMgr]ReceiveProtoMsg: S2C_nobody No Registered Message"), 1);
 }
 
+// Each text is parsed once; its envelope decides between a delivered message,
+// a dropped one and a parse failure.
+TEST_F(WSNetMgrTest, TheEnvelopeDecidesBetweenDeliveredDroppedAndFailed) {
+    struct Case {
+        const char* text;
+        size_t queued;
+        bool parseError;
+    };
+    const Case cases[] = {
+        {R"({"type":"S2C_heartbeat","err":"","data":{"time":1}})", 1, false},
+        {R"({"data":{"time":1}})", 0, false},                      // no type: none registered
+        {R"({"type":null,"data":{"time":1}})", 0, false},
+        {R"({"type":7,"data":{"time":1}})", 0, true},              // a type that is no text
+        {R"([{"type":"S2C_heartbeat"}])", 0, true},                // not an object
+        {R"({"type":"S2C_heartbeat","data":{"time":"x"}})", 0, true},  // does not fit the record
+        {R"({"type":"S2C_heartbeat","err":5})", 0, true},
+        {R"({"type":"S2C_heartbeat",)", 0, true},                  // not JSON
+    };
+    WSChannel* channel = ConnectAndWin();
+    auto cb = channel->OnText;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        events.clear();
+        cb(channel, c.text);
+        EXPECT_EQ(WSNetDispatcher::Instance()->QueuedCount(), c.queued);
+        const std::vector<std::string> failed{"PreferencesParseError", "ParseError"};
+        EXPECT_EQ(events, c.parseError ? failed : std::vector<std::string>());
+        Frame();
+    }
+}
+
 TEST_F(WSNetMgrTest, SendNeedsLoginAndARegisteredNameWhileImmediateSendNeedsNoLogin) {
     Protocol::C2S_heartbeat beat;
     EXPECT_FALSE(net().ImmediateSend(beat));  // no socket yet
