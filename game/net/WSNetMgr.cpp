@@ -51,6 +51,8 @@ void WSNetMgr::Init() {
     }
     LoginStatusHook::SetLoginStatus = [](LoginStatus status) { WSNetMgr::Instance().SetLoginStatus(status); };
     AppRunFlags::ConnectionOpenQuery = [] { return WSNetMgr::HasInstance() && WSNetMgr::Instance().isConnected(); };
+    Protocol::SetClientMessageSink(
+        [](const BaseC2SJsonProto& message) { return WSNetMgr::HasInstance() && WSNetMgr::Instance().Send(message); });
     WSNetDispatcher::NetLogEnabledQuery = &WSNetMgr::IsDebugLog;
     if (WSNetDispatcher* dispatcher = WSNetDispatcher::Instance()) {
         dispatcher->Init(dispatchPerFrame, noLogReceiveNames_);
@@ -63,6 +65,7 @@ void WSNetMgr::Dispose() {
     }
     LoginStatusHook::SetLoginStatus = nullptr;
     AppRunFlags::ConnectionOpenQuery = nullptr;
+    Protocol::SetClientMessageSink(nullptr);
     // Left open, the socket would outlive its manager with nobody to close it.
     ReleaseSocket();
     isConnected_ = false;

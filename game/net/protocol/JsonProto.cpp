@@ -2,6 +2,24 @@
 
 #include "framework/core/LogUtil.h"
 
+namespace ProjectApp::Protocol {
+
+namespace {
+ClientMessageSink clientMessageSink = nullptr;
+}
+
+void SetClientMessageSink(ClientMessageSink sink) { clientMessageSink = sink; }
+
+bool SendClientMessage(const BaseC2SJsonProto& message) {
+    if (!clientMessageSink) {
+        ZendricCore::LogUtil::LogWarningFormat("[ProtoJson]Send {0}: no connection", message.type);
+        return false;
+    }
+    return clientMessageSink(message);
+}
+
+}  // namespace ProjectApp::Protocol
+
 namespace ProjectApp::Protocol::ProtoJson::detail {
 
 namespace {

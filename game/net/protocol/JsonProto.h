@@ -51,11 +51,21 @@ using BaseJsonProto = ZendricCore::BaseJsonProto;
 using BaseC2SJsonProto = ZendricCore::BaseC2SJsonProto;
 using BaseS2CJsonProto = ZendricCore::BaseS2CJsonProto;
 
+// Where C2SJsonProto::Send hands its message. The connection, which includes
+// this header, installs itself while it exists; with none installed a send is
+// refused (logged) and reports false.
+using ClientMessageSink = bool (*)(const BaseC2SJsonProto& message);
+void SetClientMessageSink(ClientMessageSink sink);
+bool SendClientMessage(const BaseC2SJsonProto& message);
+
 template <typename Payload>
 class C2SJsonProto : public BaseC2SJsonProto {
 public:
     std::optional<Payload> data;
     ZC_JSON_DERIVED_RECORD(C2SJsonProto, BaseC2SJsonProto, data);
+
+    // Sends on the logged-in connection; true only when the message was written.
+    bool Send() const { return SendClientMessage(*this); }
 
 protected:
     using BaseC2SJsonProto::BaseC2SJsonProto;

@@ -246,6 +246,18 @@ TEST_F(WSNetMgrTest, SendNeedsLoginAndARegisteredNameWhileImmediateSendNeedsNoLo
     EXPECT_FALSE(net().Send(beat));
 }
 
+// Feature code sends through the message itself, which goes the way of Send.
+TEST_F(WSNetMgrTest, AMessageSendsItselfOnTheLoggedInConnectionOnly) {
+    Protocol::C2S_heartbeat beat;
+    ConnectAndWin();
+    EXPECT_FALSE(beat.Send());  // not logged in
+    AppRunFlags::SetLoggedIn(true);
+    EXPECT_TRUE(beat.Send());
+    net().Dispose();
+    EXPECT_FALSE(beat.Send());
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[ProtoJson]Send C2S_heartbeat: no connection"), 1);
+}
+
 namespace {
 class DebugAnswerChannel : public ZendricPlugin::BaseChannel {
 public:
