@@ -37,7 +37,7 @@
 #include "engine/runtime/Random.h"
 #include "framework/core/AppSetting.h"
 #include "framework/config/ConfigMgr.h"
-#include "framework/config/JsonConfigParser.h"
+#include "framework/assets/JsonConfigParser.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/Singleton.h"
 #include "framework/util/json/JsonRecord.h"

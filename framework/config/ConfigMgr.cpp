@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "framework/core/AppSetting.h"
-#include "framework/config/JsonConfigParser.h"
+#include "framework/assets/JsonConfigParser.h"
 #include "framework/core/LogUtil.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/dispatch/AppMsg.h"

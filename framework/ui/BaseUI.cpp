@@ -1,7 +1,7 @@
 #include "framework/ui/BaseUI.h"
 
 #include "framework/module/ModuleBases.h"
-#include "framework/scene/DynamicAssetLoader.h"
+#include "framework/assets/DynamicAssetLoader.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/Singleton.h"
 #include "framework/ui/UIMgr.h"

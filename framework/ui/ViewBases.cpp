@@ -1,6 +1,6 @@
 #include "framework/ui/ViewBases.h"
 
-#include "framework/scene/DynamicAssetLoader.h"
+#include "framework/assets/DynamicAssetLoader.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/Singleton.h"
 

@@ -12,7 +12,7 @@
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
 #include "framework/ui/BaseUI.h"
-#include "framework/scene/DynamicAssetLoader.h"
+#include "framework/assets/DynamicAssetLoader.h"
 #include "framework/module/ModuleBases.h"
 #include "framework/ui/UIMgr.h"
 #include "framework/ui/ViewBases.h"

@@ -12,7 +12,7 @@
 #include "framework/core/AppSetting.h"
 #include "framework/config/BaseVO.h"
 #include "framework/config/ConfigMgr.h"
-#include "framework/config/JsonConfigParser.h"
+#include "framework/assets/JsonConfigParser.h"
 #include "framework/net/LoginStatus.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/dispatch/AppMsg.h"

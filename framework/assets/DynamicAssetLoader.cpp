@@ -1,4 +1,4 @@
-#include "framework/scene/DynamicAssetLoader.h"
+#include "framework/assets/DynamicAssetLoader.h"
 
 #include <map>
 

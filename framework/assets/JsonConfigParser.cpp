@@ -1,4 +1,4 @@
-#include "framework/config/JsonConfigParser.h"
+#include "framework/assets/JsonConfigParser.h"
 
 #include "engine/io/Resources.h"
 #include "framework/core/AppSetting.h"
