@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench/BatchRatio.h"
+#include "bench/QuietMain.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Random.h"
 #include "framework/core/AppStrings.h"
@@ -234,11 +235,3 @@ BENCHMARK(BM_AesDecrypt_Bare)->Arg(256)->Arg(4096);
 BENCHMARK(BM_AesDecrypt_Codec)->Arg(256)->Arg(4096);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    engine::EngineLog::SetEchoToStderr(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -42,6 +42,7 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/BatchRatio.h"
+#include "bench/QuietMain.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Host.h"
 #include "framework/core/Singleton.h"
@@ -258,11 +259,3 @@ void BM_Receive_Bare(benchmark::State& state) {
 BENCHMARK(BM_Receive_Bare)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    engine::EngineLog::SetEchoToStderr(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
