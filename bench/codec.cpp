@@ -33,7 +33,6 @@
 
 #include "bench/BatchRatio.h"
 #include "bench/QuietMain.h"
-#include "engine/log/Log.h"
 #include "engine/runtime/Random.h"
 #include "framework/core/AppStrings.h"
 #include "framework/util/codec/AppKeyCipher.h"

@@ -43,7 +43,6 @@
 #include "bench/AllocationCount.h"
 #include "bench/BatchRatio.h"
 #include "bench/QuietMain.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Host.h"
 #include "framework/core/Singleton.h"
 #include "framework/dispatch/WSNetDispatcher.h"
