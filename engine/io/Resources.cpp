@@ -4,6 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/AssetTypes.h"
+#include "engine/io/DataAsset.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/LimitedJson.h"
 #include "engine/scene/Host.h"
@@ -195,6 +197,13 @@ const std::string& ObjectTemplate::name() const {
     return root_->name;
 }
 
+const FieldReader* ObjectTemplate::RootComponentFields(std::string_view type) const {
+    for (const auto& entry : root_->components) {
+        if (entry.type == type) return &entry.fields;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string_view text, std::string source) {
     LimitedJson doc = ParseLimitedJson(text, kMaxTemplateJsonDepth);
     if (doc.tooDeep) {
@@ -269,6 +278,62 @@ std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& Templ
     return cache;
 }
 
+// Kept text and typed assets by file, like the templates.
+std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>>& TextCache() {
+    static std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>> cache;
+    return cache;
+}
+std::map<std::string, AssetPtr, std::less<>>& AssetFileCache() {
+    static std::map<std::string, AssetPtr, std::less<>> cache;
+    return cache;
+}
+
+struct BackgroundLoads {
+    bool hold = false;
+    std::vector<std::weak_ptr<ResourceRequest>> held;  // the requests own themselves through their routines
+    int loads = 0;
+};
+BackgroundLoads& Background() {
+    static BackgroundLoads state;
+    return state;
+}
+
+// Whether any of the candidate files exists, without logging a miss.
+bool AnyExists(std::string_view path, std::initializer_list<const char*> extensions) {
+    Host* host = Host::TryCurrent();
+    if (!host) return false;
+    for (const char* ext : extensions) {
+        const fs::path file =
+            Files::Resolve(host->app().packagedDataPath, std::string(path) + ext, "[Resources]");
+        if (!file.empty() && Files::IsFile(file)) return true;
+    }
+    return false;
+}
+
+std::string LastPart(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+Routine FinishLater(std::shared_ptr<ResourceRequest> request, std::function<AssetPtr(std::string_view)> load) {
+    co_yield kNextFrame;  // never in the frame it was asked
+    while (Background().hold && !request->released()) co_yield kNextFrame;
+    request->Complete(load(request->path()));
+}
+
+Routine UnloadLater(std::shared_ptr<AsyncOperation> operation) {
+    co_yield kNextFrame;
+    auto dropUnheld = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+        }
+    };
+    dropUnheld(TemplateCache());
+    dropUnheld(TextCache());
+    dropUnheld(AssetFileCache());
+    operation->Finish();
+}
+
 }  // namespace
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
@@ -303,6 +368,142 @@ SceneObject* Resources::Instantiate(std::string_view path, SceneObject* parent) 
 
 void Resources::UnloadTemplates() {
     TemplateCache().clear();
+}
+
+std::shared_ptr<const TextAsset> Resources::LoadTextAsset(std::string_view path) {
+    const fs::path file = Find(path, {".json", ".txt", ".bytes", ""});
+    if (file.empty()) return nullptr;
+    auto& cache = TextCache();
+    if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
+    auto text = Files::ReadText(file);
+    if (!text) return nullptr;
+    auto asset = std::make_shared<const TextAsset>(LastPart(path), std::move(*text));
+    cache.emplace(file.string(), asset);
+    return asset;
+}
+
+AssetPtr Resources::LoadAssetFile(std::string_view path) {
+    const fs::path file = Find(path, {".asset"});
+    if (file.empty()) return nullptr;
+    auto& cache = AssetFileCache();
+    if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
+    auto text = Files::ReadText(file);
+    if (!text) return nullptr;
+    const std::string source = std::string(path) + ".asset";
+    const FieldReader fields = FieldReader::FromJson(*text, "asset '" + source + "'");
+    const std::string type = fields.GetString("type");
+    if (!AssetTypes::Has(type)) {
+        EngineLog::Error("[Resources] asset '" + source + "' has an unknown type '" + type + "'");
+        return nullptr;
+    }
+    AssetPtr asset = AssetTypes::Create(type, fields.GetString("name", LastPart(path)), fields);
+    if (asset) cache.emplace(file.string(), asset);
+    return asset;
+}
+
+AssetPtr Resources::LoadAnyAsset(std::string_view path) {
+    if (AnyExists(path, {".asset"})) return LoadAssetFile(path);
+    if (AnyExists(path, {".json"})) {
+        if (auto tmpl = LoadTemplate(path)) return tmpl;
+    }
+    return LoadTextAsset(path);
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path,
+                                                      std::function<AssetPtr(std::string_view)> load) {
+    auto request = std::make_shared<ResourceRequest>(std::string(path));
+    Host* host = Host::TryCurrent();
+    if (!host) {
+        EngineLog::Error("[Resources] no host is running; cannot load '" + std::string(path) + "'");
+        request->Complete(nullptr);
+        return request;
+    }
+    if (Background().hold) Background().held.push_back(request);
+    host->StartRoutine(FinishLater(request, std::move(load)));
+    return request;
+}
+
+void Resources::UnloadAsset(const Asset& asset) {
+    auto dropIt = [&asset](auto& cache) {
+        std::erase_if(cache, [&asset](const auto& entry) { return entry.second.get() == &asset; });
+    };
+    dropIt(TemplateCache());
+    dropIt(TextCache());
+    dropIt(AssetFileCache());
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (Host* host = Host::TryCurrent()) {
+        host->StartRoutine(UnloadLater(operation));
+    } else {
+        operation->Finish();
+    }
+    return operation;
+}
+
+std::vector<AssetPtr> Resources::FindAllObjects() {
+    std::vector<AssetPtr> all;
+    for (const auto& [file, asset] : TemplateCache()) all.push_back(asset);
+    for (const auto& [file, asset] : TextCache()) all.push_back(asset);
+    for (const auto& [file, asset] : AssetFileCache()) all.push_back(asset);
+    return all;
+}
+
+void Resources::SetHoldBackgroundLoads(bool hold) {
+    Background().hold = hold;
+    if (!hold) Background().held.clear();
+}
+
+std::vector<std::string> Resources::HeldBackgroundLoads() {
+    std::vector<std::string> paths;
+    for (const auto& weak : Background().held) {
+        if (auto request = weak.lock(); request && !request->released() && !request->isDone())
+            paths.push_back(request->path());
+    }
+    return paths;
+}
+
+bool Resources::ReleaseBackgroundLoad(std::string_view path) {
+    for (const auto& weak : Background().held) {
+        auto request = weak.lock();
+        if (request && !request->released() && !request->isDone() && request->path() == path) {
+            request->Release();
+            return true;
+        }
+    }
+    return false;
+}
+
+int Resources::loadCount() { return Background().loads; }
+
+void Resources::NoteLoad() { ++Background().loads; }
+
+// ---- asset types ----
+
+Asset::~Asset() = default;
+TextAsset::~TextAsset() = default;
+DataAsset::~DataAsset() = default;
+
+namespace {
+std::map<std::string, AssetTypes::Factory, std::less<>>& Factories() {
+    static std::map<std::string, AssetTypes::Factory, std::less<>> factories{
+        {DataAsset::TypeName, [](std::string name, const FieldReader& fields) -> AssetPtr {
+             return std::make_shared<const DataAsset>(std::move(name), fields);
+         }}};
+    return factories;
+}
+}  // namespace
+
+void AssetTypes::Register(std::string typeName, Factory factory) {
+    Factories().emplace(std::move(typeName), std::move(factory));
+}
+
+bool AssetTypes::Has(std::string_view typeName) { return Factories().contains(typeName); }
+
+AssetPtr AssetTypes::Create(std::string_view typeName, std::string name, const FieldReader& fields) {
+    auto it = Factories().find(typeName);
+    return it == Factories().end() ? nullptr : it->second(std::move(name), fields);
 }
 
 }  // namespace engine

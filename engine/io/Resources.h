@@ -23,23 +23,37 @@
 // Objects nest at most ObjectTemplate::kMaxDepth levels (the root is the
 // first) and component fields at most FieldReader::kMaxDepth; a template
 // nested deeper is refused whole, with a logged error naming it.
+//
+// Typed loads (Load<T>) read an object template from the template file, a
+// text asset from the text file and every other type from the asset file
+// "<path>.asset" (Asset.h). A loaded asset is kept, so a second load of the
+// same file hands out the same object, until it is unloaded. Background loads
+// (LoadAsync) finish on a later frame; tests can hold them back and release
+// them one by one, in any order, to play completions in the order they like.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/io/Asset.h"
+#include "engine/io/AsyncOperation.h"
+#include "engine/io/ComponentRegistry.h"
 #include "engine/io/Files.h"
+#include "engine/io/ResourceRequest.h"
+#include "engine/io/TextAsset.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 // A parsed object template; parse once, instantiate many times.
-class ObjectTemplate {
+class ObjectTemplate : public Asset {
 public:
-    ~ObjectTemplate();
+    ~ObjectTemplate() override;
     ObjectTemplate(const ObjectTemplate&) = delete;
     ObjectTemplate& operator=(const ObjectTemplate&) = delete;
 
@@ -51,7 +65,12 @@ public:
     static std::shared_ptr<const ObjectTemplate> Parse(std::string_view json, std::string source);
 
     const std::string& source() const { return source_; }
-    const std::string& name() const;  // of the root object
+    const std::string& name() const override;  // of the root object
+
+    // The fields of the root object's first component of the type, or null
+    // when the root has none (a template read as a sprite looks for its
+    // sprite renderer this way).
+    const FieldReader* RootComponentFields(std::string_view type) const;
 
     // Builds the tree under `parent` (the scene root when null) with the names
     // the template gives, then runs Awake and OnEnable across the whole tree,
@@ -79,6 +98,58 @@ public:
     static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
     // Forgets the kept templates (instantiated objects are not affected).
     static void UnloadTemplates();
+
+    // The asset of type T at the path, or null: nothing of that type is there
+    // (an engine error line when there is no file at all).
+    template <typename T>
+    static std::shared_ptr<const T> Load(std::string_view path) {
+        NoteLoad();
+        if constexpr (std::is_same_v<T, ObjectTemplate>) {
+            return LoadTemplate(path);
+        } else if constexpr (std::is_same_v<T, TextAsset>) {
+            return LoadTextAsset(path);
+        } else if constexpr (std::is_same_v<T, Asset>) {
+            return LoadAnyAsset(path);
+        } else {
+            return std::dynamic_pointer_cast<const T>(LoadAssetFile(path));
+        }
+    }
+    // The same in the background: the request finishes on a later frame.
+    template <typename T>
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
+        return LoadAsync(path, [](std::string_view p) -> AssetPtr { return Load<T>(p); });
+    }
+    static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path,
+                                                      std::function<AssetPtr(std::string_view)> load);
+
+    // The text resource at the path as a kept text asset.
+    static std::shared_ptr<const TextAsset> LoadTextAsset(std::string_view path);
+    // The typed asset of the asset file at the path, whatever its type.
+    static AssetPtr LoadAssetFile(std::string_view path);
+    // Any asset at the path: the asset file, else the template, else the text resource.
+    static AssetPtr LoadAnyAsset(std::string_view path);
+
+    // Forgets one kept asset; whoever still holds it keeps it.
+    static void UnloadAsset(const Asset& asset);
+    // Forgets, on the next frame, every kept asset that nobody else holds; the
+    // returned operation is done once that has happened.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Every kept asset of any type.
+    static std::vector<AssetPtr> FindAllObjects();
+
+    // Test setting: while on, background loads stay unfinished until released.
+    // Turning it off lets every held load finish.
+    static void SetHoldBackgroundLoads(bool hold);
+    // The paths of the held loads not yet released, in the order they were asked.
+    static std::vector<std::string> HeldBackgroundLoads();
+    // Releases the first held load of the path; it finishes in the next frame.
+    // False when no held load has that path.
+    static bool ReleaseBackgroundLoad(std::string_view path);
+    // Typed loads asked so far (direct or in the background), to check what reached the engine.
+    static int loadCount();
+
+private:
+    static void NoteLoad();
 };
 
 }  // namespace engine

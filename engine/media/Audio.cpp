@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/AssetTypes.h"
 #include "engine/scene/Host.h"
 
 namespace engine {
@@ -12,6 +13,19 @@ constexpr double kTimeEpsilon = 1e-5;
 float g_listenerVolume = 1;
 bool g_listenerPaused = false;
 }  // namespace
+
+namespace {
+[[maybe_unused]] const bool clipTypeRegistered = (AssetTypes::Register(AudioClip::TypeName,
+                                                      [](std::string name, const FieldReader& f) -> AssetPtr {
+                                                          return AudioClip::Create(std::move(name),
+                                                                                   f.GetFloat("length"),
+                                                                                   f.GetInt("frequency", 44100),
+                                                                                   f.GetInt("channels", 2));
+                                                      }),
+                                  true);
+}  // namespace
+
+AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency,
                                              int channels) {

@@ -13,22 +13,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Asset.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
-class AudioClip {
+// An audio clip; as an asset file: {"type": "AudioClip", "length": seconds,
+// "frequency": 44100, "channels": 2} (the last two optional).
+class AudioClip : public Asset {
 public:
+    static constexpr const char* TypeName = "AudioClip";
+
     static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds, int frequency = 44100,
                                              int channels = 2);
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const override { return name_; }
     float length() const { return length_; }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
     int samples() const { return static_cast<int>(static_cast<double>(length_) * frequency_); }
 
     AudioClip(std::string name, float lengthSeconds, int frequency, int channels);
+    ~AudioClip() override;
 
 private:
     std::string name_;

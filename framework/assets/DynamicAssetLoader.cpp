@@ -1,32 +1,28 @@
 #include "framework/assets/DynamicAssetLoader.h"
 
-#include <map>
-
-#include "framework/core/Singleton.h"
-
 namespace ZendricCore {
 
-namespace {
-using Cache = std::map<std::string, std::shared_ptr<const engine::ObjectTemplate>, std::less<>>;
-Cache& DynamicCache() {
-    static Cache cache;
-    static const bool registered = (detail::RegisterSlotReset([] { DynamicCache().clear(); }), true);
-    (void)registered;
-    return cache;
-}
-}  // namespace
-
-std::shared_ptr<const engine::ObjectTemplate> DynamicAssetLoader::SyncLoadPrefab(std::string_view path) {
-    Cache& cache = DynamicCache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto prefab = engine::Resources::LoadTemplate(path);
-    if (!prefab) return nullptr;
-    loadedPaths_.emplace_back(path);
-    cache.emplace(std::string(path), prefab);
-    return prefab;
+void DynamicAssetLoader::Load(std::string_view path, AssetType type, ObjectCallback callback, bool sync) {
+    VisitListAssetType(ObjectFormOf(type), [&]<AssetType K>() {
+        if constexpr (K != AssetType::GameObject) {
+            LoadKind<K>(path, KindCallback<K>([callback](KindResult<K> result) { callback(std::move(result)); }),
+                        sync);
+        }
+    });
 }
 
-void DynamicAssetLoader::ClearDynamicCache() { DynamicCache().clear(); }
-size_t DynamicAssetLoader::DynamicCacheSize() { return DynamicCache().size(); }
+engine::AssetPtr DynamicAssetLoader::SyncLoad(std::string_view path, AssetType type) {
+    engine::AssetPtr result;
+    VisitListAssetType(ObjectFormOf(type), [&]<AssetType K>() {
+        if constexpr (K != AssetType::GameObject) result = SyncLoadKind<K>(path);
+    });
+    return result;
+}
+
+void DynamicAssetLoader::Dispose() {
+    loadedPaths_.clear();
+    loadedPaths_.shrink_to_fit();
+    disposed_ = true;
+}
 
 }  // namespace ZendricCore

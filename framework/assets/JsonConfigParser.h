@@ -7,18 +7,29 @@
 // keeps its root; every later parser of that kind finds the root and completes
 // at once, until the kind is released when its table group has ended.
 //
+// Where the files come from:
+// - built-in files (the local file, and the client file as a fallback) are
+//   text resources of the packaged data, Base64 of the AES ciphertext under the
+//   application key (JsonEncryptUtil::DecryptText);
+// - the client file proper is the game-settings file the login road stores in
+//   the client settings folder (WssConfig/ in text mode, ObsoleteConfig/
+//   otherwise), deciphered by the platform channel under
+//   AppSetting::ClientConfigKey (JsonEncryptUtil::ReadObjectFromText). With
+//   ConfigDownloadEnabled on it is the file "W<stored hash>.bytes", else the
+//   built-in client file; with it off it is AppSetting::ClientConfigName +
+//   ".bytes", else (ConfigRollbackEnabled on) the built-in client file.
+//
 // Everything is synchronous: the completion callback runs once, inside the
-// constructor, also when loading fails (IsFailed() then tells so).
+// constructor, also when loading fails (IsFailed() then tells so), so a table
+// group always learns how its table ended.
 //
-// Every failure (no file, text that is not JSON, a root that is not an object,
-// a missing table, rows that do not fit the row type) is reported the same way:
-// the login status becomes ConfigParseError, AppMsg.ConfigParseError is sent and
-// "[JsonConfigParser]<table> Error: <reason>" is logged.
-//
-// Files are read as plain JSON text from the packaged data. The client kind is
-// read from the packaged file only when the application settings allow it
-// (ParseClientConfigAtInit, or the rollback switch IsReadConfig); otherwise it
-// logs "[JsonConfigParser]Error: No Read Config!" and fails.
+// A failure that ends the parser (no file to read, text that does not decipher,
+// is not JSON or is not an object; and in ParseList a missing table or rows
+// that do not fit the row type) is reported once: the login status becomes
+// ConfigParseError, AppMsg.ConfigParseError is sent and
+// "[JsonConfigParser]<table> Error: <reason>" is logged. A device file that
+// fails while the rollback file can still be read is only logged. A kind whose
+// file failed keeps no root, so the next parser of that kind tries again.
 
 #include <functional>
 #include <memory>
@@ -86,16 +97,37 @@ public:
     // The parsed file of this parser's kind; null while the kind has none.
     const ParsedConfig* GetParsedConfig() const;
 
+    // Drops the completion callback (a parser that has completed holds none).
+    void Dispose() { onComplete_ = nullptr; }
+
     // Log the released file's path and table count, then drop the kind's root.
     static void ReleaseLocalConfig();
     static void ReleaseClientConfig();
     static bool IsConfigParsed(bool isLocal);
 
+    // "W" followed by the settings hash the login road stored; nothing when no
+    // hash is stored.
+    static std::optional<std::string> GetStoredConfigName();
+    // The client settings folder (by the connection's text mode) + name + ".bytes";
+    // nothing for a name that is not a plain file name.
+    static std::optional<std::string> GetConfigFilePath(std::string_view name);
+
 private:
     void LoadLocal();
     void LoadClient();
+    void ReadClientFile();
+    // Reads the device file when it exists: true when it was read and parsed;
+    // otherwise false, with `failure` set when it existed but could not be used.
+    bool TryDeviceFile(const std::string& name, std::optional<std::string>& failure);
+    // After the device file could not be used (`failure`: why, when it existed).
+    void LoadRollbackConfig(const std::optional<std::string>& failure);
     void LoadBuiltIn();
-    bool ParseText(std::string_view text);
+    // Stores the root of this kind; the reason why not otherwise.
+    std::optional<std::string> ParseBuiltInText(std::string_view text);
+    std::optional<std::string> ParseDeviceText(std::string_view text);
+    std::optional<std::string> KeepRoot(JsonValue root);
+    void Fail(std::string_view reason);
+    void LogParseError(std::string_view reason) const;
     void Complete();
     // The table's array in the kind's root, or an absent view with the reason.
     JsonView TableRows(std::string& error) const;

@@ -6,6 +6,8 @@
 #include "engine/gui/GuiStage.h"
 #include "engine/scene/Host.h"
 #include "engine/io/Resources.h"
+#include "framework/assets/AssetLoader.h"
+#include "framework/assets/ResMgr.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/util/json/JsonValue.h"
@@ -39,6 +41,9 @@ void AudioMgr::Init() {
                                           AppDispatcher::Callback(this, &AudioMgr::OnTimeScaleChanged));
     Build();
     LoadSwitches();
+    ResMgr::SetPermanentAudioClipHook([] {
+        if (AudioMgr* audio = AudioMgr::Existing()) audio->InitPermanentAudioClip();
+    });
 }
 
 void AudioMgr::Build() {
@@ -59,6 +64,7 @@ engine::AudioSource* AudioMgr::MakeChannel(engine::SceneObject* on, bool loop) {
 
 void AudioMgr::Dispose() {
     BaseMonoMgr<AudioMgr>::Dispose();
+    ResMgr::SetPermanentAudioClipHook(nullptr);
     AppDispatcher::Instance().RemoveListener(AppMsg::TimeScaleChanged,
                                              AppDispatcher::Callback(this, &AudioMgr::OnTimeScaleChanged));
 }
@@ -70,10 +76,10 @@ void AudioMgr::LoadSwitches() {
 }
 
 void AudioMgr::InitPermanentAudioClip() {
-    if (!PermanentAudioPaths) return;
-    const auto load = ClipLoader ? ClipLoader : std::function<engine::AudioClipPtr(const std::string&)>(LoadPackagedClip);
-    for (const auto& path : PermanentAudioPaths()) {
-        if (auto clip = load(path)) clipCache_[path] = clip;
+    for (const auto& [path, type] : ResMgr::Instance().GetPermanentAssets()) {
+        if (type == AssetType::AudioClip) {
+            clipCache_[path] = ResMgr::SharedLoader().GetCachedAsset<engine::AudioClip>(path);
+        }
     }
 }
 

@@ -32,12 +32,13 @@ public:
     // it to the current scene's loader. Without it, clips are read from packaged
     // resources ("Audio/<name>" holding {"length": seconds}).
     static inline std::function<engine::AudioClipPtr(const std::string& path)> ClipLoader;
-    // The permanent audio assets to cache (set by the assets subsystem).
-    static inline std::function<std::vector<std::string>()> PermanentAudioPaths;
 
     void Init() override;
     void Dispose() override;
     void LoadSwitches();
+    // Keeps, under its path, the shared loader's cached clip of every permanent
+    // entry of kind AudioClip; the resource manager calls it (through the hook
+    // Init installs) once the permanent list is loaded.
     void InitPermanentAudioClip();
     void InitDefaultButtonClickSound(const std::string& name);
 

@@ -24,16 +24,11 @@ std::shared_ptr<IVOModel> ConfigMgr::GetConfig(const std::string& name) const {
 void ConfigMgr::Init() {
     BaseMgr::Init();
     ParseLocalConfigs();
-    if (AppSetting::ParseClientConfigAtInit) ParseClientConfigs();
+    if (AppSetting::ConfigDownloadEnabled) ParseClientConfigs();
 }
 
 void ConfigMgr::ParseLocalConfigs() {
-    if (local_.started) {
-        LogUtil::LogWarning("[ConfigMgr]Local configs were started already");
-        return;
-    }
-    local_.started = true;
-    local_.state = ConfigGroupState::Loading;
+    if (!StartGroup(local_, "Local")) return;
     for (const auto& [name, model] : configDict_.entries()) {
         if (model->GetIdentifyType() == ConfigIdentifyType::Local) local_.list.push_back(model);
     }
@@ -46,12 +41,7 @@ void ConfigMgr::ParseLocalConfigs() {
 }
 
 void ConfigMgr::ParseClientConfigs() {
-    if (client_.started) {
-        LogUtil::LogWarning("[ConfigMgr]Client configs were started already");
-        return;
-    }
-    client_.started = true;
-    client_.state = ConfigGroupState::Loading;
+    if (!StartGroup(client_, "Client")) return;
     for (const auto& [name, model] : configDict_.entries()) {
         if (model->GetIdentifyType() != ConfigIdentifyType::Local) client_.list.push_back(model);
     }
@@ -63,6 +53,19 @@ void ConfigMgr::ParseClientConfigs() {
         return;
     }
     InitGroup(client_);
+}
+
+bool ConfigMgr::StartGroup(Group& group, const char* kind) {
+    if (group.state == ConfigGroupState::Loading || group.state == ConfigGroupState::Parsed) {
+        LogUtil::LogWarningFormat("[ConfigMgr]{0} configs were started already", kind);
+        return false;
+    }
+    // A group that failed starts again from its first table (the start-up retries
+    // after the player's reconnect).
+    group = Group{};
+    group.started = true;
+    group.state = ConfigGroupState::Loading;
+    return true;
 }
 
 void ConfigMgr::InitGroup(Group& group) {

@@ -4,7 +4,7 @@
 // The game registers every table before the managers are initialised. Init
 // loads the local group (tables of kind Local); the client group (every other
 // kind) is loaded by ParseClientConfigs at the configuration step of start-up,
-// or right after the local group when ParseClientConfigAtInit is on.
+// or right after the local group when AppSetting::ConfigDownloadEnabled is on.
 //
 // Each table reports back once, parsed or failed. A group ends when its last
 // table has been parsed: the tables release their files, the parsed root of the
@@ -14,6 +14,8 @@
 // the tables after it are not loaded, the files are released all the same, an
 // error names the table, and no ready message is sent (the parser has already
 // set the login status ConfigParseError and sent AppMsg.ConfigParseError).
+// The parser completes every table, so a group never stays loading; a failed
+// group may be started again, a loading or parsed one may not.
 
 #include <cstdint>
 #include <memory>
@@ -49,9 +51,9 @@ public:
     std::shared_ptr<IVOModel> GetConfig(const std::string& name) const;
     size_t ConfigCount() const { return configDict_.size(); }
 
-    // Loads the local group, then the client group when ParseClientConfigAtInit is on.
+    // Loads the local group, then the client group when ConfigDownloadEnabled is on.
     void Init() override;
-    // Each group starts at most once per manager.
+    // A group starts once per manager, and again after it failed.
     void ParseLocalConfigs();
     void ParseClientConfigs();
 
@@ -85,6 +87,9 @@ private:
         std::string failedTable;
     };
 
+    // Empties a group that has not started or has failed and marks it loading;
+    // false (logged) for a group that is loading or parsed.
+    bool StartGroup(Group& group, const char* kind);
     void InitGroup(Group& group);
     void EndLocalGroup();
     void EndClientGroup();

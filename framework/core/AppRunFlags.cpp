@@ -15,6 +15,7 @@ void AppRunFlags::Reset() {
     IsGamePaused = false;
     IsReconnectPromptAllowed = true;
     ConnectionOpenQuery = nullptr;
+    ConnectionTextModeQuery = nullptr;
 }
 
 }  // namespace ZendricCore

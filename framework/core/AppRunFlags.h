@@ -16,10 +16,16 @@ struct AppRunFlags {
     static inline bool IsAppQuitting = false;
     // Whether the server connection is open; set by the connection manager.
     static inline std::function<bool()> ConnectionOpenQuery;
+    // Whether the server connection speaks text messages (it then keeps its
+    // game settings under WssConfig/); set by the connection manager.
+    static inline std::function<bool()> ConnectionTextModeQuery;
 
     static void SetLoggedIn(bool value) { IsLoggedIn = value; }
     // Connected, network available and logged in: senders test it before sending.
     static bool IsServerReady();
+    // The connection's answer; text mode, the connection's own default, while
+    // no connection manager runs.
+    static bool IsConnectionTextMode() { return !ConnectionTextModeQuery || ConnectionTextModeQuery(); }
     static void Reset();
 };
 

@@ -54,8 +54,10 @@ void AppSetting::Reset() {
     FrameTime = 1.0f / 60.0f;
     HasAssetPackage = true;
     DesignResolution = {720, 1280};
-    ParseClientConfigAtInit = false;
-    IsReadConfig = false;
+    ConfigDownloadEnabled = false;
+    ConfigRollbackEnabled = false;
+    ClientConfigName.clear();
+    ClientConfigKey.clear();
     IsEngineSettings = false;
     IsDebug = true;
     Mode = BuildMode::Debug;

@@ -30,8 +30,15 @@ struct AppSetting {
     static inline float FrameTime = 1.0f / 60.0f;
     static inline bool HasAssetPackage = true;
     static inline std::pair<int, int> DesignResolution{720, 1280};
-    static inline bool ParseClientConfigAtInit = false;
-    static inline bool IsReadConfig = false;
+    // Client tables load right after the local ones, from the settings file
+    // named by the stored settings hash, else from the built-in client file.
+    static inline bool ConfigDownloadEnabled = false;
+    // With no usable client settings file, the built-in client file is read.
+    static inline bool ConfigRollbackEnabled = false;
+    // The client settings file (without ".bytes") and the key its decipherment
+    // takes; set by the login road when it stores or finds the file.
+    static inline std::string ClientConfigName;
+    static inline std::string ClientConfigKey;
     static inline bool IsEngineSettings = false;
     static inline std::string NativeActivityClass = "com.quorlantix.engine.PlayerActivity";
     static inline bool IsDebug = true;

@@ -1,9 +1,10 @@
 #include "framework/scene/SceneMgr.h"
 
-#include "framework/scene/LoadingScreen.h"
+#include "framework/assets/ResMgr.h"
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/scene/LoadingScreen.h"
 
 namespace ZendricCore {
 
@@ -98,11 +99,11 @@ engine::Routine SceneSwitchMgr::InitialRoutine(SwitchCallback callback, std::any
 
 engine::Routine SceneSwitchMgr::SwitchRoutine(SwitchCallback callback, std::any data) {
     co_yield engine::WaitSeconds{0.1f};
-    if (SceneSwitchHooks::ReleaseSceneAssets) SceneSwitchHooks::ReleaseSceneAssets();
-    if (SceneSwitchHooks::ClearDynamicCache) SceneSwitchHooks::ClearDynamicCache();
-    if (SceneSwitchHooks::UnloadUnusedAssets) {
-        if (auto done = SceneSwitchHooks::UnloadUnusedAssets()) co_yield engine::WaitUntil{std::move(done)};
-    }
+    ResMgr& assets = ResMgr::Instance();
+    assets.ReleaseSceneAssets();
+    assets.ClearDynamicCache();
+    std::shared_ptr<engine::WaitObject> unload = assets.UnloadUnusedAssets(true);
+    co_yield unload;
     if (callback) callback(data);
 }
 

@@ -14,12 +14,8 @@
 
 namespace ZendricCore {
 
-// What a scene switch asks of the asset and screen services, which hook in at start-up.
+// What a scene switch asks of the screen services, which hook in at start-up.
 struct SceneSwitchHooks {
-    static inline std::function<void()> ReleaseSceneAssets;
-    static inline std::function<void()> ClearDynamicCache;
-    // Starts unloading unreferenced assets; the returned test answers whether it finished.
-    static inline std::function<std::function<bool()>()> UnloadUnusedAssets;
     // Closes the screens marked to close on a scene switch.
     static inline std::function<void()> SwitchSceneCloseAllUI;
 };
@@ -53,7 +49,9 @@ public:
     using SwitchCallback = Action<const std::any&>;
     // One frame later, the callback with the data.
     void SwitchInitialScene(int id, SwitchCallback callback, std::any data);
-    // After 0.1 s of scaled time and the release of unreferenced assets, the callback with the data.
+    // After 0.1 s of scaled time: the scene's assets are released, the dynamic
+    // asset cache is emptied and unreferenced assets are unloaded; once that
+    // unload is done, the callback with the data.
     void SwitchScene(int id, SwitchCallback callback, std::any data);
 
 private:

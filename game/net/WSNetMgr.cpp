@@ -51,6 +51,7 @@ void WSNetMgr::Init() {
     }
     LoginStatusHook::SetLoginStatus = [](LoginStatus status) { WSNetMgr::Instance().SetLoginStatus(status); };
     AppRunFlags::ConnectionOpenQuery = [] { return WSNetMgr::HasInstance() && WSNetMgr::Instance().isConnected(); };
+    AppRunFlags::ConnectionTextModeQuery = [] { return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsTextMode(); };
     Protocol::SetClientMessageSink(
         [](const BaseC2SJsonProto& message) { return WSNetMgr::HasInstance() && WSNetMgr::Instance().Send(message); });
     WSNetDispatcher::NetLogEnabledQuery = &WSNetMgr::IsDebugLog;
@@ -65,6 +66,7 @@ void WSNetMgr::Dispose() {
     }
     LoginStatusHook::SetLoginStatus = nullptr;
     AppRunFlags::ConnectionOpenQuery = nullptr;
+    AppRunFlags::ConnectionTextModeQuery = nullptr;
     Protocol::SetClientMessageSink(nullptr);
     // Left open, the socket would outlive its manager with nobody to close it.
     ReleaseSocket();

@@ -3,6 +3,9 @@
 #include "framework/app/GameMgr.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LogMgr.h"
+#include "framework/assets/LoadPipelineMgr.h"
+#include "framework/assets/PermanentAssetMgr.h"
+#include "framework/assets/ResMgr.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/dispatch/DispatcherMgr.h"
 #include "framework/module/ModuleMgr.h"
@@ -31,12 +34,12 @@ void AddManager() {
 
 // The manager list's order is the order of every manager's Init and StartUp.
 constexpr std::array kManagers{
-    &AddManager<ModuleMgr>,  &AddManager<ConfigMgr>,      &AddManager<TimeMgr>,
-    &AddManager<DispatcherMgr>, &AddManager<GameMgr>,     &AddManager<LogMgr>,
-    &AddManager<SceneMgr>,   &AddManager<WSNetMgr>,       &AddManager<WSNetProxyMgr>,
-    &AddManager<CoroutineMgr>,
-    &AddManager<SceneSwitchMgr>,
-    &AddManager<TickMgr>,    &AddManager<TimerMgr>,       &AddManager<TestMgr>,
+    &AddManager<ModuleMgr>,         &AddManager<ConfigMgr>,       &AddManager<TimeMgr>,
+    &AddManager<DispatcherMgr>,     &AddManager<GameMgr>,         &AddManager<PermanentAssetMgr>,
+    &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
+    &AddManager<SceneMgr>,          &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
+    &AddManager<CoroutineMgr>,      &AddManager<SceneSwitchMgr>,  &AddManager<TickMgr>,
+    &AddManager<TimerMgr>,          &AddManager<TestMgr>,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/gui/GuiWidgets.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/assets/DynamicAssetLoader.h"
+#include "framework/assets/ResMgr.h"
 #include "framework/module/ModuleBases.h"
 #include "framework/ui/UIMgr.h"
 #include "framework/ui/ViewBases.h"
@@ -172,7 +173,7 @@ TEST_F(BaseUITest, OpenAndCloseRunTheHooksInTheirFixedOrder) {
         EXPECT_TRUE(mgr().openList().empty());
         EXPECT_TRUE(mgr().backStack().empty());
         // The loader is gone; its template stays in the dynamic cache.
-        EXPECT_EQ(DynamicAssetLoader::DynamicCacheSize(), 1u);
+        EXPECT_EQ(ResMgr::Instance().GetDynamicPaths().size(), 1u);
         EXPECT_EQ(mgr().GetLayerContainer(UILayer::Normal)->numChildren(), 0);
     }
 }

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/AppRunFlags.h"
 #include "framework/core/AppSetting.h"
+#include "framework/core/PathConst.h"
+#include "framework/core/PrefsKeys.h"
 #include "framework/config/BaseVO.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/assets/JsonConfigParser.h"
@@ -17,6 +20,11 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/util/bytes/Base64Util.h"
+#include "framework/util/codec/AppKeyCipher.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
+#include "framework/util/engineutil/PrefsUtil.h"
+#include "support/ConfigFiles.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;
@@ -116,11 +124,17 @@ protected:
     std::vector<LoginStatus> statuses;
 
     ConfigMgrTest() {
-        Journal().clear();
         ItemModel::Bonus.reset();
         packaged = temp.path() / "packaged";
         std::filesystem::create_directories(packaged / "Data/Config");
         host->app().packagedDataPath = packaged;
+        StartRun();
+    }
+    // What a run of the start-up finds: the build's key, the client version, the
+    // connection's status setter and listeners of the configuration messages.
+    virtual void StartRun() {
+        Journal().clear();
+        qxtest::UsePackagingKey();
         AppSetting::ClientConfigVersion = kVersion;
         LoginStatusHook::SetLoginStatus = [this](LoginStatus s) { statuses.push_back(s); };
         for (uint32_t id : {AppMsg::LocalConfigParsed, AppMsg::ClientConfigParsed, AppMsg::ConfigParseError}) {
@@ -131,15 +145,24 @@ protected:
             }));
         }
     }
+    // A new run of the start-up in the same test (files on disk stay).
+    void Restart() {
+        qxtest::ResetFrameworkState();
+        statuses.clear();
+        log.Clear();
+        StartRun();
+    }
     ~ConfigMgrTest() override {
         LoginStatusHook::SetLoginStatus = nullptr;
         DataVOModel::ReleaseAssetHook = nullptr;
     }
 
-    void WriteLocal(const std::string& text) { Write("Data/Config/Local_Config.json", text); }
-    void WriteClient(const std::string& text) { Write(std::string("Data/Config/Client_") + kVersion + ".json", text); }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(packaged / relative, std::ios::binary | std::ios::trunc) << text;
+    void WriteLocal(const std::string& json) { qxtest::WriteLocalConfig(packaged, json); }
+    void WriteClient(const std::string& json) { qxtest::WriteClientConfig(packaged, kVersion, json); }
+    // A damaged built-in file: the text as it is, not enciphered.
+    void WriteRawLocal(const std::string& text) {
+        qxtest::ForgetLoadedResources();
+        std::ofstream(packaged / "Data/Config/Local_Config.bytes", std::ios::binary | std::ios::trunc) << text;
     }
 
     int JournalCount(const std::string& entry) const {
@@ -157,7 +180,7 @@ const char* kItems = R"({"ItemVO":[
 // ---- lookups ----
 
 TEST_F(ConfigMgrTest, RepeatedIdsKeepTheLastRowAndEveryLookupAnswers) {
-    AppSetting::IsReadConfig = true;
+    AppSetting::ConfigRollbackEnabled = true;
     WriteClient(kItems);
     ItemModel& items = ItemModel::Instance();
     ConfigMgr::Instance().RegisterConfig("ItemVO", ItemModel::InstancePtr());
@@ -302,7 +325,7 @@ TEST_F(ConfigMgrTest, RawTextRowsByKey) {
 TEST_F(ConfigMgrTest, GroupsEndOnceAndReadDataComesBetweenTheLastTableAndTheMessage) {
     WriteLocal(R"({"LocalA":[{"id":1}],"LocalB":[{"id":2},{"id":3}]})");
     WriteClient(R"({"ItemVO":[{"id":1}],"ShopVO":[{"id":5,"cost":3}],"Unused":[]})");
-    AppSetting::IsReadConfig = true;
+    AppSetting::ConfigRollbackEnabled = true;
     std::vector<std::string> released;
     DataVOModel::ReleaseAssetHook = [&](const std::string& path) { released.push_back(path); };
     ModuleMgr::Instance().RegisterModel("ReaderModel", std::make_shared<ReaderModel>());
@@ -353,7 +376,7 @@ TEST_F(ConfigMgrTest, GroupsEndOnceAndReadDataComesBetweenTheLastTableAndTheMess
 }
 
 TEST_F(ConfigMgrTest, EmptyGroupsEndAtOnce) {
-    AppSetting::ParseClientConfigAtInit = true;  // Init starts both groups
+    AppSetting::ConfigDownloadEnabled = true;  // Init starts both groups
     ModuleMgr::Instance().RegisterModel("ReaderModel", std::make_shared<ReaderModel>());
     ConfigMgr::Instance().Init();
     EXPECT_TRUE(log.Contains("[ConfigMgr]Local Config Total Count:0"));
@@ -370,32 +393,50 @@ TEST_F(ConfigMgrTest, BrokenLocalFileOrTableFailsTheGroupAndReportsIt) {
     struct Case {
         const char* name;
         std::optional<std::string> file;  // nothing: no file at all
+        bool raw;                         // the file as it is, not enciphered
         const char* failedTable;
         const char* reason;  // part of the "[JsonConfigParser]<table> Error: " line
         int parsedBefore;    // tables of the group parsed before the failure
     };
+    // A whole file enciphered as the packer does, but under another key and IV.
+    const std::string underAnotherKey = [] {
+        auto cipher = AesUtil::Encrypt(R"({"LocalA":[{"id":1}],"LocalB":[]})", "another key 16ch", "another iv 16chr");
+        return cipher ? Base64Util::Encode(*cipher) : std::string();
+    }();
+    ASSERT_FALSE(underAnotherKey.empty());
     const Case cases[] = {
-        {"no file", std::nullopt, "LocalA", "no configuration file at Data/Config/Local_Config", 0},
-        {"not json", std::string("{\"LocalA\":[{\"id\":1}"), "LocalA", "Data/Config/Local_Config is not JSON", 0},
-        {"root not an object", std::string("[1,2]"), "LocalA", "holds an array, not an object of tables", 0},
-        {"missing table", std::string(R"({"LocalB":[]})"), "LocalA", "has no table LocalA", 0},
-        {"table not an array", std::string(R"({"LocalA":{"id":1},"LocalB":[]})"), "LocalA",
+        {"no file", std::nullopt, false, "LocalA", "no configuration file at Data/Config/Local_Config", 0},
+        {"plain JSON, not enciphered", std::string(R"({"LocalA":[{"id":1}]})"), true, "LocalA",
+         "Data/Config/Local_Config does not decipher under the application key", 0},
+        {"Base64 of a text that is no ciphertext", std::string("aGVsbG8="), true, "LocalA",
+         "Data/Config/Local_Config does not decipher under the application key", 0},
+        {"enciphered under another key", underAnotherKey, true, "LocalA", "Data/Config/Local_Config is not JSON", 0},
+        {"not json", std::string("{\"LocalA\":[{\"id\":1}"), false, "LocalA", "Data/Config/Local_Config is not JSON",
+         0},
+        {"root not an object", std::string("[1,2]"), false, "LocalA", "holds an array, not an object of tables", 0},
+        {"missing table", std::string(R"({"LocalB":[]})"), false, "LocalA", "has no table LocalA", 0},
+        {"table not an array", std::string(R"({"LocalA":{"id":1},"LocalB":[]})"), false, "LocalA",
          "$: expected an array, got an object", 0},
-        {"null row", std::string(R"({"LocalA":[{"id":1},null],"LocalB":[]})"), "LocalA",
+        {"null row", std::string(R"({"LocalA":[{"id":1},null],"LocalB":[]})"), false, "LocalA",
          "$[1]: expected an object, got null", 0},
         {"wrong type in a later table", std::string(R"({"LocalA":[{"id":1}],"LocalB":[{"id":2},{"id":"3"}]})"),
-         "LocalB", "$[1].id: expected an integer, got a text", 1},
-        {"key that is not a text", std::string(R"({"LocalA":[{"id":1,"key":7}],"LocalB":[]})"), "LocalA",
+         false, "LocalB", "$[1].id: expected an integer, got a text", 1},
+        {"key that is not a text", std::string(R"({"LocalA":[{"id":1,"key":7}],"LocalB":[]})"), false, "LocalA",
          "$[0].key: expected a text, got an integer", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         qxtest::ResetFrameworkState();
+        qxtest::UsePackagingKey();
         Journal().clear();
         statuses.clear();
         log.Clear();
-        std::filesystem::remove(packaged / "Data/Config/Local_Config.json");
-        if (c.file) WriteLocal(*c.file);
+        std::filesystem::remove(packaged / "Data/Config/Local_Config.bytes");
+        if (c.raw) {
+            WriteRawLocal(*c.file);
+        } else if (c.file) {
+            WriteLocal(*c.file);
+        }
         LoginStatusHook::SetLoginStatus = [this](LoginStatus s) { statuses.push_back(s); };
         AppDispatcher::Instance().AddListener(AppMsg::ConfigParseError, AppDispatcher::Callback([](const Payload&) {
                                                   Journal().push_back("ConfigParseError");
@@ -458,8 +499,8 @@ TEST_F(ConfigMgrTest, ClientFileChoice) {
         statuses.clear();
         log.Clear();
         AppSetting::ClientConfigVersion = kVersion;
-        AppSetting::ParseClientConfigAtInit = c.atInit;
-        AppSetting::IsReadConfig = c.readConfig;
+        AppSetting::ConfigDownloadEnabled = c.atInit;
+        AppSetting::ConfigRollbackEnabled = c.readConfig;
         LoginStatusHook::SetLoginStatus = [this](LoginStatus s) { statuses.push_back(s); };
         WriteClient(R"({"ItemVO":[{"id":1}],"ShopVO":[]})");
         ModuleMgr::Instance().RegisterModel("ReaderModel", std::make_shared<ReaderModel>());
@@ -492,7 +533,7 @@ TEST_F(ConfigMgrTest, ParserReadsTheFileOncePerKindUntilReleased) {
         done.push_back(p.tableName() + (rows ? ":" + std::to_string(rows->size()) : ":failed"));
     };
     JsonConfigParser first("Data/Config/Local_Config", "LocalA", true, note);
-    std::filesystem::remove(packaged / "Data/Config/Local_Config.json");
+    std::filesystem::remove(packaged / "Data/Config/Local_Config.bytes");
     JsonConfigParser second("Data/Config/Local_Config", "LocalB", true, note);  // from the kept root
     EXPECT_EQ(done, (std::vector<std::string>{"LocalA:1", "LocalB:1"}));
     ASSERT_NE(second.GetParsedConfig(), nullptr);
@@ -507,7 +548,7 @@ TEST_F(ConfigMgrTest, ParserReadsTheFileOncePerKindUntilReleased) {
 }
 
 TEST_F(ConfigMgrTest, DisposeEmptiesTablesAndInstanceStartsAnew) {
-    AppSetting::IsReadConfig = true;
+    AppSetting::ConfigRollbackEnabled = true;
     WriteClient(kItems);
     std::weak_ptr<ItemModel> old = ItemModel::InstancePtr();
     ConfigMgr::Instance().RegisterConfig("ItemVO", ItemModel::InstancePtr());
@@ -526,6 +567,231 @@ TEST_F(ConfigMgrTest, DisposeEmptiesTablesAndInstanceStartsAnew) {
     EXPECT_EQ(old.lock(), nullptr);
     EXPECT_EQ(row->GetDataVOModel(), nullptr);
     EXPECT_EQ(row->name, "second");
+}
+
+// ---- client settings files on the device ----
+
+constexpr const char* kKey = "settings-key";
+
+// A platform channel whose native cipher is keyed: a text enciphered under one
+// key deciphers under that key only. Records every decipherment asked for.
+struct KeyedChannelCipher {
+    std::vector<std::string> names;
+    std::vector<std::string> keys;
+
+    KeyedChannelCipher() {
+        ChannelStringCipher::EncryptString = [](std::string_view name, std::string_view text, std::string_view key) {
+            return JsonEncryptUtil::EncryptText(name, std::string(key) + "|" + std::string(text), {});
+        };
+        ChannelStringCipher::DecryptString = [this](std::string_view name, std::string_view text,
+                                                    std::string_view key) -> std::optional<std::string> {
+            names.emplace_back(name);
+            keys.emplace_back(key);
+            std::optional<std::string> plain = JsonEncryptUtil::DecryptText(name, text, {});
+            const std::string prefix = std::string(key) + "|";
+            if (!plain || plain->rfind(prefix, 0) != 0) return std::string();
+            return plain->substr(prefix.size());
+        };
+    }
+    ~KeyedChannelCipher() { ChannelStringCipher::Reset(); }
+};
+
+class ClientSettingsFileTest : public ConfigMgrTest {
+protected:
+    ClientSettingsFileTest() { RegisterTables(); }
+    void StartRun() override {
+        ConfigMgrTest::StartRun();
+        RegisterTables();
+    }
+    void RegisterTables() {
+        ModuleMgr::Instance().RegisterModel("ReaderModel", std::make_shared<ReaderModel>());
+        ConfigMgr::Instance().RegisterConfig("ItemVO", ItemModel::InstancePtr());
+        ConfigMgr::Instance().RegisterConfig("ShopVO", ShopModel::InstancePtr());
+    }
+
+    // The file the login road stores, enciphered through the channel under `key`.
+    std::filesystem::path WriteSettings(const std::string& name, const std::string& json,
+                                        const std::string& key = kKey) {
+        return qxtest::WriteDeviceClientConfig(name, json, key);
+    }
+    void UseSettings(const std::string& name) {
+        AppSetting::ClientConfigName = name;
+        AppSetting::ClientConfigKey = kKey;
+    }
+};
+
+const char* kDeviceTables = R"({"ItemVO":[{"id":7,"name":"from the device"}],"ShopVO":[{"id":1},{"id":2}]})";
+const char* kBuiltInTables = R"({"ItemVO":[{"id":3,"name":"built in"}],"ShopVO":[]})";
+
+TEST_F(ClientSettingsFileTest, ClientGroupReadsTheSettingsFileOnceThenReadDataThenItsMessage) {
+    struct Case {
+        const char* name;
+        bool textMode;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"text mode", true, "WssConfig"},
+        {"binary mode", false, "ObsoleteConfig"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AppRunFlags::ConnectionTextModeQuery = [&] { return c.textMode; };
+        KeyedChannelCipher channel;
+        const std::filesystem::path file = WriteSettings("Wabc123", kDeviceTables);
+        EXPECT_EQ(file.parent_path().filename(), c.folder);
+        UseSettings("Wabc123");
+
+        ConfigMgr::Instance().ParseClientConfigs();
+        EXPECT_EQ(ConfigMgr::Instance().ClientConfigState(), ConfigGroupState::Parsed);
+        // Two tables, one decipherment: the second table completes from the kept root.
+        EXPECT_EQ(channel.names, (std::vector<std::string>{file.generic_string()}));
+        EXPECT_EQ(channel.keys, (std::vector<std::string>{kKey}));
+        EXPECT_EQ(ItemModel::Instance().GetVO(7)->name, "from the device");
+        EXPECT_EQ(ItemModel::Instance().ConfigPath(), std::string("Data/Config/Client_") + kVersion);
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"ItemVO.OnParseComplete", "ShopVO.OnParseComplete",
+                                                       "ReadData items=1 shops=2", "ClientConfigParsed"}));
+        EXPECT_TRUE(log.Contains("[JsonConfigParser]ClientConfigJson AssetPath: " + file.generic_string()));
+        EXPECT_TRUE(log.Contains("[JsonConfigParser]ClientConfigJson Raw Count: 2"));
+        EXPECT_TRUE(statuses.empty());
+    }
+}
+
+TEST_F(ClientSettingsFileTest, UnusableSettingsFileEndsTheGroupAsFailedWithItsMessage) {
+    WriteClient(kBuiltInTables);  // present, but the rollback switch is off
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // the JSON the file holds, enciphered under writtenKey
+        std::string writtenKey;
+        std::string settingsName;
+        const char* reason;  // in the "[JsonConfigParser]ItemVO Error: " line
+    };
+    const Case cases[] = {
+        {"no file under the name", std::nullopt, kKey, "Wmissing", "no client configuration file to read"},
+        {"no name set", std::nullopt, kKey, "", "no client configuration file to read"},
+        {"a name that is a path", std::string(kDeviceTables), kKey, "../WssConfig/Wabc",
+         "no client configuration file to read"},
+        {"enciphered under another key", std::string(kDeviceTables), "other-key", "Wabc",
+         "does not decipher to JSON under the client configuration key"},
+        {"damaged JSON", std::string(R"({"ItemVO":[{"id":7})"), kKey, "Wabc",
+         "does not decipher to JSON under the client configuration key"},
+        {"root not an object", std::string("[]"), kKey, "Wabc", "holds an array, not an object of tables"},
+        {"table missing", std::string(R"({"ShopVO":[]})"), kKey, "Wabc", "has no table ItemVO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::filesystem::remove_all(PathConst::ConfigFolder());
+        KeyedChannelCipher channel;
+        if (c.file) WriteSettings("Wabc", *c.file, c.writtenKey);
+        UseSettings(c.settingsName);
+        ConfigMgr::Instance().ParseClientConfigs();
+
+        EXPECT_EQ(ConfigMgr::Instance().ClientConfigState(), ConfigGroupState::Failed);
+        EXPECT_EQ(ConfigMgr::Instance().ClientFailedTable(), "ItemVO");
+        EXPECT_EQ(ItemModel::Instance().Count(), 0);
+        EXPECT_EQ(statuses, (std::vector<LoginStatus>{LoginStatus::ConfigParseError}));
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"ConfigParseError"}));  // no ReadData, no ready message
+        EXPECT_EQ(log.Count(LogType::Error, "[JsonConfigParser]ItemVO Error: "), 1);
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_FALSE(JsonConfigParser::IsConfigParsed(false));  // nothing half-read is kept as parsed
+        EXPECT_FALSE(log.Contains("[JsonConfigParser]Read Rollback Config"));
+        // The file was read but a table is missing: the file itself was fine.
+        EXPECT_EQ(log.Contains("[JsonConfigParser]Error: No Read Config!"),
+                  std::string(c.reason) != "has no table ItemVO");
+
+        // A failed group may start again, here with a usable file.
+        Journal().clear();
+        statuses.clear();
+        WriteSettings("Wgood", kDeviceTables);
+        UseSettings("Wgood");
+        ConfigMgr::Instance().ParseClientConfigs();
+        EXPECT_EQ(ConfigMgr::Instance().ClientConfigState(), ConfigGroupState::Parsed);
+        EXPECT_EQ(ItemModel::Instance().GetVO(7)->name, "from the device");
+        EXPECT_EQ(JournalCount("ClientConfigParsed"), 1);
+        EXPECT_TRUE(statuses.empty());
+    }
+}
+
+TEST_F(ClientSettingsFileTest, RollbackReadsTheBuiltInFileWithoutReportingTheDeviceFile) {
+    AppSetting::ConfigRollbackEnabled = true;
+    WriteClient(kBuiltInTables);
+    KeyedChannelCipher channel;
+    WriteSettings("Wabc", kDeviceTables, "other-key");
+    UseSettings("Wabc");
+    ConfigMgr::Instance().ParseClientConfigs();
+
+    EXPECT_EQ(ConfigMgr::Instance().ClientConfigState(), ConfigGroupState::Parsed);
+    EXPECT_EQ(ItemModel::Instance().GetVO(3)->name, "built in");
+    EXPECT_TRUE(log.Contains("[JsonConfigParser]ItemVO Error: " + JsonConfigParser::GetConfigFilePath("Wabc").value() +
+                             " does not decipher to JSON under the client configuration key"));
+    EXPECT_TRUE(log.Contains("[JsonConfigParser]Read Rollback Config"));
+    // The stand-in worked: no error status, no parse-error message.
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_EQ(JournalCount("ConfigParseError"), 0);
+    EXPECT_EQ(JournalCount("ClientConfigParsed"), 1);
+    EXPECT_EQ(channel.names.size(), 1u);  // the built-in file never goes through the channel
+}
+
+TEST_F(ClientSettingsFileTest, DownloadSwitchReadsTheStoredHashFileElseTheBuiltInFile) {
+    WriteClient(kBuiltInTables);
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedHash;
+        bool fileExists;  // "Wabc123.bytes"
+        const char* itemName;
+        size_t decryptions;
+    };
+    const Case cases[] = {
+        {"hash stored, file there", "abc123", true, "from the device", 1},
+        {"hash stored, file missing", "abc123", false, "built in", 0},
+        {"another hash stored", "def456", true, "built in", 0},
+        {"no hash stored", std::nullopt, true, "built in", 0},
+        {"empty hash stored", "", true, "built in", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AppSetting::ConfigDownloadEnabled = true;  // Init also starts the client group
+        AppSetting::ClientConfigKey = kKey;
+        std::filesystem::remove_all(PathConst::ConfigFolder());
+        if (c.storedHash) PrefsUtil::WriteString(PrefsKeys::WssGameConfigLocalHash, *c.storedHash);
+        KeyedChannelCipher channel;
+        if (c.fileExists) WriteSettings("Wabc123", kDeviceTables);
+
+        ConfigMgr::Instance().Init();
+        EXPECT_EQ(ConfigMgr::Instance().ClientConfigState(), ConfigGroupState::Parsed);
+        ASSERT_NE(ItemModel::Instance().GetFirstVO(), nullptr);
+        EXPECT_EQ(ItemModel::Instance().GetFirstVO()->name, c.itemName);
+        // A device file is deciphered under the client key; the built-in file never by the channel.
+        EXPECT_EQ(channel.keys, std::vector<std::string>(c.decryptions, kKey));
+        EXPECT_FALSE(log.Contains("[JsonConfigParser]Read Rollback Config"));  // no rollback switch needed
+        EXPECT_TRUE(statuses.empty());
+        PrefsUtil::DeleteKey(PrefsKeys::WssGameConfigLocalHash);
+    }
+}
+
+TEST_F(ClientSettingsFileTest, ClientKindIsReadAgainAfterItsRelease) {
+    KeyedChannelCipher channel;
+    const std::filesystem::path file = WriteSettings("Wabc", kDeviceTables);
+    UseSettings("Wabc");
+    const std::string builtIn = std::string("Data/Config/Client_") + kVersion;
+    std::vector<std::string> done;
+    auto note = [&](JsonConfigParser& p) {
+        auto rows = p.ParseList<ItemVO>();
+        done.push_back(rows ? (*rows)[0]->name : "failed");
+    };
+    JsonConfigParser first(builtIn, "ItemVO", false, note);
+    EXPECT_EQ(first.currentPath(), file.generic_string());
+    EXPECT_EQ(first.builtInPath(), builtIn);
+    JsonConfigParser second(builtIn, "ItemVO", false, note);
+    EXPECT_EQ(channel.names.size(), 1u);
+
+    JsonConfigParser::ReleaseClientConfig();
+    WriteSettings("Wabc", R"({"ItemVO":[{"id":1,"name":"newer"}]})");
+    JsonConfigParser third(builtIn, "ItemVO", false, note);
+    EXPECT_EQ(channel.names.size(), 2u);
+    EXPECT_EQ(done, (std::vector<std::string>{"from the device", "from the device", "newer"}));
 }
 
 // ---- collection texts ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/Memory.h"
+#include "framework/assets/ResMgr.h"
 #include "framework/core/AppRoots.h"
 #include "framework/time/CoroutineMgr.h"
 #include "framework/scene/SceneMgr.h"
@@ -42,22 +44,30 @@ protected:
                 Note(id == AppMsg::OpenLoading ? "loading" : "SceneReady " + std::to_string(PayloadOr<int>(p, -1)));
             }));
         }
-        SceneSwitchHooks::ClearDynamicCache = [] { Note("clear cache"); };
-        SceneSwitchHooks::UnloadUnusedAssets = [this] {
-            Note("unload");
-            unloadFrames = 2;
-            return std::function<bool()>([this] { return --unloadFrames <= 0; });
-        };
     }
     ~SceneTest() override {
-        SceneSwitchHooks::ClearDynamicCache = nullptr;
-        SceneSwitchHooks::UnloadUnusedAssets = nullptr;
         host.reset();
         g_log = nullptr;
     }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
+    // Notes what the switch did to the assets since the last call.
+    void NoteAssets() {
+        if (ResMgr::Instance().GetDynamicPaths().empty() && ResMgr::Instance().HasCachedAsset("Shared")) {
+            if (!cleared) Note("clear cache");
+            cleared = true;
+        }
+        if (engine::Memory::garbageCollections() != collections) {
+            collections = engine::Memory::garbageCollections();
+            Note("unload");
+        }
+    }
+    void Step(float dt) {
+        Frame(dt);
+        NoteAssets();
+    }
     std::vector<std::string> journal;
-    int unloadFrames = 0;
+    bool cleared = false;
+    int collections = engine::Memory::garbageCollections();
     SceneMgr& scenes = SceneMgr::Instance();
 };
 
@@ -78,15 +88,19 @@ TEST_F(SceneTest, InitialAndOrdinarySwitches) {
     Take();
     for (int i = 0; i < 20; ++i) Frame(0.05f);
     Take();
+    ResMgr::Instance().AddDynamicAsset("Scene", nullptr);
+    ResMgr::Instance().AddCachedAsset("Shared", nullptr);
+    NoteAssets();
+    Take();
     scenes.SwitchScene(2, std::string("payload"));
     EXPECT_EQ(Take(), (std::vector<std::string>{"leave 1", "loading", "enter 2"}));
-    Frame(0.05f);
+    Step(0.05f);
     EXPECT_TRUE(Take().empty()) << "the 0.1 s wait";
-    Frame(0.06f);
+    Step(0.06f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"clear cache", "unload"}));
-    Frame(0.05f);
+    Step(0.05f);
     EXPECT_TRUE(Take().empty()) << "waits for the unload";
-    Frame(0.05f);
+    Step(0.05f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"SceneReady 2", "ready 2 payload"}));
     EXPECT_EQ(scenes.CurrentSceneId(), 2);
 

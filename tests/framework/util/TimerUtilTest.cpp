@@ -96,14 +96,19 @@ TEST_F(TimerUtilTest, ADestroyedTimerIsReplacedByANewEmptyOne) {
     for (const auto& g : GettersOf<TimerUtil>()) {
         SCOPED_TRACE(g.name);
         engine::Component* first = g.get();
+        const int firstId = first->instanceId();
+        const engine::Ref<engine::Component> firstRef = first->ref();
         int fired = 0;
         g.scheduleOneSecond([&] { ++fired; });
         EXPECT_FALSE(g.empty());
         host->Destroy(first);
         Frame(0.5f);  // the destroyed timer is freed at the end of this frame
+        EXPECT_FALSE(firstRef);
         engine::Component* second = g.get();
         ASSERT_NE(second, nullptr);
-        EXPECT_NE(second, first);
+        // The allocator may hand the freed address to the new timer: the
+        // instance id tells the two apart.
+        EXPECT_NE(second->instanceId(), firstId);
         EXPECT_TRUE(g.empty());
         EXPECT_EQ(g.timerName(), std::string("TimerUtil_") + TimerTimeSourceName(g.source));
         host->StepFrames(4, 0.5f);

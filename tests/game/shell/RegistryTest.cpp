@@ -143,8 +143,10 @@ protected:
 TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     Start();
     const std::vector<std::string> managers = {
-        "ModuleMgr",     "ConfigMgr", "TimeMgr",  "DispatcherMgr", "GameMgr", "LogMgr",   "SceneMgr",
-        "WSNetMgr",      "WSNetProxyMgr", "CoroutineMgr",  "SceneSwitchMgr", "TickMgr", "TimerMgr", "TestMgr", "AudioMgr", "UIMgr",
+        "ModuleMgr",      "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
+        "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "WSNetMgr",       "WSNetProxyMgr",
+        "CoroutineMgr",   "SceneSwitchMgr", "TickMgr", "TimerMgr",    "TestMgr",        "AudioMgr",
+        "UIMgr",
     };
     EXPECT_EQ(ManagerNames(), managers);
 

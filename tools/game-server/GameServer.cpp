@@ -1,0 +1,492 @@
+#include "tools/game-server/GameServer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <span>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "engine/log/Log.h"
+#include "framework/util/codec/JsonEncryptUtil.h"
+#include "tools/game-server/GameServerAnswers.h"
+#include "tools/game-server/GameServerStore.h"
+#include "tools/game-server/ServerCertificates.h"
+
+namespace ProjectTools {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace ssl = boost::asio::ssl;
+namespace ws = boost::beast::websocket;
+using tcp = boost::asio::ip::tcp;
+using error_code = boost::system::error_code;
+using ZendricCore::JsonEncryptUtil;
+
+namespace {
+
+constexpr size_t kMaxMessageBytes = 1 << 20;
+constexpr auto kTimerCheckPeriod = std::chrono::seconds(1);
+// A type no client registers, for the unknown-type fault.
+constexpr std::string_view kUnknownType = "S2C_no_such_message";
+
+void Log(const std::string& line) {
+    engine::EngineLog::Info("[GameServer]" + line);
+}
+
+// "/8006/" and "/8056/" are the game's paths; a client that joins a base URL
+// ending in "/" with its path asks for "//8006/", which is the same path.
+bool IsGamePath(std::string_view target) {
+    const std::string_view path = target.substr(0, target.find('?'));
+    std::string collapsed;
+    for (const char ch : path)
+        if (ch != '/' || collapsed.empty() || collapsed.back() != '/') collapsed += ch;
+    return collapsed == "/8006/" || collapsed == "/8056/";
+}
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual void Start() = 0;
+    // One frame: text, or binary bytes.
+    virtual void Send(bool text, std::string data) = 0;
+    virtual void Drop() = 0;
+    virtual bool LoggedIn() const = 0;
+    virtual bool LastRequestWasText() const = 0;
+    virtual void CheckTimers() = 0;
+};
+
+}  // namespace
+
+struct GameServer::Impl {
+    GameServerOptions options;
+    std::optional<ServerCertificates> certificates;
+    std::filesystem::path caFile;
+
+    asio::io_context io;
+    std::optional<ssl::context> tls;
+    std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
+    std::vector<uint16_t> boundPorts;
+    std::thread thread;
+    asio::steady_timer timerCheck{io};
+
+    // Network thread only.
+    GameServerStore store;
+    std::optional<GameServerAnswers> answers;
+    std::set<std::shared_ptr<Connection>> connections;
+    std::set<std::shared_ptr<asio::steady_timer>> delayedReplies;
+    bool stopping = false;
+
+    // The switches, set from any thread.
+    struct Switches {
+        std::map<std::string, std::string> errorTexts;
+        std::map<std::string, ReplyFault> faults;
+        std::chrono::milliseconds delay{0};
+        ReplyFraming framing = ReplyFraming::LikeRequest;
+        int closeAfter = 0;
+        uint16_t refusedPort = 0;
+    };
+    mutable std::mutex mutex;
+    Switches switches;
+
+    Switches CurrentSwitches() const {
+        std::lock_guard lock(mutex);
+        return switches;
+    }
+
+    void Accept(tcp::acceptor& acceptor);
+    void ScheduleTimerCheck();
+    // The frames of one reply after the switches; none when it is dropped.
+    std::optional<std::pair<bool, std::string>> Encode(const GameServerAnswers::Reply& reply, bool requestWasText,
+                                                       const Switches& now) const;
+};
+
+namespace {
+
+template <bool Secure>
+class Conn final : public Connection, public std::enable_shared_from_this<Conn<Secure>> {
+    using Next = std::conditional_t<Secure, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+
+public:
+    Conn(tcp::socket socket, GameServer::Impl* server) requires Secure
+        : ws_(std::move(socket), *server->tls), server_(server) {}
+    Conn(tcp::socket socket, GameServer::Impl* server) requires(!Secure)
+        : ws_(std::move(socket)), server_(server) {}
+
+    void Start() override {
+        if constexpr (Secure) {
+            ws_.next_layer().async_handshake(ssl::stream_base::server, [self = Self()](const error_code& ec) {
+                if (ec) return self->End();
+                self->ReadRequest();
+            });
+        } else {
+            ReadRequest();
+        }
+    }
+
+    void Send(bool text, std::string data) override {
+        if (!open_) return;
+        out_.emplace_back(text, std::move(data));
+        if (!writing_) DoWrite();
+    }
+
+    void Drop() override {
+        error_code ec;
+        beast::get_lowest_layer(ws_).socket().close(ec);
+        End();
+    }
+
+    bool LoggedIn() const override { return open_ && !session_.uid.empty(); }
+    bool LastRequestWasText() const override { return lastWasText_; }
+
+    void CheckTimers() override {
+        if (!LoggedIn()) return;
+        const auto switches = server_->CurrentSwitches();
+        for (const auto& notice : server_->answers->DueTimers(session_)) Reply(notice, switches);
+    }
+
+private:
+    std::shared_ptr<Conn> Self() { return this->shared_from_this(); }
+
+    void ReadRequest() {
+        http::async_read(ws_.next_layer(), buffer_, request_,
+                         [self = Self()](const error_code& ec, size_t) { self->OnRequest(ec); });
+    }
+
+    void OnRequest(const error_code& ec) {
+        if (ec) return End();
+        if (!ws::is_upgrade(request_) || !IsGamePath(std::string_view(request_.target().data(), request_.target().size()))) return NotFound();
+        ws_.read_message_max(kMaxMessageBytes);
+        ws_.async_accept(request_, [self = Self()](const error_code& e) {
+            if (e) return self->End();
+            self->open_ = true;
+            self->ReadFrame();
+        });
+    }
+
+    void NotFound() {
+        Log("refused a request for another path");
+        auto res = std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
+        res->keep_alive(false);
+        res->body() = "not found";
+        res->prepare_payload();
+        http::async_write(ws_.next_layer(), *res, [self = Self(), res](const error_code&, size_t) { self->Drop(); });
+    }
+
+    void ReadFrame() {
+        ws_.async_read(frame_, [self = Self()](const error_code& ec, size_t) {
+            if (ec) return self->End();
+            self->OnFrame();
+            if (self->open_ && !self->closing_) self->ReadFrame();
+        });
+    }
+
+    void OnFrame() {
+        const auto bytes = frame_.cdata();
+        const bool text = ws_.got_text();
+        std::optional<std::string> json;
+        if (text) {
+            json.emplace(static_cast<const char*>(bytes.data()), bytes.size());
+        } else {
+            json = JsonEncryptUtil::DecodeBinaryFrame(
+                std::span<const uint8_t>(static_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        }
+        const size_t size = bytes.size();
+        frame_.consume(frame_.size());
+        lastWasText_ = text;
+        ++received_;
+        const auto switches = server_->CurrentSwitches();
+        if (json) {
+            const std::string_view type = server_->answers->ClientType(*json);
+            Log("received " + (type.empty() ? std::string("an unknown message") : std::string(type)) + " (" +
+                std::to_string(size) + " bytes, " + (text ? "text" : "binary") + ")");
+            for (const auto& reply : server_->answers->Answer(session_, *json)) Reply(reply, switches);
+        } else {
+            Log("received a binary frame that does not decode (" + std::to_string(size) + " bytes)");
+        }
+        if (switches.closeAfter > 0 && received_ >= switches.closeAfter) CloseAfterWrites();
+    }
+
+    void Reply(const GameServerAnswers::Reply& reply, const GameServer::Impl::Switches& switches) {
+        auto frame = server_->Encode(reply, lastWasText_, switches);
+        if (!frame) {
+            Log("dropped " + reply.type);
+            return;
+        }
+        Log("sending " + reply.type + " (" + std::to_string(frame->second.size()) + " bytes)");
+        if (switches.delay.count() <= 0) return Send(frame->first, std::move(frame->second));
+        auto timer = std::make_shared<asio::steady_timer>(server_->io, switches.delay);
+        server_->delayedReplies.insert(timer);
+        timer->async_wait([self = Self(), timer, frame = std::move(*frame)](const error_code& ec) mutable {
+            self->server_->delayedReplies.erase(timer);
+            if (!ec) self->Send(frame.first, std::move(frame.second));
+        });
+    }
+
+    void DoWrite() {
+        writing_ = true;
+        ws_.text(out_.front().first);
+        ws_.async_write(asio::buffer(out_.front().second), [self = Self()](const error_code& ec, size_t) {
+            self->writing_ = false;
+            if (ec) return self->End();
+            self->out_.pop_front();
+            if (!self->out_.empty()) return self->DoWrite();
+            if (self->closing_) self->CloseNow();
+        });
+    }
+
+    // A close frame now would cut off the replies still queued.
+    void CloseAfterWrites() {
+        closing_ = true;
+        if (!writing_) CloseNow();
+    }
+
+    void CloseNow() {
+        Log("closing a connection after " + std::to_string(received_) + " messages");
+        ws_.async_close(ws::close_code::normal, [self = Self()](const error_code&) { self->Drop(); });
+    }
+
+    void End() {
+        open_ = false;
+        server_->connections.erase(Self());
+    }
+
+    ws::stream<Next> ws_;
+    GameServer::Impl* server_;
+    beast::flat_buffer buffer_;
+    beast::flat_buffer frame_;
+    http::request<http::string_body> request_;
+    std::deque<std::pair<bool, std::string>> out_;
+    GameServerAnswers::Session session_;
+    int received_ = 0;
+    bool open_ = false;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool lastWasText_ = true;
+};
+
+std::string WithError(const std::string& json, const std::string& err) {
+    std::optional<ZendricCore::JsonValue> doc = ZendricCore::JsonValue::Parse(json);
+    if (!doc) return json;
+    doc->slot().Set("err").SetString(err);
+    return doc->Dump();
+}
+
+}  // namespace
+
+std::optional<std::pair<bool, std::string>> GameServer::Impl::Encode(const GameServerAnswers::Reply& reply,
+                                                                    bool requestWasText,
+                                                                    const Switches& now) const {
+    std::string json = reply.json;
+    if (const auto err = now.errorTexts.find(reply.type); err != now.errorTexts.end())
+        json = WithError(json, err->second);
+    const auto fault = now.faults.find(reply.type);
+    const std::optional<ReplyFault> spoil =
+        fault == now.faults.end() ? std::nullopt : std::optional<ReplyFault>(fault->second);
+    if (spoil == ReplyFault::Dropped) return std::nullopt;
+    if (spoil == ReplyFault::UnknownType) json = R"({"type":")" + std::string(kUnknownType) + R"(","data":null})";
+    if (spoil == ReplyFault::MalformedJson) json.resize(json.size() / 2);
+
+    const bool lz4 = now.framing == ReplyFraming::Lz4 || spoil == ReplyFault::CorruptLz4;
+    if (lz4) {
+        auto frame = JsonEncryptUtil::BuildLz4Frame(json);
+        if (!frame) return std::nullopt;
+        if (spoil == ReplyFault::CorruptLz4) {
+            // A block of 0xFF bytes announces literals longer than the block itself.
+            std::fill(frame->begin() + 1 + JsonEncryptUtil::kLz4HeaderSize, frame->end(), uint8_t{0xFF});
+        }
+        return std::pair{false, std::string(frame->begin(), frame->end())};
+    }
+    if (requestWasText) return std::pair{true, std::move(json)};
+    const auto frame = JsonEncryptUtil::BuildPlainFrame(json);
+    return std::pair{false, std::string(frame.begin(), frame.end())};
+}
+
+void GameServer::Impl::Accept(tcp::acceptor& acceptor) {
+    acceptor.async_accept([this, &acceptor](const error_code& ec, tcp::socket socket) {
+        if (ec || stopping) return;
+        const uint16_t port = acceptor.local_endpoint().port();
+        if (CurrentSwitches().refusedPort == port) {
+            Log("refused a connection on port " + std::to_string(port));
+            error_code ignored;
+            socket.close(ignored);
+        } else {
+            std::shared_ptr<Connection> conn;
+            if (tls) {
+                conn = std::make_shared<Conn<true>>(std::move(socket), this);
+            } else {
+                conn = std::make_shared<Conn<false>>(std::move(socket), this);
+            }
+            connections.insert(conn);
+            conn->Start();
+        }
+        Accept(acceptor);
+    });
+}
+
+void GameServer::Impl::ScheduleTimerCheck() {
+    timerCheck.expires_after(kTimerCheckPeriod);
+    timerCheck.async_wait([this](const error_code& ec) {
+        if (ec || stopping) return;
+        const auto copy = connections;  // a notice may end a connection
+        for (const auto& conn : copy) conn->CheckTimers();
+        ScheduleTimerCheck();
+    });
+}
+
+GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+bool GameServer::Start(std::string* why) {
+    std::string reason;
+    auto fail = [&](std::string text) {
+        engine::EngineLog::Error("[GameServer]cannot start: " + text);
+        if (why) *why = std::move(text);
+        return false;
+    };
+    if (impl_->thread.joinable()) return fail("already running");
+    Impl& s = *impl_;
+    s.certificates = ServerCertificates::LoadOrCreate(s.options.dataFolder, reason);
+    if (!s.certificates) return fail(reason);
+    s.caFile = s.certificates->caFile;
+    if (!s.store.Open(s.options.dataFolder / "game-server.sqlite", reason)) return fail(reason);
+    s.answers.emplace(s.store, [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    });
+    if (s.options.transport == GameServerOptions::Transport::Tls) {
+        s.tls.emplace(ssl::context::tls_server);
+        error_code ec;
+        s.tls->set_options(ssl::context::no_sslv2 | ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
+                           ssl::context::no_tlsv1_1);
+        s.tls->use_certificate_chain_file(s.certificates->certFile.string(), ec);
+        if (!ec) s.tls->use_private_key_file(s.certificates->keyFile.string(), ssl::context::pem, ec);
+        if (ec) return fail("the server certificate cannot be loaded");
+    }
+    error_code ec;
+    const auto address = asio::ip::make_address(s.options.host, ec);
+    if (ec) return fail("the host is no IP address");
+    for (const uint16_t port : s.options.ports) {
+        auto acceptor = std::make_unique<tcp::acceptor>(s.io);
+        const tcp::endpoint endpoint(address, port);
+        acceptor->open(endpoint.protocol(), ec);
+        if (!ec) acceptor->set_option(asio::socket_base::reuse_address(true), ec);
+        if (!ec) acceptor->bind(endpoint, ec);
+        if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
+        if (ec) {
+            s.acceptors.clear();
+            s.boundPorts.clear();
+            return fail("port " + std::to_string(port) + " cannot be listened on: " + ec.message());
+        }
+        s.boundPorts.push_back(acceptor->local_endpoint().port());
+        s.acceptors.push_back(std::move(acceptor));
+    }
+    for (auto& acceptor : s.acceptors) s.Accept(*acceptor);
+    s.ScheduleTimerCheck();
+    std::string ports;
+    for (const uint16_t port : s.boundPorts) ports += (ports.empty() ? "" : ", ") + std::to_string(port);
+    Log(std::string("listening (") + (s.tls ? "wss" : "ws") + ") on " + s.options.host + " port " + ports);
+    s.thread = std::thread([&s] { s.io.run(); });
+    return true;
+}
+
+void GameServer::Stop() {
+    if (!impl_->thread.joinable()) return;
+    asio::post(impl_->io, [s = impl_.get()] {
+        s->stopping = true;
+        error_code ec;
+        for (auto& acceptor : s->acceptors) acceptor->close(ec);
+        s->timerCheck.cancel();
+        for (const auto& timer : s->delayedReplies) timer->cancel();
+        const auto copy = s->connections;
+        for (const auto& conn : copy) conn->Drop();
+        s->connections.clear();
+    });
+    impl_->thread.join();
+    Log("stopped");
+}
+
+std::vector<uint16_t> GameServer::ports() const {
+    return impl_->boundPorts;
+}
+
+const std::filesystem::path& GameServer::caFile() const {
+    return impl_->caFile;
+}
+
+void GameServer::SetErrorText(const std::string& replyType, std::string err) {
+    std::lock_guard lock(impl_->mutex);
+    if (err.empty()) {
+        impl_->switches.errorTexts.erase(replyType);
+    } else {
+        impl_->switches.errorTexts[replyType] = std::move(err);
+    }
+}
+
+void GameServer::SetReplyFault(const std::string& replyType, ReplyFault fault) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.faults[replyType] = fault;
+}
+
+void GameServer::ClearReplyFaults() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.faults.clear();
+}
+
+void GameServer::SetReplyDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.delay = delay;
+}
+
+void GameServer::SetReplyFraming(ReplyFraming framing) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.framing = framing;
+}
+
+void GameServer::SetCloseAfterMessages(int count) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.closeAfter = count;
+}
+
+void GameServer::SetRefusedPort(uint16_t port) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.refusedPort = port;
+}
+
+void GameServer::PushText(std::string json) {
+    if (!impl_->thread.joinable()) return;
+    asio::post(impl_->io, [s = impl_.get(), json = std::move(json)] {
+        const auto copy = s->connections;
+        for (const auto& conn : copy) {
+            if (!conn->LoggedIn()) continue;
+            if (conn->LastRequestWasText()) {
+                conn->Send(true, json);
+            } else {
+                const auto frame = JsonEncryptUtil::BuildPlainFrame(json);
+                conn->Send(false, std::string(frame.begin(), frame.end()));
+            }
+        }
+    });
+}
+
+}  // namespace ProjectTools

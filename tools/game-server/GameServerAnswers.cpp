@@ -1,0 +1,427 @@
+#include "tools/game-server/GameServerAnswers.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "game/net/protocol/ProtocolCatalogue.h"
+
+namespace ProjectTools {
+
+namespace {
+
+using namespace ProjectApp::Protocol;
+using ZendricCore::JsonUtil;
+using ZendricCore::JsonView;
+using Reply = GameServerAnswers::Reply;
+using Session = GameServerAnswers::Session;
+
+constexpr int32_t kTimerMinTimeout = 1;
+constexpr int32_t kTimerMaxCount = 50;
+constexpr std::array<int32_t, 7> kSignInCredits = {10, 20, 30, 40, 50, 60, 100};
+
+template <typename Message>
+Reply Write(const Message& message) {
+    return {message.type, ProtoJson::Write(message)};
+}
+
+template <typename Message>
+Reply Failed(std::string err) {
+    Message message;
+    message.err = std::move(err);
+    return Write(message);
+}
+
+Reply BadRequest() {
+    return Failed<S2C_except>("BAD REQUEST");
+}
+
+// The configuration every login of the development peer carries.
+Conf DevelopmentConf() {
+    Conf conf;
+    conf.reward_video.emplace().max = 10;
+    conf.daily_free = 1;
+    conf.ad_cnt = 5;
+    conf.ad_wait_time = 30;
+    conf.shop.emplace(std::vector<RaffleTicket>{RaffleTicket{}});
+    conf.modules_conf.emplace().enable_funs = true;
+    return conf;
+}
+
+DailySignInConf DevelopmentSignIn() {
+    DailySignInConf signIn;
+    signIn.credits.emplace(kSignInCredits.begin(), kSignInCredits.end());
+    signIn.days = 0;
+    return signIn;
+}
+
+// The stored record as its fields, empty when the text is no object.
+FieldValues ReadFields(const std::string& json) {
+    return JsonUtil::FromJson<FieldValues>(json).value_or(FieldValues{});
+}
+
+JsonValue ParseOrNull(const std::string& json) {
+    return JsonValue::Parse(json).value_or(JsonValue());
+}
+
+}  // namespace
+
+// Reads one message and answers it; a handler per client name.
+struct GameServerAnswers::Handlers {
+    using Handler = std::function<std::vector<Reply>(GameServerAnswers&, Session&, JsonView)>;
+    std::map<std::string, Handler, std::less<>> byClientName;
+    std::map<std::string, std::function<Reply()>, std::less<>> emptyReplyByServerName;
+};
+
+namespace {
+
+struct Context {
+    GameServerStore& store;
+    int64_t now;
+    Session& session;
+    const std::map<std::string, std::function<Reply()>, std::less<>>& emptyReplies;
+};
+
+GameServerStore::Balances BalancesOf(Context& c) {
+    return c.store.ReadBalances(c.session.uid);
+}
+
+Basic BasicOf(const GameServerStore::Balances& balances) {
+    Basic basic;
+    basic.credit = static_cast<int32_t>(balances.credit);
+    basic.USD = balances.usd;
+    basic.SPEC_COIN.emplace();
+    basic.SPEC_COIN->PP = static_cast<float>(balances.pp);
+    basic.SPEC_COIN->GP = static_cast<float>(balances.gp);
+    return basic;
+}
+
+S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
+    S2C_info_data info;
+    for (const std::string& field : fields) {
+        if (field == C2S_info::field_basic) info.basic = BasicOf(BalancesOf(c));
+        else if (field == C2S_info::field_personal) info.personal.emplace();
+        else if (field == C2S_info::field_invite) info.invite.emplace().code = "DEV" + c.session.uid;
+        else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup.emplace();
+        else if (field == C2S_info::field_credits) info.credits.emplace();
+        else if (field == C2S_info::field_gifts) info.gifts.emplace();
+        else if (field == C2S_info::field_redeem_cashes) info.redeem_cashes.emplace();
+        else if (field == C2S_info::field_SPEC_COINs) info.SPEC_COINs.emplace();
+        else if (field == C2S_info::field_SPEC_COIN_records) info.SPEC_COIN_records.emplace();
+    }
+    return info;
+}
+
+// The device is known by the id its platform reports.
+std::string DeviceIdOf(const C2S_reg_login_data& request) {
+    if (!request.crypt_info) return {};
+    for (const Text* id : {&request.crypt_info->aid, &request.crypt_info->idfa, &request.crypt_info->umid})
+        if (*id && !(*id)->empty()) return **id;
+    return {};
+}
+
+// ---- the messages with answers of their own ----
+
+std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
+    const std::string deviceId = request.data ? DeviceIdOf(*request.data) : std::string();
+    if (deviceId.empty()) return {Failed<S2C_reg_login>("BAD REQUEST")};
+    const auto account = c.store.Login(deviceId, c.now);
+    if (!account) return {Failed<S2C_reg_login>("SERVER ERROR")};
+    c.session.uid = account->uid;
+
+    S2C_reg_login reply;
+    S2C_reg_login_data& d = reply.data.emplace();
+    d.type = account->created ? "reg" : "login";
+    d.uid = account->uid;
+    d.login_cnt = account->loginCount;
+    d.login_days = 1;
+    d.ip_country = "US";
+    d.country = "US";
+    d.invite_code = "DEV" + account->uid;
+    d.now = static_cast<int32_t>(c.now);
+    d.reg_time = static_cast<int32_t>(account->regTime);
+    d.basic = BasicOf(BalancesOf(c));
+    d.personal.emplace();
+    d.preferences = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::Preferences));
+    d.game_data = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::GameData));
+    d.invite_wakeup.emplace();
+    const Conf conf = DevelopmentConf();
+    d.conf_hash = Sha256Hex(JsonUtil::ToJson(conf));
+    // A client holding this configuration already is not sent it again.
+    if (!request.data->conf_hash || *request.data->conf_hash != *d.conf_hash) d.conf = conf;
+    if (request.data->extra_fields) d.extra_fields = InfoSections(c, *request.data->extra_fields);
+    d.daily_sign_in = DevelopmentSignIn();
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_heartbeat&) {
+    S2C_heartbeat reply;
+    reply.data.emplace().time = static_cast<int32_t>(c.now);
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_info& request) {
+    S2C_info reply;
+    reply.data = InfoSections(c, request.data ? request.data->fields : std::vector<std::string>{});
+    return {Write(reply)};
+}
+
+// Merges uploaded top-level fields into the stored record.
+bool MergeRecord(Context& c, GameServerStore::Record record, const FieldValues& fields) {
+    FieldValues stored = ReadFields(c.store.ReadRecord(c.session.uid, record));
+    for (const auto& [name, value] : fields) stored[name] = value;
+    return c.store.WriteRecord(c.session.uid, record, JsonUtil::ToJson(stored));
+}
+
+// A null upload changes no field.
+std::vector<Reply> Handle(Context& c, const C2S_preferences& request) {
+    const FieldValues fields = request.data.value_or(FieldValues{});
+    if (!MergeRecord(c, GameServerStore::Record::Preferences, fields)) return {Failed<S2C_preferences>("SERVER ERROR")};
+    S2C_preferences reply;
+    reply.data = fields;
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_game_data& request) {
+    // The catalogue has no reply to a game-data upload.
+    if (request.data) MergeRecord(c, GameServerStore::Record::GameData, *request.data);
+    return {};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_get_preference&) {
+    S2C_get_preference reply;
+    reply.data.emplace().preferences = ParseOrNull(c.store.ReadRecord(c.session.uid, GameServerStore::Record::Preferences));
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_update_credit& request) {
+    auto balances = BalancesOf(c);
+    const int64_t next = balances.credit + (request.data ? request.data->change : 0);
+    if (next < 0) return {Failed<S2C_update_credit>("NOT ENOUGH CREDIT")};
+    balances.credit = next;
+    if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_update_credit>("SERVER ERROR")};
+    S2C_update_credit reply;
+    reply.data.emplace().credit = static_cast<int32_t>(next);
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_update_usd& request) {
+    auto balances = BalancesOf(c);
+    const double next = balances.usd + (request.data ? request.data->change : 0);
+    if (next < 0) return {Failed<S2C_update_usd>("NOT ENOUGH USD")};
+    balances.usd = next;
+    if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_update_usd>("SERVER ERROR")};
+    S2C_update_usd reply;
+    reply.data.emplace().usd = next;
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_update_spec_coin& request) {
+    const std::string type = request.data && request.data->type ? *request.data->type : "PP";
+    if (type != "PP" && type != "GP") return {Failed<S2C_update_spec_coin>("BAD REQUEST")};
+    auto balances = BalancesOf(c);
+    double& coin = type == "PP" ? balances.pp : balances.gp;
+    const float change = request.data ? request.data->change : 0;
+    if (coin + change < 0) return {Failed<S2C_update_spec_coin>("NOT ENOUGH COINS")};
+    coin += change;
+    if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_update_spec_coin>("SERVER ERROR")};
+    S2C_update_spec_coin reply;
+    S2C_update_spec_coin_data& d = reply.data.emplace();
+    d.type = type;
+    d.change = change;
+    d.spec_coin = static_cast<float>(coin);
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_daily_sign_in& request) {
+    S2C_daily_sign_in reply;
+    S2C_daily_sign_in_data& d = reply.data.emplace();
+    d.days = 1;
+    d.extra = request.data && request.data->extra;
+    if (request.data && request.data->close) return {Write(reply)};
+    auto balances = BalancesOf(c);
+    d.credit = kSignInCredits.front();
+    balances.credit += d.credit;
+    if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_daily_sign_in>("SERVER ERROR")};
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_timer_add& request) {
+    if (!request.data || !request.data->id || request.data->timeout < kTimerMinTimeout)
+        return {Failed<S2C_timer_add>("BAD REQUEST")};
+    auto timers = c.store.Timers(c.session.uid);
+    const bool known = std::any_of(timers.begin(), timers.end(), [&](const auto& t) { return t.id == *request.data->id; });
+    if (!known && static_cast<int32_t>(timers.size()) >= kTimerMaxCount) return {Failed<S2C_timer_add>("TIMER LIMIT")};
+    const std::string data = request.data->data ? JsonUtil::ToJson(*request.data->data) : "null";
+    if (!c.store.PutTimer(c.session.uid, {*request.data->id, request.data->timeout, c.now, data}))
+        return {Failed<S2C_timer_add>("SERVER ERROR")};
+    S2C_timer_add reply;
+    reply.data.emplace().timer_cnt = static_cast<int32_t>(timers.size()) + (known ? 0 : 1);
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_timer_del& request) {
+    if (request.data && request.data->ids)
+        for (const std::string& id : *request.data->ids) c.store.DeleteTimer(c.session.uid, id);
+    S2C_timer_del reply;
+    reply.data.emplace().timer_cnt = static_cast<int32_t>(c.store.Timers(c.session.uid).size());
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_timer_sync& request) {
+    S2C_timer_sync reply;
+    S2C_timer_sync_data& d = reply.data.emplace();
+    d.min_timeout = kTimerMinTimeout;
+    d.max_count = kTimerMaxCount;
+    auto& list = d.timers.emplace();
+    const List<std::string>& wanted = request.data ? request.data->ids : List<std::string>{};
+    for (const auto& timer : c.store.Timers(c.session.uid)) {
+        if (wanted && std::find(wanted->begin(), wanted->end(), timer.id) == wanted->end()) continue;
+        TimerData& t = list.emplace_back();
+        t.id = timer.id;
+        t.timeout = static_cast<int32_t>(timer.timeout);
+        t.elapsed = static_cast<int32_t>(std::min(timer.timeout, std::max<int64_t>(0, c.now - timer.startedAt)));
+        t.data = JsonUtil::FromJson<TimerCallBackData>(timer.dataJson);
+    }
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_get_verify_code& request) {
+    if (!request.data || !request.data->phone_number || request.data->phone_number->empty())
+        return {Failed<S2C_get_verify_code>("BAD REQUEST")};
+    c.session.verifyCodeSent = true;
+    S2C_get_verify_code reply;
+    reply.data.emplace().status = 200;
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_verify_code& request) {
+    const bool right = c.session.verifyCodeSent && request.data && request.data->code &&
+                       *request.data->code == GameServerAnswers::kVerifyCode;
+    if (!right) return {Failed<S2C_verify_code>("WRONG CODE")};
+    c.session.verifyCodeSent = false;
+    S2C_verify_code reply;
+    reply.data.emplace().status = 200;
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
+    S2C_friends_info reply;
+    S2C_friends_info_data& d = reply.data.emplace();
+    d.status = "ok";
+    auto& result = d.result.emplace();
+    if (request.data && request.data->uids) {
+        for (const std::string& uid : *request.data->uids) {
+            FriendInfo& f = result.emplace_back();
+            f.uid = uid;
+            f.nick = "Player " + uid;
+            f.icon = "";
+        }
+    }
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_common_raffle_extra_info&) {
+    S2C_common_raffle_extra_info reply;
+    S2C_common_raffle_extra_info_data& d = reply.data.emplace();
+    d.now = c.now;
+    d.reveal_time = c.now + 24 * 3600;
+    d.is_free = 1;
+    d.ad_lefts = 5;
+    d.reward_type = 2;
+    d.probability.emplace();
+    return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context&, const C2S_game_finish& request) {
+    S2C_game_award_times reply;
+    S2C_game_award_times_data& d = reply.data.emplace();
+    if (request.data) d.game = request.data->game;
+    d.times = 1;
+    return {Write(reply)};
+}
+
+// Every other message: its counterpart with an empty payload, or nothing.
+template <typename Message>
+std::vector<Reply> Handle(Context& c, const Message& request) {
+    const std::string_view name = request.type;
+    const std::string counterpart = "S2C_" + std::string(name.substr(4));
+    const auto it = c.emptyReplies.find(counterpart);
+    if (it == c.emptyReplies.end()) return {};
+    return {it->second()};
+}
+
+bool NeedsLogin(std::string_view clientName) {
+    return clientName != "C2S_reg_login" && clientName != "C2S_heartbeat";
+}
+
+}  // namespace
+
+GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64_t()> now)
+    : store_(store), now_(std::move(now)), handlers_(std::make_unique<Handlers>()) {
+    ProtocolCatalogue::ForEachServerMessage([this](std::string_view name, auto type) {
+        using Message = typename decltype(type)::type;
+        handlers_->emptyReplyByServerName.emplace(std::string(name), [] {
+            Message message;
+            message.data.emplace();
+            return Write(message);
+        });
+    });
+    ProtocolCatalogue::ForEachClientMessage([this](std::string_view name, auto type) {
+        using Message = typename decltype(type)::type;
+        handlers_->byClientName.emplace(
+            std::string(name), [name](GameServerAnswers& self, Session& session, JsonView doc) {
+                // The reason quotes no value, but the request's own texts stay out of the log all the same.
+                const std::optional<Message> request = JsonUtil::FromJObject<Message>(doc);
+                if (!request) {
+                    engine::EngineLog::Warning("[GameServer]" + std::string(name) + " does not fit its record");
+                    return std::vector<Reply>{BadRequest()};
+                }
+                Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName};
+                return Handle(c, *request);
+            });
+    });
+}
+
+GameServerAnswers::~GameServerAnswers() = default;
+
+std::string_view GameServerAnswers::ClientType(std::string_view text) const {
+    const std::optional<JsonValue> doc = JsonValue::Parse(text);
+    if (!doc || !doc->IsObject()) return {};
+    const auto type = doc->Find("type").GetString();
+    if (!type) return {};
+    const auto it = handlers_->byClientName.find(*type);
+    return it == handlers_->byClientName.end() ? std::string_view() : std::string_view(it->first);
+}
+
+std::vector<Reply> GameServerAnswers::Answer(Session& session, std::string_view text) {
+    const std::optional<JsonValue> doc = JsonValue::Parse(text);
+    if (!doc || !doc->IsObject()) return {BadRequest()};
+    const auto type = doc->Find("type").GetString();
+    const auto it = type ? handlers_->byClientName.find(*type) : handlers_->byClientName.end();
+    if (it == handlers_->byClientName.end()) return {BadRequest()};
+    if (session.uid.empty() && NeedsLogin(it->first)) return {Write(S2C_unlogined())};
+    return it->second(*this, session, *doc);
+}
+
+std::vector<Reply> GameServerAnswers::DueTimers(const Session& session) {
+    std::vector<Reply> out;
+    if (session.uid.empty()) return out;
+    const int64_t now = now_();
+    for (const auto& timer : store_.Timers(session.uid)) {
+        if (timer.startedAt + timer.timeout > now) continue;
+        S2C_timer_out notice;
+        S2C_timer_out_data& d = notice.data.emplace();
+        d.id = timer.id;
+        d.timeout = static_cast<int32_t>(timer.timeout);
+        d.data = JsonUtil::FromJson<TimerCallBackData>(timer.dataJson);
+        store_.DeleteTimer(session.uid, timer.id);
+        out.push_back(Write(notice));
+    }
+    return out;
+}
+
+}  // namespace ProjectTools

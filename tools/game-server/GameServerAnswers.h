@@ -1,0 +1,67 @@
+#pragma once
+// What the development peer answers: each client message of the protocol
+// catalogue is read into its record and answered with its server counterpart
+// (the message of the same name with "S2C_"), kept simple: the login makes or
+// finds the device's account and returns its stored player record, game data,
+// balances and the development configuration; uploads, balance changes and
+// timers change the account; the phone verification accepts kVerifyCode once
+// a code was asked for on the connection; the rest get their counterpart with
+// an empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
+// other messages without a counterpart get no answer. Before a login only the
+// login and the heartbeat are answered, the others with "S2C_unlogined".
+//
+// A text that is no JSON object, names no catalogue message or does not fit
+// its record is answered with "S2C_except" and the error "BAD REQUEST"; a
+// request that fits its record but cannot be done gets its counterpart with
+// an error text ("BAD REQUEST", "NOT ENOUGH CREDIT", "TIMER LIMIT",
+// "WRONG CODE", ...).
+// Runs on the server's network thread, one session per connection.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/game-server/GameServerStore.h"
+
+namespace ProjectTools {
+
+class GameServerAnswers {
+public:
+    // What one connection has told the server so far.
+    struct Session {
+        std::string uid;  // empty until a login succeeded
+        bool verifyCodeSent = false;
+    };
+    struct Reply {
+        std::string type;
+        std::string json;
+    };
+    // The code every phone verification of the development peer accepts.
+    static constexpr std::string_view kVerifyCode = "123456";
+
+    // `now` gives Unix seconds.
+    GameServerAnswers(GameServerStore& store, std::function<int64_t()> now);
+    ~GameServerAnswers();
+    GameServerAnswers(const GameServerAnswers&) = delete;
+    GameServerAnswers& operator=(const GameServerAnswers&) = delete;
+
+    // The catalogue name of the received message, or "" when it names none
+    // (so no text of the client reaches a log line).
+    std::string_view ClientType(std::string_view text) const;
+    std::vector<Reply> Answer(Session& session, std::string_view text);
+    // The "S2C_timer_out" notices of the session's timers that have ended;
+    // they are removed from the store.
+    std::vector<Reply> DueTimers(const Session& session);
+
+    struct Handlers;
+
+private:
+    GameServerStore& store_;
+    std::function<int64_t()> now_;
+    std::unique_ptr<Handlers> handlers_;
+};
+
+}  // namespace ProjectTools

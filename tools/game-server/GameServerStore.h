@@ -1,0 +1,73 @@
+#pragma once
+// The SQLite file of the development peer: accounts keyed by a SHA-256 hash of
+// the device id (the id itself is never stored), each account's player record
+// and game data as JSON object texts, its balances and its server timers.
+// Every statement is prepared with bound parameters. A failure is logged with
+// the "[GameServerStore]" tag and read as no value. One thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace ProjectTools {
+
+class GameServerStore {
+public:
+    struct Account {
+        std::string uid;
+        int64_t regTime = 0;
+        int32_t loginCount = 0;
+        bool created = false;  // made by this login
+    };
+    struct Balances {
+        int64_t credit = 0;
+        double usd = 0;
+        double pp = 0;
+        double gp = 0;
+    };
+    struct Timer {
+        std::string id;
+        int64_t timeout = 0;   // seconds from its start
+        int64_t startedAt = 0;  // Unix seconds
+        std::string dataJson;   // the owner's record, "null" when none
+    };
+    enum class Record { Preferences, GameData };
+
+    GameServerStore() = default;
+    ~GameServerStore();
+    GameServerStore(const GameServerStore&) = delete;
+    GameServerStore& operator=(const GameServerStore&) = delete;
+
+    bool Open(const std::filesystem::path& file, std::string& why);
+
+    // The account of the device, made (with a fresh uid) on its first login;
+    // every call counts one login.
+    std::optional<Account> Login(std::string_view deviceId, int64_t now);
+    // The record's JSON object text ("{}" before any upload).
+    std::string ReadRecord(const std::string& uid, Record record);
+    bool WriteRecord(const std::string& uid, Record record, const std::string& json);
+
+    Balances ReadBalances(const std::string& uid);
+    bool WriteBalances(const std::string& uid, const Balances& balances);
+
+    // Adds or replaces the timer of that id.
+    bool PutTimer(const std::string& uid, const Timer& timer);
+    bool DeleteTimer(const std::string& uid, const std::string& id);
+    std::vector<Timer> Timers(const std::string& uid);
+
+private:
+    struct Statement;
+    bool Exec(const char* sql);
+
+    sqlite3* db_ = nullptr;
+};
+
+// The SHA-256 digest of the text in lowercase hex ("" when OpenSSL fails).
+std::string Sha256Hex(std::string_view text);
+
+}  // namespace ProjectTools

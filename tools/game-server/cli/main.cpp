@@ -1,0 +1,106 @@
+// quorlantix-game-server: runs the development peer of the game server until
+// it is interrupted (SIGINT or SIGTERM). Options name the data folder, the
+// ports and the test switches; --port-file receives the bound ports, one a
+// line, once the server listens, so scripts and tests can find a port chosen
+// with --port 0.
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tools/game-server/GameServer.h"
+
+namespace {
+
+// Written beside the target and renamed, so a reader never sees half of it.
+bool WritePortFile(const std::filesystem::path& file, const std::vector<uint16_t>& ports) {
+    const std::filesystem::path temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        for (const uint16_t port : ports) out << port << '\n';
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The development peer of the Quorlantix game server (not a product server)"};
+    ProjectTools::GameServerOptions options;
+    std::string dataFolder = "var/game-server";
+    std::vector<uint16_t> ports;
+    std::string portFile;
+    bool plain = false;
+    bool lz4 = false;
+    std::map<std::string, std::string> errorTexts;
+    std::vector<std::string> dropped, unknownType, malformed, corruptLz4;
+    int delayMs = 0;
+    int closeAfter = 0;
+    uint16_t refusedPort = 0;
+
+    app.add_option("--data", dataFolder, "data folder: certificates and the SQLite file")->capture_default_str();
+    app.add_option("--port", ports, "a port to listen on, repeatable; 0 takes any free port (default 9443)");
+    app.add_option("--host", options.host, "the address to listen on")->capture_default_str();
+    app.add_option("--port-file", portFile, "file that receives the bound ports, one a line");
+    app.add_flag("--plain", plain, "plain ws instead of wss");
+    app.add_option("--error-reply", errorTexts, "reply of TYPE carries the error TEXT (TYPE TEXT), repeatable");
+    app.add_option("--drop-reply", dropped, "replies of this type are not sent");
+    app.add_option("--unknown-type-reply", unknownType, "replies of this type become a message of unknown type");
+    app.add_option("--malformed-reply", malformed, "replies of this type are cut short, so no JSON");
+    app.add_option("--corrupt-lz4-reply", corruptLz4, "replies of this type go out as a corrupt LZ4 frame");
+    app.add_option("--delay-ms", delayMs, "every reply waits this long")->check(CLI::NonNegativeNumber);
+    app.add_option("--close-after", closeAfter, "close each connection after this many messages")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--refuse-port", refusedPort, "connections on this bound port are closed at once");
+    app.add_flag("--lz4", lz4, "every reply as an LZ4 frame (binary kind 1)");
+    CLI11_PARSE(app, argc, argv);
+
+    options.dataFolder = dataFolder;
+    options.ports = ports.empty() ? std::vector<uint16_t>{9443} : ports;
+    options.transport = plain ? ProjectTools::GameServerOptions::Transport::Plain
+                              : ProjectTools::GameServerOptions::Transport::Tls;
+
+    // The network thread inherits the blocked signals, so only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    ProjectTools::GameServer server(options);
+    for (const auto& [type, text] : errorTexts) server.SetErrorText(type, text);
+    for (const auto& type : dropped) server.SetReplyFault(type, ProjectTools::ReplyFault::Dropped);
+    for (const auto& type : unknownType) server.SetReplyFault(type, ProjectTools::ReplyFault::UnknownType);
+    for (const auto& type : malformed) server.SetReplyFault(type, ProjectTools::ReplyFault::MalformedJson);
+    for (const auto& type : corruptLz4) server.SetReplyFault(type, ProjectTools::ReplyFault::CorruptLz4);
+    server.SetReplyDelay(std::chrono::milliseconds(delayMs));
+    server.SetCloseAfterMessages(closeAfter);
+    server.SetRefusedPort(refusedPort);
+    if (lz4) server.SetReplyFraming(ProjectTools::ReplyFraming::Lz4);
+
+    std::string why;
+    if (!server.Start(&why)) {
+        std::cerr << "quorlantix-game-server: " << why << '\n';
+        return 1;
+    }
+    std::cout << "trust " << server.caFile().string() << " as the certificate authority" << std::endl;
+    if (!portFile.empty() && !WritePortFile(portFile, server.ports())) {
+        std::cerr << "quorlantix-game-server: the port file cannot be written\n";
+        return 1;
+    }
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+    return 0;
+}
