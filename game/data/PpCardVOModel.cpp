@@ -68,10 +68,6 @@ PpCardVOModel::VOPtr PpCardVOModel::GetCardAt(int index) const {
     return GetVOByIndex(index);
 }
 
-PpCardVOModel::VOPtr PpCardVOModel::GetCardById(int id) const {
-    const auto& rows = GetVOList();
-    const auto it = std::find_if(rows.begin(), rows.end(), [id](const VOPtr& row) { return row->id == id; });
-    return it == rows.end() ? nullptr : *it;
-}
+PpCardVOModel::VOPtr PpCardVOModel::GetCardById(int id) const { return GetVO(id); }
 
 }  // namespace ProjectApp

@@ -117,7 +117,8 @@ public:
     // "ppcardVoList is null" before the table has loaded, or
     // "ppcardVoList is error, _index = " and the position when out of range.
     VOPtr GetCardAt(int index) const;
-    // The first row with that id; null when none.
+    // The row with that id, as every table's id look-up answers (of rows
+    // that repeat an id, the later one); null when none.
     VOPtr GetCardById(int id) const;
 };
 

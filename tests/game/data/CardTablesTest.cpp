@@ -144,9 +144,9 @@ TEST_F(CardTablesTest, PpCardByPositionAndById) {
         EXPECT_TRUE(log.Contains("ppcardVoList is error, _index = " + std::to_string(index)));
     }
 
-    // A repeated id finds the first row in file order.
+    // A repeated id finds the later row, as every table's id look-up does.
     ASSERT_NE(table.GetCardById(11), nullptr);
-    EXPECT_EQ(table.GetCardById(11)->index, 0);
+    EXPECT_EQ(table.GetCardById(11)->index, 2);
     EXPECT_EQ(table.GetCardById(99), nullptr);
 
     const PpCardVO& first = *table.GetCardAt(0);
