@@ -8,13 +8,20 @@
 #include "engine/scene/Host.h"
 #include "engine/log/Log.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/net/NetSettings.h"
 #include "game/shell/AppMain.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"quorlantix - the merge-puzzle game client"};
     int frames = 30;
     cli.add_option("--frames", frames, "Frames to run before quitting (0: until the client quits)");
+    std::string trustedAuthorities;
+    cli.add_option("--trusted-ca", trustedAuthorities,
+                   "PEM file (or folder of hashed PEM files) of the authorities trusted for TLS, "
+                   "e.g. the development peer's ca.pem; default: the system's store");
     CLI11_PARSE(cli, argc, argv);
+    // Certificates and host names are always verified; this only says whom to trust.
+    if (!trustedAuthorities.empty()) engine::NetSettings::TrustedAuthorities = trustedAuthorities;
 
     engine::HostOptions options;
     options.virtualClock = false;
