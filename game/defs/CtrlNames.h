@@ -14,7 +14,10 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_CTRL_NAMES(NAME) \
-    NAME(HeartBeatCtrl, "HeartBeatCtrl")
+    NAME(KVLocalDataCtrl, "KVLocalDataCtrl") \
+    NAME(HeartBeatCtrl, "HeartBeatCtrl") \
+    NAME(NetTimerCtrl, "NetTimerCtrl") \
+    NAME(OfflineTimeCtrl, "OfflineTimeCtrl")
 // clang-format on
 
 struct CtrlNames {

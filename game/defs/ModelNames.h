@@ -13,7 +13,8 @@
 namespace ProjectApp {
 
 // clang-format off
-#define QX_MODEL_NAMES(NAME)
+#define QX_MODEL_NAMES(NAME) \
+    NAME(NetTimerModel, "NetTimerModel")
 // clang-format on
 
 struct ModelNames {

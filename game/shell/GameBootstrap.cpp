@@ -14,6 +14,9 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "game/data/ConfigTableRegister.h"
+#include "game/data/player/GameDataMgr.h"
+#include "game/data/player/PreferencesMgr.h"
 #include "game/net/WSNetMgr.h"
 #include "game/net/WSNetProxyMgr.h"
 #include "game/shell/ModuleRegister.h"
@@ -39,7 +42,8 @@ constexpr std::array kManagers{
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
     &AddManager<SceneMgr>,          &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
     &AddManager<CoroutineMgr>,      &AddManager<SceneSwitchMgr>,  &AddManager<TickMgr>,
-    &AddManager<TimerMgr>,          &AddManager<TestMgr>,
+    &AddManager<TimerMgr>,          &AddManager<GameDataMgr>,     &AddManager<PreferencesMgr>,
+    &AddManager<TestMgr>,
 };
 
 }  // namespace
@@ -50,7 +54,7 @@ void RegisterManagers() {
 
 const std::array<RegistryStep, 9> moduleRegistrySteps{{
     {"SceneRegister.RegisterScenes", [] { SceneRegister::RegisterScenes(SceneRegister::GameScenes()); }},
-    {"ConfigTableRegister", nullptr},
+    {"ConfigTableRegister", [] { ConfigTableRegister::RegisterTables(ConfigTableRegister::GameTables()); }},
     {"ProtocolRegister.RegisterProtocols", [] { ProtocolRegister::RegisterProtocols(); }},
     {"ModuleRegister.RegisterModels", [] { ModuleRegister::RegisterModels(ModuleRegister::GameModels()); }},
     {"ModuleRegister.RegisterUIs", [] { ModuleRegister::RegisterUIs(ModuleRegister::GameUIs()); }},

@@ -7,6 +7,10 @@
 #include "game/defs/ModelNames.h"
 #include "game/defs/UICtrlNames.h"
 #include "game/defs/UINames.h"
+#include "game/data/player/KVLocalDataCtrl.h"
+#include "game/data/player/NetTimerCtrl.h"
+#include "game/data/player/NetTimerModel.h"
+#include "game/data/player/OfflineTimeCtrl.h"
 #include "game/net/HeartBeatCtrl.h"
 
 namespace ProjectApp::ModuleRegister {

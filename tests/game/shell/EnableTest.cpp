@@ -78,7 +78,7 @@ TEST_F(EnableTest, EnableRunsItsThirteenStepsInOrder) {
 TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {
     ProjectApplication* app = Start();
     const std::vector<std::string> managers = ManagerNames();
-    ASSERT_EQ(managers.size(), 19u);
+    ASSERT_EQ(managers.size(), 21u);
     std::vector<engine::Ref<engine::SceneObject>> serviceRoots;
     for (const char* name : {"[Tweens]", "[Invoker]"}) {
         ASSERT_NE(host->Find(name), nullptr) << name;

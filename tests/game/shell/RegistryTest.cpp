@@ -145,15 +145,16 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     const std::vector<std::string> managers = {
         "ModuleMgr",      "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
         "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "WSNetMgr",       "WSNetProxyMgr",
-        "CoroutineMgr",   "SceneSwitchMgr", "TickMgr", "TimerMgr",    "TestMgr",        "AudioMgr",
-        "UIMgr",
+        "CoroutineMgr",   "SceneSwitchMgr", "TickMgr", "TimerMgr",    "GameDataMgr",    "PreferencesMgr",
+        "TestMgr",        "AudioMgr",     "UIMgr",
     };
     EXPECT_EQ(ManagerNames(), managers);
 
     ModuleMgr& modules = ModuleMgr::Instance();
-    EXPECT_EQ(modules.ModelCount(), 0u);
-    EXPECT_EQ(modules.CtrlCount(), 1u);  // HeartBeatCtrl
-    EXPECT_NE(modules.GetCtrl("HeartBeatCtrl"), nullptr);
+    EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
+              (std::vector<std::string>{"NetTimerModel"}));
+    EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
+              (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "NetTimerCtrl", "OfflineTimeCtrl"}));
     EXPECT_EQ(modules.UICtrlCount(), 0u);
     EXPECT_EQ(UINames::count, 0u);
     // 51 client and 48 server messages, each registered with the connection.
