@@ -60,7 +60,9 @@ std::filesystem::path SourceAssets() { return QX_SOURCE_ASSETS; }
 HostTest::HostTest() {
     engine::HostOptions options;
     options.persistentDataPath = temp.path() / "persistent";
-    options.packagedDataPath = SourceAssets();
+    // The packaged data as the client ships it: the assets with the built-in
+    // configuration files the build packs from their sources.
+    options.packagedDataPath = QX_PACKAGED_ASSETS;
     host = std::make_unique<engine::Host>(options);
 }
 
