@@ -188,6 +188,16 @@ public:
         const VOPtr vo = GetVOByStaticKey(staticKey);
         return vo ? &vo->staticValue : nullptr;
     }
+    // The constant's value through its text form, as typed constants read it:
+    // a text's characters, any other value's compact JSON (a number's digits,
+    // an array's JSON text), "" for null; nothing when no row carries the key.
+    std::optional<std::string> GetStaticValueText(const std::string& staticKey) const {
+        const JsonValue* value = GetStaticValue(staticKey);
+        if (!value) return std::nullopt;
+        if (const auto text = value->GetString()) return std::string(*text);
+        if (!value->exists() || value->IsNull()) return std::string();
+        return value->Dump();
+    }
 
     // The first and last row; null on an empty table.
     VOPtr GetFirstVO() const { return voList.empty() ? nullptr : voList.front(); }

@@ -19,18 +19,9 @@ namespace ProjectApp {
 using ZendricCore::ConvertUtil::ToFloat;
 using ZendricCore::ConvertUtil::ToInt;
 using ZendricCore::JsonUtil;
-using ZendricCore::JsonView;
 using ZendricCore::LogUtil;
 
 namespace {
-
-// The text form of a row's value: a text's characters, nothing for a missing
-// value, the JSON of anything else.
-std::string TextOf(JsonView value) {
-    if (value.IsString()) return std::string(*value.GetString());
-    if (!value.exists() || value.IsNull()) return {};
-    return value.Dump();
-}
 
 void Convert(const std::string& text, const char*, int& constant) { constant = ToInt(text); }
 void Convert(const std::string& text, const char*, float& constant) { constant = ToFloat(text); }
@@ -50,7 +41,7 @@ void Convert(const std::string& text, const char* name, std::vector<E>& constant
 
 template <typename T>
 void Apply(const AppCommonVOModel& table, const char* name, T& constant) {
-    if (const ZendricCore::JsonValue* value = table.GetStaticValue(name)) Convert(TextOf(*value), name, constant);
+    if (const std::optional<std::string> text = table.GetStaticValueText(name)) Convert(*text, name, constant);
 }
 
 // The props (Decrease, Increase, Hammer) whose daily limits PropUseDailyLimit

@@ -1,5 +1,6 @@
 #include "game/data/KVGpCardConstVOStatic.h"
 
+#include <optional>
 #include <string>
 
 #include "framework/util/text/ConvertUtil.h"
@@ -11,12 +12,11 @@ namespace ProjectApp {
 namespace {
 
 // Overwrites `constant` with the value of the row named `name`, read through
-// its text form (a text's characters, any other value's JSON text).
+// its text form.
 void ApplyInt(const KVGpCardConstVOModel& table, const char* name, int& constant) {
-    const ZendricCore::JsonValue* value = table.GetStaticValue(name);
-    if (!value) return;
-    const auto text = value->GetString();
-    constant = ZendricCore::ConvertUtil::ToInt(text ? std::string(*text) : value->Dump());
+    if (const std::optional<std::string> text = table.GetStaticValueText(name)) {
+        constant = ZendricCore::ConvertUtil::ToInt(*text);
+    }
 }
 
 }  // namespace
