@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/config/ConfigMgr.h"
+#include "engine/log/Log.h"
 #include "framework/core/AppSetting.h"
 #include "game/data/AppLocalVOModel.h"
 #include "game/data/ConfigTableNames.h"
@@ -126,6 +127,38 @@ TEST_F(ConfigTableRegisterTest, EachKindLoadsItsTablesInRegistrationOrder) {
     ASSERT_EQ(configs.ClientConfigState(), ConfigGroupState::Parsed);
     EXPECT_EQ(TablesParsed(), clientOrder);
     EXPECT_EQ(configs.ClientParsedCount(), 22);
+}
+
+// The built-in data as the client ships it: every table of the registry loads
+// from the two packaged files the build packs from assets/Data/Config/Source/.
+TEST_F(ConfigTableRegisterTest, EveryTableLoadsFromThePackagedBuiltInFiles) {
+    host->app().packagedDataPath = qxtest::PackagedAssets();
+    qxtest::UsePackagingKey();
+
+    ConfigTableRegister::RegisterTables(ConfigTableRegister::GameTables());
+    ConfigMgr& configs = ConfigMgr::Instance();
+    configs.ParseLocalConfigs();
+    configs.ParseClientConfigs();
+    ASSERT_EQ(configs.LocalConfigState(), ConfigGroupState::Parsed);
+    ASSERT_EQ(configs.ClientConfigState(), ConfigGroupState::Parsed);
+    EXPECT_EQ(configs.LocalParsedCount(), 2);
+    EXPECT_EQ(configs.ClientParsedCount(), 22);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    // Each table's rows: "[Config]Parse Complete: <VOName> - <sheet>, Data Count: <n>".
+    for (const Table& t : kTables) {
+        SCOPED_TRACE(t.name);
+        const std::string prefix = std::string("[Config]Parse Complete: ") + t.name + " - ";
+        int rows = -1;
+        for (const auto& line : log.Lines()) {
+            if (!line.message.starts_with(prefix)) continue;
+            rows = std::stoi(line.message.substr(line.message.rfind(' ') + 1));
+        }
+        ASSERT_GE(rows, 0) << "never completed";
+        // AppCommon ships no rows: its constants keep their built-in defaults.
+        if (std::string(t.name) != "AppCommon") {
+            EXPECT_GT(rows, 0);
+        }
+    }
 }
 
 }  // namespace
