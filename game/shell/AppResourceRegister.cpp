@@ -3,11 +3,13 @@
 #include "framework/app/GlobalMgr.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/ui/UIMgr.h"
+#include "game/ui/CameraMgr.h"
 
 namespace ProjectApp::AppResourceRegister {
 
 void RegisterManagers() {
     ZendricCore::GlobalMgr& global = ZendricCore::GlobalMgr::Instance();
+    global.AddMgr<CameraMgr>();
     global.AddMgr<ZendricCore::AudioMgr>();
     global.AddMgr<ZendricCore::UIMgr>();
 }

@@ -23,6 +23,7 @@
 #include "game/shell/ProtocolRegister.h"
 #include "game/shell/SceneRegister.h"
 #include "game/shell/TestMgr.h"
+#include "game/ui/WorldSpaceMgr.h"
 
 namespace ProjectApp::GameBootstrap {
 
@@ -42,8 +43,8 @@ constexpr std::array kManagers{
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
     &AddManager<SceneMgr>,          &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
     &AddManager<CoroutineMgr>,      &AddManager<SceneSwitchMgr>,  &AddManager<TickMgr>,
-    &AddManager<TimerMgr>,          &AddManager<GameDataMgr>,     &AddManager<PreferencesMgr>,
-    &AddManager<TestMgr>,
+    &AddManager<TimerMgr>,          &AddManager<WorldSpaceMgr>,   &AddManager<GameDataMgr>,
+    &AddManager<PreferencesMgr>,    &AddManager<TestMgr>,
 };
 
 }  // namespace

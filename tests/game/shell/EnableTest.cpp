@@ -78,7 +78,7 @@ TEST_F(EnableTest, EnableRunsItsThirteenStepsInOrder) {
 TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {
     ProjectApplication* app = Start();
     const std::vector<std::string> managers = ManagerNames();
-    ASSERT_EQ(managers.size(), 21u);
+    ASSERT_EQ(managers.size(), 23u);
     std::vector<engine::Ref<engine::SceneObject>> serviceRoots;
     for (const char* name : {"[Tweens]", "[Invoker]"}) {
         ASSERT_NE(host->Find(name), nullptr) << name;
@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Preferences, EngineSettingsOnTest,
 
 TEST_F(EnableTest, HDModeOffRequestsNineTenthsFullScreenWithTheCamerasOffMeanwhile) {
     ProjectApplication* app = Start();
+    // The camera manager's own cameras come first.
+    std::vector<engine::Component*> expected = host->AllCameras();
+    const size_t managed = expected.size();
     engine::SceneObject* cameras = host->CreateObject("Cameras");
     auto* drawing = cameras->AddComponent<StandInCamera>();
     auto* idle = cameras->AddComponent<StandInCamera>();
@@ -158,7 +161,7 @@ TEST_F(EnableTest, HDModeOffRequestsNineTenthsFullScreenWithTheCamerasOffMeanwhi
     host->AddCamera(drawing);
     host->AddCamera(idle);
     host->AddCamera(drawing);
-    EXPECT_EQ(host->AllCameras().size(), 2u);
+    EXPECT_EQ(host->AllCameras().size(), managed + 2);
 
     app->SetIsHDMode(false);
     EXPECT_FALSE(app->IsHDMode());
@@ -175,7 +178,8 @@ TEST_F(EnableTest, HDModeOffRequestsNineTenthsFullScreenWithTheCamerasOffMeanwhi
     EXPECT_FALSE(idle->enabled()) << "a camera that was off stays off";
     host->Destroy(idle);
     Frame();
-    EXPECT_EQ(host->AllCameras(), std::vector<engine::Component*>{drawing}) << "a destroyed camera leaves the list";
+    expected.push_back(drawing);
+    EXPECT_EQ(host->AllCameras(), expected) << "a destroyed camera leaves the list";
 
     app->SetIsHDMode(true);
     EXPECT_EQ(host->store().GetInt("Application_isHDMode"), 1);
