@@ -1,37 +1,48 @@
 #pragma once
 // The JSON keys of the player record's fields, one constant per field: the
 // names under which changes are queued and uploaded.
+//
+// QX_PREFERENCES_FIELDS is the one list of the fields, in the record's order;
+// the keys here and the change-event keys of PreferencesEventKey are both
+// expanded from it, so a field and its event key cannot drift apart.
 
 #include <string>
 
+// clang-format off
+#define QX_PREFERENCES_FIELDS(FIELD) \
+    FIELD(data_ver) \
+    FIELD(date) \
+    FIELD(lastLoginDays) \
+    FIELD(offline_timestamp) \
+    FIELD(acc_credit) \
+    FIELD(coin) \
+    FIELD(acc_coin) \
+    FIELD(_coin) \
+    FIELD(_acc_coin) \
+    FIELD(moduleControlDict) \
+    FIELD(life) \
+    FIELD(daily) \
+    FIELD(claim_achievements) \
+    FIELD(claim_dailytasks) \
+    FIELD(netTimers) \
+    FIELD(gameStartCount) \
+    FIELD(lastRedeemTitleTime) \
+    FIELD(loginGameTodayTimes) \
+    FIELD(raffleGuide_Game) \
+    FIELD(googlePlayCardID) \
+    FIELD(totalGooglePlayCardReward) \
+    FIELD(todayGooglePlayCardRewardCount) \
+    FIELD(noADReward) \
+    FIELD(haveADRewardTwo) \
+    FIELD(haveADRewardThree) \
+    FIELD(videoCount) \
+    FIELD(specCoinRedeemTimes)
+// clang-format on
+
 namespace ProjectApp::PreferencesField {
 
-inline const std::string data_ver = "data_ver";
-inline const std::string date = "date";
-inline const std::string lastLoginDays = "lastLoginDays";
-inline const std::string offline_timestamp = "offline_timestamp";
-inline const std::string acc_credit = "acc_credit";
-inline const std::string coin = "coin";
-inline const std::string acc_coin = "acc_coin";
-inline const std::string _coin = "_coin";
-inline const std::string _acc_coin = "_acc_coin";
-inline const std::string moduleControlDict = "moduleControlDict";
-inline const std::string life = "life";
-inline const std::string daily = "daily";
-inline const std::string claim_achievements = "claim_achievements";
-inline const std::string claim_dailytasks = "claim_dailytasks";
-inline const std::string netTimers = "netTimers";
-inline const std::string gameStartCount = "gameStartCount";
-inline const std::string lastRedeemTitleTime = "lastRedeemTitleTime";
-inline const std::string loginGameTodayTimes = "loginGameTodayTimes";
-inline const std::string raffleGuide_Game = "raffleGuide_Game";
-inline const std::string googlePlayCardID = "googlePlayCardID";
-inline const std::string totalGooglePlayCardReward = "totalGooglePlayCardReward";
-inline const std::string todayGooglePlayCardRewardCount = "todayGooglePlayCardRewardCount";
-inline const std::string noADReward = "noADReward";
-inline const std::string haveADRewardTwo = "haveADRewardTwo";
-inline const std::string haveADRewardThree = "haveADRewardThree";
-inline const std::string videoCount = "videoCount";
-inline const std::string specCoinRedeemTimes = "specCoinRedeemTimes";
+#define QX_PREFERENCES_FIELD_KEY_(name) inline const std::string name = #name;
+QX_PREFERENCES_FIELDS(QX_PREFERENCES_FIELD_KEY_)
+#undef QX_PREFERENCES_FIELD_KEY_
 
 }  // namespace ProjectApp::PreferencesField
