@@ -234,6 +234,16 @@ void UIMgr::CloseAllSubUI(BaseUI& ui) {
     ui.subUIList.reset();
 }
 
+void UIMgr::RegisterCommonPackage(const std::string& packageName) {
+    std::string path = "UI/" + packageName;
+    if (std::find(commonPackages_.begin(), commonPackages_.end(), path) == commonPackages_.end())
+        commonPackages_.push_back(std::move(path));
+}
+
+void UIMgr::RegisterCommonPackages(const std::vector<std::string>& packageNames) {
+    for (const std::string& name : packageNames) RegisterCommonPackage(name);
+}
+
 void UIMgr::SwitchSceneCloseAllUI() {
     const auto open = openList_;
     for (auto it = open.rbegin(); it != open.rend(); ++it) {

@@ -41,6 +41,11 @@ public:
     void CloseSubUI(BaseUI& ui, const std::shared_ptr<SubUIInfo>& info);
     void CloseAllSubUI(BaseUI& ui);
 
+    // "UI/<name>" joins the common packages (loaded at set-up), once.
+    void RegisterCommonPackage(const std::string& packageName);
+    void RegisterCommonPackages(const std::vector<std::string>& packageNames);
+    const std::vector<std::string>& commonPackages() const { return commonPackages_; }
+
     // Closes, last opened first, every open screen marked to close on a scene switch.
     void SwitchSceneCloseAllUI();
 
@@ -67,6 +72,7 @@ private:
     void FinishClose(const std::shared_ptr<BaseUI>& ui);
     static void Erase(std::vector<std::shared_ptr<BaseUI>>& list, const BaseUI* ui);
 
+    std::vector<std::string> commonPackages_;
     std::map<int, engine::Ref<engine::GuiComponent>> layers_;
     std::vector<std::shared_ptr<BaseUI>> openList_;
     std::vector<std::shared_ptr<BaseUI>> backStack_;
