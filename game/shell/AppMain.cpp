@@ -10,6 +10,8 @@
 #include "framework/core/LogUtil.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/ProjectApplication.h"
+#include "engine/presets/LogViewer.h"
+#include "platform/Channel.h"
 #include "platform/SDKLauncher.h"
 
 namespace ProjectApp {
@@ -49,10 +51,22 @@ void MainLauncher::CreateRoots() {
     AppRoots::Set(AppRoots::LauncherName, launcherObj);
     launcherObj->SetParent(frame, false);
     auto* launcher = launcherObj->AddComponent<EngineLauncher>();
+    // The channel is set up before the viewer exists and knows the build kind,
+    // so its circle count replaces the launcher's default once the viewer is
+    // there, and again whenever the channel is set up anew.
+    ZendricPlugin::Channel::SetLogViewerCircleHook(&MainLauncher::ApplyLogViewerCircles);
     launcher->Init(&MainLauncher::OnEngineReady);
 }
 
-void MainLauncher::OnEngineReady() { Main::AppMain::Main(); }
+void MainLauncher::ApplyLogViewerCircles(int circleCount) {
+    EngineLauncher* launcher = EngineLauncher::Instance();
+    if (engine::LogViewer* viewer = launcher ? launcher->logViewer() : nullptr) viewer->SetCircleCount(circleCount);
+}
+
+void MainLauncher::OnEngineReady() {
+    if (ZendricPlugin::Channel::Current()) ApplyLogViewerCircles(ZendricPlugin::Channel::GetLogViewerCircleCount());
+    Main::AppMain::Main();
+}
 
 void Main::AppMain::Main() {
     LogUtil::LogFormat("[AppMain]Main Time:{0}", engine::Host::Current().time().unscaledTime);

@@ -18,6 +18,8 @@ public:
     static void Main();
     static void CreateRoots();
     static void OnEngineReady();
+    // Gives the on-device log viewer the number of circles its open gesture needs.
+    static void ApplyLogViewerCircles(int circleCount);
     static void Reset() { isMainDone_ = false; }
 
 private:

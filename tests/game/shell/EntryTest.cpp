@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/presets/LogViewer.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/AppInfo.h"
@@ -10,6 +11,8 @@
 #include "game/shell/AppMain.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/ProjectApplication.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
 #include "ShellTest.h"
 
 using namespace ZendricCore;
@@ -65,6 +68,23 @@ TEST_F(EntryTest, LaunchSceneReachesTheGameEntryThroughTheLauncher) {
     log.Clear();
     ProjectApp::MainLauncher::Main();
     EXPECT_TRUE(Infos().empty());
+}
+
+TEST_F(EntryTest, LogViewerTakesTheChannelsCircleCount) {
+    Start();
+    ZendricCore::EngineLauncher* launcher = ZendricCore::EngineLauncher::Instance();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_NE(launcher->logViewer(), nullptr);
+    // The channel knows the build kind: 10 circles for a debug build, 50 otherwise.
+    const bool debug = ZendricPlugin::Channel::GetBuildMode() == ZendricPlugin::BuildMode::LocalDebug;
+    EXPECT_EQ(launcher->logViewer()->circleCount(), debug ? 10 : 50);
+
+    // A later set-up of the channel reaches the viewer as well.
+    const bool wasDebug = AppSetting::IsDebug;
+    AppSetting::IsDebug = !debug;
+    ZendricPlugin::Channel::Init(std::make_unique<ZendricPlugin::BaseChannel>());
+    AppSetting::IsDebug = wasDebug;
+    EXPECT_EQ(launcher->logViewer()->circleCount(), debug ? 50 : 10);
 }
 
 TEST_F(EntryTest, SecondStartIsNotANewInstall) {
