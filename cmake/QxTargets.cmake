@@ -1,13 +1,19 @@
-# qx_library(<target> <folder> [DEPS <targets>...])
+# qx_library(<target> <folder> [DEPS <targets>...] [GENERATED <files>...])
 # Builds every .cpp of one source folder (not its sub-folders) into a static
 # library; a folder without sources yet becomes an interface target so that the
-# layering stays declared.
+# layering stays declared. GENERATED files, written at build time under
+# ${CMAKE_BINARY_DIR}/generated/<folder>/, belong to the folder as well: they
+# are built with it and included by the same paths as its own headers.
 function(qx_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;GENERATED" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND srcs ${ARG_GENERATED})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    if(ARG_GENERATED)
+      target_include_directories(${name} PUBLIC ${CMAKE_BINARY_DIR}/generated)
+    endif()
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)

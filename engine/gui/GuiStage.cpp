@@ -469,9 +469,12 @@ void GuiStage::TouchMove(Vec2 screen, int touchId) {
 void GuiStage::TouchEnd(Vec2 screen, int touchId) {
     touchPosition_ = screen;
     auto it = touches_.find(touchId);
-    if (it == touches_.end() || !it->second.down) return;
-    Touch touch = std::move(it->second);
-    touches_.erase(it);
+    if (it == touches_.end() || !it->second.down || it->second.ending) return;
+    // The record stays while the end is sent, so that end handlers still see
+    // the stage following the touch (IsFollowingTouch) and may release it
+    // (RemoveTouchMonitor); it goes before the click.
+    it->second.ending = true;
+    const Touch touch = it->second;
     const GuiInputInfo input{screen, touchId, 1};
     GuiObject* begin = touch.target.get();
     const GuiObject* end = HitTest(screen);
@@ -480,6 +483,10 @@ void GuiStage::TouchEnd(Vec2 screen, int touchId) {
     for (auto& m : touch.monitors) {
         GuiObject* o = m.get();
         if (o && !(begin && Contains(o, begin))) o->DispatchEvent(GuiEventType::TouchEnd);
+    }
+    // A handler may have begun a new touch of the same id, which stays.
+    if (auto ended = touches_.find(touchId); ended != touches_.end() && ended->second.ending) {
+        touches_.erase(ended);
     }
     begin = touch.target.get();  // a handler may have disposed it
     if (!click || !begin) return;

@@ -176,7 +176,8 @@ public:
     // Also send the end of the touch to this object.
     void AddTouchMonitor(int touchId, GuiObject* object);
     void RemoveTouchMonitor(GuiObject* object);
-    // Whether a touch still down is sent to the object (it began there or monitors it).
+    // Whether a touch still down is sent to the object (it began there or
+    // monitors it); still true while the touch's end is being sent.
     bool IsFollowingTouch(const GuiObject* object) const;
     // Something is dropped on the object: its Drop listeners get the data.
     void Drop(GuiObject* target, std::any data);
@@ -218,6 +219,7 @@ private:
         Ref<GuiObject> target;
         std::vector<Ref<GuiObject>> monitors;
         bool down = false;
+        bool ending = false;  // its end is being sent
     };
 
     std::unique_ptr<GuiRoot> root_;

@@ -70,6 +70,12 @@ public:
     void DoShow(const std::any& data);
     virtual void OnUpdate() {}
 
+    // Whether the created view is the one this screen is written for; the
+    // screen manager disposes a refused view and does not open the screen.
+    // A screen that reaches its view's members through a binding class checks
+    // the class here (dynamic_cast), so that it never runs on another view.
+    virtual bool AcceptsView(const engine::GuiComponent&) const { return true; }
+
     // Framework references: the modules' eight and the screen manager.
     ModuleRefs refs;
     UIMgr* uiMgr = nullptr;

@@ -65,22 +65,22 @@ struct SubUIInfo {
     std::string objectId;
 };
 
-// The layer containers, one per entry, keyed and sorted by the entry's index.
-// The order of "Popup" and "FullScreen" differs from UILayer on purpose: the
-// container with key 4 is named "FullScreen" and the one with key 5 "Popup".
+// The names of the layer containers in layer-value order: the container of
+// layer value n is named by entry n and sorted n, so "Popup" (4) lies below
+// "FullScreen" (5).
 struct UILayerNames {
     static constexpr const char* Background = "Background";
     static constexpr const char* Bottom = "Bottom";
     static constexpr const char* Normal = "Normal";
     static constexpr const char* Top = "Top";
-    static constexpr const char* FullScreen = "FullScreen";
     static constexpr const char* Popup = "Popup";
+    static constexpr const char* FullScreen = "FullScreen";
     static constexpr const char* Highest = "Highest";
     static constexpr const char* Animation = "Animation";
     static constexpr const char* Tips = "Tips";
     static constexpr const char* Loading = "Loading";
     static constexpr const char* System = "System";
-    static constexpr std::array<const char*, 11> Names{Background, Bottom,    Normal, Top,     FullScreen, Popup,
+    static constexpr std::array<const char*, 11> Names{Background, Bottom,    Normal, Top,     Popup, FullScreen,
                                                        Highest,    Animation, Tips,   Loading, System};
 };
 

@@ -14,4 +14,17 @@ void RegisterManagers() {
     global.AddMgr<ZendricCore::UIMgr>();
 }
 
+void RegisterResources() {
+    RegisterFonts();
+    RegisterCommonPackages();
+}
+
+void RegisterFonts() {
+    if (ZendricCore::UIMgr* ui = ZendricCore::UIMgr::Instance()) ui->RegisterFont(DefaultFont, {ExtraFont});
+}
+
+void RegisterCommonPackages() {
+    if (ZendricCore::UIMgr* ui = ZendricCore::UIMgr::Instance()) ui->RegisterCommonPackage(WordArtPackage);
+}
+
 }  // namespace ProjectApp::AppResourceRegister

@@ -23,6 +23,7 @@
 #include "game/shell/ProtocolRegister.h"
 #include "game/shell/SceneRegister.h"
 #include "game/shell/TestMgr.h"
+#include "game/ui/bindings/UIPackageRegister.h"
 #include "game/ui/WorldSpaceMgr.h"
 
 namespace ProjectApp::GameBootstrap {
@@ -61,8 +62,8 @@ const std::array<RegistryStep, 9> moduleRegistrySteps{{
     {"ModuleRegister.RegisterUIs", [] { ModuleRegister::RegisterUIs(ModuleRegister::GameUIs()); }},
     {"ModuleRegister.RegisterCtrls", [] { ModuleRegister::RegisterCtrls(ModuleRegister::GameCtrls()); }},
     {"ModuleRegister.RegisterUICtrls", [] { ModuleRegister::RegisterUICtrls(ModuleRegister::GameUICtrls()); }},
-    {"UIPackageRegister.BindAllPackages", nullptr},
-    {"UIPackageRegister.AddCommonPackages", nullptr},
+    {"UIPackageRegister.BindAllPackages", &UIPackageRegister::BindAllPackages},
+    {"UIPackageRegister.AddCommonPackages", &UIPackageRegister::AddCommonPackages},
 }};
 
 void RegisterModules() {

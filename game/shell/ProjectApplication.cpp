@@ -118,7 +118,10 @@ void ProjectApplication::RegisterManagers() {
     AppResourceRegister::RegisterManagers();
 }
 
-void ProjectApplication::RegisterModules() { GameBootstrap::RegisterModules(); }
+void ProjectApplication::RegisterModules() {
+    GameBootstrap::RegisterModules();
+    AppResourceRegister::RegisterResources();
+}
 
 void ProjectApplication::StartUpManagers() {
     LaunchFlow::InvokeStartUpHook();

@@ -10,6 +10,7 @@
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/ui/UIDefine.h"
+#include "framework/ui/UIMgr.h"
 #include "game/ui/CameraAdaptive.h"
 
 namespace ProjectApp {
@@ -41,6 +42,12 @@ void CameraMgr::Init() {
     AppRoots::Set(AppRoots::CameraName, root);
     CreateMainCamera();
     SetupUICamera();
+    // The screen manager counts its blocking screens; the board's raycaster follows its verdict.
+    if (ZendricCore::UIMgr* ui = ZendricCore::UIMgr::Instance()) {
+        ui->SetSceneInputSwitch([](bool enable) {
+            if (CameraMgr::HasInstance()) CameraMgr::Instance().SetRaycastEnabled(enable);
+        });
+    }
 }
 
 void CameraMgr::Dispose() {

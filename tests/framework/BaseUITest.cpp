@@ -95,6 +95,7 @@ class BaseUITest : public qxtest::FrameworkTest {
 protected:
     BaseUITest() {
         host->app().packagedDataPath = kTestData;
+        mgr().Init();
         gHooks = &hooks;
         gNextInfo = ScreenInfo();
         for (uint32_t id : {AppMsg::UIOpened, AppMsg::UIClosed, AppMsg::UIHidden, AppMsg::UIDisplayed}) {
@@ -170,8 +171,8 @@ TEST_F(BaseUITest, OpenAndCloseRunTheHooksInTheirFixedOrder) {
         EXPECT_FALSE(screen->view.alive());
         EXPECT_EQ(screen->refs.moduleMgr, nullptr);
         EXPECT_EQ(screen->uiMgr, nullptr);
-        EXPECT_TRUE(mgr().openList().empty());
-        EXPECT_TRUE(mgr().backStack().empty());
+        EXPECT_TRUE(mgr().openUIs().empty());
+        EXPECT_TRUE(mgr().normalStack().empty());
         // The loader is gone; its template stays in the dynamic cache.
         EXPECT_EQ(ResMgr::Instance().GetDynamicPaths().size(), 1u);
         EXPECT_EQ(mgr().GetLayerContainer(UILayer::Normal)->numChildren(), 0);
@@ -191,23 +192,23 @@ TEST_F(BaseUITest, AScreenWithoutControllerOrNameDoesNotOpen) {
     EXPECT_TRUE(hooks.empty());
     EXPECT_FALSE(nameless->view.alive());
     EXPECT_TRUE(log.Contains("[UIMgr]Create HookScreen U001_screens/com_screen UI Name Is Null"));
-    EXPECT_TRUE(mgr().openList().empty());
+    EXPECT_TRUE(mgr().openUIs().empty());
 }
 
 TEST_F(BaseUITest, LayersKeepTheirNamesAndMaskClicksAskTheControllerToClose) {
-    // Key 4 is named "FullScreen" and key 5 "Popup", drawing above it.
+    // The Popup container (4) draws below the FullScreen one (5).
     gNextInfo = ScreenInfo(UILayer::Popup);
     gNextInfo.isMask = gNextInfo.isMaskClickClose = true;
     ctrl.OpenUI(std::string("d"));
     auto popup = ctrl.screen;
     engine::GuiComponent* popupLayer = popup->view->parent();
     ASSERT_NE(popupLayer, nullptr);
-    EXPECT_EQ(popupLayer->name(), "FullScreen");
-    EXPECT_EQ(popupLayer, mgr().GetLayerContainer(4));
+    EXPECT_EQ(popupLayer->name(), "Popup");
+    EXPECT_EQ(popupLayer, mgr().GetLayerContainer(UILayer::Popup));
     engine::GuiComponent* fullLayer = mgr().GetLayerContainer(UILayer::FullScreen);
-    EXPECT_EQ(fullLayer->name(), "Popup");
+    EXPECT_EQ(fullLayer->name(), "FullScreen");
     EXPECT_GT(fullLayer->sortingOrder(), popupLayer->sortingOrder());
-    EXPECT_TRUE(mgr().backStack().empty());  // only Normal screens are stacked
+    EXPECT_TRUE(mgr().normalStack().empty());  // only Normal screens are stacked
 
     ASSERT_TRUE(popup->maskObject.alive());
     EXPECT_EQ(popup->view->GetChildAt(0), popup->maskObject.get());
@@ -268,7 +269,7 @@ TEST_F(BaseUITest, PopupQueueOpensTheNextScreenWhenTheHeadCloses) {
     a->Close();
     EXPECT_TRUE(b->isOpen);
     b->Close();
-    EXPECT_TRUE(mgr().openList().empty());
+    EXPECT_TRUE(mgr().openUIs().empty());
 }
 
 TEST(ScreenConstTest, FiguresForTheDesignResolution) {

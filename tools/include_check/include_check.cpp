@@ -2,7 +2,7 @@
 // layering table of docs/architecture.md.
 //
 //   include_check --root <repo root> --map <architecture.md> [--cmake <file>]
-//                 [--skip <dir>]...
+//                 [--skip <dir>]... [--generated <dir>]
 //
 // The map holds a markdown table headed `| folder | may include |`. Each row
 // names folders in backticks in its first cell and, in its second, the folders
@@ -17,6 +17,12 @@
 // including file's directory, then root, then root/tests. The tool prints one
 // line per problem (map problems first, then sorted by path and line) and exits
 // 1, or prints a one-line summary and exits 0.
+//
+// --generated names the folder the build writes generated sources into, laid
+// out like the tree (generated/game/ui/bindings/X.h belongs to the folder
+// game/ui/bindings). An include that names no file of the tree resolves
+// there as a last resort and counts as an include of that folder; the
+// generated files themselves are the generator's business and not checked.
 //
 // With --cmake, the qx_library(<target> <folder> ... DEPS ...) calls of that
 // file must link each folder's library to exactly the libraries of the folders
@@ -223,15 +229,21 @@ std::optional<std::string> quotedInclude(std::string_view line) {
     return std::string(line.substr(at + 1, close - at - 1));
 }
 
-// Relative to root, or nothing when the include names no file inside the tree.
-std::optional<fs::path> resolve(const fs::path& root, const fs::path& fileDir, const std::string& name) {
+// Relative to root (or to the generated folder, whose layout is the tree's),
+// or nothing when the include names no file inside either.
+std::optional<fs::path> resolve(const fs::path& root, const fs::path& generated, const fs::path& fileDir,
+                                const std::string& name) {
     for (const auto& base : {root / fileDir, root, root / "tests"}) {
         const auto candidate = (base / name).lexically_normal();
         const auto relative = candidate.lexically_relative(root);
         if (relative.empty() || *relative.begin() == "..") continue;
         if (fs::is_regular_file(candidate)) return relative;
     }
-    return std::nullopt;
+    if (generated.empty()) return std::nullopt;
+    const auto candidate = (generated / name).lexically_normal();
+    const auto relative = candidate.lexically_relative(generated);
+    if (relative.empty() || *relative.begin() == ".." || !fs::is_regular_file(candidate)) return std::nullopt;
+    return relative;
 }
 
 std::string folderOf(const fs::path& relative) {
@@ -342,14 +354,14 @@ void checkLibraries(const Map& map, const fs::path& cmake, const std::string& cm
 int usage(std::string_view why) {
     std::cerr << "include_check: " << why
               << "\nusage: include_check --root <repo root> --map <architecture.md> [--cmake <file>] [--skip "
-                 "<dir>]...\n";
+                 "<dir>]... [--generated <dir>]\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    std::string rootArg, mapArg, cmakeArg;
+    std::string rootArg, mapArg, cmakeArg, generatedArg;
     Folders skip;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
@@ -361,6 +373,8 @@ int main(int argc, char** argv) try {
             mapArg = value;
         else if (option == "--cmake")
             cmakeArg = value;
+        else if (option == "--generated")
+            generatedArg = value;
         else if (option == "--skip")
             skip.insert(normalise(fs::path(value).lexically_normal().generic_string()));
         else
@@ -371,6 +385,9 @@ int main(int argc, char** argv) try {
     auto root = fs::absolute(rootArg).lexically_normal();
     if (!root.has_filename()) root = root.parent_path();  // "/repo/" would not prefix "/repo/engine"
     if (!fs::is_directory(root)) return usage(rootArg + " is not a directory");
+    // A generated folder that does not exist yet (nothing built) holds nothing.
+    const fs::path generated =
+        generatedArg.empty() ? fs::path() : fs::absolute(generatedArg).lexically_normal();
     auto map = readMap(mapArg);
     if (!map) {
         std::cerr << "include_check: " << mapArg
@@ -408,7 +425,7 @@ int main(int argc, char** argv) try {
             if (!name) continue;
             ++includes;
             const auto where = file.generic_string() + ":" + std::to_string(lineNo) + ": ";
-            const auto target = resolve(root, file.parent_path(), *name);
+            const auto target = resolve(root, generated, file.parent_path(), *name);
             if (!target) {
                 reports.push_back(
                     {file.generic_string(), lineNo,

@@ -12,6 +12,7 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/Payload.h"
 #include "framework/ui/UIDefine.h"
+#include "framework/ui/UIMgr.h"
 #include "game/ui/CameraAdaptive.h"
 #include "game/ui/CameraMgr.h"
 #include "game/ui/WorldSpaceMgr.h"
@@ -176,6 +177,18 @@ TEST_F(CameraMgrTest, RaycastSwitchFollowsTheLastCallAndPostsEachOne) {
     EXPECT_TRUE(cameras.raycastEnabled());
     EXPECT_EQ(cameras.mainCameraObject()->GetComponents<engine::Physics2DRaycaster>().size(), 1u);
     EXPECT_EQ(posted, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(CameraMgrTest, TheScreenManagersBlockCountDrivesTheRaycasterThroughTheInstalledSwitch) {
+    ZendricCore::UIMgr& ui = *ZendricCore::UIMgr::Instance();
+    ui.SetRaycastEnabled(false);  // two blocking screens open
+    ui.SetRaycastEnabled(false);
+    auto* raycaster = cameras.mainCameraObject()->GetComponent<engine::Physics2DRaycaster>();
+    ASSERT_NE(raycaster, nullptr);
+    ui.SetRaycastEnabled(true);  // one of them closes: still blocked
+    EXPECT_FALSE(raycaster->enabled());
+    ui.SetRaycastEnabled(true);
+    EXPECT_TRUE(raycaster->enabled());
 }
 
 TEST_F(CameraMgrTest, ShakeMovesTheCameraAndEndsWhereItStarted) {

@@ -79,6 +79,7 @@ class UISequenceTest : public qxtest::FrameworkTest {
 public:  // the case tables reach the helpers through the fixture
     UISequenceTest() {
         host->app().packagedDataPath = kTestData;
+        UIMgr::Instance()->Init();
         UIMgr::Instance()->SetTweenEnabled(false);
     }
     ~UISequenceTest() override {
@@ -135,7 +136,7 @@ TEST_F(UISequenceTest, PopupsOpenOneAtATimeByPriorityWithTiesInAddingOrder) {
         ASSERT_EQ(opened.size(), i + 1);
         EXPECT_EQ(opened.back(), order[i] + ":" + order[i] + "-data");
         EXPECT_EQ(sequence.currentIndex(), static_cast<int32_t>(i));
-        EXPECT_EQ(UIMgr::Instance()->openList().size(), 1u);  // one popup at a time
+        EXPECT_EQ(UIMgr::Instance()->openUIs().size(), 1u);  // one popup at a time
         EXPECT_EQ(finished, 0);
         Close(order[i]);
     }
