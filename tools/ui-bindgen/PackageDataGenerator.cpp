@@ -20,6 +20,15 @@ const Source::Component* FindComponent(const Source::Package& package, const std
     return nullptr;
 }
 
+// The id-form URL of a component of the package (the parser checked it exists).
+std::string RowURL(const Source::Package& package, const std::string& name) {
+    for (const auto& c : package.components)
+        if (c.name == name) return "ui://" + package.id + c.itemId;
+    for (const auto& item : package.items)
+        if (item.name == name) return "ui://" + package.id + item.itemId;
+    return {};
+}
+
 Json ChildEntry(const Source::Package& package, const Source::Child& child) {
     Json entry;
     const Source::Component* nested = FindComponent(package, child.kind);
@@ -35,6 +44,12 @@ Json ChildEntry(const Source::Package& package, const Source::Child& child) {
     if (child.text) {
         const bool titled = child.kind == "button" || (nested && nested->base == "button");
         entry[titled ? "title" : "text"] = *child.text;
+    }
+    if (child.rowItem) entry["defaultItem"] = RowURL(package, *child.rowItem);
+    if (!child.rows.empty()) {
+        Json rows = Json::array();
+        for (const auto& row : child.rows) rows.push_back({{"url", RowURL(package, row)}});
+        entry["items"] = std::move(rows);
     }
     return entry;
 }

@@ -90,6 +90,28 @@ std::optional<Source::Size> ParseSize(std::string_view text) {
     return Source::Size{*width, *height};
 }
 
+// "a,b,c" as its parts; empty parts stay (a page may have an empty name).
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const auto comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+// A component of the package that list rows can be made from: a bound
+// component or a component item.
+bool IsRowComponent(const UIPackageSource::Package& package, const std::string& name) {
+    for (const auto& c : package.components)
+        if (c.name == name) return true;
+    for (const auto& item : package.items)
+        if (item.name == name && item.type == "component") return true;
+    return false;
+}
+
 // The words of one line: space-separated, "..." keeps spaces, '#' outside
 // quotes ends the line. A quoted token is marked so that `"-"` stays a name.
 struct Word {
@@ -335,13 +357,7 @@ private:
                     if (key == "name") {
                         controller.name = value.text;
                     } else if (key == "pages") {
-                        controller.pages.clear();
-                        for (size_t start = 0;;) {
-                            const auto comma = value.text.find(',', start);
-                            controller.pages.push_back(value.text.substr(start, comma - start));
-                            if (comma == std::string::npos) break;
-                            start = comma + 1;
-                        }
+                        controller.pages = SplitList(value.text);
                     } else {
                         const auto selected = ParseInt(value.text, kMaxIndex);
                         if (!selected) Error(line, "bad selected page \"" + value.text + "\"");
@@ -368,9 +384,13 @@ private:
         child.index = *index;
         child.kind = words[2].text;
         child.name = child.member.empty() ? "n" + std::to_string(*index) : child.member;
-        Options(line, words, 4, {"name", "size", "text"}, [&](const std::string& key, const Word& value) {
+        Options(line, words, 4, {"name", "size", "text", "item", "rows"}, [&](const std::string& key, const Word& value) {
             if (key == "name") {
                 child.name = value.text;
+            } else if (key == "item") {
+                child.rowItem = value.text;
+            } else if (key == "rows") {
+                child.rows = SplitList(value.text);
             } else if (key == "size") {
                 child.size = ParseSize(value.text);
                 if (!child.size) Error(line, "bad size \"" + value.text + "\": expected <width>x<height>");
@@ -468,6 +488,19 @@ private:
                                       "\": neither a toolkit kind nor a component of " + package.name);
             else if (child.kind == component.name)
                 Error(child.line, "component " + component.name + " cannot hold itself");
+        }
+        for (const auto& child : component.children) {
+            if (!child.rowItem && child.rows.empty()) continue;
+            if (child.kind != "list") {
+                Error(child.line, "\"item\" and \"rows\" are for list children");
+                continue;
+            }
+            std::vector<std::string> named = child.rows;
+            if (child.rowItem) named.push_back(*child.rowItem);
+            for (const auto& row : named) {
+                if (!IsRowComponent(package, row))
+                    Error(child.line, "list row \"" + row + "\" is not a component of " + package.name);
+            }
         }
         for (const auto& child : component.children) {
             if (!child.text) continue;

@@ -44,6 +44,10 @@ struct UIPackageSource {
         std::string name;
         std::optional<Size> size;
         std::optional<std::string> text;
+        // Lists only: the component of the package rows are made from, and
+        // the rows made when the list is built, by component name.
+        std::optional<std::string> rowItem;
+        std::vector<std::string> rows;
     };
 
     struct Label {

@@ -104,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "src.txt:4: selected page 2 is beyond the 2 pages"},
         BadSource{"LabelBeyondDuration", kComponent + "  transition 0 t0 duration 0.4 label end@0.5\n",
                   "src.txt:4: label \"end\" lies beyond the transition's duration"},
+        BadSource{"RowsOnAChildThatIsNoList", kComponent + "  child 0 button btn_a item com_a\n",
+                  "src.txt:4: \"item\" and \"rows\" are for list children"},
+        BadSource{"RowThatIsNoComponent", kComponent + "  child 0 list lst_a rows com_a,icon\nitem icon ic image\n",
+                  "src.txt:4: list row \"icon\" is not a component of P"},
         BadSource{"UnknownOption", kComponent + "  child 0 text txt_a colour red\n",
                   "src.txt:4: unknown option \"colour\""}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -131,9 +135,11 @@ package T001_small q1w2e3r4
     controller 1 ctrl_state pages off,on,busy selected 2
     child 0 text txt_title text "A title with spaces"  # trailing comment
     controller 0 - name button pages up,down
+    child 5 list - name lst_rows item row_plain rows com_inner,row_plain
   component com_inner inner button size 100x40
     child 1 progress pb_value
   item icon_small icons image
+  item row_plain rowp component
 )";
 
 TEST(UIBindgenCodeTest, ClassesHoldTheirMembersInBindingOrder) {
@@ -233,7 +239,7 @@ TEST_F(UIBindgenDataTest, ToolkitBuildsEveryIndexTheSourceNames) {
         const char* name;
     };
     const Expected children[] = {{"text", "txt_title"}, {"graph", "n1"},         {"button", "btn_close"},
-                                 {"graph", "n3"},       {"button", "com_inner"}, {"graph", "n5"}};
+                                 {"graph", "n3"},       {"button", "com_inner"}, {"list", "lst_rows"}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_STREQ(outer->GetChildAt(i)->kindName(), children[i].kind) << "child " << i;
         EXPECT_EQ(outer->GetChildAt(i)->name(), children[i].name) << "child " << i;
@@ -250,6 +256,14 @@ TEST_F(UIBindgenDataTest, ToolkitBuildsEveryIndexTheSourceNames) {
     EXPECT_EQ(inner->resourceURL(), "ui://q1w2e3r4inner");
     ASSERT_EQ(inner->numChildren(), 2);
     EXPECT_NE(dynamic_cast<engine::GuiProgressBar*>(inner->GetChildAt(1)), nullptr);
+
+    // The list knows its row component and holds the rows it starts with.
+    auto* rows = dynamic_cast<engine::GuiList*>(outer->GetChildAt(5));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->defaultItem(), "ui://q1w2e3r4rowp");
+    ASSERT_EQ(rows->numItems(), 2);
+    EXPECT_EQ(rows->GetChildAt(0)->resourceURL(), "ui://q1w2e3r4inner");
+    EXPECT_EQ(rows->GetChildAt(1)->resourceURL(), "ui://q1w2e3r4rowp");
 
     ASSERT_EQ(outer->numControllers(), 2);
     EXPECT_EQ(outer->GetControllerAt(0)->name(), "button");
