@@ -10,11 +10,14 @@
 
 #include "engine/gui/GuiObject.h"
 #include "engine/gui/GuiPackage.h"
+#include "engine/gui/GuiWidgets.h"
 #include "engine/log/Log.h"
 #include "framework/ui/UIBinding.h"
 #include "framework/ui/UIMgr.h"
 #include "game/ui/bindings/C502_wakeUp.h"
+#include "game/ui/bindings/C504_raffle.h"
 #include "game/ui/bindings/C505_tips.h"
+#include "game/ui/bindings/CS608_loading.h"
 #include "game/ui/bindings/UIPackageRegister.h"
 #include "support/FrameworkTest.h"
 
@@ -136,6 +139,86 @@ TEST_F(UIBindingsTest, EveryBoundComponentMatchesItsPackageData) {
     }
     EXPECT_EQ(created, GuiObjectFactory::registrationCount())
         << "every registered URL is an item of its package";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// A bound child: its index in the component's children, the kind the
+// bindings give it, and whether the member holds that very child of that kind.
+struct BoundChild {
+    int index;
+    const char* kind;
+    bool (*isKind)(const engine::GuiObject*);
+    const engine::GuiObject* member;
+};
+
+template <typename T>
+bool IsA(const engine::GuiObject* object) {
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+
+void ExpectChildren(const engine::GuiComponent& component, const std::vector<BoundChild>& expected) {
+    for (const BoundChild& c : expected) {
+        ASSERT_NE(c.member, nullptr) << "child " << c.index;
+        EXPECT_EQ(c.member, component.GetChildAt(c.index)) << "child " << c.index << " is bound by index";
+        EXPECT_TRUE(c.isKind(c.member)) << "child " << c.index << " is a " << c.kind;
+    }
+}
+
+// One class of each base, member by member as the raffle and loading tables give them.
+TEST_F(UIBindingsTest, EachBaseBindsItsMembersAtTheirIndicesAndKinds) {
+    namespace C504_raffle = ProjectApp::C504_raffle;
+    namespace CS608_loading = ProjectApp::CS608_loading;
+    ASSERT_NE(GuiPackage::AddPackage("UI/C504_raffle"), nullptr);
+    ASSERT_NE(GuiPackage::AddPackage("UI/CS608_loading"), nullptr);
+    UIPackageRegister::BindAllPackages();
+
+    // A component: ten children, two of them nested bindings.
+    C504_raffle::com_raffle* raffle = C504_raffle::com_raffle::CreateInstance();
+    ASSERT_NE(raffle, nullptr);
+    EXPECT_TRUE(raffle->isBound()) << raffle->bindingError();
+    EXPECT_EQ(std::string(C504_raffle::com_raffle::URL), "ui://08oki4gvudwsp");
+    ExpectChildren(*raffle, {
+        {3, "button", IsA<engine::GuiButton>, raffle->btn_close.get()},
+        {8, "text field", IsA<engine::GuiTextField>, raffle->txt_lastNumber.get()},
+        {10, "text field", IsA<engine::GuiTextField>, raffle->txt_lastPrize.get()},
+        {11, "com_playerPortraitLottery", IsA<C504_raffle::com_playerPortraitLottery>, raffle->com_lastWinner.get()},
+        {12, "button", IsA<engine::GuiButton>, raffle->btn_moreWinners.get()},
+        {14, "list", IsA<engine::GuiList>, raffle->list_odds.get()},
+        {16, "com_pend", IsA<C504_raffle::com_pend>, raffle->com_currentDraw.get()},
+        {19, "text field", IsA<engine::GuiTextField>, raffle->txt_name.get()},
+        {22, "text field", IsA<engine::GuiTextField>, raffle->txt_ticketCount.get()},
+        {23, "list", IsA<engine::GuiList>, raffle->list_offers.get()},
+    });
+    // The nested bindings are bound through the outer members at once.
+    ASSERT_TRUE(raffle->com_currentDraw);
+    EXPECT_NE(raffle->com_currentDraw->ctrl_countdown, nullptr);
+    ExpectChildren(*raffle->com_currentDraw, {
+        {1, "text field", IsA<engine::GuiTextField>, raffle->com_currentDraw->txt_countdown.get()},
+        {3, "progress bar", IsA<engine::GuiProgressBar>, raffle->com_currentDraw->pb_progress.get()},
+    });
+    raffle->Dispose();
+
+    // A button: controller 0 and child 2.
+    C504_raffle::btn_buy* buy = C504_raffle::btn_buy::CreateInstance();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(IsA<engine::GuiButton>(buy));
+    EXPECT_EQ(std::string(C504_raffle::btn_buy::URL), "ui://08oki4gvghdr2t");
+    EXPECT_EQ(buy->ctrl_state, buy->GetControllerAt(0));
+    ExpectChildren(*buy, {{2, "text field", IsA<engine::GuiTextField>, buy->txt_price.get()}});
+    buy->Dispose();
+
+    // A progress bar: child 2, an image; and its screen component holding it at 3.
+    CS608_loading::com_loading* loading = CS608_loading::com_loading::CreateInstance();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(std::string(CS608_loading::pb_bar::URL), "ui://9euvtldhpjc9p");
+    ExpectChildren(*loading, {
+        {2, "text field", IsA<engine::GuiTextField>, loading->txt_server.get()},
+        {3, "pb_bar", IsA<CS608_loading::pb_bar>, loading->pb_loading.get()},
+    });
+    ASSERT_TRUE(loading->pb_loading);
+    EXPECT_TRUE(IsA<engine::GuiProgressBar>(loading->pb_loading.get()));
+    ExpectChildren(*loading->pb_loading, {{2, "image", IsA<engine::GuiImage>, loading->pb_loading->img2.get()}});
+    loading->Dispose();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
