@@ -13,7 +13,15 @@
 namespace ProjectApp {
 
 // clang-format off
-#define QX_UI_CTRL_NAMES(NAME)
+#define QX_UI_CTRL_NAMES(NAME) \
+    NAME(CommonMaskUICtrl, "CommonMaskUICtrl") \
+    NAME(CommonWindowUICtrl, "CommonWindowUICtrl") \
+    NAME(ConsumeCoinUICtrl, "ConsumeCoinUICtrl") \
+    NAME(TipsUICtrl, "TipsUICtrl") \
+    NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
+    NAME(UpdataUICtrl, "UpdataUICtrl") \
+    NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \
+    NAME(LoadingUICtrl, "LoadingUICtrl")
 // clang-format on
 
 struct UICtrlNames {

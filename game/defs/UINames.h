@@ -13,7 +13,15 @@
 namespace ProjectApp {
 
 // clang-format off
-#define QX_UI_NAMES(NAME)
+#define QX_UI_NAMES(NAME) \
+    NAME(CommonMaskUI, "CommonMaskUI") \
+    NAME(CommonWindowUI, "CommonWindowUI") \
+    NAME(ConsumeCoinUI, "ConsumeCoinUI") \
+    NAME(TipsUI, "TipsUI") \
+    NAME(GameLoadingUI, "GameLoadingUI") \
+    NAME(UpdataUI, "UpdataUI") \
+    NAME(WaterMaskUI, "WaterMaskUI") \
+    NAME(LoadingUI, "LoadingUI")
 // clang-format on
 
 struct UINames {

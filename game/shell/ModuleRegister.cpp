@@ -12,6 +12,22 @@
 #include "game/data/player/NetTimerModel.h"
 #include "game/data/player/OfflineTimeCtrl.h"
 #include "game/net/HeartBeatCtrl.h"
+#include "game/shell/screens/GameLoadingUI.h"
+#include "game/shell/screens/GameLoadingUICtrl.h"
+#include "game/shell/screens/LoadingUI.h"
+#include "game/shell/screens/LoadingUICtrl.h"
+#include "game/shell/screens/UpdataUI.h"
+#include "game/shell/screens/UpdataUICtrl.h"
+#include "game/shell/screens/WaterMaskUI.h"
+#include "game/shell/screens/WaterMaskUICtrl.h"
+#include "game/ui/windows/CommonMaskUI.h"
+#include "game/ui/windows/CommonMaskUICtrl.h"
+#include "game/ui/windows/CommonWindowUI.h"
+#include "game/ui/windows/CommonWindowUICtrl.h"
+#include "game/ui/windows/ConsumeCoinUI.h"
+#include "game/ui/windows/ConsumeCoinUICtrl.h"
+#include "game/ui/windows/TipsUI.h"
+#include "game/ui/windows/TipsUICtrl.h"
 
 namespace ProjectApp::ModuleRegister {
 

@@ -155,8 +155,12 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
               (std::vector<std::string>{"NetTimerModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "NetTimerCtrl", "OfflineTimeCtrl"}));
-    EXPECT_EQ(modules.UICtrlCount(), 0u);
-    EXPECT_EQ(UINames::count, 0u);
+    const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
+                                           "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI"};
+    EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
+    std::vector<std::string> screenCtrls;
+    for (const std::string& screen : screens) screenCtrls.push_back(screen + "Ctrl");
+    EXPECT_EQ(std::vector<std::string>(UICtrlNames::names.begin(), UICtrlNames::names.end()), screenCtrls);
     // 51 client and 48 server messages, each registered with the connection.
     EXPECT_EQ(ProtocolNames::count, 99u);
     for (const char* name : ProtocolNames::names) {

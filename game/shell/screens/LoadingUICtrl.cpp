@@ -1,0 +1,93 @@
+#include "game/shell/screens/LoadingUICtrl.h"
+
+#include "framework/core/LogUtil.h"
+#include "framework/dispatch/AppMsg.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/util/time/TimerUtil.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/defs/FeatureSwitches.h"
+#include "game/defs/UICtrlMsg.h"
+
+namespace ProjectApp {
+
+using namespace ZendricCore;
+
+namespace {
+
+void RequestReconnect() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenReconnect, Payload{}); }
+
+}  // namespace
+
+LoadingUICtrl::LoadingUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenLoading); }
+
+void LoadingUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data, LoadingUI::ScreenName); }
+
+void LoadingUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+
+void LoadingUICtrl::OnDispose() {
+    // A pending call must not reach a controller that is gone.
+    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer()) timer->RemoveTimer(Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
+    screen_.CloseAndDrop();
+}
+
+void LoadingUICtrl::AddListener() {
+    auto& ui = UICtrlDispatcher::Instance();
+    ui.AddListener(UICtrlMsg::OpenLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
+    ui.AddListener(UICtrlMsg::CloseLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
+    auto& app = AppDispatcher::Instance();
+    app.AddListener(AppMsg::OpenLoading, AppDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
+    app.AddListener(AppMsg::CloseLoading, AppDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
+    app.AddListener(AppMsg::LaunchProgressValue, AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
+    app.AddListener(AppMsg::ConfigParseError, AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
+    app.AddListener(AppMsg::ProtoParseError, AppDispatcher::Callback(this, &LoadingUICtrl::OnPreferencesParseError));
+    app.AddListener(AppMsg::GameSettingsRequest,
+                    AppDispatcher::Callback(this, &LoadingUICtrl::OnSettingsDownloadStart));
+    auto& ctrl = CtrlDispatcher::Instance();
+    ctrl.AddListener(CtrlMsg::LoginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+    ctrl.AddListener(CtrlMsg::ReloginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+}
+
+void LoadingUICtrl::RemoveListener() {
+    auto& ui = UICtrlDispatcher::Instance();
+    ui.RemoveListener(UICtrlMsg::OpenLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
+    ui.RemoveListener(UICtrlMsg::CloseLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
+    auto& app = AppDispatcher::Instance();
+    app.RemoveListener(AppMsg::OpenLoading, AppDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
+    app.RemoveListener(AppMsg::CloseLoading, AppDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
+    app.RemoveListener(AppMsg::LaunchProgressValue, AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
+    app.RemoveListener(AppMsg::ConfigParseError, AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
+    app.RemoveListener(AppMsg::ProtoParseError,
+                       AppDispatcher::Callback(this, &LoadingUICtrl::OnPreferencesParseError));
+    app.RemoveListener(AppMsg::GameSettingsRequest,
+                       AppDispatcher::Callback(this, &LoadingUICtrl::OnSettingsDownloadStart));
+    auto& ctrl = CtrlDispatcher::Instance();
+    ctrl.RemoveListener(CtrlMsg::LoginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+    ctrl.RemoveListener(CtrlMsg::ReloginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+}
+
+void LoadingUICtrl::OnProgress(const Payload& payload) {
+    LoadingUISkin* screen = screen_.get();
+    if (!screen) return;
+    if (const int* percent = PayloadAs<int>(payload, tag)) screen->SetProgress(*percent);
+}
+
+void LoadingUICtrl::OnConfigParseError(const Payload&) { RequestReconnect(); }
+
+void LoadingUICtrl::OnPreferencesParseError(const Payload&) { RequestReconnect(); }
+
+void LoadingUICtrl::OnSettingsDownloadStart(const Payload&) {
+    SimpleTimer* timer = TimerUtil::GetSimpleTimer();
+    if (!timer) {
+        LogUtil::LogErrorFormat("[{0}]No timer: the login watchdog is not armed", tag);
+        return;
+    }
+    timer->AddTimer(SettingsTimeoutSeconds, Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
+}
+
+void LoadingUICtrl::OnLoginSucceeded(const Payload&) {
+    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer()) timer->RemoveTimer(Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
+}
+
+void LoadingUICtrl::OnSettingsTimeout() { RequestReconnect(); }
+
+}  // namespace ProjectApp

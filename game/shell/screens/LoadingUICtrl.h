@@ -1,0 +1,55 @@
+#pragma once
+// The controller of the launch loading screen. It opens the screen on
+// UICtrlMsg OpenLoading (10049) and AppMsg OpenLoading (13), closes it on
+// UICtrlMsg CloseLoading (10050) and AppMsg CloseLoading (14), and hands each
+// AppMsg LaunchProgressValue (16, a boxed int percent) to the open screen; a
+// payload of another type is logged under "LoadingUICtrl" and ignored.
+//
+// It also turns start-up failures into the reconnect screen (UICtrlMsg
+// OpenReconnect, 10005): a configuration parse error (AppMsg 11), a server
+// message that could not be read during start-up (AppMsg 38), and the login
+// watchdog: every game-settings request (AppMsg 39) arms, or re-arms, a 5 s
+// call on the shared scaled-time SimpleTimer, keyed by the callback so that
+// only one call is ever pending; a login success (CtrlMsg LoginSucceed 2,
+// ReloginSucceed 5) disarms it. The watchdog belongs to the controller and
+// works while the screen is closed. Dispose disarms it and closes the screen.
+
+#include <any>
+
+#include "framework/dispatch/Payload.h"
+#include "framework/module/ModuleBases.h"
+#include "game/ui/HeldScreen.h"
+#include "game/shell/screens/LoadingUISkin.h"
+
+namespace ProjectApp {
+
+class LoadingUICtrl : public ZendricCore::BaseUICtrl {
+public:
+    static constexpr const char* tag = "LoadingUICtrl";
+    static constexpr float SettingsTimeoutSeconds = 5.0f;
+
+    LoadingUICtrl();
+
+    void OpenUI(const std::any& data) override;
+    void CloseUI(const std::any& data) override;
+    // The open screen, or null.
+    LoadingUISkin* screen() const { return screen_.get(); }
+
+protected:
+    void OnInit() override {}
+    void OnDispose() override;
+    void AddListener() override;
+    void RemoveListener() override;
+
+private:
+    void OnProgress(const ZendricCore::Payload& payload);
+    void OnConfigParseError(const ZendricCore::Payload& payload);
+    void OnPreferencesParseError(const ZendricCore::Payload& payload);
+    void OnSettingsDownloadStart(const ZendricCore::Payload& payload);
+    void OnLoginSucceeded(const ZendricCore::Payload& payload);
+    void OnSettingsTimeout();
+
+    HeldScreen<LoadingUISkin> screen_;
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,67 @@
+#pragma once
+// The controller of the application update prompt. UICtrlMsg OpenUpdatePrompt
+// (1, an AppUpdatePromptArgs) asks for the optional prompt and
+// OpenForcedUpdate (2, a Protocol::Update) for the forced one: each sets the
+// update-prompt flag (CommonUIConst::SetUpdateScreenShown), replaces the kept
+// request record (the forced one with no continue action) and opens the prompt
+// with the boxed int 1 or 0; a request while the prompt shows only replaces
+// the record. UICtrlMsg OpenUpdate (10007) opens it with its payload and
+// CloseUpdate (10008) closes it.
+//
+// Closing runs the kept continue action once (it is used up), closes and drops
+// the screen, then clears the flag. A prompt that could not be opened is
+// finished the same way at once, so that neither the login nor the reconnect
+// screen waits for a prompt nobody sees. OpenStore hands the kept `Update` as
+// compact JSON to the current channel's updateApp; the prompt stays. The kept
+// record outlives the prompt until the next request replaces it. A request
+// payload of the wrong type is logged and ignored.
+
+#include <any>
+#include <optional>
+
+#include "framework/dispatch/Payload.h"
+#include "framework/module/ModuleBases.h"
+#include "game/shell/screens/AppUpdatePromptArgs.h"
+#include "game/ui/HeldScreen.h"
+#include "game/shell/screens/UpdataUI.h"
+
+namespace ProjectApp {
+
+class UpdataUICtrl : public ZendricCore::BaseUICtrl {
+public:
+    static constexpr const char* tag = "UpdataUICtrl";
+    // The open data of the two prompts.
+    static constexpr int OptionalPromptData = 1;
+    static constexpr int ForcedPromptData = 0;
+
+    UpdataUICtrl();
+
+    void OpenUI(const std::any& data) override;
+    void CloseUI(const std::any& data) override;
+    void OpenStore();
+
+    // The open prompt, or null.
+    UpdataUI* screen() const { return screen_.get(); }
+    const std::optional<AppUpdatePromptArgs>& record() const { return record_; }
+
+protected:
+    void OnInit() override {}
+    void OnDispose() override { screen_.CloseAndDrop(); }
+    void AddListener() override;
+    void RemoveListener() override;
+
+private:
+    void OnOptionalUpdate(const ZendricCore::Payload& payload);
+    void OnForcedUpdate(const ZendricCore::Payload& payload);
+    // Opens the prompt for a new request; finishes the request when it cannot show.
+    void OpenForRequest(int promptData);
+    // Runs the continue action once and clears the update-prompt flag.
+    void FinishRequest();
+    // Runs the kept continue action, which is used up.
+    void RunContinueOnce();
+
+    HeldScreen<UpdataUI> screen_;
+    std::optional<AppUpdatePromptArgs> record_;
+};
+
+}  // namespace ProjectApp
