@@ -1,10 +1,10 @@
 #include "framework/module/ModuleBases.h"
 
 #include "framework/core/LoginSession.h"
-#include "framework/module/ModuleMgr.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/RedDot.h"
 #include "framework/dispatch/WSNetDispatcher.h"
+#include "framework/module/ModuleMgr.h"
 
 namespace ZendricCore {
 
@@ -27,7 +27,9 @@ void BaseCtrl::StartUp() {
     if (isEnabled_) OnStartUp();
 }
 
-void BaseCtrl::ReadData() { OnReadData(); }
+void BaseCtrl::ReadData() {
+    OnReadData();
+}
 
 void BaseCtrl::StartGame() {
     if (isEnabled_) OnStartGame();
@@ -52,6 +54,22 @@ void BaseUICtrl::BindRefs() {
 void BaseUICtrl::UnbindRefs() {
     BaseCtrl::UnbindRefs();
     redDotDispatcher = nullptr;
+}
+
+void BaseUICtrl::AddListener() {
+    UICtrlDispatcher& dispatcher = UICtrlDispatcher::Instance();
+    if (const uint32_t id = GetOpenUIMsg())
+        dispatcher.AddListener(id, UICtrlDispatcher::Callback(this, &BaseUICtrl::OpenUI));
+    if (const uint32_t id = GetCloseUIMsg())
+        dispatcher.AddListener(id, UICtrlDispatcher::Callback(this, &BaseUICtrl::CloseUI));
+}
+
+void BaseUICtrl::RemoveListener() {
+    UICtrlDispatcher& dispatcher = UICtrlDispatcher::Instance();
+    if (const uint32_t id = GetOpenUIMsg())
+        dispatcher.RemoveListener(id, UICtrlDispatcher::Callback(this, &BaseUICtrl::OpenUI));
+    if (const uint32_t id = GetCloseUIMsg())
+        dispatcher.RemoveListener(id, UICtrlDispatcher::Callback(this, &BaseUICtrl::CloseUI));
 }
 
 void BaseUICtrl::Open(const std::any& data) {

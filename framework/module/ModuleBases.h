@@ -69,6 +69,11 @@ public:
 protected:
     void BindRefs() override;
     void UnbindRefs() override;
+    // Every screen controller answers its open and close ids (those not 0) on
+    // UICtrlDispatcher with OpenUI and CloseUI; a controller that listens to
+    // more calls these and adds its own.
+    void AddListener() override;
+    void RemoveListener() override;
     RedDotDispatcher* redDotDispatcher = nullptr;
 };
 

@@ -31,7 +31,9 @@ protected:
 class JournalUICtrl : public BaseUICtrl {
 public:
     uint32_t openId = 0;
+    uint32_t closeId = 0;
     uint32_t GetOpenUIMsg() const override { return openId; }
+    uint32_t GetCloseUIMsg() const override { return closeId; }
     void OpenUI(const std::any&) override { Note(ctrlName() + ".OpenUI"); }
     void CloseUI(const std::any&) override { Note(ctrlName() + ".CloseUI"); }
 
@@ -130,6 +132,23 @@ TEST_F(ModuleTest, ScreenControllerOpensByMessageOrDirectly) {
     UICtrlDispatcher::Instance().AddListener(42, UICtrlDispatcher::Callback([&](const Payload& p) { viaMsg->OpenUI(p); }));
     viaMsg->Open();
     EXPECT_EQ(Take(), std::vector<std::string>{"ViaMsg.OpenUI"});
+}
+
+TEST_F(ModuleTest, ScreenControllerAnswersItsOpenAndCloseIdsWhileInitialised) {
+    auto ctrl = std::make_shared<JournalUICtrl>();
+    ctrl->openId = 42;
+    ctrl->closeId = 43;
+    mm.RegisterUICtrl("Pair", ctrl);
+    ctrl->Init();
+    Take();
+    UICtrlDispatcher::Instance().Dispatch(42, Payload{});
+    UICtrlDispatcher::Instance().Dispatch(43, Payload{});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pair.OpenUI", "Pair.CloseUI"}));
+    ctrl->Dispose();
+    Take();
+    UICtrlDispatcher::Instance().Dispatch(42, Payload{});
+    UICtrlDispatcher::Instance().Dispatch(43, Payload{});
+    EXPECT_TRUE(Take().empty()) << "a disposed controller hears neither id";
 }
 
 TEST_F(ModuleTest, SaveKeys) {

@@ -9,27 +9,39 @@ namespace ProjectApp {
 
 using namespace ZendricCore;
 
-GameLoadingUICtrl::GameLoadingUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenGameLoading); }
+GameLoadingUICtrl::GameLoadingUICtrl() {
+    SetEnabledFlag(FeatureSwitches::IsOpenGameLoading);
+}
 
-void GameLoadingUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data); }
+void GameLoadingUICtrl::OpenUI(const std::any& data) {
+    screen_.Open(this, data);
+}
 
-void GameLoadingUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+void GameLoadingUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
+
+uint32_t GameLoadingUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenGameLoading;
+}
+uint32_t GameLoadingUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseGameLoading;
+}
 
 void GameLoadingUICtrl::AddListener() {
+    BaseUICtrl::AddListener();
     auto& ui = UICtrlDispatcher::Instance();
     ui.AddListener(UICtrlMsg::ShowGameLoading, UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
-    ui.AddListener(UICtrlMsg::OpenGameLoading, UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
-    ui.AddListener(UICtrlMsg::CloseGameLoading, UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::CloseUI));
     auto& app = AppDispatcher::Instance();
     app.AddListener(AppMsg::OpenGameLoading, AppDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
     app.AddListener(AppMsg::CloseGameLoading, AppDispatcher::Callback(this, &GameLoadingUICtrl::CloseUI));
 }
 
 void GameLoadingUICtrl::RemoveListener() {
+    BaseUICtrl::RemoveListener();
     auto& ui = UICtrlDispatcher::Instance();
-    ui.RemoveListener(UICtrlMsg::ShowGameLoading, UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
-    ui.RemoveListener(UICtrlMsg::OpenGameLoading, UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
-    ui.RemoveListener(UICtrlMsg::CloseGameLoading, UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::CloseUI));
+    ui.RemoveListener(UICtrlMsg::ShowGameLoading,
+                      UICtrlDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
     auto& app = AppDispatcher::Instance();
     app.RemoveListener(AppMsg::OpenGameLoading, AppDispatcher::Callback(this, &GameLoadingUICtrl::OpenUI));
     app.RemoveListener(AppMsg::CloseGameLoading, AppDispatcher::Callback(this, &GameLoadingUICtrl::CloseUI));

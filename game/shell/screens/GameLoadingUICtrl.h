@@ -6,6 +6,7 @@
 // CloseGameLoading (20) close it. Dispose closes it as well.
 
 #include <any>
+#include <cstdint>
 
 #include "framework/module/ModuleBases.h"
 #include "game/shell/screens/GameLoadingUI.h"
@@ -17,6 +18,8 @@ class GameLoadingUICtrl : public ZendricCore::BaseUICtrl {
 public:
     GameLoadingUICtrl();
 
+    uint32_t GetOpenUIMsg() const override;
+    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
     // The open overlay, or null.

@@ -14,55 +14,74 @@ using namespace ZendricCore;
 
 namespace {
 
-void RequestReconnect() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenReconnect, Payload{}); }
+void RequestReconnect() {
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenReconnect, Payload{});
+}
 
 }  // namespace
 
-LoadingUICtrl::LoadingUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenLoading); }
+LoadingUICtrl::LoadingUICtrl() {
+    SetEnabledFlag(FeatureSwitches::IsOpenLoading);
+}
 
-void LoadingUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data, LoadingUI::ScreenName); }
+void LoadingUICtrl::OpenUI(const std::any& data) {
+    screen_.Open(this, data, LoadingUI::ScreenName);
+}
 
-void LoadingUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
-
-void LoadingUICtrl::OnDispose() {
-    // A pending call must not reach a controller that is gone.
-    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer()) timer->RemoveTimer(Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
+void LoadingUICtrl::CloseUI(const std::any&) {
     screen_.CloseAndDrop();
 }
 
+void LoadingUICtrl::OnDispose() {
+    // A pending call must not reach a controller that is gone.
+    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer())
+        timer->RemoveTimer(Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
+    screen_.CloseAndDrop();
+}
+
+uint32_t LoadingUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenLoading;
+}
+uint32_t LoadingUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseLoading;
+}
+
 void LoadingUICtrl::AddListener() {
-    auto& ui = UICtrlDispatcher::Instance();
-    ui.AddListener(UICtrlMsg::OpenLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
-    ui.AddListener(UICtrlMsg::CloseLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
+    BaseUICtrl::AddListener();
     auto& app = AppDispatcher::Instance();
     app.AddListener(AppMsg::OpenLoading, AppDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
     app.AddListener(AppMsg::CloseLoading, AppDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
     app.AddListener(AppMsg::LaunchProgressValue, AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
-    app.AddListener(AppMsg::ConfigParseError, AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
-    app.AddListener(AppMsg::ProtoParseError, AppDispatcher::Callback(this, &LoadingUICtrl::OnPreferencesParseError));
+    app.AddListener(AppMsg::ConfigParseError,
+                    AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
+    app.AddListener(AppMsg::ProtoParseError,
+                    AppDispatcher::Callback(this, &LoadingUICtrl::OnPreferencesParseError));
     app.AddListener(AppMsg::GameSettingsRequest,
                     AppDispatcher::Callback(this, &LoadingUICtrl::OnSettingsDownloadStart));
     auto& ctrl = CtrlDispatcher::Instance();
     ctrl.AddListener(CtrlMsg::LoginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
-    ctrl.AddListener(CtrlMsg::ReloginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+    ctrl.AddListener(CtrlMsg::ReloginSucceed,
+                     CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
 }
 
 void LoadingUICtrl::RemoveListener() {
-    auto& ui = UICtrlDispatcher::Instance();
-    ui.RemoveListener(UICtrlMsg::OpenLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
-    ui.RemoveListener(UICtrlMsg::CloseLoading, UICtrlDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
+    BaseUICtrl::RemoveListener();
     auto& app = AppDispatcher::Instance();
     app.RemoveListener(AppMsg::OpenLoading, AppDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
     app.RemoveListener(AppMsg::CloseLoading, AppDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
-    app.RemoveListener(AppMsg::LaunchProgressValue, AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
-    app.RemoveListener(AppMsg::ConfigParseError, AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
+    app.RemoveListener(AppMsg::LaunchProgressValue,
+                       AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
+    app.RemoveListener(AppMsg::ConfigParseError,
+                       AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
     app.RemoveListener(AppMsg::ProtoParseError,
                        AppDispatcher::Callback(this, &LoadingUICtrl::OnPreferencesParseError));
     app.RemoveListener(AppMsg::GameSettingsRequest,
                        AppDispatcher::Callback(this, &LoadingUICtrl::OnSettingsDownloadStart));
     auto& ctrl = CtrlDispatcher::Instance();
-    ctrl.RemoveListener(CtrlMsg::LoginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
-    ctrl.RemoveListener(CtrlMsg::ReloginSucceed, CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+    ctrl.RemoveListener(CtrlMsg::LoginSucceed,
+                        CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
+    ctrl.RemoveListener(CtrlMsg::ReloginSucceed,
+                        CtrlDispatcher::Callback(this, &LoadingUICtrl::OnLoginSucceeded));
 }
 
 void LoadingUICtrl::OnProgress(const Payload& payload) {
@@ -71,9 +90,13 @@ void LoadingUICtrl::OnProgress(const Payload& payload) {
     if (const int* percent = PayloadAs<int>(payload, tag)) screen->SetProgress(*percent);
 }
 
-void LoadingUICtrl::OnConfigParseError(const Payload&) { RequestReconnect(); }
+void LoadingUICtrl::OnConfigParseError(const Payload&) {
+    RequestReconnect();
+}
 
-void LoadingUICtrl::OnPreferencesParseError(const Payload&) { RequestReconnect(); }
+void LoadingUICtrl::OnPreferencesParseError(const Payload&) {
+    RequestReconnect();
+}
 
 void LoadingUICtrl::OnSettingsDownloadStart(const Payload&) {
     SimpleTimer* timer = TimerUtil::GetSimpleTimer();
@@ -85,9 +108,12 @@ void LoadingUICtrl::OnSettingsDownloadStart(const Payload&) {
 }
 
 void LoadingUICtrl::OnLoginSucceeded(const Payload&) {
-    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer()) timer->RemoveTimer(Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
+    if (SimpleTimer* timer = TimerUtil::GetSimpleTimer())
+        timer->RemoveTimer(Action<>(this, &LoadingUICtrl::OnSettingsTimeout));
 }
 
-void LoadingUICtrl::OnSettingsTimeout() { RequestReconnect(); }
+void LoadingUICtrl::OnSettingsTimeout() {
+    RequestReconnect();
+}
 
 }  // namespace ProjectApp

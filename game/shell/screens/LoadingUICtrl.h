@@ -15,11 +15,12 @@
 // works while the screen is closed. Dispose disarms it and closes the screen.
 
 #include <any>
+#include <cstdint>
 
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleBases.h"
-#include "game/ui/HeldScreen.h"
 #include "game/shell/screens/LoadingUISkin.h"
+#include "game/ui/HeldScreen.h"
 
 namespace ProjectApp {
 
@@ -30,6 +31,8 @@ public:
 
     LoadingUICtrl();
 
+    uint32_t GetOpenUIMsg() const override;
+    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
     // The open screen, or null.

@@ -16,9 +16,13 @@ namespace ProjectApp {
 
 using namespace ZendricCore;
 
-UpdataUICtrl::UpdataUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenUpdate); }
+UpdataUICtrl::UpdataUICtrl() {
+    SetEnabledFlag(FeatureSwitches::IsOpenUpdate);
+}
 
-void UpdataUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data); }
+void UpdataUICtrl::OpenUI(const std::any& data) {
+    screen_.Open(this, data);
+}
 
 void UpdataUICtrl::CloseUI(const std::any&) {
     if (!screen_.IsLive()) return;
@@ -41,20 +45,29 @@ void UpdataUICtrl::OpenStore() {
     channel->updateApp(JsonUtil::ToJson(record_->update));
 }
 
+uint32_t UpdataUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenUpdate;
+}
+uint32_t UpdataUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseUpdate;
+}
+
 void UpdataUICtrl::AddListener() {
+    BaseUICtrl::AddListener();
     auto& ui = UICtrlDispatcher::Instance();
-    ui.AddListener(UICtrlMsg::OpenUpdatePrompt, UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnOptionalUpdate));
-    ui.AddListener(UICtrlMsg::OpenForcedUpdate, UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnForcedUpdate));
-    ui.AddListener(UICtrlMsg::OpenUpdate, UICtrlDispatcher::Callback(this, &UpdataUICtrl::OpenUI));
-    ui.AddListener(UICtrlMsg::CloseUpdate, UICtrlDispatcher::Callback(this, &UpdataUICtrl::CloseUI));
+    ui.AddListener(UICtrlMsg::OpenUpdatePrompt,
+                   UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnOptionalUpdate));
+    ui.AddListener(UICtrlMsg::OpenForcedUpdate,
+                   UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnForcedUpdate));
 }
 
 void UpdataUICtrl::RemoveListener() {
+    BaseUICtrl::RemoveListener();
     auto& ui = UICtrlDispatcher::Instance();
-    ui.RemoveListener(UICtrlMsg::OpenUpdatePrompt, UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnOptionalUpdate));
-    ui.RemoveListener(UICtrlMsg::OpenForcedUpdate, UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnForcedUpdate));
-    ui.RemoveListener(UICtrlMsg::OpenUpdate, UICtrlDispatcher::Callback(this, &UpdataUICtrl::OpenUI));
-    ui.RemoveListener(UICtrlMsg::CloseUpdate, UICtrlDispatcher::Callback(this, &UpdataUICtrl::CloseUI));
+    ui.RemoveListener(UICtrlMsg::OpenUpdatePrompt,
+                      UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnOptionalUpdate));
+    ui.RemoveListener(UICtrlMsg::OpenForcedUpdate,
+                      UICtrlDispatcher::Callback(this, &UpdataUICtrl::OnForcedUpdate));
 }
 
 void UpdataUICtrl::OnOptionalUpdate(const Payload& payload) {

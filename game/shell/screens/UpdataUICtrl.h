@@ -17,13 +17,14 @@
 // payload of the wrong type is logged and ignored.
 
 #include <any>
+#include <cstdint>
 #include <optional>
 
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleBases.h"
 #include "game/shell/screens/AppUpdatePromptArgs.h"
-#include "game/ui/HeldScreen.h"
 #include "game/shell/screens/UpdataUI.h"
+#include "game/ui/HeldScreen.h"
 
 namespace ProjectApp {
 
@@ -36,6 +37,8 @@ public:
 
     UpdataUICtrl();
 
+    uint32_t GetOpenUIMsg() const override;
+    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
     void OpenStore();

@@ -9,26 +9,35 @@ namespace ProjectApp {
 
 using namespace ZendricCore;
 
-WaterMaskUICtrl::WaterMaskUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenWaterMask); }
+WaterMaskUICtrl::WaterMaskUICtrl() {
+    SetEnabledFlag(FeatureSwitches::IsOpenWaterMask);
+}
 
-void WaterMaskUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data); }
+void WaterMaskUICtrl::OpenUI(const std::any& data) {
+    screen_.Open(this, data);
+}
 
-void WaterMaskUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+void WaterMaskUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
+
+uint32_t WaterMaskUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenWaterMask;
+}
+uint32_t WaterMaskUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseWaterMask;
+}
 
 void WaterMaskUICtrl::AddListener() {
+    BaseUICtrl::AddListener();
     CtrlDispatcher::Instance().AddListener(CtrlMsg::SceneShownAfter,
                                            CtrlDispatcher::Callback(this, &WaterMaskUICtrl::OpenUI));
-    auto& ui = UICtrlDispatcher::Instance();
-    ui.AddListener(UICtrlMsg::OpenWaterMask, UICtrlDispatcher::Callback(this, &WaterMaskUICtrl::OpenUI));
-    ui.AddListener(UICtrlMsg::CloseWaterMask, UICtrlDispatcher::Callback(this, &WaterMaskUICtrl::CloseUI));
 }
 
 void WaterMaskUICtrl::RemoveListener() {
+    BaseUICtrl::RemoveListener();
     CtrlDispatcher::Instance().RemoveListener(CtrlMsg::SceneShownAfter,
                                               CtrlDispatcher::Callback(this, &WaterMaskUICtrl::OpenUI));
-    auto& ui = UICtrlDispatcher::Instance();
-    ui.RemoveListener(UICtrlMsg::OpenWaterMask, UICtrlDispatcher::Callback(this, &WaterMaskUICtrl::OpenUI));
-    ui.RemoveListener(UICtrlMsg::CloseWaterMask, UICtrlDispatcher::Callback(this, &WaterMaskUICtrl::CloseUI));
 }
 
 }  // namespace ProjectApp

@@ -5,10 +5,11 @@
 // closes it as well.
 
 #include <any>
+#include <cstdint>
 
 #include "framework/module/ModuleBases.h"
-#include "game/ui/HeldScreen.h"
 #include "game/shell/screens/WaterMaskUI.h"
+#include "game/ui/HeldScreen.h"
 
 namespace ProjectApp {
 
@@ -16,6 +17,8 @@ class WaterMaskUICtrl : public ZendricCore::BaseUICtrl {
 public:
     WaterMaskUICtrl();
 
+    uint32_t GetOpenUIMsg() const override;
+    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
     // The open watermark, or null.

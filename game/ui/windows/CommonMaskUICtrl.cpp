@@ -16,22 +16,6 @@ uint32_t CommonMaskUICtrl::GetCloseUIMsg() const {
     return UICtrlMsg::CloseCommonMask;
 }
 
-void CommonMaskUICtrl::AddListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.AddListener(UICtrlMsg::OpenCommonMask,
-                           UICtrlDispatcher::Callback(this, &CommonMaskUICtrl::OpenUI));
-    dispatcher.AddListener(UICtrlMsg::CloseCommonMask,
-                           UICtrlDispatcher::Callback(this, &CommonMaskUICtrl::CloseUI));
-}
-
-void CommonMaskUICtrl::RemoveListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.RemoveListener(UICtrlMsg::OpenCommonMask,
-                              UICtrlDispatcher::Callback(this, &CommonMaskUICtrl::OpenUI));
-    dispatcher.RemoveListener(UICtrlMsg::CloseCommonMask,
-                              UICtrlDispatcher::Callback(this, &CommonMaskUICtrl::CloseUI));
-}
-
 void CommonMaskUICtrl::OpenUI(const std::any& data) {
     if (mask_) return;
     mask_ = ZendricCore::BaseUI::Create<CommonMaskUI>(this);

@@ -16,22 +16,6 @@ uint32_t CommonWindowUICtrl::GetCloseUIMsg() const {
     return UICtrlMsg::CloseCommonWindow;
 }
 
-void CommonWindowUICtrl::AddListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.AddListener(UICtrlMsg::OpenCommonWindow,
-                           UICtrlDispatcher::Callback(this, &CommonWindowUICtrl::OpenUI));
-    dispatcher.AddListener(UICtrlMsg::CloseCommonWindow,
-                           UICtrlDispatcher::Callback(this, &CommonWindowUICtrl::CloseUI));
-}
-
-void CommonWindowUICtrl::RemoveListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.RemoveListener(UICtrlMsg::OpenCommonWindow,
-                              UICtrlDispatcher::Callback(this, &CommonWindowUICtrl::OpenUI));
-    dispatcher.RemoveListener(UICtrlMsg::CloseCommonWindow,
-                              UICtrlDispatcher::Callback(this, &CommonWindowUICtrl::CloseUI));
-}
-
 void CommonWindowUICtrl::OpenUI(const std::any& data) {
     // A window left open here would block the board with no way to close it.
     CloseUI({});

@@ -31,8 +31,6 @@ public:
 protected:
     void OnInit() override {}
     void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
 
 private:
     // Shared with the screen manager, which keeps an open screen until its close tween ends.

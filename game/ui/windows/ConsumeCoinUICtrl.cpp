@@ -17,22 +17,6 @@ uint32_t ConsumeCoinUICtrl::GetCloseUIMsg() const {
     return UICtrlMsg::CloseConsumeCoin;
 }
 
-void ConsumeCoinUICtrl::AddListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.AddListener(UICtrlMsg::OpenConsumeCoin,
-                           UICtrlDispatcher::Callback(this, &ConsumeCoinUICtrl::OpenUI));
-    dispatcher.AddListener(UICtrlMsg::CloseConsumeCoin,
-                           UICtrlDispatcher::Callback(this, &ConsumeCoinUICtrl::CloseUI));
-}
-
-void ConsumeCoinUICtrl::RemoveListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.RemoveListener(UICtrlMsg::OpenConsumeCoin,
-                              UICtrlDispatcher::Callback(this, &ConsumeCoinUICtrl::OpenUI));
-    dispatcher.RemoveListener(UICtrlMsg::CloseConsumeCoin,
-                              UICtrlDispatcher::Callback(this, &ConsumeCoinUICtrl::CloseUI));
-}
-
 void ConsumeCoinUICtrl::OpenUI(const std::any& data) {
     const auto* coinData = ZendricCore::PayloadAs<ConsumeCoinData>(data, "ConsumeCoinUICtrl");
     data_ = coinData ? std::optional<ConsumeCoinData>(*coinData) : std::nullopt;

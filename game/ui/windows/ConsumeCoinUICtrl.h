@@ -33,8 +33,6 @@ public:
 protected:
     void OnInit() override {}
     void OnDispose() override {}
-    void AddListener() override;
-    void RemoveListener() override;
 
 private:
     std::optional<ConsumeCoinData> data_;

@@ -17,17 +17,15 @@ uint32_t TipsUICtrl::GetCloseUIMsg() const {
 }
 
 void TipsUICtrl::AddListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.AddListener(UICtrlMsg::ShowTip, UICtrlDispatcher::Callback(this, &TipsUICtrl::OpenUI));
-    dispatcher.AddListener(UICtrlMsg::CloseTip, UICtrlDispatcher::Callback(this, &TipsUICtrl::CloseUI));
-    dispatcher.AddListener(UICtrlMsg::UpdateTip, UICtrlDispatcher::Callback(this, &TipsUICtrl::UpdateTip));
+    BaseUICtrl::AddListener();
+    UICtrlDispatcher::Instance().AddListener(UICtrlMsg::UpdateTip,
+                                             UICtrlDispatcher::Callback(this, &TipsUICtrl::UpdateTip));
 }
 
 void TipsUICtrl::RemoveListener() {
-    auto& dispatcher = UICtrlDispatcher::Instance();
-    dispatcher.RemoveListener(UICtrlMsg::ShowTip, UICtrlDispatcher::Callback(this, &TipsUICtrl::OpenUI));
-    dispatcher.RemoveListener(UICtrlMsg::CloseTip, UICtrlDispatcher::Callback(this, &TipsUICtrl::CloseUI));
-    dispatcher.RemoveListener(UICtrlMsg::UpdateTip, UICtrlDispatcher::Callback(this, &TipsUICtrl::UpdateTip));
+    BaseUICtrl::RemoveListener();
+    UICtrlDispatcher::Instance().RemoveListener(UICtrlMsg::UpdateTip,
+                                                UICtrlDispatcher::Callback(this, &TipsUICtrl::UpdateTip));
 }
 
 void TipsUICtrl::OpenUI(const std::any& data) {
