@@ -16,6 +16,8 @@ namespace ProjectApp {
 #define QX_CTRL_NAMES(NAME) \
     NAME(KVLocalDataCtrl, "KVLocalDataCtrl") \
     NAME(HeartBeatCtrl, "HeartBeatCtrl") \
+    NAME(InfoCtrl, "InfoCtrl") \
+    NAME(LanguageCtrl, "LanguageCtrl") \
     NAME(NetTimerCtrl, "NetTimerCtrl") \
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl")
 // clang-format on

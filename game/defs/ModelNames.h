@@ -14,6 +14,8 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_MODEL_NAMES(NAME) \
+    NAME(InfoModel, "InfoModel") \
+    NAME(LoginModel, "LoginModel") \
     NAME(NetTimerModel, "NetTimerModel")
 // clang-format on
 

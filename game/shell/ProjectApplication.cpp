@@ -20,6 +20,7 @@
 #include "framework/util/tween/TweenUtil.h"
 #include "game/defs/UIColors.h"
 #include "game/shell/AppResourceRegister.h"
+#include "game/shell/ScreenServices.h"
 #include "game/shell/GameBootstrap.h"
 #include "platform/AndroidChannel.h"
 #include "platform/PlatformOS.h"
@@ -121,6 +122,7 @@ void ProjectApplication::RegisterManagers() {
 void ProjectApplication::RegisterModules() {
     GameBootstrap::RegisterModules();
     AppResourceRegister::RegisterResources();
+    ScreenServices::Install();
 }
 
 void ProjectApplication::StartUpManagers() {

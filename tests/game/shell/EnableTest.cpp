@@ -9,7 +9,10 @@
 #include "framework/core/AppSetting.h"
 #include "framework/core/Singleton.h"
 #include "framework/ui/UIDefine.h"
+#include "game/net/LanguageCtrl.h"
 #include "game/shell/ProjectApplication.h"
+#include "game/shell/screens/InviteCodeProvider.h"
+#include "game/ui/BtnDataServices.h"
 #include "ShellTest.h"
 
 using namespace ZendricCore;
@@ -73,6 +76,16 @@ const std::vector<std::string> kFirstEnable = {
 TEST_F(EnableTest, EnableRunsItsThirteenStepsInOrder) {
     Start();
     EXPECT_EQ(EnableLines(), kFirstEnable);
+}
+
+TEST_F(EnableTest, ScreensReachTheLanguageAndTheInviteCodeThroughTheRunsModules) {
+    ProjectApp::BtnDataServices::Reset();
+    Start();
+    ASSERT_NE(ProjectApp::LanguageCtrl::Instance(), nullptr);
+    ASSERT_TRUE(ProjectApp::BtnDataServices::GetText);
+    EXPECT_EQ(ProjectApp::BtnDataServices::TextOf("COLLECT"), ProjectApp::LanguageCtrl::Instance()->GetText("COLLECT"));
+    // Before any login the player information holds no invite code.
+    EXPECT_EQ(ProjectApp::InviteCodeProvider::GetInviteCode(), "");
 }
 
 TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {

@@ -152,9 +152,10 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"NetTimerModel"}));
+              (std::vector<std::string>{"InfoModel", "LoginModel", "NetTimerModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
-              (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "NetTimerCtrl", "OfflineTimeCtrl"}));
+              (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl", "LanguageCtrl", "NetTimerCtrl",
+                                        "OfflineTimeCtrl"}));
     const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
                                            "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);

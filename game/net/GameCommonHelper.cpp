@@ -1,0 +1,84 @@
+#include "game/net/GameCommonHelper.h"
+
+#include "engine/gui/GuiWidgets.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/util/device/VibrationUtil.h"
+#include "framework/util/engineutil/PrefsUtil.h"
+#include "game/data/player/PreferencesMgr.h"
+#include "game/data/player/PrefsKeyConst.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/net/ConfCurrency.h"
+#include "game/net/IconUrlHelper.h"
+
+namespace ProjectApp {
+
+void GameCommonHelper::Init() {
+    preferencesMgr_ = PreferencesMgr::InstancePtr();
+    ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
+    infoModel_ = modules.GetModel<InfoModel>(InfoModel::kModelName);
+    loginModel_ = modules.GetModel<LoginModel>(LoginModel::kModelName);
+    SetVibration(ZendricCore::PrefsUtil::ReadBool(PrefsKeyConst::Common_isOpenVibration,
+                                                  ZendricCore::VibrationUtil::IsOpen()));
+    isInited_ = true;
+}
+
+void GameCommonHelper::SetVibration(bool on) {
+    ZendricCore::VibrationUtil::SetOpen(on);
+}
+
+bool GameCommonHelper::IsGiftsSwitchOn() const {
+    const std::shared_ptr<InfoModel> info = infoModel_.lock();
+    return info && info->Basic() && info->Basic()->gifts_switch;
+}
+
+std::optional<Protocol::Conf> GameCommonHelper::GetConf() const {
+    const std::shared_ptr<LoginModel> login = loginModel_.lock();
+    if (!login || !login->GetConf()) return std::nullopt;
+    return *login->GetConf();
+}
+
+double GameCommonHelper::GetUsdRate() const {
+    const std::shared_ptr<LoginModel> login = loginModel_.lock();
+    return ConfCurrency::UsdRate(login ? login->GetConf() : nullptr);
+}
+
+std::string GameCommonHelper::GetCurrency() const {
+    const std::shared_ptr<LoginModel> login = loginModel_.lock();
+    return ConfCurrency::Currency(login ? login->GetConf() : nullptr);
+}
+
+double GameCommonHelper::GetCredit() const {
+    const std::shared_ptr<PreferencesMgr> preferences = preferencesMgr_.lock();
+    return preferences ? preferences->Credit() : 0;
+}
+
+std::string GameCommonHelper::GetDefaultAvatar() const {
+    return IconUrlHelper::Instance().GetCommonIconUrl(kDefaultAvatarItem).value_or("");
+}
+
+void GameCommonHelper::LoadAvatar(engine::GuiLoader* loader, std::string_view iconUrl) const {
+    if (!loader) return;
+    loader->SetURL(iconUrl.empty() ? GetDefaultAvatar() : std::string(iconUrl));
+}
+
+void GameCommonHelper::LoadSelfAvatar(engine::GuiLoader* loader) const {
+    const std::shared_ptr<InfoModel> info = infoModel_.lock();
+    const Protocol::Personal* personal = info ? info->Personal() : nullptr;
+    LoadAvatar(loader, personal ? personal->icon : std::string());
+}
+
+bool GameCommonHelper::IsOfflineOverFiveMinutes() const {
+    const std::shared_ptr<PreferencesMgr> preferences = preferencesMgr_.lock();
+    if (!preferences) return false;
+    const int64_t offlineAt = preferences->OfflineTimestamp();
+    if (offlineAt <= 0) return false;
+    return ZendricCore::TimeMgr::Instance().GetServerTimestamp() - offlineAt > kLongOfflineSeconds;
+}
+
+void GameCommonHelper::ShowTip(const std::string& text) const {
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowTip, ZendricCore::Payload{text});
+}
+
+}  // namespace ProjectApp

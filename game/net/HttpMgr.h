@@ -1,0 +1,65 @@
+#pragma once
+// The game's plain HTTP service: one GET with a time-out over the engine
+// host's HTTP transport, and a completion callback that runs exactly once per
+// request, also when the request fails or cannot even start.
+//
+// A request has failed when the transport reports an error, when the status is
+// not 200, or when the body is exactly "error" (what the settings server
+// answers for a file it cannot give). Failures are logged under "[HttpMgr]"
+// with the address in its logged form (scheme and host only: paths and
+// queries may carry tokens), the error, the status and the body's size, never
+// the body itself. Nothing is retried here; callers decide.
+//
+// The manager owns its running requests: destroying it cancels them, and their
+// callbacks are not called any more (their owners are going too). Main thread
+// only: the transport delivers results at the start of a frame.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/io/Files.h"
+
+namespace engine {
+class HttpGet;
+}
+
+namespace ProjectApp {
+
+struct HttpResponse {
+    long status = 0;  // 0 when no response arrived
+    engine::Bytes body;
+
+    std::string Text() const { return std::string(body.begin(), body.end()); }
+};
+
+class HttpMgr {
+public:
+    static constexpr const char* tag = "HttpMgr";
+    // The body by which the settings server reports a failure with status 200.
+    static constexpr const char* kErrorBody = "error";
+
+    using Callback = std::function<void(bool failed, const HttpResponse& response)>;
+
+    HttpMgr();
+    ~HttpMgr();
+    HttpMgr(const HttpMgr&) = delete;
+    HttpMgr& operator=(const HttpMgr&) = delete;
+
+    // GETs the URL within `timeoutSeconds` for the whole transfer. Without a
+    // callback nothing is sent.
+    void Send(const std::string& url, Callback callback, int timeoutSeconds);
+    // Requests started and not finished yet.
+    size_t PendingCount() const { return requests_.size(); }
+
+private:
+    void Finish(uint64_t id, bool failed, const HttpResponse& response);
+
+    uint64_t nextId_ = 1;
+    std::map<uint64_t, std::unique_ptr<engine::HttpGet>> requests_;
+    std::map<uint64_t, Callback> callbacks_;
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,20 @@
+#include "game/shell/ScreenServices.h"
+
+#include <string>
+
+#include "game/net/LanguageCtrl.h"
+#include "game/net/PlayerInfoHelper.h"
+#include "game/shell/screens/InviteCodeProvider.h"
+#include "game/ui/BtnDataServices.h"
+
+namespace ProjectApp::ScreenServices {
+
+void Install() {
+    BtnDataServices::GetText = [](const std::string& key) {
+        const LanguageCtrl* language = LanguageCtrl::Instance();
+        return language ? language->GetText(key) : key;
+    };
+    InviteCodeProvider::Install([] { return PlayerInfoHelper::Instance().GetInviteCode(); });
+}
+
+}  // namespace ProjectApp::ScreenServices
