@@ -19,6 +19,7 @@ namespace ProjectApp {
     NAME(InfoCtrl, "InfoCtrl") \
     NAME(LanguageCtrl, "LanguageCtrl") \
     NAME(NetTimerCtrl, "NetTimerCtrl") \
+    NAME(NetworkErrorCtrl, "NetworkErrorCtrl") \
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl")
 // clang-format on
 

@@ -16,7 +16,8 @@ namespace ProjectApp {
 #define QX_MODEL_NAMES(NAME) \
     NAME(InfoModel, "InfoModel") \
     NAME(LoginModel, "LoginModel") \
-    NAME(NetTimerModel, "NetTimerModel")
+    NAME(NetTimerModel, "NetTimerModel") \
+    NAME(NetworkErrorModel, "NetworkErrorModel")
 // clang-format on
 
 struct ModelNames {

@@ -21,7 +21,8 @@ namespace ProjectApp {
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
     NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \
-    NAME(LoadingUICtrl, "LoadingUICtrl")
+    NAME(LoadingUICtrl, "LoadingUICtrl") \
+    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl")
 // clang-format on
 
 struct UICtrlNames {

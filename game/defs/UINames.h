@@ -21,7 +21,8 @@ namespace ProjectApp {
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(UpdataUI, "UpdataUI") \
     NAME(WaterMaskUI, "WaterMaskUI") \
-    NAME(LoadingUI, "LoadingUI")
+    NAME(LoadingUI, "LoadingUI") \
+    NAME(NetworkErrorUI, "NetworkErrorUI")
 // clang-format on
 
 struct UINames {

@@ -152,12 +152,12 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"InfoModel", "LoginModel", "NetTimerModel"}));
+              (std::vector<std::string>{"InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl", "LanguageCtrl", "NetTimerCtrl",
-                                        "OfflineTimeCtrl"}));
+                                        "NetworkErrorCtrl", "OfflineTimeCtrl"}));
     const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
-                                           "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI"};
+                                           "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI", "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     std::vector<std::string> screenCtrls;
     for (const std::string& screen : screens) screenCtrls.push_back(screen + "Ctrl");
