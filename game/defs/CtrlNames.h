@@ -18,6 +18,7 @@ namespace ProjectApp {
     NAME(HeartBeatCtrl, "HeartBeatCtrl") \
     NAME(InfoCtrl, "InfoCtrl") \
     NAME(LanguageCtrl, "LanguageCtrl") \
+    NAME(LoginCtrl, "LoginCtrl") \
     NAME(NetTimerCtrl, "NetTimerCtrl") \
     NAME(NetworkErrorCtrl, "NetworkErrorCtrl") \
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl")

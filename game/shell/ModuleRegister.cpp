@@ -15,6 +15,7 @@
 #include "game/net/InfoCtrl.h"
 #include "game/net/InfoModel.h"
 #include "game/net/LanguageCtrl.h"
+#include "game/net/LoginCtrl.h"
 #include "game/net/LoginModel.h"
 #include "game/net/NetworkErrorCtrl.h"
 #include "game/net/NetworkErrorModel.h"

@@ -22,7 +22,7 @@
 
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleBases.h"
-#include "game/shell/screens/AppUpdatePromptArgs.h"
+#include "game/net/AppUpdatePromptArgs.h"
 #include "game/shell/screens/UpdataUI.h"
 #include "game/ui/HeldScreen.h"
 
