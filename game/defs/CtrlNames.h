@@ -19,9 +19,12 @@ namespace ProjectApp {
     NAME(InfoCtrl, "InfoCtrl") \
     NAME(LanguageCtrl, "LanguageCtrl") \
     NAME(LoginCtrl, "LoginCtrl") \
+    NAME(ModuleControlCtrl, "ModuleControlCtrl") \
     NAME(NetTimerCtrl, "NetTimerCtrl") \
     NAME(NetworkErrorCtrl, "NetworkErrorCtrl") \
-    NAME(OfflineTimeCtrl, "OfflineTimeCtrl")
+    NAME(OfflineTimeCtrl, "OfflineTimeCtrl") \
+    NAME(CommonInitCtrl, "CommonInitCtrl") \
+    NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl")
 // clang-format on
 
 struct CtrlNames {

@@ -155,7 +155,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
               (std::vector<std::string>{"InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl", "LanguageCtrl", "LoginCtrl",
-                                        "NetTimerCtrl", "NetworkErrorCtrl", "OfflineTimeCtrl"}));
+                                        "ModuleControlCtrl", "NetTimerCtrl", "NetworkErrorCtrl", "OfflineTimeCtrl",
+                                        "CommonInitCtrl", "PreferencesDataReadyCtrl"}));
     const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
                                            "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI", "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
