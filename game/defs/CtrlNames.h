@@ -23,6 +23,7 @@ namespace ProjectApp {
     NAME(NetTimerCtrl, "NetTimerCtrl") \
     NAME(NetworkErrorCtrl, "NetworkErrorCtrl") \
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl") \
+    NAME(WeakNetworkCtrl, "WeakNetworkCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \
     NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl")
 // clang-format on
