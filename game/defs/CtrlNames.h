@@ -23,6 +23,7 @@ namespace ProjectApp {
     NAME(NetTimerCtrl, "NetTimerCtrl") \
     NAME(NetworkErrorCtrl, "NetworkErrorCtrl") \
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl") \
+    NAME(ReconnectCtrl, "ReconnectCtrl") \
     NAME(WeakNetworkCtrl, "WeakNetworkCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \
     NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl")

@@ -15,6 +15,7 @@
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/ModelNames.h"
 #include "game/net/LoginCtrl.h"
+#include "game/net/ReconnectCtrl.h"
 #include "game/net/LoginLocalData.h"
 #include "game/net/LoginObsoleteConfig.h"
 #include "game/net/LoginWssConfig.h"
@@ -100,6 +101,10 @@ void WeakNetworkCtrl::InstallHooks() {
         hooks.cacheLoginReply = [this](const Protocol::S2C_reg_login& reply) { CacheLoginReply(reply); };
         hooks.mergePreferences = [this](Protocol::S2C_reg_login& reply) { MergePreferences(reply); };
         hooks.checkOfflineReady = [this] { return CheckOfflineReady(); };
+        // Looked up at each login, so it reaches whichever reconnect controller runs.
+        hooks.resetReconnect = [] {
+            if (ReconnectCtrl* reconnect = ReconnectCtrl::Instance()) reconnect->ResetReconnect();
+        };
         login->SetWeakNetworkHooks(std::move(hooks));
     } else {
         LogUtil::LogErrorFormat("[{0}]no LoginCtrl: logins run online only, nothing is cached", kTag);

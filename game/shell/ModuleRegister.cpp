@@ -22,6 +22,7 @@
 #include "game/net/NetworkErrorCtrl.h"
 #include "game/net/NetworkErrorModel.h"
 #include "game/net/PreferencesDataReadyCtrl.h"
+#include "game/net/ReconnectCtrl.h"
 #include "game/net/WeakNetworkCtrl.h"
 #include "game/net/screens/NetworkErrorUI.h"
 #include "game/net/screens/NetworkErrorUICtrl.h"

@@ -156,7 +156,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl", "LanguageCtrl", "LoginCtrl",
                                         "ModuleControlCtrl", "NetTimerCtrl", "NetworkErrorCtrl", "OfflineTimeCtrl",
-                                        "WeakNetworkCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl"}));
+                                        "ReconnectCtrl", "WeakNetworkCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl"}));
     const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
                                            "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI", "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
