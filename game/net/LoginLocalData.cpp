@@ -32,10 +32,6 @@ constexpr const char* kTag = "LoginLocalData";
 // Read by the last FillConfHash; stands in for a reply that carries no configuration.
 std::optional<Protocol::Conf> cachedConf;
 
-bool FileExists(const std::string& path) {
-    return engine::Files::IsFile(path);
-}
-
 // The folder of the file is made first, so a save never depends on the start-up
 // having run the version check.
 template <typename T>
@@ -47,7 +43,7 @@ bool WriteRecord(const std::string& path, const T& record, std::string_view extr
 // Nothing for a missing file, silently; a file that does not decode is logged as `reader` failing.
 template <typename T>
 std::optional<T> ReadRecord(const std::string& path, std::string_view reader, std::string_view extra = {}) {
-    if (!FileExists(path)) return std::nullopt;
+    if (!engine::Files::IsFile(path)) return std::nullopt;
     std::optional<T> record = JsonEncryptUtil::ReadObjectFromFile<T>(path, extra);
     if (!record) LogUtil::LogErrorFormat("[{0}]{1} Fail!", kTag, reader);
     return record;
@@ -169,7 +165,7 @@ std::optional<Protocol::Conf> ReadOperationConfig(const std::string& hash) {
 }  // namespace
 
 bool HasOperationConfig() {
-    return FileExists(PathConst::OperationConfigFile()) && StoredConfHash().has_value();
+    return engine::Files::IsFile(PathConst::OperationConfigFile()) && StoredConfHash().has_value();
 }
 
 bool CanReadOperationConfig() {
@@ -268,7 +264,7 @@ std::optional<Protocol::S2C_reg_login> ReadS2CLoginMsgLocalCache() {
 }
 
 bool HasS2CLoginMsgLocalCache() {
-    return FileExists(PathConst::CacheLoginMsgFile());
+    return engine::Files::IsFile(PathConst::CacheLoginMsgFile());
 }
 bool CanReadS2CLoginMsgLocalCache() {
     return ReadS2CLoginMsgLocalCache().has_value();
@@ -283,7 +279,7 @@ std::optional<Preferences> ReadServerPreferencesCache() {
     return ReadRecord<Preferences>(PathConst::CacheServerPreferencesFile(), "ReadServerPreferencesCache");
 }
 bool HasServerPreferencesCache() {
-    return FileExists(PathConst::CacheServerPreferencesFile());
+    return engine::Files::IsFile(PathConst::CacheServerPreferencesFile());
 }
 bool CanReadServerPreferencesCache() {
     return ReadServerPreferencesCache().has_value();
@@ -298,7 +294,7 @@ std::optional<Preferences> ReadLocalPreferencesCache() {
     return ReadRecord<Preferences>(PathConst::CacheLocalPreferencesFile(), "ReadLocalPreferencesCache");
 }
 bool HasLocalPreferencesCache() {
-    return FileExists(PathConst::CacheLocalPreferencesFile());
+    return engine::Files::IsFile(PathConst::CacheLocalPreferencesFile());
 }
 bool CanReadLocalPreferencesCache() {
     return ReadLocalPreferencesCache().has_value();
@@ -313,7 +309,7 @@ std::optional<GameData> ReadLocalGameDataCache() {
     return ReadRecord<GameData>(PathConst::CacheLocalGameDataFile(), "ReadLocalGameDataCache");
 }
 bool HasGameDataCache() {
-    return FileExists(PathConst::CacheLocalGameDataFile());
+    return engine::Files::IsFile(PathConst::CacheLocalGameDataFile());
 }
 
 }  // namespace ProjectApp::LoginLocalData
