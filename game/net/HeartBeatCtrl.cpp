@@ -5,11 +5,20 @@
 #include "framework/time/TimeMgr.h"
 #include "framework/util/time/TimerUtil.h"
 #include "game/defs/CtrlMsg.h"
+#include "game/defs/StatisticEventNames.h"
 #include "game/net/WSNetMgr.h"
+#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
 using namespace ZendricCore;
+
+namespace {
+
+// A heartbeat's round trip is reported up to a minute.
+constexpr double kRoundTripLimitMs = 60000.0;
+
+}  // namespace
 
 HeartBeatCtrl::HeartBeatCtrl()
     : openListener_(this, &HeartBeatCtrl::OnSocketOpen),
@@ -65,13 +74,16 @@ void HeartBeatCtrl::OnSocketClose(const Payload&) { StopLoop(); }
 void HeartBeatCtrl::Tick(TimerTask&) {
     if (!replySeen_) return;
     replySeen_ = false;
-    WSNetMgr::Instance().ImmediateSend(heartbeat_);
+    if (WSNetMgr::Instance().ImmediateSend(heartbeat_)) {
+        ZendricPlugin::ChannelMgr::Instance().BeginTimedEvent(StatisticEventNames::NetworkAvailableDelay);
+    }
 }
 
 void HeartBeatCtrl::OnHeartbeat(const WSNetDispatcher::Message& message) {
     if (!message || !message->err.empty()) return;
     const auto* reply = dynamic_cast<const Protocol::S2C_heartbeat*>(message.get());
     if (!reply) return;
+    ZendricPlugin::ChannelMgr::Instance().EndTimedEvent(StatisticEventNames::NetworkAvailableDelay, kRoundTripLimitMs, false);
     replySeen_ = true;
     if (reply->data) UpdateClock(reply->data->time);
 }

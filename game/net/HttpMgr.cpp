@@ -18,15 +18,27 @@ constexpr long kStatusOk = 200;
 
 HttpMgr::HttpMgr() = default;
 
-HttpMgr::~HttpMgr() {
+HttpMgr::~HttpMgr() { CancelAll(); }
+
+void HttpMgr::Dispose() {
+    CancelAll();
+    BaseMgr::Dispose();
+}
+
+void HttpMgr::CancelAll() {
     // Callbacks first: a cancelled transfer calls nothing, and nothing may
-    // reach an owner that is being destroyed with this manager.
+    // reach an owner that is going away with this manager.
     callbacks_.clear();
     requests_.clear();
 }
 
-void HttpMgr::Send(const std::string& url, Callback callback, int timeoutSeconds) {
-    if (!callback) return;
+void HttpMgr::Cancel(uint64_t requestId) {
+    callbacks_.erase(requestId);
+    requests_.erase(requestId);
+}
+
+uint64_t HttpMgr::Send(const std::string& url, Callback callback, int timeoutSeconds) {
+    if (!callback) return kNoRequest;
     const uint64_t id = nextId_++;
     engine::HttpGetOptions options;
     options.url = url;
@@ -53,7 +65,9 @@ void HttpMgr::Send(const std::string& url, Callback callback, int timeoutSeconds
     if (!started) {
         LogUtil::LogErrorFormat("[{0}]{1} Error: the request could not start", tag, address);
         Finish(id, true, HttpResponse{});
+        return kNoRequest;
     }
+    return id;
 }
 
 void HttpMgr::Finish(uint64_t id, bool failed, const HttpResponse& response) {

@@ -10,9 +10,11 @@
 // queries may carry tokens), the error, the status and the body's size, never
 // the body itself. Nothing is retried here; callers decide.
 //
-// The manager owns its running requests: destroying it cancels them, and their
-// callbacks are not called any more (their owners are going too). Main thread
-// only: the transport delivers results at the start of a frame.
+// A manager of the manager list, reached through Instance(). It owns its
+// running requests: Cancel drops one (an owner that goes away first cancels
+// its own), and Dispose or destroying the manager cancels them all; a
+// cancelled request's callback is never called. Main thread only: the
+// transport delivers results at the start of a frame.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "framework/core/Singleton.h"
 
 namespace engine {
 class HttpGet;
@@ -35,7 +38,7 @@ struct HttpResponse {
     std::string Text() const { return std::string(body.begin(), body.end()); }
 };
 
-class HttpMgr {
+class HttpMgr : public ZendricCore::BaseMgr<HttpMgr> {
 public:
     static constexpr const char* tag = "HttpMgr";
     // The body by which the settings server reports a failure with status 200.
@@ -43,18 +46,27 @@ public:
 
     using Callback = std::function<void(bool failed, const HttpResponse& response)>;
 
+    // Names no request; Send answers it when nothing was sent.
+    static constexpr uint64_t kNoRequest = 0;
+
     HttpMgr();
-    ~HttpMgr();
+    ~HttpMgr() override;
     HttpMgr(const HttpMgr&) = delete;
     HttpMgr& operator=(const HttpMgr&) = delete;
 
-    // GETs the URL within `timeoutSeconds` for the whole transfer. Without a
-    // callback nothing is sent.
-    void Send(const std::string& url, Callback callback, int timeoutSeconds);
+    void Dispose() override;
+
+    // GETs the URL within `timeoutSeconds` for the whole transfer and answers
+    // the request's id for Cancel. Without a callback nothing is sent.
+    uint64_t Send(const std::string& url, Callback callback, int timeoutSeconds);
+    // Drops a running request without calling its callback; an id that has
+    // finished or was never given does nothing.
+    void Cancel(uint64_t requestId);
     // Requests started and not finished yet.
     size_t PendingCount() const { return requests_.size(); }
 
 private:
+    void CancelAll();
     void Finish(uint64_t id, bool failed, const HttpResponse& response);
 
     uint64_t nextId_ = 1;

@@ -22,10 +22,12 @@
 #include "game/net/LoginRequestBuilder.h"
 #include "game/net/LoginWssConfig.h"
 #include "game/net/WSNetMgr.h"
+#include "game/defs/StatisticEventNames.h"
 #include "platform/BaseChannel.h"
 #include "platform/BaseCoreSDK.h"
 #include "platform/Channel.h"
 #include "platform/CoreSDK.h"
+#include "platform/ChannelMgr.h"
 #include "platform/NativeTextLog.h"
 
 namespace ProjectApp {
@@ -39,6 +41,8 @@ constexpr int64_t kSecondsPerDay = 86400;
 // A wait of 0 would reconnect at once into the same answer, a loop as fast as
 // the network; the shortest wait keeps it to one attempt a second.
 constexpr int kShortestDelaySeconds = 1;
+// The login timing events count up to two minutes.
+constexpr double kLoginSucceedLimitMs = 120000.0;
 
 // A JSON setting the reply left out is not handed to the channel at all.
 bool IsSet(const JsonValue& value) {
@@ -105,7 +109,10 @@ bool LoginCtrl::ConnectLogin() {
     AppRunFlags::SetLoggedIn(false);
     WSNetMgr& net = WSNetMgr::Instance();
     const bool started = net.Connect(onSocketOpen_);
-    if (started || NetConst::IsNetAvailable() || net.isConnected()) return started;
+    if (started || NetConst::IsNetAvailable() || net.isConnected()) {
+        ZendricPlugin::ChannelMgr::Instance().BeginTimedEvent(StatisticEventNames::NetworkAvailableConnectDelay);
+        return started;
+    }
     // With weak login on, the main scene's timeout decides between the offline
     // login and the reconnect screen.
     if (!AppConst::IsWeakLogin) {
@@ -117,9 +124,9 @@ bool LoginCtrl::ConnectLogin() {
 
 void LoginCtrl::SendLogin(LoginRoad road) {
     const bool offline = road == LoginRoad::Offline;
-    if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current()) {
-        channel->onEventParam("ws_best_url", WSNetMgr::Instance().CurrentUrl());
-    }
+    ZendricPlugin::ChannelMgr& channelMgr = ZendricPlugin::ChannelMgr::Instance();
+    channelMgr.OnEventParam("ws_best_url", WSNetMgr::Instance().CurrentUrl());
+    channelMgr.EndTimedEvent(StatisticEventNames::NetworkAvailableConnectDelay, ZendricPlugin::ChannelMgr::kNoPracticalLimitMs, true);
     if (hooks_.setWeakMode) hooks_.setWeakMode(offline);
 
     // Built on both roads: building loads the cached operation configuration
@@ -180,6 +187,14 @@ void LoginCtrl::OnLoginReply(const WSNetDispatcher::Message& message) {
     // After a first login that ended offline or is still held by a prompt, a
     // later reply only re-establishes the logged-in connection.
     if (previous > 0 && !firstLoginDone_) return;
+
+    if (previous == 0) {
+        // The start-up begins the new-user twin only for a new installation,
+        // and ending a key that was never begun reports nothing.
+        ZendricPlugin::ChannelMgr& channelMgr = ZendricPlugin::ChannelMgr::Instance();
+        channelMgr.EndTimedEvent(StatisticEventNames::LoginSucceed, kLoginSucceedLimitMs, true);
+        channelMgr.EndTimedEvent(StatisticEventNames::NewUserLoginSucceed, kLoginSucceedLimitMs, true);
+    }
 
     if (!UpdateCheckEnabled || !CheckAppUpdate(reply)) ProceedLogin(reply);
 }

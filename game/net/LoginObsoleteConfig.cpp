@@ -26,7 +26,7 @@
 #include "game/data/player/PrefsKeyConst.h"
 #include "game/defs/StatisticEventNames.h"
 #include "game/net/GameSettingsFiles.h"
-#include "platform/Channel.h"
+#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
@@ -41,8 +41,7 @@ constexpr double kMaxEventMilliseconds = 4294967295.0;
 // Every analytics report of the settings download goes through here: the
 // platform channel's keyed event with a text value.
 void ReportSettingsEvent(const char* key, const std::string& value) {
-    if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current())
-        channel->onEventParam(key, value);
+    ZendricPlugin::ChannelMgr::Instance().OnEventParam(key, value);
 }
 
 float NowSeconds() {
@@ -87,6 +86,7 @@ LoginObsoleteConfig::LoginObsoleteConfig()
       networkListener_(this, &LoginObsoleteConfig::OnNetworkConnected) {}
 
 LoginObsoleteConfig::~LoginObsoleteConfig() {
+    if (HttpMgr::HasInstance()) HttpMgr::Instance().Cancel(pendingRequest_);
     StopWaitingForNetwork();
     if (lateTimerSet_) {
         if (SimpleTimer* timer = TimerUtil::GetSimpleTimer()) timer->RemoveTimer(retryAction_);
@@ -167,7 +167,7 @@ void LoginObsoleteConfig::SendDownConfig() {
     AppDispatcher::Instance().Dispatch(AppMsg::GameSettingsRequest, Payload{});
     ++attempts_;
     attemptStart_ = NowSeconds();
-    http_.Send(
+    pendingRequest_ = HttpMgr::Instance().Send(
         url_, [this](bool failed, const HttpResponse& response) { OnDownloaded(failed, response); },
         kDownloadTimeoutSeconds);
     ReportSettingsEvent(StatisticEventNames::GameSettingsUrlRequest, std::to_string(attempts_));
@@ -203,7 +203,7 @@ void LoginObsoleteConfig::OnDownloaded(bool failed, const HttpResponse& response
 
 void LoginObsoleteConfig::RetryLater() {
     lateTimerSet_ = false;
-    http_.Send(
+    pendingRequest_ = HttpMgr::Instance().Send(
         url_, [this](bool failed, const HttpResponse& response) { OnLateDownloaded(failed, response); },
         kRetryTimeoutSeconds);
 }

@@ -91,8 +91,8 @@ private:
     bool waitingForNetwork_ = false;
     ZendricCore::Action<> retryAction_;
     ZendricCore::Action<const ZendricCore::Payload&> networkListener_;
-    // Last, so it goes first: its requests are cancelled before anything they call back into.
-    HttpMgr http_;
+    // The download in flight, cancelled when this goes first.
+    uint64_t pendingRequest_ = HttpMgr::kNoRequest;
 };
 
 }  // namespace ProjectApp

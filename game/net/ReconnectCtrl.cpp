@@ -18,6 +18,7 @@
 #include "game/net/WSNetMgr.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
+#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
@@ -144,7 +145,7 @@ void ReconnectCtrl::OnSocketClose(const Payload&) { AutoReConnectLogin(); }
 
 void ReconnectCtrl::OnSocketError(const Payload&) {
     if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current()) {
-        channel->onEventParam("networkavailable_connect_error", channel->network());
+        ZendricPlugin::ChannelMgr::Instance().OnEventParam("networkavailable_connect_error", channel->network());
     }
     AutoReConnectLogin();
 }

@@ -17,6 +17,7 @@
 #include "game/data/ConfigTableRegister.h"
 #include "game/data/player/GameDataMgr.h"
 #include "game/data/player/PreferencesMgr.h"
+#include "game/net/HttpMgr.h"
 #include "game/net/WSNetMgr.h"
 #include "game/net/WSNetProxyMgr.h"
 #include "game/shell/ModuleRegister.h"
@@ -25,6 +26,7 @@
 #include "game/shell/TestMgr.h"
 #include "game/ui/bindings/UIPackageRegister.h"
 #include "game/ui/WorldSpaceMgr.h"
+#include "platform/ChannelMgr.h"
 
 namespace ProjectApp::GameBootstrap {
 
@@ -43,9 +45,10 @@ constexpr std::array kManagers{
     &AddManager<DispatcherMgr>,     &AddManager<GameMgr>,         &AddManager<PermanentAssetMgr>,
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
     &AddManager<SceneMgr>,          &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
-    &AddManager<CoroutineMgr>,      &AddManager<SceneSwitchMgr>,  &AddManager<TickMgr>,
-    &AddManager<TimerMgr>,          &AddManager<WorldSpaceMgr>,   &AddManager<GameDataMgr>,
-    &AddManager<PreferencesMgr>,    &AddManager<TestMgr>,
+    &AddManager<CoroutineMgr>,      &AddManager<HttpMgr>,         &AddManager<SceneSwitchMgr>,
+    &AddManager<TickMgr>,           &AddManager<TimerMgr>,        &AddManager<WorldSpaceMgr>,
+    &AddManager<ZendricPlugin::ChannelMgr>, &AddManager<GameDataMgr>, &AddManager<PreferencesMgr>,
+    &AddManager<TestMgr>,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/defs/CtrlMsg.h"
 #include "game/net/HeartBeatCtrl.h"
 #include "WSNetTest.h"
+#include "platform/ChannelMgr.h"
 
 using namespace ZendricCore;
 using ProjectApp::HeartBeatCtrl;
@@ -57,6 +58,17 @@ TEST_F(HeartBeatCtrlTest, BeatsAtOnceThenEverySixSecondsWithOneOutstanding) {
     ReplyAt(120);
     Seconds(4);
     EXPECT_EQ(Beats(), 4);
+}
+
+TEST_F(HeartBeatCtrlTest, OnlyTheTimedBeatsMeasureTheRoundTrip) {
+    ZendricPlugin::ChannelMgr& channelMgr = ZendricPlugin::ChannelMgr::Instance();
+    ConnectAndWin();
+    EXPECT_FALSE(channelMgr.HasTimedEvent("networkavailable_delay"));  // the beat at the open
+    ReplyAt(100);
+    Seconds(6);
+    EXPECT_TRUE(channelMgr.HasTimedEvent("networkavailable_delay"));
+    ReplyAt(106);
+    EXPECT_FALSE(channelMgr.HasTimedEvent("networkavailable_delay"));
 }
 
 TEST_F(HeartBeatCtrlTest, TheServerClockFollowsTheAnswersButNeverMovesBack) {

@@ -145,8 +145,9 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     const std::vector<std::string> managers = {
         "ModuleMgr",      "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
         "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "WSNetMgr",       "WSNetProxyMgr",
-        "CoroutineMgr",   "SceneSwitchMgr", "TickMgr", "TimerMgr",    "WorldSpaceMgr",  "GameDataMgr",
-        "PreferencesMgr", "TestMgr",      "CameraMgr", "AudioMgr",    "UIMgr",
+        "CoroutineMgr",   "HttpMgr",      "SceneSwitchMgr", "TickMgr", "TimerMgr",  "WorldSpaceMgr",
+        "ChannelMgr",     "GameDataMgr",  "PreferencesMgr", "TestMgr", "CameraMgr", "AudioMgr",
+        "UIMgr",
     };
     EXPECT_EQ(ManagerNames(), managers);
 
