@@ -24,6 +24,38 @@ enum class LoginStatus : int32_t {
     ConfigParseError = 11,
 };
 
+// The enumerator's name as spelt above (for example "LoginFailed_MustDelay"),
+// as status texts and analytics show it; "" for a value outside the list.
+constexpr const char* LoginStatusName(LoginStatus status) {
+    switch (status) {
+        case LoginStatus::None:
+            return "None";
+        case LoginStatus::NoNetwork:
+            return "NoNetwork";
+        case LoginStatus::Connecting:
+            return "Connecting";
+        case LoginStatus::Connected:
+            return "Connected";
+        case LoginStatus::Closed:
+            return "Closed";
+        case LoginStatus::Exception:
+            return "Exception";
+        case LoginStatus::Logining:
+            return "Logining";
+        case LoginStatus::LoginSuccess:
+            return "LoginSuccess";
+        case LoginStatus::LoginFailed_MustDelay:
+            return "LoginFailed_MustDelay";
+        case LoginStatus::SendLoginError:
+            return "SendLoginError";
+        case LoginStatus::PreferencesParseError:
+            return "PreferencesParseError";
+        case LoginStatus::ConfigParseError:
+            return "ConfigParseError";
+    }
+    return "";
+}
+
 struct LoginStatusHook {
     // The connection manager's status setter; empty while no connection manager runs.
     static inline std::function<void(LoginStatus)> SetLoginStatus;

@@ -19,6 +19,7 @@ namespace ProjectApp {
     NAME(ConsumeCoinUICtrl, "ConsumeCoinUICtrl") \
     NAME(TipsUICtrl, "TipsUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
+    NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
     NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \
     NAME(LoadingUICtrl, "LoadingUICtrl") \

@@ -19,6 +19,7 @@ namespace ProjectApp {
     NAME(ConsumeCoinUI, "ConsumeCoinUI") \
     NAME(TipsUI, "TipsUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
+    NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
     NAME(WaterMaskUI, "WaterMaskUI") \
     NAME(LoadingUI, "LoadingUI") \

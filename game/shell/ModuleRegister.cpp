@@ -26,6 +26,8 @@
 #include "game/net/WeakNetworkCtrl.h"
 #include "game/net/screens/NetworkErrorUI.h"
 #include "game/net/screens/NetworkErrorUICtrl.h"
+#include "game/net/screens/ReconnectUI.h"
+#include "game/net/screens/ReconnectUICtrl.h"
 #include "game/shell/screens/GameLoadingUI.h"
 #include "game/shell/screens/GameLoadingUICtrl.h"
 #include "game/shell/screens/LoadingUI.h"

@@ -159,7 +159,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
                                         "ModuleControlCtrl", "NetTimerCtrl", "NetworkErrorCtrl", "OfflineTimeCtrl",
                                         "ReconnectCtrl", "WeakNetworkCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl"}));
     const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
-                                           "GameLoadingUI", "UpdataUI", "WaterMaskUI", "LoadingUI", "NetworkErrorUI"};
+                                           "GameLoadingUI", "ReconnectUI", "UpdataUI", "WaterMaskUI", "LoadingUI", "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     std::vector<std::string> screenCtrls;
     for (const std::string& screen : screens) screenCtrls.push_back(screen + "Ctrl");
