@@ -12,7 +12,10 @@
 namespace ProjectApp {
 
 // clang-format off
-#define QX_SCENE_NAMES(NAME)
+#define QX_SCENE_NAMES(NAME) \
+    NAME(Game, "Game") \
+    NAME(Lobby, "Lobby") \
+    NAME(Main, "Main")
 // clang-format on
 
 struct SceneNames {

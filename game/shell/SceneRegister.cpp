@@ -4,6 +4,9 @@
 
 #include "framework/scene/SceneMgr.h"
 #include "game/defs/SceneNames.h"
+#include "game/shell/GameScene.h"
+#include "game/shell/LobbyScene.h"
+#include "game/shell/MainScene.h"
 
 namespace ProjectApp::SceneRegister {
 

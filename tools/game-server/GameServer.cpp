@@ -370,10 +370,14 @@ bool GameServer::Start(std::string* why) {
     if (!s.certificates) return fail(reason);
     s.caFile = s.certificates->caFile;
     if (!s.store.Open(s.options.dataFolder / "game-server.sqlite", reason)) return fail(reason);
-    s.answers.emplace(s.store, [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    });
+    s.answers.emplace(
+        s.store,
+        [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        },
+        s.options.gameSettings);
     if (s.options.transport == GameServerOptions::Transport::Tls) {
         s.tls.emplace(ssl::context::tls_server);
         error_code ec;

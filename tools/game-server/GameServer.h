@@ -38,6 +38,9 @@ struct GameServerOptions {
     std::vector<uint16_t> ports = {0};
     enum class Transport { Tls, Plain };
     Transport transport = Transport::Tls;
+    // The game settings every login hands over: the client tables as one JSON
+    // text, as the configuration packer builds it. Empty: logins carry none.
+    std::string gameSettings;
 };
 
 // How a reply of a given type is spoiled.

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "framework/util/bytes/CompressUtil.h"
+#include "framework/util/crypto/Md5Util.h"
 #include "game/net/protocol/ProtocolCatalogue.h"
 
 namespace ProjectTools {
@@ -21,6 +23,8 @@ using Session = GameServerAnswers::Session;
 
 constexpr int32_t kTimerMinTimeout = 1;
 constexpr int32_t kTimerMaxCount = 50;
+// The development peer has one version of the game settings.
+constexpr int32_t kGameSettingsVersion = 1;
 constexpr std::array<int32_t, 7> kSignInCredits = {10, 20, 30, 40, 50, 60, 100};
 
 template <typename Message>
@@ -83,6 +87,7 @@ struct Context {
     int64_t now;
     Session& session;
     const std::map<std::string, std::function<Reply()>, std::less<>>& emptyReplies;
+    const std::optional<GameServerAnswers::GameSettingsOffer>& gameSettings;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -153,6 +158,15 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     // A client holding this configuration already is not sent it again.
     if (!request.data->conf_hash || *request.data->conf_hash != *d.conf_hash) d.conf = conf;
     if (request.data->extra_fields) d.extra_fields = InfoSections(c, *request.data->extra_fields);
+    if (c.gameSettings) {
+        GameSettingsInfo& settings = d.game_settings_info.emplace();
+        settings.hash = c.gameSettings->hash;
+        settings.cur_ver = settings.latest_ver = kGameSettingsVersion;
+        const std::optional<GameSettingsReqInfo>& held = request.data->game_settings_info;
+        // A client holding these settings gets the hash only.
+        const bool holdsThem = held && held->hash && *held->hash == c.gameSettings->hash;
+        settings.zip = holdsThem ? std::string() : c.gameSettings->zip;
+    }
     d.daily_sign_in = DevelopmentSignIn();
     return {Write(reply)};
 }
@@ -360,8 +374,18 @@ bool NeedsLogin(std::string_view clientName) {
 
 }  // namespace
 
-GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64_t()> now)
+GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64_t()> now,
+                                     const std::string& gameSettings)
     : store_(store), now_(std::move(now)), handlers_(std::make_unique<Handlers>()) {
+    if (!gameSettings.empty()) {
+        const std::optional<std::string> hash = ZendricCore::Md5Util::GetMD5(gameSettings);
+        const std::optional<std::string> zip = ZendricCore::CompressUtil::CompressToBase64(gameSettings, 9);
+        if (hash && zip) {
+            gameSettings_ = GameSettingsOffer{*hash, *zip};
+        } else {
+            engine::EngineLog::Error("[GameServer]the game settings cannot be packed; logins carry none");
+        }
+    }
     ProtocolCatalogue::ForEachServerMessage([this](std::string_view name, auto type) {
         using Message = typename decltype(type)::type;
         handlers_->emptyReplyByServerName.emplace(std::string(name), [] {
@@ -380,7 +404,8 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                     engine::EngineLog::Warning("[GameServer]" + std::string(name) + " does not fit its record");
                     return std::vector<Reply>{BadRequest()};
                 }
-                Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName};
+                Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
+                          self.gameSettings_};
                 return Handle(c, *request);
             });
     });

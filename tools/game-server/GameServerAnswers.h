@@ -3,7 +3,9 @@
 // catalogue is read into its record and answered with its server counterpart
 // (the message of the same name with "S2C_"), kept simple: the login makes or
 // finds the device's account and returns its stored player record, game data,
-// balances and the development configuration; uploads, balance changes and
+// balances, the development configuration and the game settings (their hash,
+// and the settings themselves as Base64 of a zlib stream unless the request
+// names that hash already); uploads, balance changes and
 // timers change the account; the phone verification accepts kVerifyCode once
 // a code was asked for on the connection; the rest get their counterpart with
 // an empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +45,9 @@ public:
     // The code every phone verification of the development peer accepts.
     static constexpr std::string_view kVerifyCode = "123456";
 
-    // `now` gives Unix seconds.
-    GameServerAnswers(GameServerStore& store, std::function<int64_t()> now);
+    // `now` gives Unix seconds; `gameSettings` is the JSON text of the game
+    // settings logins hand over (none when empty).
+    GameServerAnswers(GameServerStore& store, std::function<int64_t()> now, const std::string& gameSettings = {});
     ~GameServerAnswers();
     GameServerAnswers(const GameServerAnswers&) = delete;
     GameServerAnswers& operator=(const GameServerAnswers&) = delete;
@@ -57,11 +61,17 @@ public:
     std::vector<Reply> DueTimers(const Session& session);
 
     struct Handlers;
+    // The game settings as a login reply carries them.
+    struct GameSettingsOffer {
+        std::string hash;  // MD5 of the text, the client's content check
+        std::string zip;   // Base64 of the zlib stream
+    };
 
 private:
     GameServerStore& store_;
     std::function<int64_t()> now_;
     std::unique_ptr<Handlers> handlers_;
+    std::optional<GameSettingsOffer> gameSettings_;
 };
 
 }  // namespace ProjectTools

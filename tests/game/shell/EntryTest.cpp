@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/presets/LogViewer.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/core/AppRoots.h"
@@ -48,7 +50,11 @@ TEST_F(EntryTest, LaunchSceneReachesTheGameEntryThroughTheLauncher) {
     const std::vector<std::string> infos = Infos();
     ASSERT_GE(infos.size(), want.size());
     EXPECT_EQ(std::vector<std::string>(infos.begin(), infos.begin() + static_cast<long>(want.size())), want);
-    EXPECT_EQ(infos.back(), "[GameMgr]InitialMain");
+    // It ends in the game manager's entry into the main scene.
+    const auto entry = std::find(infos.begin(), infos.end(), "[GameMgr]InitialMain");
+    ASSERT_NE(entry, infos.end());
+    ASSERT_NE(entry + 1, infos.end());
+    EXPECT_EQ(*(entry + 1), "[SceneMgr]Start To Init Main Scene 0 Idx");
 
     for (const char* name : {"[ZendricFrame]", "[ZendricFrame]/[Launcher]", "[ZendricFrame]/[EngineEventSystem]",
                              "[ZendricFrame]/[Application]", "[ZendricFrame]/[EngineSingleton]",

@@ -21,6 +21,9 @@
 #include "game/net/WSNetMgr.h"
 #include "game/shell/AppResourceRegister.h"
 #include "game/shell/GameBootstrap.h"
+#include "game/shell/GameScene.h"
+#include "game/shell/LobbyScene.h"
+#include "game/shell/MainScene.h"
 #include "game/shell/ModuleRegister.h"
 #include "game/shell/SceneRegister.h"
 #include "ShellTest.h"
@@ -173,7 +176,13 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
             << name;
     }
     EXPECT_EQ(ProjectApp::WSNetMgr::Instance().NoLogReceiveNames(), std::vector<std::string>{"S2C_heartbeat"});
-    EXPECT_EQ(SceneNames::count, 0u);
+    // The three scene controllers, registered game first, each under its scene id.
+    EXPECT_EQ(std::vector<std::string>(SceneNames::names.begin(), SceneNames::names.end()),
+              (std::vector<std::string>{"Game", "Lobby", "Main"}));
+    EXPECT_NE(dynamic_cast<ProjectApp::MainScene*>(SceneMgr::Instance().GetScene(0)), nullptr);
+    EXPECT_NE(dynamic_cast<ProjectApp::LobbyScene*>(SceneMgr::Instance().GetScene(1)), nullptr);
+    EXPECT_NE(dynamic_cast<ProjectApp::GameScene*>(SceneMgr::Instance().GetScene(2)), nullptr);
+    EXPECT_EQ(SceneMgr::Instance().CurrentSceneId(), 0) << "the start enters the main scene";
     // Every name of a name table is registered under that name.
     for (const char* name : ModelNames::names) EXPECT_NE(modules.GetModel(name), nullptr) << name;
     for (const char* name : UINames::names) EXPECT_NE(modules.GetUIType(name), nullptr) << name;

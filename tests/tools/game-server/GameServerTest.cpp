@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "PeerClient.h"
+#include "framework/util/bytes/CompressUtil.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
+#include "framework/util/crypto/Md5Util.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerRecordMessages.h"
@@ -476,3 +478,46 @@ TEST_F(GameServerTest, ARefusedPortClosesItsConnectionsWhileTheOtherPortsServe) 
 }
 
 }  // namespace
+
+// The game settings go out with their content digest; a client naming that
+// digest gets the digest alone, one naming another digest the settings again.
+TEST(GameServerAnswersTest, TheLoginCarriesTheGameSettingsUnlessTheClientHoldsThem) {
+    qxtest::TempDir temp;
+    ProjectTools::GameServerStore store;
+    std::string why;
+    ASSERT_TRUE(store.Open(temp.path() / "store.sqlite", why)) << why;
+    const std::string settings = R"({"Combo":[{"id":0,"weights":[0,500]}]})";
+    ProjectTools::GameServerAnswers answers(store, [] { return int64_t{1000}; }, settings);
+
+    const auto settingsOf = [&](const std::optional<std::string>& heldHash) {
+        ProjectTools::GameServerAnswers::Session session;
+        C2S_reg_login login = LoginOf("device-S");
+        if (heldHash) login.data->game_settings_info.emplace().hash = *heldHash;
+        const auto replies = answers.Answer(session, ProtoJson::Write(login));
+        EXPECT_EQ(replies.size(), 1u);
+        auto reply = replies.empty() ? std::nullopt : ProtoJson::Read<S2C_reg_login>(replies[0].json);
+        return reply && reply->data ? reply->data->game_settings_info : std::nullopt;
+    };
+
+    const auto first = settingsOf(std::nullopt);
+    ASSERT_TRUE(first && first->hash && first->zip);
+    EXPECT_EQ(*first->hash, ZendricCore::Md5Util::GetMD5(settings));
+    EXPECT_EQ(ZendricCore::CompressUtil::DecompressBase64(*first->zip), settings);
+
+    const auto held = settingsOf(*first->hash);
+    ASSERT_TRUE(held && held->hash);
+    EXPECT_EQ(*held->hash, *first->hash);
+    EXPECT_EQ(held->zip.value_or(""), "");
+
+    const auto stale = settingsOf(std::string("00000000000000000000000000000000"));
+    ASSERT_TRUE(stale && stale->zip);
+    EXPECT_EQ(ZendricCore::CompressUtil::DecompressBase64(*stale->zip), settings);
+
+    ProjectTools::GameServerAnswers without(store, [] { return int64_t{1000}; });
+    ProjectTools::GameServerAnswers::Session session;
+    const auto replies = without.Answer(session, ProtoJson::Write(LoginOf("device-S")));
+    ASSERT_EQ(replies.size(), 1u);
+    const auto reply = ProtoJson::Read<S2C_reg_login>(replies[0].json);
+    ASSERT_TRUE(reply && reply->data);
+    EXPECT_FALSE(reply->data->game_settings_info);
+}

@@ -1,8 +1,10 @@
 // quorlantix-game-server: runs the development peer of the game server until
 // it is interrupted (SIGINT or SIGTERM). Options name the data folder, the
-// ports and the test switches; --port-file receives the bound ports, one a
-// line, once the server listens, so scripts and tests can find a port chosen
-// with --port 0.
+// ports, the game settings and the test switches; --port-file receives the
+// bound ports, one a line, once the server listens, so scripts and tests can
+// find a port chosen with --port 0. The game settings every login hands over
+// are packed at start from a folder of client table sources, by default the
+// project's own.
 
 #include <CLI/CLI.hpp>
 
@@ -12,10 +14,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "tools/config-pack/ConfigPack.h"
 #include "tools/game-server/GameServer.h"
 
 namespace {
@@ -48,12 +52,17 @@ int main(int argc, char** argv) {
     int delayMs = 0;
     int closeAfter = 0;
     uint16_t refusedPort = 0;
+    std::string settingsFolder = QX_DEFAULT_GAME_SETTINGS_SOURCE;
+    bool noSettings = false;
 
     app.add_option("--data", dataFolder, "data folder: certificates and the SQLite file")->capture_default_str();
     app.add_option("--port", ports, "a port to listen on, repeatable; 0 takes any free port (default 9443)");
     app.add_option("--host", options.host, "the address to listen on")->capture_default_str();
     app.add_option("--port-file", portFile, "file that receives the bound ports, one a line");
     app.add_flag("--plain", plain, "plain ws instead of wss");
+    app.add_option("--game-settings", settingsFolder, "folder of the client table sources the login hands over")
+        ->capture_default_str();
+    app.add_flag("--no-game-settings", noSettings, "logins carry no game settings");
     app.add_option("--error-reply", errorTexts, "reply of TYPE carries the error TEXT (TYPE TEXT), repeatable");
     app.add_option("--drop-reply", dropped, "replies of this type are not sent");
     app.add_option("--unknown-type-reply", unknownType, "replies of this type become a message of unknown type");
@@ -70,6 +79,15 @@ int main(int argc, char** argv) {
     options.ports = ports.empty() ? std::vector<uint16_t>{9443} : ports;
     options.transport = plain ? ProjectTools::GameServerOptions::Transport::Plain
                               : ProjectTools::GameServerOptions::Transport::Tls;
+    if (!noSettings) {
+        std::string error;
+        const std::optional<std::string> settings = ProjectTools::ConfigPack::BuildRoot(settingsFolder, error);
+        if (!settings) {
+            std::cerr << "quorlantix-game-server: the game settings cannot be read: " << error << '\n';
+            return 1;
+        }
+        options.gameSettings = *settings;
+    }
 
     // The network thread inherits the blocked signals, so only sigwait sees them.
     sigset_t stopSignals;

@@ -1,0 +1,331 @@
+// The launch steps of the main scene with the whole game started as the engine
+// starts it, logging in to the development peer run as a child process: the
+// progress road to the game being shown, the offline decision after the
+// ConnectLogin step, a failing step offering a restart, and the lobby and game
+// scenes answering a switch.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/gui/GuiStage.h"
+#include "engine/net/NetSettings.h"
+#include "framework/assets/AssetType.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/core/AppConst.h"
+#include "framework/core/AppRunFlags.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/NetConst.h"
+#include "framework/dispatch/AppMsg.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/scene/SceneMgr.h"
+#include "game/data/LanguageVOSKey.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/shell/GameAppConst.h"
+#include "game/shell/PreloadScene.h"
+#include "game/shell/screens/LoadingUICtrl.h"
+#include "game/ui/BtnDataServices.h"
+#include "game/ui/windows/CommonWindowUI.h"
+#include "game/ui/windows/CommonWindowUICtrl.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
+#include "platform/ChannelMgr.h"
+#include "ShellTest.h"
+#include "support/GameServerProcess.h"
+
+using namespace ZendricCore;
+using ProjectApp::CtrlMsg;
+using ProjectApp::UICtrlMsg;
+
+namespace {
+
+// Bounds of the real time a case may wait on the child process and the
+// sockets; they only keep a broken run from hanging.
+constexpr auto kRealBound = std::chrono::seconds(60);
+
+// A client table whose reading fails.
+class UnreadableTable : public IVOModel {
+public:
+    void Init() override { throw std::runtime_error("the table's file is damaged"); }
+    ConfigIdentifyType GetIdentifyType() const override { return ConfigIdentifyType::Client; }
+    void ReleaseConfigAsset() override {}
+    void Dispose() override {}
+};
+
+// The platform channel of a device that answers its id.
+class DeviceChannel : public ZendricPlugin::BaseChannel {
+public:
+    std::string aid() override { return "device-of-the-launch-test"; }
+};
+
+class LaunchStepsTest : public qxtest::ShellTest {
+protected:
+    struct Seen {
+        std::string what;
+        float time;  // scaled time of the frame it came in
+    };
+
+    LaunchStepsTest() : server(QX_GAME_SERVER_EXECUTABLE, temp.path() / "game-server") {}
+    ~LaunchStepsTest() override {
+        unsetenv("QX_SERVER_URLS");
+        ProjectApp::GameAppConst::Reload();
+        engine::NetSettings::Reset();
+        NetConst::NetAvailableQuery = nullptr;
+        EXPECT_TRUE(server.Stop()) << "the development peer did not end cleanly";
+    }
+
+    // Points the game at the started peer (or, without one, at a closed port) and starts it.
+    void StartGame(bool withServer) {
+        if (withServer) {
+            ASSERT_TRUE(server.Start()) << "the development peer did not start";
+            setenv("QX_SERVER_URLS", server.url().c_str(), 1);
+            engine::NetSettings::TrustedAuthorities = server.caFile().string();
+        } else {
+            setenv("QX_SERVER_URLS", "wss://127.0.0.1:9/", 1);
+        }
+        ProjectApp::GameAppConst::Reload();
+        Start();
+        // Not on a phone: a channel that knows a device id, and a network that is there.
+        ZendricPlugin::Channel::Init(std::make_unique<DeviceChannel>());
+        NetConst::NetAvailableQuery = [] { return true; };
+        Record();
+    }
+
+    void Record() {
+        AppDispatcher& app = AppDispatcher::Instance();
+        app.AddListener(AppMsg::LaunchProgressText, [this](const Payload& p) {
+            if (const auto* text = std::any_cast<std::string>(&p)) Note("text " + *text);
+        });
+        app.AddListener(AppMsg::LaunchProgressValue, [this](const Payload& p) {
+            if (const auto* percent = std::any_cast<int>(&p)) percents.push_back(*percent);
+        });
+        app.AddListener(AppMsg::LaunchProgressComplete, [this](const Payload& p) {
+            const auto* value = std::any_cast<int>(&p);
+            Note("AppMsg 17 " + (value ? std::to_string(*value) : std::string("?")));
+        });
+        app.AddListener(AppMsg::CloseLoading, [this](const Payload&) { Note("AppMsg 14"); });
+        CtrlDispatcher& ctrl = CtrlDispatcher::Instance();
+        for (uint32_t id : {CtrlMsg::LoginSucceed, CtrlMsg::PreferencesReady, CtrlMsg::PreloadComplete,
+                            CtrlMsg::SceneShown, CtrlMsg::SceneShownAfter, CtrlMsg::SceneShownLast}) {
+            ctrl.AddListener(id, [this, id](const Payload&) {
+                Note("CtrlMsg " + std::to_string(id));
+                startUpFinishedAt.push_back(AppRunFlags::IsStartUpFinished);
+            });
+        }
+        UICtrlDispatcher::Instance().AddListener(UICtrlMsg::ShowReconnect,
+                                                 [this](const Payload&) { Note("UICtrlMsg 4"); });
+    }
+
+    void Note(std::string what) { seen.push_back({std::move(what), host->time().time}); }
+
+    // Frames of dt virtual seconds with a little real time between them for
+    // the sockets, until done or the real-time bound. The small step keeps the
+    // virtual clock far behind the real one while the login travels.
+    bool Pump(const std::function<bool()>& done, float dt = 0.001f) {
+        const auto deadline = std::chrono::steady_clock::now() + kRealBound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            Frame(dt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Runs the virtual clock on by the seconds, in frames of 1/60 s.
+    void Advance(float seconds) {
+        const float until = host->time().time + seconds;
+        while (host->time().time < until) Frame();
+    }
+
+    const Seen* Find(const std::string& what) const {
+        for (const Seen& s : seen) {
+            if (s.what == what) return &s;
+        }
+        return nullptr;
+    }
+    int CountOf(const std::string& what) const {
+        int n = 0;
+        for (const Seen& s : seen) n += s.what == what;
+        return n;
+    }
+    // The recorded messages from the first `from` on, without the progress texts.
+    std::vector<std::string> MessagesFrom(const std::string& from) const {
+        std::vector<std::string> out;
+        bool on = false;
+        for (const Seen& s : seen) {
+            on = on || s.what == from;
+            if (on && !s.what.starts_with("text ")) out.push_back(s.what);
+        }
+        return out;
+    }
+
+    static std::shared_ptr<ProjectApp::LoadingUICtrl> LoadingCtrl() {
+        return ModuleMgr::Instance().GetUICtrl<ProjectApp::LoadingUICtrl>("LoadingUICtrl");
+    }
+    static std::shared_ptr<ProjectApp::CommonWindowUICtrl> WindowCtrl() {
+        return ModuleMgr::Instance().GetUICtrl<ProjectApp::CommonWindowUICtrl>("CommonWindowUICtrl");
+    }
+
+    qxtest::GameServerProcess server;
+    std::vector<Seen> seen;
+    std::vector<int> percents;
+    std::vector<bool> startUpFinishedAt;
+};
+
+TEST_F(LaunchStepsTest, AFirstStartWalksEveryStepAndShowsTheGame) {
+    StartGame(true);
+    ASSERT_NE(LoadingCtrl(), nullptr);
+    EXPECT_NE(LoadingCtrl()->screen(), nullptr) << "entering the main scene opens the loading screen";
+    ASSERT_TRUE(Pump([&] { return Find("AppMsg 14") != nullptr; })) << "the game was not shown";
+
+    EXPECT_EQ(percents, (std::vector<int>{0, 20, 25, 30, 60, 70, 80, 100}));
+    const std::vector<std::string> shown = {"AppMsg 17 100", "CtrlMsg 9",  "CtrlMsg 10",
+                                            "CtrlMsg 11",    "CtrlMsg 12", "AppMsg 14"};
+    EXPECT_EQ(MessagesFrom("AppMsg 17 100"), shown);
+    ASSERT_NE(Find("CtrlMsg 9"), nullptr);
+    EXPECT_NEAR(Find("CtrlMsg 10")->time - Find("CtrlMsg 9")->time, 0.5f, 0.01f)
+        << "the game starts 0.5 s after the progress completed";
+    // Start-up is finished from between the first two game-shown notices on.
+    ASSERT_GE(startUpFinishedAt.size(), 3u);
+    EXPECT_EQ(std::vector<bool>(startUpFinishedAt.end() - 3, startUpFinishedAt.end()),
+              (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(AppRunFlags::IsStartUpFinished);
+    EXPECT_EQ(LoadingCtrl()->screen(), nullptr) << "the loading screen closed";
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[MainScene]ShowScene"), 1);
+    for (const char* event : {"dlld_connectlogin_1", "dlld_preferencesinit_2", "dlld_configinit_3",
+                              "dlld_loadcomplete_4", "dlld_gamestart_5", "loading_time"}) {
+        EXPECT_FALSE(ZendricPlugin::ChannelMgr::Instance().HasTimedEvent(event)) << event << " was ended";
+    }
+
+    // The login came well within 6 s: the offline decision finds the server ready.
+    Advance(7.0f);
+    EXPECT_EQ(CountOf("UICtrlMsg 4"), 0);
+    EXPECT_FALSE(log.Contains("[MainScene]Can Offline Login"));
+
+    // Every step's listener has gone: repeated completion messages run nothing again.
+    const size_t reports = percents.size();
+    const int recordsReady = CountOf("CtrlMsg 6");
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSucceed, Payload{});
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::WeakNetworkLogin, Payload{});
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreferencesReady, Payload{});
+    AppDispatcher::Instance().Dispatch(AppMsg::ClientConfigParsed, Payload{});
+    AppDispatcher::Instance().Dispatch(AppMsg::LaunchProgressComplete, 100);
+    Advance(1.0f);
+    EXPECT_EQ(percents.size(), reports);
+    EXPECT_EQ(CountOf("CtrlMsg 6"), recordsReady + 1) << "only the dispatch of this test";
+    EXPECT_EQ(CountOf("CtrlMsg 9"), 1);
+    EXPECT_EQ(CountOf("CtrlMsg 10"), 1);
+}
+
+TEST_F(LaunchStepsTest, WithoutAServerOrALoginCacheTheReconnectScreenOpensSixSecondsAfterConnectLogin) {
+    StartGame(false);
+    ASSERT_TRUE(Pump([&] { return Find("text ConnectLogin") != nullptr; }));
+    const float connectLogin = Find("text ConnectLogin")->time;
+    ASSERT_TRUE(Pump([&] { return Find("UICtrlMsg 4") != nullptr || host->time().time > connectLogin + 10; },
+                     1.0f / 60.0f));
+    ASSERT_NE(Find("UICtrlMsg 4"), nullptr) << "the reconnect screen was not asked for";
+    EXPECT_NEAR(Find("UICtrlMsg 4")->time - connectLogin, 6.0f, 0.05f);
+    EXPECT_EQ(CountOf("UICtrlMsg 4"), 1);
+    EXPECT_FALSE(log.Contains("[MainScene]Can Offline Login"));
+    EXPECT_EQ(percents.back(), 30) << "the launch waits at ConnectLogin";
+    EXPECT_EQ(Find("CtrlMsg 2"), nullptr);
+}
+
+TEST_F(LaunchStepsTest, TheLobbyAndGameScenesPreloadTheirListsAndShowThemselvesWhenSwitchedTo) {
+    StartGame(false);
+    ASSERT_TRUE(Pump([&] { return !percents.empty() && percents.back() == 30; }));
+    auto* lobby = dynamic_cast<ProjectApp::PreloadScene*>(SceneMgr::Instance().GetScene(1));
+    auto* game = dynamic_cast<ProjectApp::PreloadScene*>(SceneMgr::Instance().GetScene(2));
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(game, nullptr);
+    // Paths the packaged data lacks: each still counts as loaded.
+    for (ProjectApp::PreloadScene* scene : {lobby, game})
+        scene->preloadList() = {{"Test/first", AssetType::TextAsset}, {"Test/second", AssetType::TextAsset}};
+
+    const auto enter = [&](int id, const std::string& text) {
+        seen.clear();
+        percents.clear();
+        SceneMgr::Instance().SwitchScene(id);
+        ASSERT_TRUE(Pump([&] { return Find("AppMsg 14") != nullptr; }, 1.0f / 60.0f));
+        EXPECT_NE(Find("text " + text), nullptr);
+        EXPECT_EQ(percents, (std::vector<int>{0, 50, 100}));
+        EXPECT_EQ(MessagesFrom("AppMsg 17 100"), (std::vector<std::string>{"AppMsg 17 100", "AppMsg 14"}));
+    };
+    enter(1, "加载大厅");
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[LobbyScene]ShowScene"), 1);
+    enter(2, "加载玩法");
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[GameScene]ShowScene"), 1);
+    EXPECT_EQ(lobby->preloadList().size(), 2u) << "the lobby keeps its list";
+    enter(1, "加载大厅");
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[LobbyScene]ShowScene"), 2) << "its preload was released on leaving";
+    EXPECT_TRUE(game->preloadList().empty()) << "the game scene empties its list on leaving";
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[GameScene]ShowScene"), 1);
+
+    // The main scene's launch, left waiting at ConnectLogin, decides nothing later.
+    Advance(7.0f);
+    EXPECT_EQ(Find("UICtrlMsg 4"), nullptr);
+}
+
+// A launch step broken by the case, and the step that then fails.
+struct BrokenStep {
+    const char* name;
+    const char* step;
+    void (*breakIt)();
+};
+
+const BrokenStep kBrokenSteps[] = {
+    {"UnreadableClientTable", "ConfigInit",
+     [] { ConfigMgr::Instance().RegisterConfig("UnreadableTable", std::make_shared<UnreadableTable>()); }},
+    {"ThrowingStartGameHook", "ShowScene",
+     [] { AppConst::StartGameHook = [] { throw std::runtime_error("the hook broke"); }; }},
+};
+
+class FailingStepTest : public LaunchStepsTest, public ::testing::WithParamInterface<BrokenStep> {};
+
+TEST_P(FailingStepTest, ShowsTheErrorWithARestartInsteadOfWaitingForGood) {
+    StartGame(true);
+    GetParam().breakIt();
+
+    const std::string failure = std::string("[MainScene]Launch step ") + GetParam().step + " failed";
+    ASSERT_TRUE(Pump([&] { return log.Count(engine::LogType::Error, failure) > 0; })) << "the step did not fail";
+    Advance(1.0f);  // the open tween of the window plays out
+    EXPECT_EQ(Find("CtrlMsg 10"), nullptr) << "the game is not shown after a failed step";
+    EXPECT_FALSE(AppRunFlags::IsStartUpFinished);
+    EXPECT_EQ(LoadingCtrl()->screen(), nullptr) << "the loading screen gave way to the error";
+    const auto window = WindowCtrl();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->window(), nullptr) << "the error window is open";
+    EXPECT_EQ(window->window()->GetContent(),
+              ProjectApp::BtnDataServices::TextOf(ProjectApp::LanguageVOSKey::Failure));
+    EXPECT_FALSE(window->window()->IsTwoButtons());
+
+    // Its button restarts the application, which enters the main scene again.
+    engine::GuiButton* restart = window->window()->binding()->btn_firstSingle.get();
+    // The packaged layout gives every button of the window the same spot; this one gets its own.
+    restart->SetSize(200, 80);
+    restart->SetXY(260, 600);
+    const engine::Vec2 centre = restart->LocalToGlobal({100, 40});
+    bool onTheButton = false;
+    for (engine::GuiObject* o = engine::GuiStage::Instance().HitTest(centre); o; o = o->parent())
+        onTheButton = onTheButton || o == restart;
+    ASSERT_TRUE(onTheButton) << "nothing covers the restart button";
+    engine::GuiStage::Instance().Click(centre);
+    ASSERT_TRUE(Pump([&] { return log.Count(engine::LogType::Info, "[GameMgr]EnterMain") > 0; }));
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[Application]Restart"), 1);
+    AppConst::StartGameHook = nullptr;
+    ASSERT_TRUE(Pump([&] { return log.Count(engine::LogType::Info, "[MainScene]Init Assets") == 2; }))
+        << "the launch runs again from its start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStepTest, ::testing::ValuesIn(kBrokenSteps),
+                         [](const ::testing::TestParamInfo<BrokenStep>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "support/GameServerProcess.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <utility>
+
+extern char** environ;
+
+namespace qxtest {
+
+namespace {
+// They only keep a broken run from hanging; nothing depends on how long a start took.
+constexpr auto kStartBound = std::chrono::seconds(30);
+constexpr auto kExitBound = std::chrono::seconds(10);
+}  // namespace
+
+GameServerProcess::GameServerProcess(std::string executable, std::filesystem::path dataFolder)
+    : executable_(std::move(executable)),
+      dataFolder_(std::move(dataFolder)),
+      portFile_(dataFolder_.string() + ".ports") {}
+
+bool GameServerProcess::Start(const std::vector<std::string>& switches) {
+    std::vector<std::string> args = {executable_, "--data", dataFolder_.string(), "--port", "0",
+                                     "--port-file", portFile_.string()};
+    args.insert(args.end(), switches.begin(), switches.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, executable_.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        pid_ = -1;
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kStartBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(portFile_);
+        int port = 0;
+        if (in >> port && port > 0) {
+            port_ = static_cast<uint16_t>(port);
+            return true;
+        }
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool GameServerProcess::Stop() {
+    if (pid_ <= 0) return true;
+    kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kExitBound;
+    int status = 0;
+    bool killed = false;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            killed = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid_ = -1;
+    return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string GameServerProcess::url() const { return "wss://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+}  // namespace qxtest

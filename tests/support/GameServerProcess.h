@@ -1,0 +1,44 @@
+#pragma once
+// The development peer (quorlantix-game-server) as a child process of a test,
+// on a free port of 127.0.0.1, with its data (certificates, SQLite file) in a
+// folder of the test's. Start waits for the port file; Stop ends and reaps it.
+// The executable's path comes from the test target (QX_GAME_SERVER_EXECUTABLE).
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qxtest {
+
+class GameServerProcess {
+public:
+    GameServerProcess(std::string executable, std::filesystem::path dataFolder);
+    ~GameServerProcess() { Stop(); }
+    GameServerProcess(const GameServerProcess&) = delete;
+    GameServerProcess& operator=(const GameServerProcess&) = delete;
+
+    // Starts it with the extra switches and waits (30 s at most) for its port;
+    // false when it fails, exits first or never reports one.
+    bool Start(const std::vector<std::string>& switches = {});
+    // SIGTERM, then SIGKILL after 10 s; always reaped. True when it ended by
+    // itself with status 0, or had not been running.
+    bool Stop();
+
+    uint16_t port() const { return port_; }
+    // The base address the client is given: "wss://127.0.0.1:<port>/".
+    std::string url() const;
+    // The server's own certificate authority, for the client's trust list.
+    std::filesystem::path caFile() const { return dataFolder_ / "ca.pem"; }
+
+private:
+    std::string executable_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path portFile_;
+    pid_t pid_ = -1;
+    uint16_t port_ = 0;
+};
+
+}  // namespace qxtest
