@@ -3,10 +3,6 @@
 // server's own certificate authority as the only trusted one.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -25,8 +21,8 @@
 #include "support/FrameworkTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"
+#include "tools/game-server/process/GameServerProcess.h"
 
-extern char** environ;
 
 using namespace ZendricCore;
 using ProjectApp::WSNetMgr;
@@ -37,84 +33,11 @@ namespace {
 
 // Bounds of waiting on the child process and the real sockets; they only keep
 // a broken run from hanging, no assertion depends on how long anything took.
-constexpr auto kStartBound = std::chrono::seconds(30);
 constexpr auto kReplyBound = std::chrono::seconds(30);
-constexpr auto kExitBound = std::chrono::seconds(10);
-
-// The development peer as a child process on a free port of 127.0.0.1.
-class GameServerProcess {
-public:
-    explicit GameServerProcess(const std::filesystem::path& dataFolder)
-        : dataFolder_(dataFolder), portFile_(dataFolder.string() + ".ports") {}
-    ~GameServerProcess() { Stop(); }
-    GameServerProcess(const GameServerProcess&) = delete;
-    GameServerProcess& operator=(const GameServerProcess&) = delete;
-
-    // Starts it and waits for its port file; false when it fails or exits first.
-    bool Start() {
-        const std::string exe = QX_GAME_SERVER_EXECUTABLE;
-        std::vector<std::string> args = {exe, "--data", dataFolder_.string(), "--port", "0",
-                                         "--port-file", portFile_.string()};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-            pid_ = -1;
-            return false;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + kStartBound;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::ifstream in(portFile_);
-            int port = 0;
-            if (in >> port && port > 0) {
-                port_ = static_cast<uint16_t>(port);
-                return true;
-            }
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // SIGTERM, then SIGKILL when it has not ended within the bound; always
-    // reaped. True when it ended by itself with status 0 (a sanitizer report
-    // of the server makes it fail), or had not been running.
-    bool Stop() {
-        if (pid_ <= 0) return true;
-        kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + kExitBound;
-        int status = 0;
-        bool killed = false;
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
-                killed = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        pid_ = -1;
-        return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-    uint16_t port() const { return port_; }
-    std::filesystem::path caFile() const { return dataFolder_ / "ca.pem"; }
-
-private:
-    std::filesystem::path dataFolder_;
-    std::filesystem::path portFile_;
-    pid_t pid_ = -1;
-    uint16_t port_ = 0;
-};
 
 class GameServerLoginTest : public qxtest::FrameworkTest {
 protected:
-    GameServerLoginTest() : server(temp.path() / "game-server") {
+    GameServerLoginTest() : server(QX_GAME_SERVER_EXECUTABLE, temp.path() / "game-server") {
         NetConst::NetAvailableQuery = [] { return true; };
     }
     ~GameServerLoginTest() override {
@@ -150,7 +73,7 @@ protected:
     }
 
     qxtest::TempDir serverTemp;
-    GameServerProcess server;
+    ProjectTools::GameServerProcess server;
     std::vector<std::shared_ptr<Protocol::S2C_reg_login>> replies;
     bool sent = false;
 };

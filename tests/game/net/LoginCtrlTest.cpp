@@ -3,9 +3,6 @@
 // prompts, on the test host's virtual clock.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -35,8 +32,8 @@
 #include "platform/Channel.h"
 #include "support/FrameworkTest.h"
 #include "support/LoopbackServer.h"
+#include "tools/game-server/process/GameServerProcess.h"
 
-extern char** environ;
 
 using namespace ZendricCore;
 using ProjectApp::CtrlMsg;
@@ -58,51 +55,9 @@ public:
     std::string aid() override { return kDeviceId; }
 };
 
-// The development peer on a free port of 127.0.0.1, with test switches.
-class GameServerChild {
-public:
-    explicit GameServerChild(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    ~GameServerChild() { Stop(); }
-
-    bool Start(std::vector<std::string> switches) {
-        const std::string exe = QX_GAME_SERVER_EXECUTABLE;
-        const std::string portFile = folder_.string() + ".ports";
-        std::vector<std::string> args = {exe, "--data",      folder_.string(), "--port",
-                                         "0", "--port-file", portFile};
-        args.insert(args.end(), switches.begin(), switches.end());
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-            return (pid_ = -1, false);
-        const auto deadline = std::chrono::steady_clock::now() + kBound;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port && port > 0) return (port_ = port, true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-    int port() const { return port_; }
-    std::filesystem::path caFile() const { return folder_ / "ca.pem"; }
-
-private:
-    std::filesystem::path folder_;
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
-
 class LoginCtrlTest : public qxtest::FrameworkTest {
 protected:
-    LoginCtrlTest() : server(temp.path() / "game-server") {
+    LoginCtrlTest() : server(QX_GAME_SERVER_EXECUTABLE, temp.path() / "game-server") {
         NetConst::NetAvailableQuery = [] { return true; };
         // The text cipher of the stored uid: a test key and vector.
         AppStrings::Set("0123456789abcdef", "fedcba9876543210");
@@ -212,7 +167,7 @@ protected:
         return update;
     }
 
-    GameServerChild server;
+    ProjectTools::GameServerProcess server;
     std::unique_ptr<LoginCtrl> ctrl;
     std::vector<std::string> seen;
     std::vector<int> payloads;

@@ -40,7 +40,7 @@
 #include "platform/Channel.h"
 #include "platform/ChannelMgr.h"
 #include "ShellTest.h"
-#include "support/GameServerProcess.h"
+#include "tools/game-server/process/GameServerProcess.h"
 
 using namespace ZendricCore;
 using ProjectApp::CtrlMsg;
@@ -174,7 +174,7 @@ protected:
         return ModuleMgr::Instance().GetUICtrl<ProjectApp::CommonWindowUICtrl>("CommonWindowUICtrl");
     }
 
-    qxtest::GameServerProcess server;
+    ProjectTools::GameServerProcess server;
     std::vector<Seen> seen;
     std::vector<int> percents;
     std::vector<bool> startUpFinishedAt;

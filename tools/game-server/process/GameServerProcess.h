@@ -1,8 +1,9 @@
 #pragma once
-// The development peer (quorlantix-game-server) as a child process of a test,
-// on a free port of 127.0.0.1, with its data (certificates, SQLite file) in a
-// folder of the test's. Start waits for the port file; Stop ends and reaps it.
-// The executable's path comes from the test target (QX_GAME_SERVER_EXECUTABLE).
+// The development peer (quorlantix-game-server) as a child process, on a free
+// port of 127.0.0.1, with its data (certificates, SQLite file) in a folder the
+// caller names. Start waits for the port file; Stop ends and reaps it, and so
+// does the destructor. Tests and benchmarks get the executable's path from
+// their target (QX_GAME_SERVER_EXECUTABLE). POSIX only.
 
 #include <sys/types.h>
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace qxtest {
+namespace ProjectTools {
 
 class GameServerProcess {
 public:
@@ -41,4 +42,4 @@ private:
     uint16_t port_ = 0;
 };
 
-}  // namespace qxtest
+}  // namespace ProjectTools

@@ -1,4 +1,4 @@
-#include "support/GameServerProcess.h"
+#include "tools/game-server/process/GameServerProcess.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace qxtest {
+namespace ProjectTools {
 
 namespace {
 // They only keep a broken run from hanging; nothing depends on how long a start took.
@@ -74,4 +74,4 @@ bool GameServerProcess::Stop() {
 
 std::string GameServerProcess::url() const { return "wss://127.0.0.1:" + std::to_string(port_) + "/"; }
 
-}  // namespace qxtest
+}  // namespace ProjectTools
