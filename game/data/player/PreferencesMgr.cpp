@@ -67,6 +67,7 @@ PreferencesMgr::PreferencesMgr()
       creditListener_(this, &PreferencesMgr::OnUpdateCredit),
       specCoinListener_(this, &PreferencesMgr::OnUpdateSpecCoin),
       pauseListener_(this, &PreferencesMgr::OnApplicationPause),
+      quitListener_(this, &PreferencesMgr::OnApplicationQuit),
       loginStatusListener_(this, &PreferencesMgr::OnLoginStatusChanged) {}
 
 // ---- life cycle ----
@@ -137,6 +138,7 @@ void PreferencesMgr::AddListener() {
         net->AddListener("S2C_update_spec_coin", specCoinListener_);
     }
     AppDispatcher::Instance().AddListener(AppMsg::ApplicationPause, pauseListener_);
+    AppDispatcher::Instance().AddListener(AppMsg::ApplicationQuit, quitListener_);
     AppDispatcher::Instance().AddListener(AppMsg::LoginStatusChanged, loginStatusListener_);
 }
 
@@ -148,6 +150,7 @@ void PreferencesMgr::RemoveListener() {
         net->RemoveListener("S2C_update_spec_coin", specCoinListener_);
     }
     AppDispatcher::Instance().RemoveListener(AppMsg::ApplicationPause, pauseListener_);
+    AppDispatcher::Instance().RemoveListener(AppMsg::ApplicationQuit, quitListener_);
     AppDispatcher::Instance().RemoveListener(AppMsg::LoginStatusChanged, loginStatusListener_);
 }
 
@@ -450,6 +453,10 @@ void PreferencesMgr::OnFastTimer(TimerTask&) {
 }
 
 void PreferencesMgr::OnApplicationPause(const Payload&) {
+    FlushAll();
+}
+
+void PreferencesMgr::OnApplicationQuit(const Payload&) {
     FlushAll();
 }
 

@@ -208,6 +208,9 @@ private:
     void OnUpdateCredit(const ZendricCore::WSNetDispatcher::Message& message);
     void OnUpdateSpecCoin(const ZendricCore::WSNetDispatcher::Message& message);
     void OnApplicationPause(const ZendricCore::Payload& payload);
+    // The quit message comes while the modules still run: the weak-login
+    // sync, which a controller installs, is still there to take the record.
+    void OnApplicationQuit(const ZendricCore::Payload& payload);
     void OnLoginStatusChanged(const ZendricCore::Payload& payload);
     void OnSlowTimer(ZendricCore::TimerTask& task);
     void OnFastTimer(ZendricCore::TimerTask& task);
@@ -235,6 +238,7 @@ private:
     ZendricCore::WSNetDispatcher::Callback creditListener_;
     ZendricCore::WSNetDispatcher::Callback specCoinListener_;
     ZendricCore::AppDispatcher::Callback pauseListener_;
+    ZendricCore::AppDispatcher::Callback quitListener_;
     ZendricCore::AppDispatcher::Callback loginStatusListener_;
 };
 

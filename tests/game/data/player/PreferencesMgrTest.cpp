@@ -425,6 +425,20 @@ TEST_F(PreferencesMgrTest, WeakLoginFlushSyncsTheWholeRecordEverySlowInterval) {
     EXPECT_TRUE(Uploads().empty());
 }
 
+TEST_F(PreferencesMgrTest, WeakLoginQuitSyncsTheRecordWhileTheSyncIsStillInstalled) {
+    AppConst::IsWeakLogin = true;
+    std::vector<int64_t> synced;
+    PreferencesMgrHooks::SyncRecord = [&](const Preferences& record) { synced.push_back(record.data_ver); };
+    PreferencesMgr& mgr = Start();
+    mgr.SetGameStartCount(5);
+    AppDispatcher::Instance().Dispatch(AppMsg::ApplicationQuit, Payload{});
+    EXPECT_EQ(synced, std::vector<int64_t>{1});
+    // The controllers go before the managers; nothing is left to lose by then.
+    PreferencesMgrHooks::SyncRecord = nullptr;
+    mgr.DisposeBefore();
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[PreferencesMgr] no weak-login sync installed"), 0);
+}
+
 TEST_F(PreferencesMgrTest, PauseAndDisposalFlushBothQueues) {
     PreferencesMgr& mgr = Start();
     mgr.SetGameStartCount(5);
