@@ -185,8 +185,13 @@ void LoginCtrl::OnLoginReply(const WSNetDispatcher::Message& message) {
     if (reply->data && !InWeakMode()) TimeMgr::Instance().SetServerTime(reply->data->now);
 
     // After a first login that ended offline or is still held by a prompt, a
-    // later reply only re-establishes the logged-in connection.
-    if (previous > 0 && !firstLoginDone_) return;
+    // later reply only re-establishes the logged-in connection. What the player
+    // changed offline still has to reach the server: the weak-network road
+    // merges it against the live reply's record.
+    if (previous > 0 && !firstLoginDone_) {
+        if (firstLoginOffline_ && !InWeakMode() && hooks_.uploadOfflineRecord) hooks_.uploadOfflineRecord(*reply);
+        return;
+    }
 
     if (previous == 0) {
         // The start-up begins the new-user twin only for a new installation,
@@ -323,6 +328,7 @@ void LoginCtrl::FinishLogin(const ReplyPtr& reply) {
         channel->logFbEvent("fb_mobile_activate_app");
     }
     if (InWeakMode()) {
+        if (reply->sequenceNumber == 1) firstLoginOffline_ = true;
         LogUtil::Log("[LoginCtrl]WeakNetworkLogin");
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::WeakNetworkLogin, Payload{});
         return;

@@ -51,6 +51,8 @@ public:
         std::function<ReplyPtr()> getCachedLoginReply;
         std::function<void(const Protocol::S2C_reg_login&)> cacheLoginReply;
         std::function<void(Protocol::S2C_reg_login&)> mergePreferences;
+        // A live reply after a first login that ended offline.
+        std::function<void(const Protocol::S2C_reg_login&)> uploadOfflineRecord;
         std::function<bool()> checkOfflineReady;
         std::function<void()> resetReconnect;
     };
@@ -106,6 +108,8 @@ private:
     LoginObsoleteConfig obsoleteConfig_;
     int32_t replyCount_ = 0;
     bool firstLoginDone_ = false;
+    // The first login of the run ended on the offline road.
+    bool firstLoginOffline_ = false;
     bool isUpdatePrompting_ = false;
     bool isDelayLogin_ = false;
     bool sceneShown_ = false;

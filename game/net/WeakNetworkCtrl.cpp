@@ -100,6 +100,7 @@ void WeakNetworkCtrl::InstallHooks() {
         hooks.getCachedLoginReply = [this] { return GetCachedLoginReply(); };
         hooks.cacheLoginReply = [this](const Protocol::S2C_reg_login& reply) { CacheLoginReply(reply); };
         hooks.mergePreferences = [this](Protocol::S2C_reg_login& reply) { MergePreferences(reply); };
+        hooks.uploadOfflineRecord = [this](const Protocol::S2C_reg_login& reply) { UploadOfflineRecord(reply); };
         hooks.checkOfflineReady = [this] { return CheckOfflineReady(); };
         // Looked up at each login, so it reaches whichever reconnect controller runs.
         hooks.resetReconnect = [] {
@@ -198,6 +199,28 @@ void WeakNetworkCtrl::MergePreferences(Protocol::S2C_reg_login& reply) {
     JsonValue localTree = JsonUtil::ToJObject(*local);
     data.preferences = localTree;
     if (UploadPreferencesDiff(lastServerPreferences_, localTree)) StoreServerCopy(*local, std::move(localTree));
+}
+
+void WeakNetworkCtrl::UploadOfflineRecord(const Protocol::S2C_reg_login& reply) {
+    if (!WeakLoginEnabled() || !reply.data) return;
+    const Preferences server = ServerRecordOf(*reply.data);
+    const std::optional<Preferences> local =
+        LoginLocalData::HasLocalPreferencesCache() ? LoginLocalData::ReadLocalPreferencesCache() : std::nullopt;
+    if (!local) {
+        LogUtil::LogWarningFormat("[{0}]no readable device preferences: nothing to upload after the offline start", kTag);
+        return;
+    }
+    LogUtil::LogFormat("[WeakNetworkCtrl]ServerPreferences.data_ver: {0} | ClientCachePreferences.data_ver: {1}",
+                       server.data_ver, local->data_ver);
+    if (local->data_ver < server.data_ver) {
+        // This run plays on the record it loaded; the next start's merge takes the server's.
+        LogUtil::LogWarningFormat("[{0}]the server's preferences are newer than the device's: not uploaded", kTag);
+        return;
+    }
+    JsonValue serverTree = JsonUtil::ToJObject(server);
+    StoreServerCopy(server, serverTree);
+    JsonValue localTree = JsonUtil::ToJObject(*local);
+    if (UploadPreferencesDiff(serverTree, localTree)) StoreServerCopy(*local, std::move(localTree));
 }
 
 void WeakNetworkCtrl::SyncPreferences(const Preferences& record) {

@@ -4,7 +4,8 @@
 // record consistent between the device and the server.
 //
 // Two copies of the record live on the device: the last one known to be on
-// the server and the device's own. At every login the copy with the higher
+// the server and the device's own. At every login (and at the first live
+// reply after a start that logged in offline) the copy with the higher
 // `data_ver` wins (a tie goes to the device, whose changes may not have been
 // uploaded yet); the device's changes are uploaded as the top-level members
 // that differ from the last known server copy. An upload that fails (not
@@ -50,6 +51,10 @@ public:
     void CacheLoginReply(const Protocol::S2C_reg_login& reply);
     // Sets the reply's `data.preferences` to the winning record (weak login only).
     void MergePreferences(Protocol::S2C_reg_login& reply);
+    // After a first login that ended offline, a live reply's record against
+    // the device's: the device's members that differ are uploaded when its
+    // version is not behind (the run keeps the record it loaded either way).
+    void UploadOfflineRecord(const Protocol::S2C_reg_login& reply);
     // The cached reply carrying the server copy of the record; null when weak
     // login is off or nothing readable is cached.
     ReplyPtr GetCachedLoginReply() const;

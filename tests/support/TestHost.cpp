@@ -57,13 +57,15 @@ TempDir::~TempDir() {
 
 std::filesystem::path SourceAssets() { return QX_SOURCE_ASSETS; }
 
-HostTest::HostTest() {
+HostTest::HostTest() { host = MakeHost(); }
+
+std::unique_ptr<engine::Host> HostTest::MakeHost() const {
     engine::HostOptions options;
     options.persistentDataPath = temp.path() / "persistent";
     // The packaged data as the client ships it: the assets with the built-in
     // configuration files the build packs from their sources.
     options.packagedDataPath = QX_PACKAGED_ASSETS;
-    host = std::make_unique<engine::Host>(options);
+    return std::make_unique<engine::Host>(options);
 }
 
 HostTest::~HostTest() { host.reset(); }

@@ -51,6 +51,8 @@ protected:
     ~HostTest() override;
     // One frame on the virtual clock.
     void Frame(float dt = 1.0f / 60.0f) { host->Step(dt); }
+    // A host over this test's folders; the fixture's first one is made so.
+    std::unique_ptr<engine::Host> MakeHost() const;
 
     TempDir temp;
     LogRecorder log;

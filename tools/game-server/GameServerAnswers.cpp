@@ -133,7 +133,8 @@ std::string DeviceIdOf(const C2S_reg_login_data& request) {
 std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     const std::string deviceId = request.data ? DeviceIdOf(*request.data) : std::string();
     if (deviceId.empty()) return {Failed<S2C_reg_login>("BAD REQUEST")};
-    const auto account = c.store.Login(deviceId, c.now);
+    const auto kind = request.data->relogin ? GameServerStore::LoginKind::Reconnect : GameServerStore::LoginKind::Start;
+    const auto account = c.store.Login(deviceId, c.now, kind);
     if (!account) return {Failed<S2C_reg_login>("SERVER ERROR")};
     c.session.uid = account->uid;
 

@@ -111,7 +111,8 @@ bool GameServerStore::Open(const std::filesystem::path& file, std::string& why) 
     return ok;
 }
 
-std::optional<GameServerStore::Account> GameServerStore::Login(std::string_view deviceId, int64_t now) {
+std::optional<GameServerStore::Account> GameServerStore::Login(std::string_view deviceId, int64_t now,
+                                                              LoginKind kind) {
     const std::string hash = Sha256Hex(deviceId);
     if (hash.empty()) return std::nullopt;
     Statement insert(db_,
@@ -120,8 +121,10 @@ std::optional<GameServerStore::Account> GameServerStore::Login(std::string_view 
                      " ON CONFLICT (device_hash) DO NOTHING");
     if (!insert.Bind(1, kFirstUid).Bind(2, hash).Bind(3, now).Done()) return std::nullopt;
     const bool created = sqlite3_changes(db_) > 0;
-    Statement count(db_, "UPDATE accounts SET login_count = login_count + 1 WHERE device_hash = ?1");
-    if (!count.Bind(1, hash).Done()) return std::nullopt;
+    if (kind == LoginKind::Start) {
+        Statement count(db_, "UPDATE accounts SET login_count = login_count + 1 WHERE device_hash = ?1");
+        if (!count.Bind(1, hash).Done()) return std::nullopt;
+    }
     Statement read(db_, "SELECT uid, reg_time, login_count FROM accounts WHERE device_hash = ?1");
     if (read.Bind(1, hash).Step() != SQLITE_ROW) return std::nullopt;
     return Account{std::to_string(read.Int(0)), read.Int(1), static_cast<int32_t>(read.Int(2)), created};

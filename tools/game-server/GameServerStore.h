@@ -37,6 +37,8 @@ public:
         std::string dataJson;   // the owner's record, "null" when none
     };
     enum class Record { Preferences, GameData };
+    // A login at a start of the client counts; a reconnect within a run does not.
+    enum class LoginKind { Start, Reconnect };
 
     GameServerStore() = default;
     ~GameServerStore();
@@ -46,8 +48,8 @@ public:
     bool Open(const std::filesystem::path& file, std::string& why);
 
     // The account of the device, made (with a fresh uid) on its first login;
-    // every call counts one login.
-    std::optional<Account> Login(std::string_view deviceId, int64_t now);
+    // a login at a start adds one to its count.
+    std::optional<Account> Login(std::string_view deviceId, int64_t now, LoginKind kind);
     // The record's JSON object text ("{}" before any upload).
     std::string ReadRecord(const std::string& uid, Record record);
     bool WriteRecord(const std::string& uid, Record record, const std::string& json);

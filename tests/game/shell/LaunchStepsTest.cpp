@@ -1,8 +1,9 @@
 // The launch steps of the main scene with the whole game started as the engine
 // starts it, logging in to the development peer run as a child process: the
-// progress road to the game being shown, the offline decision after the
-// ConnectLogin step, a failing step offering a restart, and the lobby and game
-// scenes answering a switch.
+// progress road to the game being shown, a second start of the same device,
+// the offline decision after the ConnectLogin step with and without the login
+// caches and the offline record reaching the server when it is back, a failing
+// step offering a restart, and the lobby and game scenes answering a switch.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,16 @@
 #include "framework/core/NetConst.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/scene/SceneMgr.h"
 #include "game/data/LanguageVOSKey.h"
 #include "game/defs/CtrlMsg.h"
+#include "game/data/player/PreferencesMgr.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/net/LoginLocalData.h"
+#include "game/net/protocol/LoginMessages.h"
+#include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/PreloadScene.h"
 #include "game/shell/screens/LoadingUICtrl.h"
@@ -67,6 +73,12 @@ public:
     std::string aid() override { return "device-of-the-launch-test"; }
 };
 
+// A member of a record the server stored; -1 when it has none.
+int64_t IntOf(const ProjectApp::Protocol::FieldValues& record, const std::string& field) {
+    const auto it = record.find(field);
+    return it == record.end() ? -1 : it->second.GetInt64().value_or(-1);
+}
+
 class LaunchStepsTest : public qxtest::ShellTest {
 protected:
     struct Seen {
@@ -92,6 +104,15 @@ protected:
         } else {
             setenv("QX_SERVER_URLS", "wss://127.0.0.1:9/", 1);
         }
+        Launch();
+    }
+    // Starts the game (again) at the address already set.
+    void Launch() {
+        seen.clear();
+        percents.clear();
+        startUpFinishedAt.clear();
+        loginReplies.clear();
+        storedRecords.clear();
         ProjectApp::GameAppConst::Reload();
         Start();
         // Not on a phone: a channel that knows a device id, and a network that is there.
@@ -123,6 +144,17 @@ protected:
         }
         UICtrlDispatcher::Instance().AddListener(UICtrlMsg::ShowReconnect,
                                                  [this](const Payload&) { Note("UICtrlMsg 4"); });
+        ctrl.AddListener(CtrlMsg::WeakNetworkLogin, [this](const Payload&) { Note("CtrlMsg WeakNetworkLogin"); });
+        WSNetDispatcher* net = WSNetDispatcher::Instance();
+        ASSERT_NE(net, nullptr);
+        net->AddListener("S2C_reg_login", [this](const WSNetDispatcher::Message& m) {
+            if (auto reply = std::dynamic_pointer_cast<ProjectApp::Protocol::S2C_reg_login>(m); reply && reply->data)
+                loginReplies.push_back(*reply->data);
+        });
+        net->AddListener("S2C_preferences", [this](const WSNetDispatcher::Message& m) {
+            if (auto reply = std::dynamic_pointer_cast<ProjectApp::Protocol::S2C_preferences>(m); reply && reply->data)
+                storedRecords.push_back(*reply->data);
+        });
     }
 
     void Note(std::string what) { seen.push_back({std::move(what), host->time().time}); }
@@ -143,6 +175,14 @@ protected:
     void Advance(float seconds) {
         const float until = host->time().time + seconds;
         while (host->time().time < until) Frame();
+    }
+
+    bool Shown() const { return Find("AppMsg 14") != nullptr; }
+    // Until the server has stored a player record whose start count is the value.
+    // Uploads wait for the weak-login sync interval: frames of 1/60 s get there.
+    bool PumpUntilStored(int64_t gameStartCount, float dt = 1.0f / 60.0f) {
+        return Pump([&] { return !storedRecords.empty() && IntOf(storedRecords.back(), "gameStartCount") == gameStartCount; },
+                    dt);
     }
 
     const Seen* Find(const std::string& what) const {
@@ -178,7 +218,12 @@ protected:
     std::vector<Seen> seen;
     std::vector<int> percents;
     std::vector<bool> startUpFinishedAt;
+    // What the server answered: its login replies of this run, and the
+    // player records it stored after each upload.
+    std::vector<ProjectApp::Protocol::S2C_reg_login_data> loginReplies;
+    std::vector<ProjectApp::Protocol::FieldValues> storedRecords;
 };
+
 
 TEST_F(LaunchStepsTest, AFirstStartWalksEveryStepAndShowsTheGame) {
     StartGame(true);
@@ -223,6 +268,84 @@ TEST_F(LaunchStepsTest, AFirstStartWalksEveryStepAndShowsTheGame) {
     EXPECT_EQ(CountOf("CtrlMsg 6"), recordsReady + 1) << "only the dispatch of this test";
     EXPECT_EQ(CountOf("CtrlMsg 9"), 1);
     EXPECT_EQ(CountOf("CtrlMsg 10"), 1);
+}
+
+TEST_F(LaunchStepsTest, ASecondStartLogsInAsTheSameAccountAndGetsBackTheRecordTheFirstUploaded) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return Shown(); }));
+    ASSERT_EQ(loginReplies.size(), 1u);
+    const ProjectApp::Protocol::S2C_reg_login_data first = loginReplies[0];
+    EXPECT_EQ(first.type, "reg");
+    ASSERT_TRUE(first.uid);
+    EXPECT_TRUE(first.conf);
+    ASSERT_TRUE(first.game_settings_info && first.game_settings_info->zip);
+    EXPECT_FALSE(first.game_settings_info->zip->empty());
+    // The first change of the record, this start's count, reaches the server.
+    ASSERT_TRUE(PumpUntilStored(1));
+    const int64_t uploadedVersion = IntOf(storedRecords.back(), "data_ver");
+    EXPECT_GT(uploadedVersion, 0);
+
+    EndProcess();
+    Launch();
+    ASSERT_TRUE(Pump([&] { return Shown(); }));
+    ASSERT_EQ(loginReplies.size(), 1u);
+    const ProjectApp::Protocol::S2C_reg_login_data& second = loginReplies[0];
+    EXPECT_EQ(second.type, "login");
+    EXPECT_EQ(second.uid, first.uid);
+    EXPECT_EQ(ProjectApp::LoginLocalData::GetLocalUid(), first.uid) << "the stored uid is kept";
+    EXPECT_EQ(second.login_cnt, 2) << "the request said relogin false: a new start";
+    // The reply's configuration is filled in from the cache before anyone
+    // else sees it; the request's summary shows what was sent.
+    EXPECT_EQ(log.Count(engine::LogType::Info, "uid:*** (6 chars) aid:*** (25 chars) conf_hash:present settings_hash:present"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[LoginLocalData]Update OperationConfig Succeed"), 1)
+        << "the server left the held configuration out";
+    ASSERT_TRUE(second.game_settings_info && second.game_settings_info->zip);
+    EXPECT_TRUE(second.game_settings_info->zip->empty()) << "the request carried the held settings' hash";
+    EXPECT_EQ(second.preferences.Find("gameStartCount").GetInt64(), 1);
+    // The quit flushed the record once more.
+    EXPECT_GE(second.preferences.Find("data_ver").GetInt64().value_or(0), uploadedVersion);
+    EXPECT_EQ(ProjectApp::PreferencesMgr::Instance().GameStartCount(), 2);
+    ASSERT_TRUE(PumpUntilStored(2));
+}
+
+TEST_F(LaunchStepsTest, WithTheServerDownAStartLogsInOfflineAndTheServerGetsTheOfflineRecordWhenItIsBack) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return Shown(); }));
+    ASSERT_TRUE(PumpUntilStored(1));
+    ASSERT_EQ(loginReplies.size(), 1u);
+    const int64_t firstRunVersion = IntOf(storedRecords.back(), "data_ver");
+
+    EndProcess();
+    ASSERT_TRUE(server.Stop());
+    Launch();
+    ASSERT_TRUE(Pump([&] { return Find("text ConnectLogin") != nullptr; }));
+    const float connectLogin = Find("text ConnectLogin")->time;
+    ASSERT_TRUE(Pump([&] { return Find("CtrlMsg WeakNetworkLogin") != nullptr || host->time().time > connectLogin + 10; },
+                     1.0f / 60.0f));
+    ASSERT_NE(Find("CtrlMsg WeakNetworkLogin"), nullptr) << "no offline login";
+    EXPECT_NEAR(Find("CtrlMsg WeakNetworkLogin")->time - connectLogin, 6.0f, 0.05f);
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[MainScene]Can Offline Login"), 1);
+    ASSERT_TRUE(Pump([&] { return Shown(); }, 1.0f / 60.0f)) << "the offline login did not reach the game";
+    EXPECT_EQ(CountOf("UICtrlMsg 4"), 0) << "no reconnect screen over an offline login";
+    EXPECT_TRUE(loginReplies.empty());
+    ProjectApp::PreferencesMgr& record = ProjectApp::PreferencesMgr::Instance();
+    EXPECT_EQ(record.GameStartCount(), 2) << "the start counted from the cached record";
+    record.SetGameStartCount(40);  // a change made while offline
+
+    // The server comes back on its address; the client logs in again by itself
+    // and the device's newer record wins the merge.
+    Advance(25.0f);
+    ASSERT_TRUE(server.Start()) << "the development peer did not come back";
+    ASSERT_TRUE(PumpUntilStored(40, 0.05f)) << "the offline change did not reach the server";
+    ASSERT_EQ(loginReplies.size(), 1u);
+    EXPECT_EQ(loginReplies[0].preferences.Find("gameStartCount").GetInt64(), 1) << "the server held the older record";
+    // The first run's quit flushed the record once more.
+    const int64_t serverVersion = loginReplies[0].preferences.Find("data_ver").GetInt64().value_or(-1);
+    EXPECT_GE(serverVersion, firstRunVersion);
+    EXPECT_GT(IntOf(storedRecords.back(), "data_ver"), serverVersion);
+    EXPECT_TRUE(log.Contains("[WeakNetworkCtrl]ServerPreferences.data_ver: " + std::to_string(serverVersion) +
+                             " | ClientCachePreferences.data_ver: "));
+    EXPECT_EQ(record.GameStartCount(), 40) << "the device's record stands";
 }
 
 TEST_F(LaunchStepsTest, WithoutAServerOrALoginCacheTheReconnectScreenOpensSixSecondsAfterConnectLogin) {

@@ -1,6 +1,7 @@
 #pragma once
 // A framework test that starts the game as the engine does: the launch scene's
-// first call, with MainLauncher's once-per-process guard cleared before and after.
+// first call, with MainLauncher's once-per-process guard cleared before and after;
+// a case may end the process and start the game again over the same storage.
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ protected:
     ProjectApp::ProjectApplication* Start() {
         ProjectApp::MainLauncher::SceneMain();
         return ProjectApp::ProjectApplication::Instance();
+    }
+
+    // Ends the run as the phone ends the process (the quit notice, then
+    // gone) and makes the next run's host over the same device storage.
+    void EndProcess() {
+        host->Quit();
+        host->Step(0);
+        host.reset();
+        ResetFrameworkState();
+        ProjectApp::MainLauncher::Reset();
+        host = MakeHost();
     }
 
     // Info lines that start with the prefix, cut at their first ':' or line break.

@@ -173,6 +173,12 @@ TEST_F(GameServerTest, ASecondLoginOfTheDeviceReturnsItsAccountAndWhatItUploaded
     // The client holds that configuration already.
     EXPECT_FALSE(second->data->conf);
     EXPECT_EQ(second->data->conf_hash, first->data->conf_hash);
+    // A reconnect within that run is no new start: the count stays.
+    again.data->relogin = true;
+    ASSERT_TRUE(client.SendText(ProtoJson::Write(again)));
+    auto reconnect = As<S2C_reg_login>(client.Read());
+    ASSERT_TRUE(reconnect && reconnect->data);
+    EXPECT_EQ(reconnect->data->login_cnt, 2);
 
     std::optional<S2C_reg_login> other;
     auto stranger = LoggedIn("device-B-5678", &other);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -25,7 +26,11 @@ GameServerProcess::GameServerProcess(std::string executable, std::filesystem::pa
       portFile_(dataFolder_.string() + ".ports") {}
 
 bool GameServerProcess::Start(const std::vector<std::string>& switches) {
-    std::vector<std::string> args = {executable_, "--data", dataFolder_.string(), "--port", "0",
+    // A port file of an earlier run would be read as this run's.
+    std::error_code ignored;
+    std::filesystem::remove(portFile_, ignored);
+    const std::string port = std::to_string(port_);
+    std::vector<std::string> args = {executable_, "--data", dataFolder_.string(), "--port", port,
                                      "--port-file", portFile_.string()};
     args.insert(args.end(), switches.begin(), switches.end());
     std::vector<char*> argv;

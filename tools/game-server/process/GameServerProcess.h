@@ -22,7 +22,9 @@ public:
     GameServerProcess& operator=(const GameServerProcess&) = delete;
 
     // Starts it with the extra switches and waits (30 s at most) for its port;
-    // false when it fails, exits first or never reports one.
+    // false when it fails, exits first or never reports one. The first start
+    // takes a free port; a later one listens on the same port again, so a
+    // client pointed at it finds the server back after a stop.
     bool Start(const std::vector<std::string>& switches = {});
     // SIGTERM, then SIGKILL after 10 s; always reaped. True when it ended by
     // itself with status 0, or had not been running.
