@@ -22,6 +22,7 @@
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
 #include "game/net/WSNetMgr.h"
+#include "framework/net/LoginStatus.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "platform/Channel.h"
 #include "support/FrameworkTest.h"
@@ -31,15 +32,6 @@ namespace qxtest {
 using namespace ZendricCore;
 using ProjectApp::WSNetMgr;
 namespace Protocol = ProjectApp::Protocol;
-
-inline const char* StatusName(LoginStatus s) {
-    static const char* names[] = {"None",      "NoNetwork",  "Connecting",           "Connected",
-                                  "Closed",    "Exception",  "Logining",             "LoginSuccess",
-                                  "LoginFailed_MustDelay",   "SendLoginError",       "PreferencesParseError",
-                                  "ConfigParseError"};
-    return names[static_cast<int>(s)];
-}
-
 
 class WSNetMgrTest : public qxtest::FrameworkTest {
 public:
@@ -73,7 +65,7 @@ public:
     void Note(uint32_t id, std::string label) {
         AppDispatcher::Instance().AddListener(id, [this, id, label](const Payload& payload) {
             if (id == AppMsg::LoginStatusChanged) {
-                events.push_back(StatusName(PayloadOr(payload, LoginStatus::None)));
+                events.push_back(LoginStatusName(PayloadOr(payload, LoginStatus::None)));
             } else {
                 events.push_back(label);
             }
