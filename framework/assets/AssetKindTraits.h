@@ -27,7 +27,7 @@ namespace ZendricCore {
 
 template <typename T>
 using AssetCallback = std::function<void(std::shared_ptr<const T>)>;
-using ObjectCallback = AssetCallback<engine::Asset>;
+using AnyAssetCallback = AssetCallback<engine::Asset>;
 
 // The kinds whose engine type is the kind's own type.
 template <typename T>

@@ -57,7 +57,7 @@ public:
     // The callback load of the type, handing the result on as an engine object.
     // A type outside 1 to 13 starts no load and never calls back. GameObject
     // hands on the template (see the source).
-    void Load(std::string_view path, AssetType type, ObjectCallback callback, bool sync);
+    void Load(std::string_view path, AssetType type, AnyAssetCallback callback, bool sync);
     template <typename T>
     void Load(std::string_view path, AssetCallback<T> callback, bool sync) {
         ResMgr& mgr = ResMgr::Instance();

@@ -2,7 +2,7 @@
 
 namespace ZendricCore {
 
-void DynamicAssetLoader::Load(std::string_view path, AssetType type, ObjectCallback callback, bool sync) {
+void DynamicAssetLoader::Load(std::string_view path, AssetType type, AnyAssetCallback callback, bool sync) {
     VisitListAssetType(ObjectFormOf(type), [&]<AssetType K>() {
         if constexpr (K != AssetType::GameObject) {
             LoadKind<K>(path, KindCallback<K>([callback](KindResult<K> result) { callback(std::move(result)); }),

@@ -53,7 +53,7 @@ public:
     }
 
     // As AssetLoader::Load: a type outside 1 to 13 does nothing; GameObject hands on the template.
-    void Load(std::string_view path, AssetType type, ObjectCallback callback, bool sync);
+    void Load(std::string_view path, AssetType type, AnyAssetCallback callback, bool sync);
     template <typename T>
     void Load(std::string_view path, AssetCallback<T> callback, bool sync) {
         ResMgr& mgr = ResMgr::Instance();

@@ -103,7 +103,7 @@ engine::Routine LoadPipelineMgr::LoadRoutine(AssetLoader* loader, AssetList list
             onLoaded(path, nullptr);
             continue;
         }
-        loader->Load(path, type, ObjectCallback([onLoaded, path](engine::AssetPtr obj) { onLoaded(path, obj); }), false);
+        loader->Load(path, type, AnyAssetCallback([onLoaded, path](engine::AssetPtr obj) { onLoaded(path, obj); }), false);
     }
 }
 
