@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -199,6 +204,58 @@ TEST_F(BoardReplayTest, RecordedReplaysGiveIdenticalTracesOnEveryRun) {
     EXPECT_GT(merges, 5);
     EXPECT_EQ(falls, merges);
     EXPECT_GT(assisted, 0);
+}
+
+// The stored replays and the traces they gave when recorded. Every machine
+// that runs the tests plays them, so a rule, a draw order or a number format
+// that differs anywhere shows here. With QX_RECORD_TRACES=1 the test records
+// them anew from RecordedReplays() (after a deliberate change of the rules).
+const char* const kStoredReplays[] = {"seed-1", "seed-27", "seed-90210", "seed-4000000000", "seed-7-loaded"};
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first line where the two texts part, for a readable failure.
+std::string FirstDifference(const std::string& actual, const std::string& expected) {
+    std::istringstream a(actual), e(expected);
+    std::string la, le;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, la));
+        const bool moreE = static_cast<bool>(std::getline(e, le));
+        if (!moreA && !moreE) return "no difference";
+        if (la != le || moreA != moreE)
+            return "line " + std::to_string(line) + ":\n  played: " + (moreA ? la : "(end)") +
+                   "\n  stored: " + (moreE ? le : "(end)");
+    }
+}
+
+TEST_F(BoardReplayTest, StoredReplaysGiveTheirStoredTraces) {
+    LoadComboTable();
+    const std::filesystem::path folder = QX_RECORDED_REPLAYS;
+    if (std::getenv("QX_RECORD_TRACES")) {
+        std::filesystem::create_directories(folder);
+        const std::vector<BoardReplay> replays = RecordedReplays();
+        ASSERT_EQ(replays.size(), std::size(kStoredReplays));
+        for (size_t i = 0; i < replays.size(); ++i) {
+            NewWorld();
+            std::ofstream(folder / (std::string(kStoredReplays[i]) + ".replay.jsonl"), std::ios::binary)
+                << TraceJson::WriteReplay(replays[i]);
+            std::ofstream(folder / (std::string(kStoredReplays[i]) + ".trace.jsonl"), std::ios::binary)
+                << Play(replays[i]);
+        }
+    }
+    for (const char* name : kStoredReplays) {
+        SCOPED_TRACE(name);
+        const ReplayReadResult read = TraceJson::ReadReplay(ReadText(folder / (std::string(name) + ".replay.jsonl")));
+        ASSERT_FALSE(read.error) << read.error->Text();
+        const std::string stored = ReadText(folder / (std::string(name) + ".trace.jsonl"));
+        ASSERT_FALSE(stored.empty()) << "no stored trace";
+        NewWorld();
+        const std::string played = Play(read.replay);
+        EXPECT_TRUE(played == stored) << FirstDifference(played, stored);
+    }
 }
 
 TEST_F(BoardReplayTest, MovesTheRunnerCannotMakeStopTheRunWithAReason) {
