@@ -36,12 +36,6 @@ constexpr uint32_t kSequenceStart = GameWorldMsg::MoveSequenceStart;
 constexpr uint32_t kFallStart = GameWorldMsg::FallStart;
 constexpr uint32_t kFallFinished = GameWorldMsg::FallFinished;
 
-bool Inside(BoardCell cell) {
-    return cell.x >= 0 && cell.x < kDimension && cell.y >= 0 && cell.y < kDimension;
-}
-uint32_t BitOf(BoardCell cell) {
-    return uint32_t{1} << (cell.x * kDimension + cell.y);
-}
 
 bool Offers(std::span<const int> numbers, int number) {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
@@ -203,11 +197,11 @@ bool BlockFallSystem::BuildAssistGroup(std::span<const int> numbers, std::vector
     Board& grid = *board();
     const int number = seed->Number;
     // Members are blocks, and a block has one cell, so a cell set counts them.
-    uint32_t members = BitOf(seed->Cell);
+    uint32_t members = CellBit(seed->Cell);
     int memberCount = 1;
     const auto addMember = [&](BoardCell cell) {
-        if ((members & BitOf(cell)) != 0) return;
-        members |= BitOf(cell);
+        if ((members & CellBit(cell)) != 0) return;
+        members |= CellBit(cell);
         ++memberCount;
     };
     // No draw when the range is empty (2 or 3 empty cells): the goal is then 3.
@@ -224,7 +218,7 @@ bool BlockFallSystem::BuildAssistGroup(std::span<const int> numbers, std::vector
             if (block && block->Number == number) {
                 addMember(c);
                 if (rules.Value() > AssistGoalGrowth) ++goal;
-            } else if (!block && Inside(c) &&
+            } else if (!block && IsOnBoard(c) &&
                        std::find(frontier.begin(), frontier.end(), c) == frontier.end()) {
                 frontier.push_back(c);
             }

@@ -44,12 +44,6 @@ constexpr uint32_t kSequenceEnd = GameWorldMsg::MoveSequenceEnd;
 constexpr uint32_t kFallStart = GameWorldMsg::FallStart;
 constexpr uint32_t kComboStep = GameWorldMsg::ComboStep;
 
-bool Inside(BoardCell cell) {
-    return cell.x >= 0 && cell.x < kDimension && cell.y >= 0 && cell.y < kDimension;
-}
-uint32_t BitOf(BoardCell cell) {
-    return uint32_t{1} << (cell.x * kDimension + cell.y);
-}
 
 void SetRewardAlmighty() {
     if (KVLocalDataCtrl* local = KVLocalDataCtrl::Instance()) local->SetIsRewardAlmighty(true);
@@ -291,7 +285,7 @@ void BlockMergeSystem::BuildMergeTree(BoardCell target, int number) {
     step_.nodes[0] = MergeTreeNode{nullptr, target};
     step_.nodeCount = 1;
     step_.leafCount = 0;
-    uint32_t visited = BitOf(target);
+    uint32_t visited = CellBit(target);
     ExpandNode(0, number, visited);
 }
 
@@ -300,10 +294,10 @@ void BlockMergeSystem::ExpandNode(int nodeIndex, int number, uint32_t& visited) 
     const BoardCell cell = step_.nodes[static_cast<std::size_t>(nodeIndex)].cell;
     for (const KVGameConst::CellOffset& d : KVGameConst::FOUR_DIRECTS) {
         const BoardCell next = cell + d;
-        if (!Inside(next) || (visited & BitOf(next)) != 0) continue;
+        if (!IsOnBoard(next) || (visited & CellBit(next)) != 0) continue;
         const Block* block = BlockAt(next);
         if (!block || (block->Number != number && block->Type != BlockType::Almighty)) continue;
-        visited |= BitOf(next);
+        visited |= CellBit(next);
         const int child = step_.nodeCount++;
         step_.nodes[static_cast<std::size_t>(child)] =
             MergeTreeNode{&step_.nodes[static_cast<std::size_t>(nodeIndex)], next};
@@ -329,8 +323,8 @@ void BlockMergeSystem::RemoveTree() {
         for (int i = 0; i < levelCount; ++i) {
             const int index = level[static_cast<std::size_t>(i)];
             const MergeTreeNode& node = step_.nodes[static_cast<std::size_t>(index)];
-            if ((done & BitOf(node.cell)) != 0) continue;
-            done |= BitOf(node.cell);
+            if ((done & CellBit(node.cell)) != 0) continue;
+            done |= CellBit(node.cell);
             if (node.parent) {
                 const int removal = step_.removalCount++;
                 step_.removals[static_cast<std::size_t>(removal)] = index;

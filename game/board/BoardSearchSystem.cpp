@@ -19,19 +19,12 @@ namespace {
 
 constexpr int kDimension = KVGameConst::BOARD_DIMENSION;
 
-bool Inside(BoardCell cell) {
-    return cell.x >= 0 && cell.x < kDimension && cell.y >= 0 && cell.y < kDimension;
-}
 
 const Block* BlockAt(const Board& board, BoardCell cell) {
-    if (!Inside(cell)) return nullptr;
+    if (!IsOnBoard(cell)) return nullptr;
     return board.Grid[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
 }
 
-// One bit per cell of the board, for the walk's "already collected" test.
-uint32_t BitOf(BoardCell cell) {
-    return uint32_t{1} << (cell.x * kDimension + cell.y);
-}
 
 bool IsMember(const Block* block, int number) {
     if (!block) return false;
@@ -69,7 +62,7 @@ void Walk(const Board& board, BoardCell start, int number, StartCell startCell,
     const auto expand = [&](BoardCell c) {
         for (const KVGameConst::CellOffset& d : KVGameConst::FOUR_DIRECTS) {
             const BoardCell next = c + d;
-            if (Inside(next) && (collected & BitOf(next)) == 0 && !isExcluded(next)) push(next);
+            if (IsOnBoard(next) && (collected & CellBit(next)) == 0 && !isExcluded(next)) push(next);
         }
     };
 
@@ -81,9 +74,9 @@ void Walk(const Board& board, BoardCell start, int number, StartCell startCell,
             continue;
         }
         const Block* block = BlockAt(board, c);  // null outside the board, so BitOf below stays in range
-        if (!block || isExcluded(c) || (collected & BitOf(c)) != 0 || !IsMember(block, number)) continue;
+        if (!block || isExcluded(c) || (collected & CellBit(c)) != 0 || !IsMember(block, number)) continue;
         result.push_back(c);
-        collected |= BitOf(c);
+        collected |= CellBit(c);
         expand(c);
     }
 }

@@ -71,14 +71,6 @@ EffectState& Ensure() {
     return s;
 }
 
-// Takes the engine object out of its wrapper and destroys both.
-void DisposeWrapper(const engine::Ref<engine::GuiObject>& wrapper) {
-    auto* graph = dynamic_cast<engine::GuiGraph*>(wrapper.get());
-    if (!graph) return;
-    if (engine::SceneObject* object = UIPositionHelper::UnwrapEngineObject(graph))
-        object->host().Destroy(object);
-}
-
 }  // namespace
 
 EffectSystem::EffectSystem() {
@@ -131,8 +123,9 @@ void EffectSystem::FlyEliminateStar(const engine::Vec3& position) {
 
     wrapper->TweenMove(target, StarFlyDuration).SetEase(engine::Ease::Linear);
     auto* timer = star->AddComponent<ZendricCore::SimpleTimer>();
-    timer->AddTimer(StarLifetime,
-                    ZendricCore::Action<>([wrapperRef = wrapper->ref()] { DisposeWrapper(wrapperRef); }));
+    timer->AddTimer(StarLifetime, ZendricCore::Action<>([wrapperRef = wrapper->ref()] {
+                        UIPositionHelper::DestroyWrapped(wrapperRef);
+                    }));
 }
 
 ZendricCore::ObjectPoolGroup* EffectSystem::effectPool() {

@@ -47,14 +47,6 @@ float Distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// Takes the engine object out of its wrapper and destroys both.
-void DisposeWrapper(const engine::Ref<engine::GuiObject>& wrapper) {
-    auto* graph = dynamic_cast<engine::GuiGraph*>(wrapper.get());
-    if (!graph) return;
-    if (engine::SceneObject* object = UIPositionHelper::UnwrapEngineObject(graph))
-        object->host().Destroy(object);
-}
-
 }  // namespace
 
 GoldFlySystem::GoldFlySystem(GamePlayWorld& world)
@@ -167,7 +159,7 @@ void GoldFlySystem::FlyCoin(const engine::Vec3& position, int /*value*/) {
         .SetEase(engine::Ease::Linear)
         .SetTarget(wrapper, wrapper->life())
         .OnComplete([wrapperRef] {
-            DisposeWrapper(wrapperRef);
+            UIPositionHelper::DestroyWrapped(wrapperRef);
             if (auto* audio = ZendricCore::AudioMgr::Instance())
                 audio->PlayDynamicEffect(CoinSound, 0, false);
         });
@@ -192,7 +184,7 @@ void GoldFlySystem::FlyCash(float /*amount*/, const engine::Vec3& position) {
     const engine::Vec2 to = wrapper->xy() - engine::Vec2{0, CashRise};
     wrapper->TweenMove(to, CashFlyDuration)
         .SetEase(engine::Ease::OutQuart)
-        .OnComplete([wrapperRef = wrapper->ref()] { DisposeWrapper(wrapperRef); });
+        .OnComplete([wrapperRef = wrapper->ref()] { UIPositionHelper::DestroyWrapped(wrapperRef); });
 }
 
 }  // namespace ProjectApp

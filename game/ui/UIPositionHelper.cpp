@@ -107,4 +107,10 @@ engine::SceneObject* UnwrapEngineObject(engine::GuiGraph* graph) {
     return object;
 }
 
+void DestroyWrapped(const engine::Ref<engine::GuiObject>& wrapper) {
+    auto* graph = dynamic_cast<engine::GuiGraph*>(wrapper.get());
+    if (!graph) return;
+    if (engine::SceneObject* object = UnwrapEngineObject(graph)) object->host().Destroy(object);
+}
+
 }  // namespace ProjectApp::UIPositionHelper

@@ -70,5 +70,8 @@ engine::GuiGraph* WrapEngineObject(engine::SceneObject* object, ZendricCore::UIL
 // Takes the engine object out of the graph (null when it shows none; the
 // object keeps the scale the wrapper gave it) and disposes the graph either way.
 engine::SceneObject* UnwrapEngineObject(engine::GuiGraph* graph);
+// Ends a wrapped flight: destroys the engine object the wrapper shows and
+// disposes the wrapper. Nothing for a wrapper already gone or of another kind.
+void DestroyWrapped(const engine::Ref<engine::GuiObject>& wrapper);
 
 }  // namespace ProjectApp::UIPositionHelper
