@@ -4,11 +4,15 @@
 #include "engine/io/AssetTypes.h"
 #include "engine/io/Resources.h"
 #include "engine/media/AnimatorController.h"
+#include "engine/media/Canvas.h"
+#include "engine/media/CanvasGroup.h"
 #include "engine/media/Font.h"
 #include "engine/media/Material.h"
+#include "engine/media/RendererLook.h"
 #include "engine/media/Shader.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/media/Text.h"
 #include "engine/media/Texture.h"
 #include "engine/media/VideoClip.h"
 
@@ -25,7 +29,8 @@ Shader::~Shader() = default;
 namespace {
 
 std::shared_ptr<const Sprite> SpriteOfFields(const FieldReader& fields, const std::string& fallbackName) {
-    return std::make_shared<const Sprite>(fields.GetString("sprite", fallbackName), fields.GetString("texture"));
+    return std::make_shared<const Sprite>(fields.GetString("sprite", fallbackName),
+                                          fields.GetString("texture"));
 }
 
 int& Warmups() {
@@ -55,9 +60,25 @@ bool RegisterMediaTypes() {
     AssetTypes::Register(Sprite::TypeName, [](std::string name, const FieldReader& f) -> AssetPtr {
         return std::make_shared<const Sprite>(std::move(name), f.GetString("texture"));
     });
-    ComponentRegistry::Register<SpriteRenderer>(SpriteRenderer::TypeName, [](SpriteRenderer& r, const FieldReader& f) {
-        if (f.Has("sprite")) r.sprite = SpriteOfFields(f, {});
+    ComponentRegistry::Register<SpriteRenderer>(SpriteRenderer::TypeName,
+                                                [](SpriteRenderer& r, const FieldReader& f) {
+                                                    if (f.Has("sprite")) r.sprite = SpriteOfFields(f, {});
+                                                });
+    ComponentRegistry::Register<Text>(Text::TypeName, [](Text& t, const FieldReader& f) {
+        t.text = f.GetString("text");
+        t.rich = f.GetBool("rich");
     });
+    ComponentRegistry::Register<CanvasGroup>(CanvasGroup::TypeName, [](CanvasGroup& g, const FieldReader& f) {
+        g.alpha = f.GetFloat("alpha", 1);
+        g.interactable = f.GetBool("interactable", true);
+        g.blocksRaycasts = f.GetBool("blocksRaycasts", true);
+    });
+    ComponentRegistry::Register<Canvas>(Canvas::TypeName);
+    ComponentRegistry::Register<RendererLook>(RendererLook::TypeName,
+                                              [](RendererLook& look, const FieldReader& f) {
+                                                  look.sortingOrder = f.GetInt("sortingOrder", 0);
+                                                  look.alpha = f.GetFloat("alpha", 1);
+                                              });
     return true;
 }
 
@@ -77,6 +98,8 @@ void Shader::WarmupAllShaders() {
     }
 }
 
-int Shader::warmupCount() { return Warmups(); }
+int Shader::warmupCount() {
+    return Warmups();
+}
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/media/Canvas.h"
+#include "engine/media/RendererLook.h"
+#include "engine/media/Text.h"
 #include "engine/scene/Host.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -11,12 +14,9 @@
 #include "game/board/BlockNumberChangedData.h"
 #include "game/board/Board.h"
 #include "game/board/BoardRandom.h"
-#include "game/board/HudCanvas.h"
-#include "game/board/HudText.h"
 #include "game/board/InfoGizmoUtil.h"
 #include "game/board/KVGameConst.h"
 #include "game/board/KvCanvas.h"
-#include "game/board/RendererLook.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/GameWorldMsg.h"
@@ -54,7 +54,8 @@ constexpr int kFrontSortingOrder = 10;
 constexpr int kGoldUnderPaypleOrder = -10;
 
 void PlayEffectSound(const char* name) {
-    if (ZendricCore::AudioMgr* audio = ZendricCore::AudioMgr::Instance()) audio->PlayDynamicEffect(name, 0, false);
+    if (ZendricCore::AudioMgr* audio = ZendricCore::AudioMgr::Instance())
+        audio->PlayDynamicEffect(name, 0, false);
 }
 
 // The first object of that name below `object`, depth first.
@@ -82,22 +83,25 @@ engine::Ref<engine::SceneObject> ObjectRef(engine::SceneObject* object) {
     return object ? object->ref() : engine::Ref<engine::SceneObject>{};
 }
 
-engine::Ref<RendererLook> LookOf(engine::SceneObject* object) {
-    return object ? RefOf(object->GetOrAddComponent<RendererLook>()) : engine::Ref<RendererLook>{};
+engine::Ref<engine::RendererLook> LookOf(engine::SceneObject* object) {
+    return object ? RefOf(object->GetOrAddComponent<engine::RendererLook>())
+                  : engine::Ref<engine::RendererLook>{};
 }
 
-engine::SceneObject* OwnerOf(const engine::Component* component) { return component ? component->owner() : nullptr; }
+engine::SceneObject* OwnerOf(const engine::Component* component) {
+    return component ? component->owner() : nullptr;
+}
 
 }  // namespace
 
 void Block::BindView(engine::SceneObject* view) {
     View = ObjectRef(view);
     if (!view) return;
-    HudCanvas* canvasComponent = view->GetComponentInChildren<HudCanvas>(true);
+    engine::Canvas* canvasComponent = view->GetComponentInChildren<engine::Canvas>(true);
     canvas = RefOf(canvasComponent);
     engine::SceneObject* canvasObject = OwnerOf(canvasComponent);
-    numberText = ComponentBelow<HudText>(canvasObject, "dan");
-    scoreText = ComponentBelow<HudText>(canvasObject, "ScoreText");
+    numberText = ComponentBelow<engine::Text>(canvasObject, "dan");
+    scoreText = ComponentBelow<engine::Text>(canvasObject, "ScoreText");
     numberSprite = ComponentBelow<engine::SpriteRenderer>(view, "Bg");
     flipSprite = ComponentBelow<engine::SpriteRenderer>(view, "Bg1");
     engine::SceneObject* attach = FindBelow(view, "Attach");
@@ -112,7 +116,8 @@ void Block::BindView(engine::SceneObject* view) {
     goldMarkLook = LookOf(goldMark.get());
 
     if (canvasComponent && CameraMgr::HasInstance()) {
-        if (engine::Camera* camera = CameraMgr::Instance().mainCamera()) canvasComponent->worldCamera = RefOf(camera);
+        if (engine::Camera* camera = CameraMgr::Instance().mainCamera())
+            canvasComponent->worldCamera = RefOf(camera);
     }
 
     ZendricCore::ClickListener* listener = ZendricCore::ClickListener::GetForm2D(view);
@@ -128,7 +133,9 @@ void Block::BindView(engine::SceneObject* view) {
     listener->onLongPressUp += [](engine::PointerEventData&) {};
 }
 
-int Block::SpriteIndexOf(int n) { return std::max(0, (n - 1) % kSpriteCycle); }
+int Block::SpriteIndexOf(int n) {
+    return std::max(0, (n - 1) % kSpriteCycle);
+}
 
 engine::Color Block::ColorOf(int n) {
     return KVGameConst::BLOCK_COLORS()[static_cast<size_t>(std::max(0, (n - 1) % kColourCycle))];
@@ -139,14 +146,15 @@ void Block::SetNumber(int n) {
     const KvCanvas* sprites = KvCanvas::Instance();
     const bool haveSprites = sprites && !sprites->numberSprites.empty();
     if (Type == BlockType::Almighty) {
-        if (HudText* text = numberText.get()) text->text.clear();
+        if (engine::Text* text = numberText.get()) text->text.clear();
         if (engine::SpriteRenderer* face = numberSprite.get(); face && haveSprites)
             face->sprite = sprites->numberSprites.back();
         return;
     }
-    if (HudText* text = numberText.get()) text->text = std::to_string(Number);
+    if (engine::Text* text = numberText.get()) text->text = std::to_string(Number);
     const auto index = static_cast<size_t>(SpriteIndexOf(n));
-    if (engine::SpriteRenderer* face = numberSprite.get(); face && haveSprites && index < sprites->numberSprites.size())
+    if (engine::SpriteRenderer* face = numberSprite.get();
+        face && haveSprites && index < sprites->numberSprites.size())
         face->sprite = sprites->numberSprites[index];
 }
 
@@ -165,13 +173,15 @@ void Block::SetCell(int x, int y) {
 
 void Block::SetType(BlockType type) {
     Type = type;
-    if (engine::SceneObject* canvasObject = OwnerOf(canvas.get())) canvasObject->SetActive(type != BlockType::Almighty);
+    if (engine::SceneObject* canvasObject = OwnerOf(canvas.get()))
+        canvasObject->SetActive(type != BlockType::Almighty);
     engine::SceneObject* gold = goldMark.get();
     if (!gold) return;
     gold->SetActive(type == BlockType::Gold);
     if (AppCommonVOStatic::EachFlyOpenPayple == 1) {
         ZendricCore::RendererUtil::SetSortingOrder(gold, kGoldUnderPaypleOrder);
-        for (RendererLook* look : gold->GetComponentsInChildren<RendererLook>(true)) look->sortingOrder = kGoldUnderPaypleOrder;
+        for (engine::RendererLook* look : gold->GetComponentsInChildren<engine::RendererLook>(true))
+            look->sortingOrder = kGoldUnderPaypleOrder;
     }
 }
 
@@ -197,8 +207,9 @@ void Block::ChangeNumber(int delta, bool useHealth) {
     }
     SetNumber(Number + delta);
     PlayAddPulse();
-    ZendricCore::GameDispatcher::Instance().Dispatch(GameWorldMsg::BlockNumberChanged,
-                                                     ZendricCore::Payload(BlockNumberChangedData{Cell, delta, useHealth}));
+    ZendricCore::GameDispatcher::Instance().Dispatch(
+        GameWorldMsg::BlockNumberChanged,
+        ZendricCore::Payload(BlockNumberChangedData{Cell, delta, useHealth}));
 }
 
 void Block::ShakeRefused() {
@@ -211,7 +222,8 @@ void Block::ShakeRefused() {
     const float dx = looks.Value();
     const float dy = looks.Value();
     const float length = std::sqrt(dx * dx + dy * dy);
-    const engine::Vec3 direction = length > 0 ? engine::Vec3{dx / length, dy / length, 0} : engine::Vec3{1, 0, 0};
+    const engine::Vec3 direction =
+        length > 0 ? engine::Vec3{dx / length, dy / length, 0} : engine::Vec3{1, 0, 0};
     const engine::Vec3 home = view->localPosition();
     engine::Ref<engine::SceneObject> ref = view->ref();
     // Back and forth along the direction, kShakeVibrato swings a second, fading out.
@@ -262,10 +274,10 @@ void Block::NotifyMergeRoot() {
 void Block::MakeGold() {
     if (Type != BlockType::Normal) return;
     SetType(BlockType::Gold);
-    RendererLook* look = goldMarkLook.get();
+    engine::RendererLook* look = goldMarkLook.get();
     if (!look) return;
     const float target = look->alpha;
-    engine::Ref<RendererLook> ref = goldMarkLook;
+    engine::Ref<engine::RendererLook> ref = goldMarkLook;
     engine::Tweens::Instance()
         .To(1.0f, target, kGoldFadeSeconds,
             [ref](float alpha) {
@@ -325,11 +337,13 @@ void Block::StopHintPulse(Block* target) {
     view->SetLocalScale(engine::Vec3::One());
 }
 
-void Block::BringToFront() { SetSortingOrder(kFrontSortingOrder); }
+void Block::BringToFront() {
+    SetSortingOrder(kFrontSortingOrder);
+}
 
 void Block::SetSortingOrder(int order) {
-    if (RendererLook* look = numberSpriteLook.get()) look->sortingOrder = order;
-    if (RendererLook* look = canvasLook.get()) look->sortingOrder = order;
+    if (engine::RendererLook* look = numberSpriteLook.get()) look->sortingOrder = order;
+    if (engine::RendererLook* look = canvasLook.get()) look->sortingOrder = order;
 }
 
 void Block::FlipAndShowScore() {
@@ -345,12 +359,12 @@ void Block::FlipAndShowScore() {
                 })
             .SetTarget(face, ref.life());
     }
-    HudText* score = scoreText.get();
+    engine::Text* score = scoreText.get();
     engine::SceneObject* scoreObject = OwnerOf(score);
     if (!scoreObject) return;
     score->text = std::to_string(Number * 10);
     scoreObject->SetActive(true);
-    engine::Ref<RendererLook> look = scoreTextLook;
+    engine::Ref<engine::RendererLook> look = scoreTextLook;
     if (look) look->alpha = 1;
     engine::Ref<engine::SceneObject> ref = scoreObject->ref();
     engine::Vec3 risen = scoreObject->localPosition();
@@ -382,7 +396,9 @@ void Block::StopSelectPulse() {
     if (engine::SceneObject* view = View.get()) view->SetLocalScale(engine::Vec3::One());
 }
 
-bool Block::PropArmed() const { return board && board->isPropArmed && board->isPropArmed(); }
+bool Block::PropArmed() const {
+    return board && board->isPropArmed && board->isPropArmed();
+}
 
 void Block::OnClick() {
     if (board) board->OnBlockClicked(this);

@@ -22,8 +22,11 @@
 #include <memory>
 
 #include "engine/anim/Tween.h"
+#include "engine/media/Canvas.h"
 #include "engine/media/Render.h"
+#include "engine/media/RendererLook.h"
 #include "engine/media/SpriteRenderer.h"
+#include "engine/media/Text.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ecs/BaseEntity.h"
@@ -35,9 +38,6 @@
 namespace ProjectApp {
 
 class Board;
-class HudCanvas;
-class HudText;
-class RendererLook;
 
 class Block : public ZendricCore::BaseEntity, public std::enable_shared_from_this<Block> {
 public:
@@ -56,13 +56,13 @@ public:
     BoardCell Cell;
     BlockType Type = BlockType::Normal;
 
-    engine::Ref<HudText> numberText;                   // "dan"
-    engine::Ref<HudText> scoreText;                    // "ScoreText"
-    engine::Ref<HudCanvas> canvas;                     // world-space canvas holding both texts
+    engine::Ref<engine::Text> numberText;              // "dan"
+    engine::Ref<engine::Text> scoreText;               // "ScoreText"
+    engine::Ref<engine::Canvas> canvas;                // world-space canvas holding both texts
     engine::Ref<engine::SpriteRenderer> numberSprite;  // "Bg": the face, by number
     engine::Ref<engine::SpriteRenderer> flipSprite;    // "Bg1"
     // Sorting order and alpha of the parts that have them.
-    engine::Ref<RendererLook> numberSpriteLook, canvasLook, scoreTextLook, goldMarkLook;
+    engine::Ref<engine::RendererLook> numberSpriteLook, canvasLook, scoreTextLook, goldMarkLook;
     engine::Ref<engine::SceneObject> attachment;       // "Attach"
     engine::Ref<engine::SceneObject> goldMark;         // "Attach/Gold"
     engine::Ref<engine::SceneObject> chestMark;        // "Attach/Chest"

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/media/Canvas.h"
+#include "engine/media/RendererLook.h"
+#include "engine/media/Text.h"
 #include "engine/scene/Host.h"
 #include "framework/core/LogUtil.h"
 #include "game/board/Block.h"
@@ -11,11 +14,8 @@
 #include "game/board/BoardTemplates.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/board/GoldFlySystem.h"
-#include "game/board/HudCanvas.h"
-#include "game/board/HudText.h"
 #include "game/board/KVGameConst.h"
 #include "game/board/ListRandomUtil.h"
-#include "game/board/RendererLook.h"
 
 namespace ProjectApp {
 
@@ -40,9 +40,6 @@ CreateBlockSystem::CreateBlockSystem(GamePlayWorld& world)
                 [this](Block& block) { OnBlockTaken(block); },
                 [this](Block& block) { OnBlockReleased(block); }),
       world_(world) {
-    HudCanvas::RegisterType();
-    HudText::RegisterType();
-    RendererLook::RegisterType();
     if (engine::SceneObject* owner = world.owner())
         poolHolder = owner->host().CreateObject("[Block]", KVGameConst::POOL_ROOT.get())->ref();
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/media/Canvas.h"
+#include "engine/media/CanvasGroup.h"
+#include "engine/media/Text.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/LogUtil.h"
 #include "game/board/BoardTemplates.h"
 #include "game/board/GamePlayWorld.h"
-#include "game/board/HudCanvas.h"
-#include "game/board/HudCanvasGroup.h"
-#include "game/board/HudText.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/ui/CameraMgr.h"
 
@@ -31,20 +31,16 @@ engine::SceneObject* FindPart(engine::SceneObject* root, const char* path) {
     return part;
 }
 
-engine::Ref<HudText> FindText(engine::SceneObject* root, const char* path) {
+engine::Ref<engine::Text> FindText(engine::SceneObject* root, const char* path) {
     engine::SceneObject* part = FindPart(root, path);
-    HudText* text = part ? part->GetComponent<HudText>() : nullptr;
+    engine::Text* text = part ? part->GetComponent<engine::Text>() : nullptr;
     if (part && !text) ZendricCore::LogUtil::LogErrorFormat("[{0}]HUD part has no text: {1}", kTag, path);
-    return text ? text->refAs<HudText>() : engine::Ref<HudText>{};
+    return text ? text->refAs<engine::Text>() : engine::Ref<engine::Text>{};
 }
 
 }  // namespace
 
 GameUiSystem::GameUiSystem(GamePlayWorld& world) : BaseECSSystem(&world) {
-    HudText::RegisterType();
-    HudCanvasGroup::RegisterType();
-    HudCanvas::RegisterType();
-
     // The world sits on the game-play root; its object stands in while the root is not recorded.
     engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
     if (!root) root = world.owner();
@@ -57,12 +53,12 @@ GameUiSystem::GameUiSystem(GamePlayWorld& world) : BaseECSSystem(&world) {
     if (engine::SceneObject* bar = FindPart(hud, HealthBarPath)) healthBar = bar->ref();
 
     // The canvas starts hidden and lets touches through to the board until the game shows it.
-    if (auto* group = hud->GetComponent<HudCanvasGroup>()) {
+    if (auto* group = hud->GetComponent<engine::CanvasGroup>()) {
         group->alpha = 0;
         group->interactable = false;
         group->blocksRaycasts = false;
     }
-    if (auto* canvas = hud->GetComponent<HudCanvas>()) {
+    if (auto* canvas = hud->GetComponent<engine::Canvas>()) {
         if (CameraMgr::HasInstance()) {
             if (engine::Camera* camera = CameraMgr::Instance().mainCamera()) {
                 canvas->worldCamera = camera->refAs<engine::Camera>();
@@ -95,8 +91,8 @@ void GameUiSystem::SetScore(int score) {
     score = std::max(0, score);
     data->SetExp(score);
     if (data->Max_score() < score) data->SetMax_score(score);
-    if (HudText* text = scoreText.get()) text->text = std::to_string(score);
-    if (HudText* text = highestText.get()) text->text = std::to_string(data->HighestNumber());
+    if (engine::Text* text = scoreText.get()) text->text = std::to_string(score);
+    if (engine::Text* text = highestText.get()) text->text = std::to_string(data->HighestNumber());
 }
 
 void GameUiSystem::ResetHealth() {

@@ -13,6 +13,7 @@
 // data every read gives 0 and every write is logged and dropped. The canvas
 // belongs to "[GamePlay]"; the system holds it weakly. Main thread only.
 
+#include "engine/media/Text.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ecs/BaseECSSystem.h"
@@ -20,7 +21,6 @@
 namespace ProjectApp {
 
 class GamePlayWorld;
-class HudText;
 
 class GameUiSystem : public ZendricCore::BaseECSSystem {
 public:
@@ -44,8 +44,8 @@ public:
     void RedrawHealthBar();
 
     engine::Ref<engine::SceneObject> hudObject;
-    engine::Ref<HudText> scoreText;
-    engine::Ref<HudText> highestText;
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> highestText;
     engine::Ref<engine::SceneObject> scoreTitleImage;
     engine::Ref<engine::SceneObject> healthBar;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/gui/GuiWidgets.h"
+#include "engine/media/CanvasGroup.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -15,7 +16,6 @@
 #include "game/board/BoardTemplates.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/board/GameUiSystem.h"
-#include "game/board/HudCanvasGroup.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
@@ -51,7 +51,6 @@ float Distance(engine::Vec2 a, engine::Vec2 b) {
 
 GoldFlySystem::GoldFlySystem(GamePlayWorld& world)
     : BaseECSSystem(&world), gameWorld_(world.refAs<GamePlayWorld>()) {
-    HudCanvasGroup::RegisterType();
     auto& game = ZendricCore::GameDispatcher::Instance();
     game.AddListener(kBlockMerged, {this, &GoldFlySystem::OnBlockMergedMsg});
     game.AddListener(kSequenceEnd, {this, &GoldFlySystem::OnSequenceEndMsg});
@@ -172,11 +171,11 @@ void GoldFlySystem::FlyCash(float /*amount*/, const engine::Vec3& position) {
     if (!cash) return;
     cash->SetPosition(position);
     engine::GuiGraph* wrapper = UIPositionHelper::WrapEngineObject(cash, ZendricCore::UILayer::Animation);
-    if (auto* group = cash->GetComponent<HudCanvasGroup>()) {
+    if (auto* group = cash->GetComponent<engine::CanvasGroup>()) {
         engine::Tweens::Instance()
             .To(group->alpha, 0.0f, CashFlyDuration,
-                [ref = group->refAs<HudCanvasGroup>()](float a) {
-                    if (HudCanvasGroup* g = ref.get()) g->alpha = a;
+                [ref = group->refAs<engine::CanvasGroup>()](float a) {
+                    if (engine::CanvasGroup* g = ref.get()) g->alpha = a;
                 })
             .SetTarget(group, group->ref().life());
     }

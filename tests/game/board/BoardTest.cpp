@@ -12,10 +12,10 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "game/board/BlockNumberChangedData.h"
 #include "game/board/BlockSliderChangedData.h"
-#include "game/board/HudCanvas.h"
-#include "game/board/HudText.h"
+#include "engine/media/Canvas.h"
+#include "engine/media/Text.h"
 #include "game/board/KvCanvas.h"
-#include "game/board/RendererLook.h"
+#include "engine/media/RendererLook.h"
 #include "game/defs/GameWorldMsg.h"
 
 namespace {

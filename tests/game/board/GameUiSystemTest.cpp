@@ -2,9 +2,9 @@
 
 #include "BoardFixture.h"
 #include "game/board/GameUiSystem.h"
-#include "game/board/HudCanvas.h"
-#include "game/board/HudCanvasGroup.h"
-#include "game/board/HudText.h"
+#include "engine/media/Canvas.h"
+#include "engine/media/CanvasGroup.h"
+#include "engine/media/Text.h"
 #include "game/ui/CameraMgr.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(GameUiSystemTest, TheCanvasIsBuiltHiddenUnderTheGamePlayRootWithItsFourPa
     ASSERT_NE(ui().scoreTitleImage.get(), nullptr);
     ASSERT_NE(ui().healthBar.get(), nullptr);
     EXPECT_EQ(ui().healthBar->childCount(), 5);
-    auto* group = ui().hudObject->GetComponent<ProjectApp::HudCanvasGroup>();
+    auto* group = ui().hudObject->GetComponent<engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(group->interactable);
@@ -87,7 +87,7 @@ TEST_F(GameUiSystemTest, TheScoreIsNeverNegativeRaisesTheBestScoreAndRewritesBot
 TEST_F(GameUiSystemTest, TheCanvasGetsTheBoardCameraOfTheCameraManager) {
     ProjectApp::CameraMgr::Instance().Init();
     const GameUiSystem withCamera(*world);
-    auto* canvas = withCamera.hudObject->GetComponent<ProjectApp::HudCanvas>();
+    auto* canvas = withCamera.hudObject->GetComponent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->worldCamera.get(), ProjectApp::CameraMgr::Instance().mainCamera());
     EXPECT_NE(canvas->worldCamera.get(), nullptr);

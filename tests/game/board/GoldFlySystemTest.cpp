@@ -9,7 +9,7 @@
 #include "game/board/BlockFallSystem.h"
 #include "game/board/BoardRandom.h"
 #include "game/board/GoldFlySystem.h"
-#include "game/board/HudCanvasGroup.h"
+#include "engine/media/CanvasGroup.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/GameWorldMsg.h"
@@ -155,7 +155,7 @@ TEST_F(GoldFlySystemTest, ACashFlightFadesOutOverOneAndAHalfSecondsAndIsThenGone
     world->goldFlySys->FlyCash(2.5f, {0, 0, 0});
     engine::SceneObject* cash = host->Find("paypleReward");
     ASSERT_NE(cash, nullptr);
-    auto* group = cash->GetComponent<ProjectApp::HudCanvasGroup>();
+    auto* group = cash->GetComponent<engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     RunSeconds(0.75f);
     EXPECT_GT(group->alpha, 0.0f);

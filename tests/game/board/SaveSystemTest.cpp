@@ -6,7 +6,7 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "game/board/BlockFallSystem.h"
 #include "game/board/GameUiSystem.h"
-#include "game/board/HudText.h"
+#include "engine/media/Text.h"
 #include "game/board/SaveSystem.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/player/BlockInfo.h"
