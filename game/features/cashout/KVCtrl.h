@@ -1,0 +1,171 @@
+#pragma once
+// The cash-out controller. At game start (CtrlMsg SceneShownAfter) it runs
+// the daily check and stamps the start, seeds the local lists of character
+// redeems, main cards and seasonal tasks, starts its one-second loop and
+// enters the board. It makes the board's root "[GamePlay]" with its
+// GamePlayWorld when a game is first entered, shows it on every later entry
+// and hides it when a game is left; the root is never destroyed here.
+//
+// The main-card queue: one MainCardData per PpCard row, kept on the device
+// only (local key "mainRedeemDataList") and saved after every change. A
+// started card either runs a task (reach a block number or a main cash
+// balance within `taskByDay` days; missed, the card expires) or waits in the
+// queue, whose rank steps once per minute by draws from its row. Every window
+// is measured on the server clock, so cards keep running while the
+// application is closed. State changes post UICtrlMsg RefreshMainCardList and
+// CtrlMsg MainRedeemListChanged; rank steps post the first only.
+//
+// The interstitial-due flag is raised by the loop's counter (when the ad
+// choice is not 1) and by GpCardCtrl's decline bookkeeping; nothing lowers it
+// during a run.
+//
+// It also serves the screens: the character redeem records' wait and
+// completion, the seasonal task pick and collection amount, and the duration
+// text.
+//
+// Every draw takes its numbers from the controller's own random source;
+// random() hands it out so that a test can seed it. Without the local save
+// data or the tables the operations log and do nothing. Instance() is the
+// controller between its module Init and Dispose. Main thread only.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/runtime/Random.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/Payload.h"
+#include "framework/module/ModuleBases.h"
+#include "framework/time/Timer.h"
+#include "game/data/ItemGetDataVOModel.h"
+#include "game/data/PpCardVOModel.h"
+#include "game/data/player/CharacterData.h"
+#include "game/data/player/ChristmasTaskDate.h"
+#include "game/data/player/MainCardData.h"
+
+namespace ProjectApp {
+
+class KVLocalDataCtrl;
+
+class KVCtrl : public ZendricCore::BaseCtrl {
+public:
+    static constexpr const char* tag = "[KVCtrl]";
+    // Rank-step window of a queued card, in seconds.
+    static constexpr int32_t kQueueWindowSeconds = 60;
+    // Card states (MainCardData::redeemState).
+    static constexpr int32_t kStateIdle = 0;
+    static constexpr int32_t kStateTask = 1;
+    static constexpr int32_t kStateQueued = 2;
+    static constexpr int32_t kStateExpired = 3;
+    // Character redeem states (CharacterData::finishState).
+    static constexpr int32_t kCharacterCollecting = 0;
+    static constexpr int32_t kCharacterWaiting = 1;
+    static constexpr int32_t kCharacterComplete = 2;
+    // Seasonal item types: the money item, and the lucky puzzle given when no task can be drawn for.
+    static constexpr int kMoneyItemType = 9;
+    static constexpr int kLuckyPuzzleType = 10;
+    // The shortest absence whose whole minutes are caught up in one queue pass.
+    static constexpr int64_t kOfflineCatchUpSeconds = 120;
+
+    KVCtrl();
+    ~KVCtrl() override;
+
+    static KVCtrl* Instance() { return instance_; }
+
+    // ---- game flow ----
+    void OnGameStart();
+    void OnEnterGame();
+    void OnLeaveGame();
+    void OnAppQuit();
+    // A catch-up pass of the queue for an absence of that many seconds.
+    void OnOfflineSeconds(int64_t seconds);
+    // One second of the loop: a queue pass, then the interstitial counter.
+    void OnLoopTimer();
+    void TickInterstitialCounter();
+    // The board's root while it exists.
+    engine::SceneObject* gamePlayRoot() const { return gamePlayRoot_.get(); }
+
+    // ---- seeding ----
+    void SeedCharacterRedeems();
+    void SeedChristmasTasks();
+
+    // ---- the main-card queue ----
+    void SeedMainCards();
+    void TickMainCards(int multiplier);
+    void AdvanceMainCard(MainCardData& card, const PpCardVO& row, int64_t secondsLeft, int multiplier);
+    void CheckLevelTask(MainCardData& card, const PpCardVO& row, int64_t secondsLeft);
+    void SetMainCardState(MainCardData& card, int32_t state);
+    void StepMainCardRank(MainCardData& card, const PpCardVO& row, int multiplier);
+    // The start of an idle card by the e-mail entry screen: into the queue when
+    // it has no task, else into its task; false (nothing changed) unless idle.
+    bool StartMainCard(MainCardData& card);
+    // The first idle main-cash card, in list order; the search stops at the first card without a row.
+    const MainCardData* GetFirstIdleMainCard() const;
+    PpCardVOModel::VOPtr GetPpCardVO(int index) const;
+
+    // ---- character redeems ----
+    // One pass over the character redeem records: waiting records count
+    // `seconds` (1 when 0) toward their row's wait and finish it once it is
+    // served; collecting records with enough claims complete. Records whose
+    // row is missing are skipped.
+    void TickCharacterRedeems(int64_t seconds);
+    // Ends the wait of a waiting record that has served `waitSeconds`; true when it did.
+    bool FinishCharacterWait(CharacterData& record, int64_t waitSeconds);
+
+    // ---- seasonal tasks ----
+    // The ItemGetData band of the amount still to collect (see ItemGetDataVOModel::FindBand).
+    ItemGetDataVOModel::VOPtr GetItemGetDataVO(float remaining) const;
+    // The first seasonal task of that item type; null, after an error line, when none.
+    ChristmasTaskDate* GetChristmasTask(int type);
+    ChristmasTaskDate* PickChristmasTask();
+    // A uniform pick among the item types still far enough from their maximum
+    // (the money item 9 always stays in); 10, the lucky puzzle, when none is.
+    int PickChristmasTaskType();
+    // One collection for the task from its band row, to 2 decimals; 0 without a band row.
+    float RollItemAmount(const ChristmasTaskDate& task);
+
+    // ---- texts ----
+    // "{days}d{hh}h{mm}m{ss}s", e.g. 1d01h01m01s; a negative span counts as 0.
+    static std::string FormatDuration(int64_t seconds);
+
+    // ---- interstitial pacing ----
+    bool IsInterstitialDue() const { return interstitialDue_; }
+    void SetInterstitialDue(bool due) { interstitialDue_ = due; }
+    int32_t interstitialCounter() const { return interstitialCounter_; }
+    void SetInterstitialCounter(int32_t seconds) { interstitialCounter_ = seconds; }
+
+    engine::Random& random() { return random_; }
+
+protected:
+    void OnInit() override;
+    void OnDispose() override;
+    void AddListener() override;
+    void RemoveListener() override;
+
+private:
+    void OnGameStartMessage(const ZendricCore::Payload& payload);
+    void OnEnterGameMessage(const ZendricCore::Payload& payload);
+    void OnLeaveGameMessage(const ZendricCore::Payload& payload);
+    void OnOfflineMessage(const ZendricCore::Payload& payload);
+    void OnAppQuitMessage(const ZendricCore::Payload& payload);
+    void CheckNewDay(KVLocalDataCtrl& local);
+    void StartLoopTimer();
+    void StopLoopTimer();
+    // The local save data; null, after an error line naming the operation, when it does not run.
+    static KVLocalDataCtrl* LocalData(const char* operation);
+
+    static inline KVCtrl* instance_ = nullptr;
+    engine::Random random_;
+    int32_t interstitialCounter_ = 0;
+    bool interstitialDue_ = false;
+    engine::Ref<engine::SceneObject> gamePlayRoot_;
+    ZendricCore::TimerTaskPtr loopTimer_;
+    ZendricCore::Action<const ZendricCore::Payload&> gameStartListener_;
+    ZendricCore::Action<const ZendricCore::Payload&> enterGameListener_;
+    ZendricCore::Action<const ZendricCore::Payload&> leaveGameListener_;
+    ZendricCore::Action<const ZendricCore::Payload&> offlineListener_;
+    ZendricCore::Action<const ZendricCore::Payload&> appQuitListener_;
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,244 @@
+// The four-card reward screen: the deal by the reward level's card kinds, the
+// intro's timings, every opened card flying the very reward it showed in the
+// deal, failed videos changing nothing, and the finale's fifth reward.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "PopupFixture.h"
+#include "game/ui/rewards/PassLevelRewardUI.h"
+#include "game/ui/rewards/PassLevelRewardUICtrl.h"
+#include "game/ui/rewards/RewardTrasitionUICtrl.h"
+
+namespace {
+
+using namespace ProjectApp;
+using popuptest::Credit;
+
+class PassLevelRewardTest : public popuptest::PopupCtrlTest<PassLevelRewardUICtrl> {
+protected:
+    PassLevelRewardTest() {
+        RewardPopupServices::MainRewardLevelCardTypes = [this] { return cardTypes; };
+        // Each draw takes the next amount, so that every card gets its own.
+        RewardPopupServices::RollReward = [this](GameRewardType) {
+            const float amount = draws.empty() ? 0.0f : draws.front();
+            if (!draws.empty()) draws.pop_front();
+            return amount;
+        };
+        RewardPopupServices::RollRewardType = [] { return GameRewardType::rewardAmazon; };
+        RewardMoneyFormat::CurrencySymbol = [] { return std::string("$"); };
+        RewardMoneyFormat::MainCardMoney = [](double value) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", value);
+            return std::string(text);
+        };
+        RewardMoneyFormat::AmazonMoney = [](int64_t value) { return "GC" + std::to_string(value); };
+    }
+
+    void Open() { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPassLevelReward, {}); }
+    PassLevelRewardUI& screen() {
+        EXPECT_NE(ctrl.screen(), nullptr);
+        return *ctrl.screen();
+    }
+    G105_passLevel::btn_passItem& card(int i) { return *screen().Card(i); }
+    // Taps the card (the package lays the four cards on one spot, so a tap
+    // goes to the screen's tap handler), watches the video and lets the card turn.
+    void Tap(int i) {
+        EXPECT_TRUE(card(i).touchable());
+        screen().TapCard(i);
+    }
+    void OpenCard(int i) {
+        Tap(i);
+        AnswerVideo(true);
+        Advance(0.7f);
+    }
+
+    std::optional<std::vector<int32_t>> cardTypes = std::vector<int32_t>{0, 1, 2, 5};
+    std::deque<float> draws{1.25f, 300, 7, 450, 900};
+};
+
+TEST_F(PassLevelRewardTest, DealsTheKindsOfTheRewardLevelFaceUpWithTheirTexts) {
+    Open();
+    struct Row {
+        GameRewardType type;
+        float reward;
+        const char* text;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {GameRewardType::rewardMain, 1.25f, "$1.25", "ui://A000_common/mainCardBig"},
+        {GameRewardType::rewardGold, 300, "300", "ui://A000_common/icon_box"},
+        {GameRewardType::rewardAmazon, 7, "GC7", "ui://A000_common/redeem_big_11"},
+        {GameRewardType::rewardGold, 450, "450", "ui://A000_common/icon_box"},
+    };
+    ASSERT_EQ(screen().cards().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(screen().cards()[static_cast<size_t>(i)].type, static_cast<int32_t>(rows[i].type));
+        EXPECT_FLOAT_EQ(screen().cards()[static_cast<size_t>(i)].reward, rows[i].reward);
+        EXPECT_EQ(card(i).txt_reward5->text(), rows[i].text);
+        EXPECT_EQ(card(i).txt_reward6->text(), rows[i].text);
+        EXPECT_EQ(card(i).ldr_rewardIcon->url(), rows[i].picture);
+        EXPECT_EQ(card(i).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceUpPage);
+        EXPECT_FALSE(card(i).touchable());
+    }
+    EXPECT_EQ(screen().finalType(), GameRewardType::rewardAmazon);
+    EXPECT_EQ(screen().binding()->btn_flyingReward->ldr_reward->url(), "ui://A000_common/redeem_big_11");
+    EXPECT_EQ(EventCount("PayPal_impression"), 1);
+}
+
+TEST_F(PassLevelRewardTest, TheIntroTurnsGathersAndSpreadsThenTakesTapsFromTwoPointNineSeconds) {
+    Open();
+    const engine::Vec2 home = card(1).xy();
+    Advance(1.1f);
+    EXPECT_EQ(card(1).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceUpPage);
+    Advance(0.5f);  // 1.6 s: turned face down
+    EXPECT_EQ(card(1).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceDownPage);
+    EXPECT_EQ(card(1).ldr_rewardIcon->url(), "ui://A000_common/mainCardBig");
+    Advance(0.7f);  // 2.3 s: gathered in the middle
+    EXPECT_EQ(card(1).xy(), screen().binding()->graph7->xy());
+    Advance(0.5f);  // 2.8 s: spreading, not yet tappable
+    EXPECT_FALSE(card(1).touchable());
+    Advance(0.15f);  // 2.95 s
+    EXPECT_EQ(card(1).xy(), home);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(card(i).touchable());
+}
+
+TEST_F(PassLevelRewardTest, EveryOpenedCardFliesAndCreditsTheRewardItShowedInTheDeal) {
+    Open();
+    Advance(3.0f);
+    const std::vector<Credit> dealt = {{GameRewardType::rewardMain, 1.25f},
+                                       {GameRewardType::rewardGold, 300},
+                                       {GameRewardType::rewardAmazon, 7},
+                                       {GameRewardType::rewardGold, 450}};
+    const RewardFlyKind kinds[] = {RewardFlyKind::GpCard, RewardFlyKind::Credits, RewardFlyKind::CardVice,
+                                   RewardFlyKind::Credits};
+    const std::string texts[] = {"$1.25", "300", "GC7", "450"};
+    std::vector<Credit> expected;
+    int opened = 0;
+    for (int i : {3, 0, 2, 1}) {
+        SCOPED_TRACE(i);
+        OpenCard(i);
+        ++opened;
+        ASSERT_EQ(flights.size(), static_cast<size_t>(opened));
+        EXPECT_EQ(flights.back()->kind, kinds[i]);
+        EXPECT_FLOAT_EQ(flights.back()->toValue - flights.back()->fromValue, dealt[static_cast<size_t>(i)].amount);
+        EXPECT_EQ(card(i).txt_reward5->text(), texts[i]);
+        EXPECT_EQ(card(i).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceUpPage);
+        EXPECT_FALSE(card(i).touchable());
+        EXPECT_EQ(screen().binding()->pb_progress->value(), opened);
+        EXPECT_EQ(screen().binding()->pb_progress->max(), 4);
+        LandFlights();
+        expected.push_back(dealt[static_cast<size_t>(i)]);
+        EXPECT_EQ(credits, expected);
+    }
+    EXPECT_EQ(EventCount("video_ad_play=PassReward"), 4);
+    EXPECT_EQ(EventCount("PayPal_click"), 4);
+}
+
+TEST_F(PassLevelRewardTest, AFailedVideoLeavesTheCardClosedAndATapDuringAVideoAsksForNoSecond) {
+    Open();
+    Advance(3.0f);
+    const double progressBefore = screen().binding()->pb_progress->value();
+    Tap(2);
+    Tap(1);
+    EXPECT_EQ(videos.size(), 1u);
+    AnswerVideo(false);
+    Advance(0.7f);
+    EXPECT_EQ(screen().openedCount(), 0);
+    EXPECT_EQ(screen().binding()->pb_progress->value(), progressBefore);
+    EXPECT_TRUE(card(2).touchable());
+    EXPECT_TRUE(flights.empty());
+    OpenCard(2);
+    EXPECT_EQ(screen().openedCount(), 1);
+}
+
+TEST_F(PassLevelRewardTest, TheFinaleFliesAFifthRewardOfTheDrawnTypeAndCloses) {
+    Open();
+    Advance(3.0f);
+    for (int i = 0; i < 4; ++i) OpenCard(i);
+    ASSERT_EQ(flights.size(), 4u);
+    Advance(0.9f);
+    EXPECT_EQ(flights.size(), 4u);
+    Advance(1.3f);  // 1 s wait and 1 s flight
+    ASSERT_EQ(flights.size(), 5u);
+    EXPECT_EQ(flights.back()->kind, RewardFlyKind::CardVice);
+    EXPECT_FLOAT_EQ(flights.back()->toValue - flights.back()->fromValue, 900);
+    EXPECT_EQ(ctrl.screen(), nullptr);
+    EXPECT_EQ(OpenCount("PassLevelRewardUI"), 0);
+}
+
+TEST_F(PassLevelRewardTest, TheFinaleWaitsForTheLastFlightToLeaveTheScreen) {
+    RewardTrasitionUICtrl flyScreens;
+    flyScreens.Init();
+    Open();
+    Advance(3.0f);
+    for (int i = 0; i < 3; ++i) {
+        OpenCard(i);
+        while (OpenCount("RewardTrasitionUI") > 0) Advance(0.05f);
+    }
+    OpenCard(3);
+    ASSERT_EQ(OpenCount("RewardTrasitionUI"), 1);
+    float flying = 0;
+    while (OpenCount("RewardTrasitionUI") > 0 && flying < 30) {
+        Advance(0.05f);
+        flying += 0.05f;
+        ASSERT_EQ(flights.size(), 4u) << "the finale started while the flight was on screen";
+    }
+    ASSERT_EQ(OpenCount("RewardTrasitionUI"), 0);
+    Advance(0.9f);
+    EXPECT_EQ(flights.size(), 4u);
+    Advance(1.3f);
+    EXPECT_EQ(flights.size(), 5u);
+    CloseScreens();
+    flyScreens.Dispose();
+}
+
+TEST_F(PassLevelRewardTest, ARewardWhoseCardIsStillTurningFliesWhenTheScreenCloses) {
+    Open();
+    Advance(3.0f);
+    Tap(0);
+    AnswerVideo(true);
+    ctrl.CloseUI({});
+    ASSERT_EQ(flights.size(), 1u);
+    LandFlights();
+    EXPECT_EQ(credits, (std::vector<Credit>{{GameRewardType::rewardMain, 1.25f}}));
+    Advance(1.0f);
+    EXPECT_EQ(flights.size(), 1u);
+}
+
+TEST_F(PassLevelRewardTest, WithoutARewardLevelNothingIsDealtAndTheScreenCloses) {
+    cardTypes.reset();
+    Open();
+    Advance(0.1f);
+    EXPECT_EQ(ctrl.screen(), nullptr);
+    EXPECT_EQ(OpenCount("PassLevelRewardUI"), 0);
+    EXPECT_TRUE(flights.empty());
+}
+
+TEST_F(PassLevelRewardTest, ClosingDuringTheIntroStopsItAndReopeningDealsAgain) {
+    Open();
+    Advance(1.0f);
+    ctrl.CloseUI({});
+    Advance(3.0f);
+    draws = {2.5f, 10, 3, 20, 900};
+    Open();
+    EXPECT_FLOAT_EQ(screen().cards()[0].reward, 2.5f);
+    EXPECT_EQ(card(0).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceUpPage);
+    EXPECT_FALSE(card(0).touchable());
+}
+
+TEST_F(PassLevelRewardTest, AnActionAsOpenDataRunsOnceAtTheClose) {
+    int runs = 0;
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPassLevelReward,
+                                                       PassLevelRewardUICtrl::CloseAction([&runs] { ++runs; }));
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ClosePassLevelReward, {});
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ClosePassLevelReward, {});
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace

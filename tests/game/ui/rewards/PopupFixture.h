@@ -1,0 +1,141 @@
+#pragma once
+// The fixture of the reward popup tests: a fresh host on the virtual clock
+// with the screen manager over the packaged UI data and every package binder
+// run, the local save data, an analytics channel that records its events, a video
+// service whose answers the case gives, and the reward flights the popups
+// post recorded instead of flown. Landing a flight runs its end once, which
+// credits the reward into `credits` through the balance service.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/UIMgr.h"
+#include "game/ui/bindings/UIPackageRegister.h"
+#include "support/FrameworkTest.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "game/data/player/KVLocalDataCtrl.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/ui/BtnDataServices.h"
+#include "game/ui/rewards/RewardFlyItem.h"
+#include "game/ui/rewards/RewardFlyTargets.h"
+#include "game/ui/rewards/RewardMoneyFormat.h"
+#include "game/ui/rewards/RewardPopupServices.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
+
+namespace popuptest {
+
+struct Credit {
+    ProjectApp::GameRewardType type;
+    float amount;
+    friend bool operator==(const Credit&, const Credit&) = default;
+};
+
+// Records the analytics events the channel is given ("key" or "key=value").
+class EventChannel : public ZendricPlugin::BaseChannel {
+public:
+    explicit EventChannel(std::vector<std::string>* events) : events_(events) {}
+    void onEvent(const std::string& key) override { events_->push_back(key); }
+    void onEventParam(const std::string& key, const std::string& value) override {
+        events_->push_back(key + "=" + value);
+    }
+
+private:
+    std::vector<std::string>* events_;
+};
+
+class PopupFixture : public qxtest::FrameworkTest {
+protected:
+    PopupFixture() {
+        ProjectApp::UIPackageRegister::BindAllPackages();
+        mgr().Init();
+        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(&events));
+        localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
+        localData->Init();
+        ProjectApp::RewardPopupServices::Reset();
+        ProjectApp::RewardMoneyFormat::Reset();
+        ProjectApp::BtnDataServices::Reset();
+        ProjectApp::RewardFlyTargets::Reset();
+        ProjectApp::BtnDataServices::ShowRewardVideo = [this](const std::string&,
+                                                              std::function<void(bool)> onResult) {
+            videos.push_back(std::move(onResult));
+        };
+        ProjectApp::RewardPopupServices::Credit = [this](ProjectApp::GameRewardType type, float amount) {
+            credits.push_back({type, amount});
+        };
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::OpenRewardTransition,
+                                                              flightRecorder);
+    }
+    ~PopupFixture() override {
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::OpenRewardTransition,
+                                                                 flightRecorder);
+        ProjectApp::RewardPopupServices::Reset();
+        ProjectApp::RewardMoneyFormat::Reset();
+        ProjectApp::BtnDataServices::Reset();
+        localData->Dispose();
+        ZendricPlugin::Channel::Dispose();
+    }
+
+    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
+    // Closes every screen at once, so that none outlives its controller.
+    void CloseScreens() {
+        mgr().SetTweenEnabled(false);
+        mgr().CloseAllUI();
+    }
+    // Frames of 0.05 s until `seconds` have passed.
+    void Advance(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
+    }
+    int OpenCount(const char* uiName) const {
+        int count = 0;
+        for (const auto& ui : mgr().openUIs()) count += ui->uiName == uiName ? 1 : 0;
+        return count;
+    }
+
+    // Answers the oldest video request still waiting.
+    void AnswerVideo(bool success) {
+        ASSERT_FALSE(videos.empty()) << "no video was asked for";
+        auto onResult = std::move(videos.front());
+        videos.erase(videos.begin());
+        onResult(success);
+    }
+    // Lands every recorded flight not landed yet.
+    void LandFlights() {
+        for (; landed < flights.size(); ++landed)
+            if (auto end = flights[landed]->TakeOnEnd()) end();
+    }
+    int EventCount(const std::string& event) const {
+        int count = 0;
+        for (const auto& e : events) count += e == event ? 1 : 0;
+        return count;
+    }
+
+    std::shared_ptr<ProjectApp::KVLocalDataCtrl> localData;
+    std::vector<std::string> events;
+    std::vector<std::function<void(bool)>> videos;
+    std::vector<ProjectApp::RewardFlyRequest> flights;
+    size_t landed = 0;
+    std::vector<Credit> credits;
+    ZendricCore::UICtrlDispatcher::Callback flightRecorder = [this](const ZendricCore::Payload& payload) {
+        if (const auto* request = std::any_cast<ProjectApp::RewardFlyRequest>(&payload)) flights.push_back(*request);
+    };
+};
+
+// The same with one initialised controller of the screen under test.
+template <typename TCtrl>
+class PopupCtrlTest : public PopupFixture {
+protected:
+    PopupCtrlTest() { ctrl.Init(); }
+    ~PopupCtrlTest() override {
+        CloseScreens();
+        ctrl.Dispose();
+    }
+
+    TCtrl ctrl;
+};
+
+}  // namespace popuptest
