@@ -277,6 +277,46 @@ TEST_F(WeakNetworkCtrlTest, MergeByDataVersionUploadsTheDifferingMembers) {
     }
 }
 
+TEST_F(WeakNetworkCtrlTest, TheFirstLiveReplyAfterAnOfflineStartUploadsTheDeviceRecordUnlessTheServersIsNewer) {
+    struct Row {
+        const char* name;
+        int64_t serverVer;
+        int64_t localVer;
+        std::vector<std::string> uploaded;  // empty: nothing sent
+    };
+    const std::vector<Row> rows = {
+        {"server newer: left for the next start", 12, 11, {}},
+        {"tie goes to the device", 7, 7, {"date", "videoCount"}},
+        {"device newer", 8, 9, {"data_ver", "date", "videoCount"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SentUploads::uploads.clear();
+        LogIn(true);
+        LoginLocalData::SaveLocalPreferencesCache(Record(row.localVer, "d-local", 4));
+        WeakNetworkCtrl& c = Start();
+        Protocol::S2C_reg_login reply = MakeReply();
+        reply.data->preferences = JsonUtil::ToJObject(Record(row.serverVer, "d-server"));
+
+        c.UploadOfflineRecord(reply);
+
+        // The run keeps the record it loaded: the device copy is never replaced here.
+        EXPECT_EQ(LoginLocalData::ReadLocalPreferencesCache()->data_ver, row.localVer);
+        if (row.uploaded.empty()) {
+            EXPECT_TRUE(SentUploads::uploads.empty());
+        } else {
+            ASSERT_EQ(SentUploads::uploads.size(), 1u);
+            std::vector<std::string> names;
+            for (const auto& [name, value] : SentUploads::uploads[0]) names.push_back(name);
+            EXPECT_EQ(names, row.uploaded);
+            EXPECT_EQ(LoginLocalData::ReadServerPreferencesCache()->data_ver, row.localVer)
+                << "the uploaded record is the server's copy now";
+        }
+        ctrl->Dispose();
+        ctrl.reset();
+    }
+}
+
 TEST_F(WeakNetworkCtrlTest, FirstStartWritesTheServerRecordAsBothCopies) {
     LogIn(true);
     WeakNetworkCtrl& c = Start();
