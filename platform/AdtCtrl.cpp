@@ -39,7 +39,7 @@ std::string ScreenName(const Payload& payload) {
 }  // namespace
 
 AdtCtrl::~AdtCtrl() {
-    RemoveListeners();
+    RemoveListener();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -76,10 +76,10 @@ void AdtCtrl::OnInit() {
 }
 
 void AdtCtrl::OnDispose() {
-    RemoveListeners();
+    RemoveListener();
 }
 
-void AdtCtrl::AddListeners() {
+void AdtCtrl::AddListener() {
     if (listening_) return;
     listening_ = true;
     auto& app = ZendricCore::AppDispatcher::Instance();
@@ -89,7 +89,7 @@ void AdtCtrl::AddListeners() {
         kShowDefaultIconMsg, Action<const Payload&>(this, &AdtCtrl::OnShowDefaultIcon));
 }
 
-void AdtCtrl::RemoveListeners() {
+void AdtCtrl::RemoveListener() {
     if (!listening_) return;
     listening_ = false;
     if (ZendricCore::AppDispatcher::HasInstance()) {

@@ -10,7 +10,7 @@
 // controller keeps no icon state: the native layer owns the icons. Screen
 // events first take the icon size from the common table; until the first one
 // the icon is 200 x 200. The screens write their icon places (SetPlace) when
-// they are made. AddListeners routes the screen-opened and screen-closed
+// they are made. AddListener routes the screen-opened and screen-closed
 // messages and the message that follows game start here. Main thread only.
 
 #include <cstdint>
@@ -18,10 +18,11 @@
 #include <string_view>
 
 #include "framework/dispatch/Payload.h"
+#include "framework/module/ModuleBases.h"
 
 namespace ZendricPlugin {
 
-class AdtCtrl {
+class AdtCtrl : public ZendricCore::BaseCtrl {
 public:
     enum class IconMode : int32_t { None = 0, OkSpin = 1, AdFly = 2 };
     enum class Place { ChristmasActivity, MainCardRedeem, Default };
@@ -40,17 +41,17 @@ public:
     static constexpr uint32_t kShowDefaultIconMsg = 12;
 
     AdtCtrl() = default;
-    ~AdtCtrl();
+    ~AdtCtrl() override;
     AdtCtrl(const AdtCtrl&) = delete;
     AdtCtrl& operator=(const AdtCtrl&) = delete;
 
     // The controller of the run; null before OnInit and once it is gone.
     static AdtCtrl* Instance() { return instance_; }
 
-    void OnInit();
-    void OnDispose();
-    void AddListeners();
-    void RemoveListeners();
+    void OnInit() override;
+    void OnDispose() override;
+    void AddListener() override;
+    void RemoveListener() override;
 
     IconMode GetMode() const;
     void ShowDefaultIcon();

@@ -56,11 +56,11 @@ KVAdCtrl::~KVAdCtrl() {
 }
 
 void KVAdCtrl::OnDispose() {
-    RemoveListeners();
+    RemoveListener();
     if (instance_ == this) instance_ = nullptr;
 }
 
-void KVAdCtrl::AddListeners() {
+void KVAdCtrl::AddListener() {
     if (listening_) return;
     listening_ = true;
     auto& app = ZendricCore::AppDispatcher::Instance();
@@ -70,7 +70,7 @@ void KVAdCtrl::AddListeners() {
         kGameStartMsg, Action<const Payload&>(this, &KVAdCtrl::OnGameStartMsg));
 }
 
-void KVAdCtrl::RemoveListeners() {
+void KVAdCtrl::RemoveListener() {
     if (!listening_) return;
     listening_ = false;
     if (ZendricCore::AppDispatcher::HasInstance()) {

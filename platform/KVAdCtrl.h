@@ -3,17 +3,18 @@
 // least interval between interstitials goes to the native layer (a negative
 // or missing one sends nothing), and the bottom banner is shown or hidden
 // while certain screens open and close (BannerRuleFor; exact, case-sensitive
-// names; other screens change nothing). AddListeners routes the
+// names; other screens change nothing). AddListener routes the
 // screen-opened, screen-closed and game-start messages here. Main thread only.
 
 #include <cstdint>
 #include <string_view>
 
 #include "framework/dispatch/Payload.h"
+#include "framework/module/ModuleBases.h"
 
 namespace ZendricPlugin {
 
-class KVAdCtrl {
+class KVAdCtrl : public ZendricCore::BaseCtrl {
 public:
     // What a screen's opening or closing does to the banner.
     enum class BannerAction { Nothing, Show, Hide };
@@ -26,16 +27,16 @@ public:
     static constexpr uint32_t kGameStartMsg = 11;
 
     KVAdCtrl() = default;
-    ~KVAdCtrl();
+    ~KVAdCtrl() override;
     KVAdCtrl(const KVAdCtrl&) = delete;
     KVAdCtrl& operator=(const KVAdCtrl&) = delete;
 
     // The controller of the run; set by OnInit, cleared by OnDispose.
     static KVAdCtrl* Instance() { return instance_; }
-    void OnInit() { instance_ = this; }
-    void OnDispose();
-    void AddListeners();
-    void RemoveListeners();
+    void OnInit() override { instance_ = this; }
+    void OnDispose() override;
+    void AddListener() override;
+    void RemoveListener() override;
 
     static BannerRule BannerRuleFor(std::string_view screenName);
     void OnScreen(std::string_view name, bool opened);

@@ -14,6 +14,9 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_CTRL_NAMES(NAME) \
+    NAME(AdtCtrl, "AdtCtrl") \
+    NAME(KVAdCtrl, "KVAdCtrl") \
+    NAME(KVCtrl, "KVCtrl") \
     NAME(KVLocalDataCtrl, "KVLocalDataCtrl") \
     NAME(HeartBeatCtrl, "HeartBeatCtrl") \
     NAME(InfoCtrl, "InfoCtrl") \
@@ -26,7 +29,8 @@ namespace ProjectApp {
     NAME(ReconnectCtrl, "ReconnectCtrl") \
     NAME(WeakNetworkCtrl, "WeakNetworkCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \
-    NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl")
+    NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl") \
+    NAME(GpCardCtrl, "GpCardCtrl")
 // clang-format on
 
 struct CtrlNames {

@@ -14,6 +14,7 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_MODEL_NAMES(NAME) \
+    NAME(TitleBarModel, "TitleBarModel") \
     NAME(InfoModel, "InfoModel") \
     NAME(LoginModel, "LoginModel") \
     NAME(NetTimerModel, "NetTimerModel") \

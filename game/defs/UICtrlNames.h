@@ -16,8 +16,17 @@ namespace ProjectApp {
 #define QX_UI_CTRL_NAMES(NAME) \
     NAME(CommonMaskUICtrl, "CommonMaskUICtrl") \
     NAME(CommonWindowUICtrl, "CommonWindowUICtrl") \
+    NAME(CommonCongratulationUICtrl, "CommonCongratulationUICtrl") \
     NAME(ConsumeCoinUICtrl, "ConsumeCoinUICtrl") \
+    NAME(FlightItemUICtrl, "FlightItemUICtrl") \
+    NAME(PassLevelRewardUICtrl, "PassLevelRewardUICtrl") \
+    NAME(CongratulationRewardUICtrl, "CongratulationRewardUICtrl") \
+    NAME(RewardTrasitionByIPoneUICtrl, "RewardTrasitionByIPoneUICtrl") \
+    NAME(RewardTrasitionCloneUICtrl, "RewardTrasitionCloneUICtrl") \
+    NAME(RewardTrasitionUICtrl, "RewardTrasitionUICtrl") \
     NAME(TipsUICtrl, "TipsUICtrl") \
+    NAME(TitleBarUICtrl, "TitleBarUICtrl") \
+    NAME(TopBarUICtrl, "TopBarUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \

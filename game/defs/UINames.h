@@ -16,8 +16,17 @@ namespace ProjectApp {
 #define QX_UI_NAMES(NAME) \
     NAME(CommonMaskUI, "CommonMaskUI") \
     NAME(CommonWindowUI, "CommonWindowUI") \
+    NAME(CommonCongratulationUI, "CommonCongratulationUI") \
     NAME(ConsumeCoinUI, "ConsumeCoinUI") \
+    NAME(FlightItemUI, "FlightItemUI") \
+    NAME(PassLevelRewardUI, "PassLevelRewardUI") \
+    NAME(CongratulationRewardUI, "CongratulationRewardUI") \
+    NAME(RewardTrasitionByIPoneUI, "RewardTrasitionByIPoneUI") \
+    NAME(RewardTrasitionCloneUI, "RewardTrasitionCloneUI") \
+    NAME(RewardTrasitionUI, "RewardTrasitionUI") \
     NAME(TipsUI, "TipsUI") \
+    NAME(TitleBarUI, "TitleBarUI") \
+    NAME(TopBarUI, "TopBarUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \

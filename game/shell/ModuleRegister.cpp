@@ -3,14 +3,16 @@
 #include <array>
 
 #include "framework/module/ModuleMgr.h"
-#include "game/defs/CtrlNames.h"
-#include "game/defs/ModelNames.h"
-#include "game/defs/UICtrlNames.h"
-#include "game/defs/UINames.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/data/player/NetTimerCtrl.h"
 #include "game/data/player/NetTimerModel.h"
 #include "game/data/player/OfflineTimeCtrl.h"
+#include "game/defs/CtrlNames.h"
+#include "game/defs/ModelNames.h"
+#include "game/defs/UICtrlNames.h"
+#include "game/defs/UINames.h"
+#include "game/features/cashout/GpCardCtrl.h"
+#include "game/features/cashout/KVCtrl.h"
 #include "game/net/CommonInitCtrl.h"
 #include "game/net/HeartBeatCtrl.h"
 #include "game/net/InfoCtrl.h"
@@ -36,6 +38,25 @@
 #include "game/shell/screens/UpdataUICtrl.h"
 #include "game/shell/screens/WaterMaskUI.h"
 #include "game/shell/screens/WaterMaskUICtrl.h"
+#include "game/ui/bars/TitleBarModel.h"
+#include "game/ui/bars/TitleBarUI.h"
+#include "game/ui/bars/TitleBarUICtrl.h"
+#include "game/ui/bars/TopBarUI.h"
+#include "game/ui/bars/TopBarUICtrl.h"
+#include "game/ui/rewards/CommonCongratulationUI.h"
+#include "game/ui/rewards/CommonCongratulationUICtrl.h"
+#include "game/ui/rewards/CongratulationRewardUI.h"
+#include "game/ui/rewards/CongratulationRewardUICtrl.h"
+#include "game/ui/rewards/FlightItemUI.h"
+#include "game/ui/rewards/FlightItemUICtrl.h"
+#include "game/ui/rewards/PassLevelRewardUI.h"
+#include "game/ui/rewards/PassLevelRewardUICtrl.h"
+#include "game/ui/rewards/RewardTrasitionByIPoneUI.h"
+#include "game/ui/rewards/RewardTrasitionByIPoneUICtrl.h"
+#include "game/ui/rewards/RewardTrasitionCloneUI.h"
+#include "game/ui/rewards/RewardTrasitionCloneUICtrl.h"
+#include "game/ui/rewards/RewardTrasitionUI.h"
+#include "game/ui/rewards/RewardTrasitionUICtrl.h"
 #include "game/ui/windows/CommonMaskUI.h"
 #include "game/ui/windows/CommonMaskUICtrl.h"
 #include "game/ui/windows/CommonWindowUI.h"
@@ -44,12 +65,17 @@
 #include "game/ui/windows/ConsumeCoinUICtrl.h"
 #include "game/ui/windows/TipsUI.h"
 #include "game/ui/windows/TipsUICtrl.h"
+#include "platform/AdtCtrl.h"
+#include "platform/KVAdCtrl.h"
 
 namespace ProjectApp::ModuleRegister {
 
 using namespace ZendricCore;
 
 namespace {
+
+using ZendricPlugin::AdtCtrl;
+using ZendricPlugin::KVAdCtrl;
 
 #define QX_MODEL_ENTRY_(cls, text) ModelEntry{ModelNames::cls, &Make<BaseModel, cls>},
 #define QX_UI_ENTRY_(cls, text) UIEntry{UINames::cls, &Make<BaseUI, cls>},
@@ -88,9 +114,17 @@ void RegisterUICtrls(std::span<const UICtrlEntry> uiCtrls) {
     for (const UICtrlEntry& e : uiCtrls) modules.RegisterUICtrl(e.name, e.make());
 }
 
-std::span<const ModelEntry> GameModels() { return kModels; }
-std::span<const UIEntry> GameUIs() { return kUIs; }
-std::span<const CtrlEntry> GameCtrls() { return kCtrls; }
-std::span<const UICtrlEntry> GameUICtrls() { return kUICtrls; }
+std::span<const ModelEntry> GameModels() {
+    return kModels;
+}
+std::span<const UIEntry> GameUIs() {
+    return kUIs;
+}
+std::span<const CtrlEntry> GameCtrls() {
+    return kCtrls;
+}
+std::span<const UICtrlEntry> GameUICtrls() {
+    return kUICtrls;
+}
 
 }  // namespace ProjectApp::ModuleRegister

@@ -81,7 +81,7 @@ TEST_F(ScreenAdRulesTest, TheIconModeFollowsTheGiftsSwitchTheCountryListsAndTheW
 TEST_F(ScreenAdRulesTest, TheDefaultIconUsesTheInitialSizeUntilTheFirstScreenEvent) {
     AdtCtrl ctrl;
     ctrl.OnInit();
-    ctrl.AddListeners();
+    ctrl.AddListener();
     EXPECT_EQ(IconCalls(), (std::vector<std::string>{"okSpinLoadIconAd 8512"}));
     native->ClearCalls();
 
@@ -161,7 +161,7 @@ TEST_F(ScreenAdRulesTest, TheBannerTableSaysWhatEachScreenDoesOnOpenAndClose) {
     };
     KVAdCtrl ctrl;
     ctrl.OnInit();
-    ctrl.AddListeners();
+    ctrl.AddListener();
     const auto expectBanner = [this](Action action, int shows, int hides) {
         EXPECT_EQ(Calls("showBannerAdView"), shows + (action == Action::Show ? 1 : 0));
         EXPECT_EQ(Calls("hideBannerAdView"), hides + (action == Action::Hide ? 1 : 0));
@@ -207,7 +207,7 @@ TEST_F(ScreenAdRulesTest, GameStartHandsOnAnIntervalOfZeroOrMoreOnly) {
         {"no client record", std::nullopt, {}},
     };
     KVAdCtrl ctrl;
-    ctrl.AddListeners();
+    ctrl.AddListener();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         native->ClearCalls();

@@ -156,13 +156,18 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel"}));
+              (std::vector<std::string>{"TitleBarModel", "InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
-              (std::vector<std::string>{"KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl", "LanguageCtrl", "LoginCtrl",
-                                        "ModuleControlCtrl", "NetTimerCtrl", "NetworkErrorCtrl", "OfflineTimeCtrl",
-                                        "ReconnectCtrl", "WeakNetworkCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl"}));
-    const std::vector<std::string> screens{"CommonMaskUI", "CommonWindowUI", "ConsumeCoinUI", "TipsUI",
-                                           "GameLoadingUI", "ReconnectUI", "UpdataUI", "WaterMaskUI", "LoadingUI", "NetworkErrorUI"};
+              (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
+                                        "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
+                                        "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
+                                        "CommonInitCtrl", "PreferencesDataReadyCtrl", "GpCardCtrl"}));
+    const std::vector<std::string> screens{
+        "CommonMaskUI",          "CommonWindowUI",           "CommonCongratulationUI", "ConsumeCoinUI",
+        "FlightItemUI",          "PassLevelRewardUI",        "CongratulationRewardUI", "RewardTrasitionByIPoneUI",
+        "RewardTrasitionCloneUI", "RewardTrasitionUI",       "TipsUI",                 "TitleBarUI",
+        "TopBarUI",              "GameLoadingUI",            "ReconnectUI",            "UpdataUI",
+        "WaterMaskUI",           "LoadingUI",                "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     std::vector<std::string> screenCtrls;
     for (const std::string& screen : screens) screenCtrls.push_back(screen + "Ctrl");
