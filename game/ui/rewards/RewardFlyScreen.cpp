@@ -1,6 +1,7 @@
 #include "game/ui/rewards/RewardFlyScreen.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "framework/audio/AudioMgr.h"
@@ -8,6 +9,7 @@
 #include "framework/ui/UIMgr.h"
 #include "framework/util/device/VibrationUtil.h"
 #include "game/ui/UIPositionHelper.h"
+#include "game/ui/rewards/RewardFlyTargets.h"
 
 namespace ProjectApp {
 
@@ -76,6 +78,29 @@ void RewardFlyScreen::OnClose() {
     if (uiMgr && !back.empty()) uiMgr->ResetGObjectUILayer(back);
     // Taken out first: the credit may post messages that reach this screen again.
     if (std::function<void()> end = std::exchange(onEnd_, {})) end();
+}
+
+RewardFlyScreen::Coins RewardFlyScreen::FindCoins(engine::GuiComponent& view) {
+    Coins coins;
+    for (int i = 0; i < CoinCount; ++i) {
+        if (auto* coin = view.GetChildAs<engine::GuiLoader>("gld_reward" + std::to_string(i + 1)))
+            coins[static_cast<size_t>(i)] = coin->refAs<engine::GuiLoader>();
+    }
+    return coins;
+}
+
+void RewardFlyScreen::PrepareCoinFlight(engine::GuiTransition* flight, const Coins& coins,
+                                        engine::Vec2 target) const {
+    if (!request_) return;
+    const char* sound =
+        request_->kind == RewardFlyKind::Credits ? RewardFlyTargets::coinSound : RewardFlyTargets::clickSound;
+    if (flight) {
+        for (int i = 1; i <= CoinCount; ++i)
+            HookArrival(*flight, "endMove" + std::to_string(i), target, sound);
+    }
+    const std::string icon = request_->GetIconUrl();
+    for (const auto& coin : coins)
+        if (coin) coin->SetURL(icon);
 }
 
 }  // namespace ProjectApp

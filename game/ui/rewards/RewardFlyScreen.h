@@ -11,12 +11,14 @@
 // not open a fly screen for such data). Main thread only.
 
 #include <any>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/gui/GuiController.h"
 #include "engine/gui/GuiObject.h"
+#include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/BaseUI.h"
@@ -29,6 +31,10 @@ class RewardFlyScreen : public ZendricCore::BaseUI {
 public:
     // Whether the phone vibrates at the labels "s1" and "s2".
     enum class Vibrations { None, AtS1AndS2 };
+
+    // The coin flights' pieces, "gld_reward1" to "gld_reward16".
+    static constexpr int CoinCount = 16;
+    using Coins = std::array<engine::Ref<engine::GuiLoader>, CoinCount>;
 
     // The request in flight; null before the screen opens.
     const RewardFlyItem* request() const { return request_.get(); }
@@ -43,6 +49,12 @@ protected:
     // `sound` when the piece arrives there.
     static void HookArrival(engine::GuiTransition& flight, const std::string& label, engine::Vec2 target,
                             const char* sound);
+    // The pieces of a coin-flight view, by name, once per screen: the package
+    // may order its children as it likes.
+    static Coins FindCoins(engine::GuiComponent& view);
+    // Every piece of a coin flight ends on the target with the request's
+    // arrival sound and shows the request's icon.
+    void PrepareCoinFlight(engine::GuiTransition* flight, const Coins& coins, engine::Vec2 target) const;
     // "EndAni" closes the screen through its controller.
     void HookClosing(engine::GuiTransition& flight, Vibrations vibrations);
     // Moves the request's counter icon onto the layer, to be put back on close.

@@ -43,10 +43,7 @@ void RewardTrasitionCloneUI::SetUIInfo(ZendricCore::UIInfo& info) {
 void RewardTrasitionCloneUI::OnCreate() {
     auto* v = dynamic_cast<View*>(view.get());
     if (!v) return;
-    for (int i = 0; i < CoinCount; ++i) {
-        if (auto* coin = v->GetChildAs<engine::GuiLoader>("gld_reward" + std::to_string(i + 1)))
-            coins_[static_cast<size_t>(i)] = coin->refAs<engine::GuiLoader>();
-    }
+    coins_ = FindCoins(*v);
     if (v->trans_flight) HookClosing(*v->trans_flight, Vibrations::AtS1AndS2);
 }
 
@@ -55,15 +52,7 @@ void RewardTrasitionCloneUI::OnOpen(const std::any& data) {
     const RewardFlyItem* request = KeepRequest(data);
     if (!v || !request) return;
     const engine::Vec2 target = PlaceViewAndLocalTarget();
-    const char* sound =
-        request->kind == RewardFlyKind::Credits ? RewardFlyTargets::coinSound : RewardFlyTargets::clickSound;
-    if (v->trans_flight) {
-        for (int i = 1; i <= CoinCount; ++i)
-            HookArrival(*v->trans_flight, "endMove" + std::to_string(i), target, sound);
-    }
-    const std::string icon = request->GetIconUrl();
-    for (const auto& coin : coins_)
-        if (coin) coin->SetURL(icon);
+    PrepareCoinFlight(v->trans_flight, coins_, target);
     LiftTarget(ZendricCore::UILayer::Animation);
     if (v->trans_flight) HookCounterRunUp(*v->trans_flight);
     PlayFlight(v->trans_flight);

@@ -22,14 +22,13 @@ namespace ProjectApp {
 class RewardTrasitionCloneUI : public RewardFlyScreen {
 public:
     static constexpr const char* ScreenName = "RewardTrasitionCloneUI";
-    static constexpr int CoinCount = 16;
 
     // The counter text of a value for the kind; false for a kind whose text is
     // left as it is.
     static bool CounterText(RewardFlyKind kind, float value, std::string& text);
 
     bool AcceptsView(const engine::GuiComponent& candidate) const override;
-    const std::array<engine::Ref<engine::GuiLoader>, CoinCount>& coins() const { return coins_; }
+    const Coins& coins() const { return coins_; }
 
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;
@@ -39,7 +38,7 @@ protected:
 private:
     void HookCounterRunUp(engine::GuiTransition& flight);
 
-    std::array<engine::Ref<engine::GuiLoader>, CoinCount> coins_;
+    Coins coins_;
 };
 
 }  // namespace ProjectApp

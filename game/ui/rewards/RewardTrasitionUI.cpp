@@ -31,11 +31,7 @@ void RewardTrasitionUI::SetUIInfo(ZendricCore::UIInfo& info) {
 void RewardTrasitionUI::OnCreate() {
     auto* v = dynamic_cast<View*>(view.get());
     if (!v) return;
-    // By name, once per screen: the package may order its children as it likes.
-    for (int i = 0; i < CoinCount; ++i) {
-        if (auto* coin = v->GetChildAs<engine::GuiLoader>("gld_reward" + std::to_string(i + 1)))
-            coins_[static_cast<size_t>(i)] = coin->refAs<engine::GuiLoader>();
-    }
+    coins_ = FindCoins(*v);
     if (v->trans_flight) HookClosing(*v->trans_flight, Vibrations::None);
 }
 
@@ -44,15 +40,7 @@ void RewardTrasitionUI::OnOpen(const std::any& data) {
     const RewardFlyItem* request = KeepRequest(data);
     if (!v || !request) return;
     const engine::Vec2 target = PlaceViewAndLocalTarget();
-    const char* sound =
-        request->kind == RewardFlyKind::Credits ? RewardFlyTargets::coinSound : RewardFlyTargets::clickSound;
-    if (v->trans_flight) {
-        for (int i = 1; i <= CoinCount; ++i)
-            HookArrival(*v->trans_flight, "endMove" + std::to_string(i), target, sound);
-    }
-    const std::string icon = request->GetIconUrl();
-    for (const auto& coin : coins_)
-        if (coin) coin->SetURL(icon);
+    PrepareCoinFlight(v->trans_flight, coins_, target);
     LiftTarget(ZendricCore::UILayer::System);
     PlayFlight(v->trans_flight);
 }

@@ -22,7 +22,6 @@ namespace ProjectApp {
 class RewardTrasitionUI : public RewardFlyScreen {
 public:
     static constexpr const char* ScreenName = "RewardTrasitionUI";
-    static constexpr int CoinCount = 16;
 
     // Whether the next flights dim the game behind them and take its input.
     static inline bool flightMaskOn = false;
@@ -32,7 +31,7 @@ public:
     static void ResetFlightMask();
 
     bool AcceptsView(const engine::GuiComponent& candidate) const override;
-    const std::array<engine::Ref<engine::GuiLoader>, CoinCount>& coins() const { return coins_; }
+    const Coins& coins() const { return coins_; }
 
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;
@@ -40,7 +39,7 @@ protected:
     void OnOpen(const std::any& data) override;
 
 private:
-    std::array<engine::Ref<engine::GuiLoader>, CoinCount> coins_;
+    Coins coins_;
 };
 
 }  // namespace ProjectApp
