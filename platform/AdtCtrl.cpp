@@ -75,9 +75,8 @@ void AdtCtrl::OnInit() {
         channel->okSpinLoadIconAd(PlaceOf(Place::Default).okSpinPlacement);
 }
 
-void AdtCtrl::OnDispose() {
-    RemoveListener();
-}
+// Disposal has removed the listeners already.
+void AdtCtrl::OnDispose() {}
 
 void AdtCtrl::AddListener() {
     if (listening_) return;

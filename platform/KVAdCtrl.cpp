@@ -52,11 +52,12 @@ std::string ScreenName(const Payload& payload) {
 }  // namespace
 
 KVAdCtrl::~KVAdCtrl() {
+    RemoveListener();
     OnDispose();
 }
 
+// Disposal has removed the listeners already.
 void KVAdCtrl::OnDispose() {
-    RemoveListener();
     if (instance_ == this) instance_ = nullptr;
 }
 
