@@ -8,6 +8,7 @@
 #include "engine/media/CanvasGroup.h"
 #include "engine/media/Font.h"
 #include "engine/media/Material.h"
+#include "engine/media/Render.h"
 #include "engine/media/RendererLook.h"
 #include "engine/media/Shader.h"
 #include "engine/media/Sprite.h"
@@ -74,6 +75,10 @@ bool RegisterMediaTypes() {
         g.blocksRaycasts = f.GetBool("blocksRaycasts", true);
     });
     ComponentRegistry::Register<Canvas>(Canvas::TypeName);
+    // A template's effect waits for its Play unless it says it plays on its own.
+    ComponentRegistry::Register<ParticleSystem>(ParticleSystem::TypeName, [](ParticleSystem& p, const FieldReader& f) {
+        p.isPlaying = f.GetBool("playOnAwake", false);
+    });
     ComponentRegistry::Register<RendererLook>(RendererLook::TypeName,
                                               [](RendererLook& look, const FieldReader& f) {
                                                   look.sortingOrder = f.GetInt("sortingOrder", 0);

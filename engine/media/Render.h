@@ -5,6 +5,7 @@
 // read what was set.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,7 +105,15 @@ private:
 // while playing; Simulate advances it by a given time without restarting.
 class ParticleSystem : public Cloneable<ParticleSystem> {
 public:
+    static constexpr const char* TypeName = "ParticleSystem";
     bool isPlaying = true;
+    int32_t playCount = 0;  // how many times Play started the effect
+    // Starts the effect again from its beginning.
+    void Play() {
+        isPlaying = true;
+        time = 0;
+        ++playCount;
+    }
     float time = 0;  // simulated seconds
     void Update() override {
         if (isPlaying && !externallyDriven) time += owner()->host().time().deltaTime;

@@ -32,7 +32,10 @@ enum class UIContainerType { Component = 0, Window = 1 };
 enum class UIType { NormalUI = 0, FullScreenUI = 1, ConfirmationUI = 2 };
 
 struct UIConst {
-    static constexpr engine::GuiColor DefaultMaskColor{0, 0, 0, 0.65f};
+    // The mask colour a screen description starts with until the game sets its own.
+    static constexpr engine::GuiColor StartMaskColor{0, 0, 0, 0.65f};
+    // The mask colour every screen description made from now on takes (main thread only).
+    static inline engine::GuiColor DefaultMaskColor = StartMaskColor;
 };
 
 // What a screen shows and how the screen manager treats it.

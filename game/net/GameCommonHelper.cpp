@@ -49,6 +49,12 @@ std::string GameCommonHelper::GetCurrency() const {
     return ConfCurrency::Currency(login ? login->GetConf() : nullptr);
 }
 
+std::string GameCommonHelper::GetIpCountry() const {
+    const std::shared_ptr<LoginModel> login = loginModel_.lock();
+    if (!login || !login->loginData()) return {};
+    return login->loginData()->ip_country;
+}
+
 double GameCommonHelper::GetCredit() const {
     const std::shared_ptr<PreferencesMgr> preferences = preferencesMgr_.lock();
     return preferences ? preferences->Credit() : 0;

@@ -47,6 +47,8 @@ public:
     std::optional<Protocol::Conf> GetConf() const;
     double GetUsdRate() const;
     std::string GetCurrency() const;
+    // The `ip_country` of the last login reply; empty without one.
+    std::string GetIpCountry() const;
     // The credit (diamond) balance of the player record; 0 before Init.
     double GetCredit() const;
 

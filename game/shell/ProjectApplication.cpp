@@ -20,6 +20,7 @@
 #include "framework/util/tween/TweenUtil.h"
 #include "game/defs/UIColors.h"
 #include "game/shell/AppResourceRegister.h"
+#include "game/shell/ChannelServices.h"
 #include "game/shell/ScreenServices.h"
 #include "game/shell/GameBootstrap.h"
 #include "platform/AndroidChannel.h"
@@ -123,6 +124,7 @@ void ProjectApplication::RegisterModules() {
     GameBootstrap::RegisterModules();
     AppResourceRegister::RegisterResources();
     ScreenServices::Install();
+    ChannelServices::Install();
 }
 
 void ProjectApplication::StartUpManagers() {

@@ -8,6 +8,7 @@
 #include "framework/app/LaunchFlow.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/Singleton.h"
+#include "framework/ui/UIDefine.h"
 #include "framework/app/ZCApplication.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
 
@@ -28,6 +29,7 @@ void ResetFrameworkState() {
     LogUtil::EnableLog(true, nullptr);
     ChannelStringCipher::EncryptString = nullptr;
     ChannelStringCipher::DecryptString = nullptr;
+    UIConst::DefaultMaskColor = UIConst::StartMaskColor;
 }
 
 FrameworkTest::FrameworkTest() { ResetFrameworkState(); }

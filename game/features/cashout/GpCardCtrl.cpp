@@ -1,8 +1,11 @@
 #include "game/features/cashout/GpCardCtrl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -11,6 +14,8 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/features/cashout/KVCtrl.h"
+#include "game/ui/bars/HudServices.h"
+#include "game/ui/rewards/RewardPopupServices.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
@@ -25,17 +30,80 @@ constexpr const char* kRewardFreeEvent = "reward_free";
 
 const KVGpCardVOModel& Bands() { return KVGpCardVOModel::Instance(); }
 
+int32_t WholeUnits(float amount) { return static_cast<int32_t>(std::lround(amount)); }
+
+// The popups and bars reach the balances and draws through their services;
+// they are this controller's while it runs.
+void InstallServices(GpCardCtrl& ctrl) {
+    RewardPopupServices::MainRewardLevelCardTypes = [&ctrl]() -> std::optional<std::vector<int32_t>> {
+        const KVGpCardVOModel::VOPtr row = ctrl.GetMainRewardLevelVO();
+        if (!row) return std::nullopt;
+        return std::vector<int32_t>(row->cardType.begin(), row->cardType.end());
+    };
+    RewardPopupServices::RollReward = [&ctrl](GameRewardType type) -> float {
+        switch (type) {
+            case GameRewardType::rewardMain: return ctrl.RollMainReward();
+            case GameRewardType::rewardAmazon: return static_cast<float>(ctrl.RollAmazonReward());
+            default: return static_cast<float>(ctrl.RollGoldReward());
+        }
+    };
+    RewardPopupServices::RollRewardType = [&ctrl] { return GameRewardTypeOf(ctrl.RollRewardType()); };
+    RewardPopupServices::HasFreeReward = [&ctrl] { return ctrl.HasFreeReward(); };
+    RewardPopupServices::OnNoThanks = [&ctrl](int32_t) { ctrl.OnNoThanks(); };
+    RewardPopupServices::Balance = [&ctrl](GameRewardType type) -> float {
+        switch (type) {
+            case GameRewardType::rewardMain: return ctrl.GetMainReward();
+            case GameRewardType::rewardAmazon: return static_cast<float>(ctrl.GetAmazon());
+            case GameRewardType::rewardGold: return static_cast<float>(ctrl.GetGold());
+            default: return 0.0f;
+        }
+    };
+    RewardPopupServices::Credit = [&ctrl](GameRewardType type, float amount) {
+        switch (type) {
+            case GameRewardType::rewardMain: ctrl.SetMainReward(ctrl.GetMainReward() + amount); break;
+            case GameRewardType::rewardAmazon: ctrl.SetAmazon(ctrl.GetAmazon() + WholeUnits(amount)); break;
+            case GameRewardType::rewardGold: ctrl.SetGold(ctrl.GetGold() + WholeUnits(amount)); break;
+            default:
+                // Seasonal pieces are credited to their task by the flight that carries them.
+                LogUtil::LogErrorFormat("{0}Credit: a reward of type {1} has no balance here", GpCardCtrl::tag,
+                                        static_cast<int32_t>(type));
+                break;
+        }
+    };
+    HudServices::MainReward = [&ctrl] { return static_cast<double>(ctrl.GetMainReward()); };
+    HudServices::RollRewardType = [&ctrl] { return static_cast<int32_t>(ctrl.RollRewardType()); };
+    HudServices::Random01 = [&ctrl] { return ctrl.random().Value(); };
+}
+
+void ClearServices() {
+    RewardPopupServices::MainRewardLevelCardTypes = nullptr;
+    RewardPopupServices::RollReward = nullptr;
+    RewardPopupServices::RollRewardType = nullptr;
+    RewardPopupServices::HasFreeReward = nullptr;
+    RewardPopupServices::OnNoThanks = nullptr;
+    RewardPopupServices::Balance = nullptr;
+    RewardPopupServices::Credit = nullptr;
+    HudServices::MainReward = nullptr;
+    HudServices::RollRewardType = nullptr;
+    HudServices::Random01 = nullptr;
+}
+
 }  // namespace
 
 GpCardCtrl::GpCardCtrl()
     : random_(engine::Random::EntropySeed()), gameStartListener_(this, &GpCardCtrl::OnGameStart) {}
 
-void GpCardCtrl::OnInit() { instance_ = this; }
+void GpCardCtrl::OnInit() {
+    instance_ = this;
+    InstallServices(*this);
+}
 
 void GpCardCtrl::OnDispose() {
     // Cleared, not kept: callers that outlive the controller must find nothing
     // rather than a destroyed object.
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    ClearServices();
 }
 
 void GpCardCtrl::AddListener() {

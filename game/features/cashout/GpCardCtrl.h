@@ -18,7 +18,10 @@
 //   band row (0 after a fallback draw).
 // - Every draw takes its numbers from the controller's own random source;
 //   random() hands it out so that a test can seed it.
-// - Instance() is the controller between its module Init and Dispose.
+// - Instance() is the controller between its module Init and Dispose; in
+//   that span it also serves the balances, draws and counters the reward
+//   popups and the bars ask for (RewardPopupServices, HudServices). A reward
+//   credited through them adds to its balance by the same setters.
 //
 // Main thread only.
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Host.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/LogUtil.h"
@@ -13,7 +14,9 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/time/TimeMgr.h"
+#include "framework/ui/UIDefine.h"
 #include "framework/util/time/TimerUtil.h"
+#include "game/board/BoardTemplates.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/CharacterCardVOModel.h"
@@ -21,8 +24,14 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/GpCardCtrl.h"
+#include "game/net/KVStrConst.h"
 #include "game/net/LoginModel.h"
+#include "game/ui/bars/HudServices.h"
+#include "game/ui/rewards/RewardMoneyFormat.h"
+#include "game/ui/rewards/RewardPopupServices.h"
 #include "game/ui/CameraMgr.h"
+#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
@@ -40,6 +49,57 @@ bool SameDate(const ZendricCore::LocalDateTime& a, const ZendricCore::LocalDateT
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
+float MainCash() {
+    const GpCardCtrl* cards = GpCardCtrl::Instance();
+    return cards ? cards->GetMainReward() : 0.0f;
+}
+
+// The popups, bars and counters reach the card queue, the seasonal tasks and
+// the money texts through their services; they are this controller's while it runs.
+void InstallServices(KVCtrl& ctrl) {
+    RewardPopupServices::PlayPanelEffect = [&ctrl] { ctrl.PlayPanelEffect(); };
+    RewardPopupServices::CurrentMainCardProgress = [&ctrl]() -> std::optional<RewardPopupServices::MainCardProgress> {
+        const MainCardData* card = ctrl.GetFirstIdleMainCard();
+        const PpCardVOModel::VOPtr row = card ? ctrl.GetPpCardVO(card->cardIndex) : nullptr;
+        if (!row) return std::nullopt;
+        RewardPopupServices::MainCardProgress progress;
+        progress.balance = MainCash();
+        progress.target = row->reward;
+        progress.balanceText = KVCtrl::FormatRedeemMoney(MainCash());
+        progress.targetText = KVCtrl::FormatRedeemMoney(static_cast<float>(row->reward));
+        progress.currencySymbol = KVStrConst::Money();
+        return progress;
+    };
+    RewardPopupServices::PickChristmasTask = [&ctrl]() -> std::optional<ChristmasTaskDate> {
+        const ChristmasTaskDate* task = ctrl.PickChristmasTask();
+        if (!task) return std::nullopt;
+        return *task;
+    };
+    RewardPopupServices::ItemName = [&ctrl](int32_t type) { return ctrl.GetItemName(type).value_or(""); };
+    HudServices::FirstCardValue = [&ctrl]() -> std::optional<double> {
+        const PpCardVOModel::VOPtr row = ctrl.GetPpCardVO(0);
+        if (!row) return std::nullopt;
+        return row->consumeValue;
+    };
+    RewardMoneyFormat::MainCardMoney = [](double value) {
+        return KVCtrl::FormatMainCardMoney(static_cast<float>(value));
+    };
+    RewardMoneyFormat::Gold = [](int64_t value) { return KVCtrl::FormatGold(static_cast<float>(value)); };
+    RewardMoneyFormat::AmazonMoney = [](int64_t value) {
+        return KVCtrl::FormatAmazonMoney(static_cast<float>(value));
+    };
+    RewardMoneyFormat::CurrencySymbol = [] { return KVStrConst::Money(); };
+}
+
+void ClearServices() {
+    RewardPopupServices::PlayPanelEffect = nullptr;
+    RewardPopupServices::CurrentMainCardProgress = nullptr;
+    RewardPopupServices::PickChristmasTask = nullptr;
+    RewardPopupServices::ItemName = nullptr;
+    HudServices::FirstCardValue = nullptr;
+    RewardMoneyFormat::Reset();
+}
+
 }  // namespace
 
 KVCtrl::KVCtrl()
@@ -52,12 +112,17 @@ KVCtrl::KVCtrl()
 
 KVCtrl::~KVCtrl() { StopLoopTimer(); }
 
-void KVCtrl::OnInit() { instance_ = this; }
+void KVCtrl::OnInit() {
+    instance_ = this;
+    InstallServices(*this);
+}
 
 void KVCtrl::OnDispose() {
     // The loop calls back into this object, so it cannot outlive it.
     StopLoopTimer();
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    ClearServices();
 }
 
 void KVCtrl::AddListener() {
@@ -98,13 +163,17 @@ KVLocalDataCtrl* KVCtrl::LocalData(const char* operation) {
 // ---- game flow ----
 
 void KVCtrl::OnGameStart() {
+    ZendricCore::UIConst::DefaultMaskColor = engine::GuiColor{0, 0, 0, kGameMaskAlpha};
     KVLocalDataCtrl* local = LocalData("OnGameStart");
     if (local) {
         CheckNewDay(*local);
         // Marks this start; the next start's daily check compares with it.
         local->SetLastQuitTimeStamp(static_cast<int32_t>(TimeMgr::Instance().GetServerTimestamp()));
-        SeedCharacterRedeems();
     }
+    ZendricPlugin::ChannelMgr& channel = ZendricPlugin::ChannelMgr::Instance();
+    channel.PreloadVideoAd(kIndexRewardPlacement);
+    channel.PreloadBackInterstitial();
+    if (local) SeedCharacterRedeems();
     StartLoopTimer();
     if (local) {
         SeedMainCards();
@@ -163,6 +232,55 @@ void KVCtrl::OnEnterGame() {
 void KVCtrl::OnLeaveGame() {
     if (engine::SceneObject* root = gamePlayRoot_.get()) root->SetActive(false);
 }
+
+std::optional<std::string> KVCtrl::GetItemName(int type) const {
+    const ItemCommonDataVOModel::VOPtr row = ItemCommonDataVOModel::Instance().FindByType(type);
+    if (!row) return std::nullopt;
+    return row->itemName;
+}
+
+void KVCtrl::PlayPanelEffect() {
+    if (!panelEffectMade_) {
+        // Made once: a failed load is not retried on every reward.
+        panelEffectMade_ = true;
+        engine::SceneObject* cameraObject = CameraMgr::Instance().uiCameraObject();
+        engine::SceneObject* parent = cameraObject ? cameraObject->parent() : nullptr;
+        engine::SceneObject* effect = BoardTemplates::Instantiate(nullptr, kPanelEffectPath, parent, "KVCtrl");
+        if (effect) {
+            const engine::Host* host = engine::Host::TryCurrent();
+            const float width = host ? static_cast<float>(host->device().screenWidth) : 0;
+            const float height = host ? static_cast<float>(host->device().screenHeight) : 0;
+            effect->SetLocalPosition(engine::Vec3{width / 200, -height / 200 + 1, 0});
+            if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) panelEffect_ = particles->refAs<engine::ParticleSystem>();
+        }
+        engine::SceneObject* cameraEffect = BoardTemplates::Instantiate(nullptr, kCameraEffectPath, parent, "KVCtrl");
+        if (cameraEffect && cameraObject) {
+            cameraEffect->SetLocalPosition(cameraObject->localPosition() + engine::Vec3{0, 0, -10});
+        }
+    }
+    if (engine::ParticleSystem* particles = panelEffect_.get()) particles->Play();
+}
+
+void KVCtrl::AttachSceneObject(engine::GuiGraph* placeholder, engine::SceneObject* object) {
+    if (!placeholder || !object) return;
+    placeholder->SetNativeObject(object);
+}
+
+std::string KVCtrl::FormatMainCardMoney(float value) { return KVStrConst::ConverByMainCard(value); }
+
+std::string KVCtrl::FormatRedeemMoney(float value) {
+    return KVStrConst::ConverByMainCard(value * KVStrConst::RewardByRedeem());
+}
+
+std::string KVCtrl::FormatAmazonMoney(float value) { return KVStrConst::ConverByAmazon(value); }
+
+std::string KVCtrl::FormatGold(float value) { return KVStrConst::ConverByGold(value); }
+
+std::string KVCtrl::FormatLong(float value) { return KVStrConst::ConverLong(value); }
+
+int64_t KVCtrl::GetNowTimestamp() { return TimeMgr::Instance().GetServerTimestamp(); }
+
+void KVCtrl::OnRewardVideoWatched(int) {}
 
 void KVCtrl::OnAppQuit() {
     KVLocalDataCtrl* local = LocalData("OnAppQuit");

@@ -20,8 +20,10 @@
 // during a run.
 //
 // It also serves the screens: the character redeem records' wait and
-// completion, the seasonal task pick and collection amount, and the duration
-// text.
+// completion, the seasonal task pick and collection amount, the money and
+// duration texts and the popups' celebration effect. Between its module Init
+// and Dispose it answers the reward popups', bars' and counters' services
+// (RewardPopupServices, HudServices, RewardMoneyFormat) that are its own.
 //
 // Every draw takes its numbers from the controller's own random source;
 // random() hands it out so that a test can seed it. Without the local save
@@ -29,8 +31,11 @@
 // controller between its module Init and Dispose. Main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/media/Render.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -43,6 +48,11 @@
 #include "game/data/player/CharacterData.h"
 #include "game/data/player/ChristmasTaskDate.h"
 #include "game/data/player/MainCardData.h"
+#include "game/data/player/RedeemData.h"
+
+namespace engine {
+class GuiGraph;
+}  // namespace engine
 
 namespace ProjectApp {
 
@@ -67,6 +77,13 @@ public:
     static constexpr int kLuckyPuzzleType = 10;
     // The shortest absence whose whole minutes are caught up in one queue pass.
     static constexpr int64_t kOfflineCatchUpSeconds = 120;
+    // The mask colour of the screens from game start on: black, mostly opaque.
+    static constexpr float kGameMaskAlpha = 0.92f;
+    // The ad placements preloaded at game start.
+    static constexpr const char* kIndexRewardPlacement = "INDEX_REWARD";
+    // The celebration effect of the reward popups and the camera effect behind it.
+    static constexpr const char* kPanelEffectPath = "Prefab/Effect/effect_panel";
+    static constexpr const char* kCameraEffectPath = "Prefab/Bg/effect_Camera";
 
     KVCtrl();
     ~KVCtrl() override;
@@ -103,6 +120,13 @@ public:
     // The first idle main-cash card, in list order; the search stops at the first card without a row.
     const MainCardData* GetFirstIdleMainCard() const;
     PpCardVOModel::VOPtr GetPpCardVO(int index) const;
+    PpCardVOModel::VOPtr GetPpCardVOById(int id) const;
+    // The whole PpCard table, in table order (empty before it loads).
+    std::vector<PpCardVOModel::VOPtr> GetPpCardList() const;
+    // The rows of a card sort: the table's rows carry no sort, so none.
+    std::vector<PpCardVOModel::VOPtr> GetPpCardList(int sort) const;
+    // The gift-card redeem records of a PpCard row: the device keeps none per row.
+    std::vector<RedeemData> GetCardRedeemRecords(int ppCardId) const;
 
     // ---- character redeems ----
     // One pass over the character redeem records: waiting records count
@@ -125,9 +149,33 @@ public:
     // One collection for the task from its band row, to 2 decimals; 0 without a band row.
     float RollItemAmount(const ChristmasTaskDate& task);
 
+    // The display name of a seasonal item type; none, after an error line, without its row.
+    std::optional<std::string> GetItemName(int type) const;
+
     // ---- texts ----
+    // The money texts of the three balances (see KVStrConst): main cash in the
+    // country's form, main cash times the country's redeem multiplier, gift
+    // cards and gold; and a plain count grouped in thousands.
+    static std::string FormatMainCardMoney(float value);
+    static std::string FormatRedeemMoney(float value);
+    static std::string FormatAmazonMoney(float value);
+    static std::string FormatGold(float value);
+    static std::string FormatLong(float value);
     // "{days}d{hh}h{mm}m{ss}s", e.g. 1d01h01m01s; a negative span counts as 0.
     static std::string FormatDuration(int64_t seconds);
+
+    // ---- effects and the clock ----
+    // Plays the reward popups' celebration effect; the first call makes it
+    // (and the camera effect) under the parent of the UI camera's object.
+    void PlayPanelEffect();
+    // The panel effect while it exists.
+    engine::ParticleSystem* panelEffect() const { return panelEffect_.get(); }
+    // Shows the engine object in the placeholder (nothing for a null one).
+    static void AttachSceneObject(engine::GuiGraph* placeholder, engine::SceneObject* object);
+    // The server clock in Unix seconds.
+    static int64_t GetNowTimestamp();
+    // Called with 1 for each rewarded video shown or skipped; nothing follows from it.
+    void OnRewardVideoWatched(int count);
 
     // ---- interstitial pacing ----
     bool IsInterstitialDue() const { return interstitialDue_; }
@@ -160,6 +208,8 @@ private:
     int32_t interstitialCounter_ = 0;
     bool interstitialDue_ = false;
     engine::Ref<engine::SceneObject> gamePlayRoot_;
+    engine::Ref<engine::ParticleSystem> panelEffect_;
+    bool panelEffectMade_ = false;
     ZendricCore::TimerTaskPtr loopTimer_;
     ZendricCore::Action<const ZendricCore::Payload&> gameStartListener_;
     ZendricCore::Action<const ZendricCore::Payload&> enterGameListener_;

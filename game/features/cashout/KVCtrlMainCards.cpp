@@ -31,6 +31,14 @@ float MainCashBalance() {
 
 PpCardVOModel::VOPtr KVCtrl::GetPpCardVO(int index) const { return PpCardVOModel::Instance().GetCardAt(index); }
 
+PpCardVOModel::VOPtr KVCtrl::GetPpCardVOById(int id) const { return PpCardVOModel::Instance().GetCardById(id); }
+
+std::vector<PpCardVOModel::VOPtr> KVCtrl::GetPpCardList() const { return PpCardVOModel::Instance().GetVOList(); }
+
+std::vector<PpCardVOModel::VOPtr> KVCtrl::GetPpCardList(int) const { return {}; }
+
+std::vector<RedeemData> KVCtrl::GetCardRedeemRecords(int) const { return {}; }
+
 void KVCtrl::SeedMainCards() {
     KVLocalDataCtrl* local = LocalData("SeedMainCards");
     if (!local) return;

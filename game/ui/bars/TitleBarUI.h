@@ -15,6 +15,7 @@
 
 #include "framework/ui/BindingUI.h"
 #include "game/ui/bindings/KV101_basicInfo.h"
+#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -24,7 +25,7 @@ class TitleBarUI : public ZendricCore::BindingUI<KV101_basicInfo::com_basicInfo>
 public:
     static constexpr const char* ScreenName = "TitleBarUI";
     static constexpr const char* GuideScreenName = "GuideUI";
-    static constexpr const char* GpCardSmallIconUrl = "ui://A000_common/mainCardSmall";
+    static constexpr const char* GpCardSmallIconUrl = KVUrlConst::GpCardSmallIconUrl;
     // The redeem screen's pages the counters open.
     static constexpr int32_t CashPage = 0;
     static constexpr int32_t GiftCardPage = 1;

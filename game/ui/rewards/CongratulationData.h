@@ -10,6 +10,7 @@
 
 #include "engine/gui/GuiObject.h"
 #include "game/ui/BtnData.h"
+#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -18,7 +19,7 @@ class CommonCongratulationUICtrl;
 struct CongratulationData {
     using Button = BtnData<CommonCongratulationUICtrl>;
 
-    std::string iconUrl = "ui://A000_common/icon_box";  // empty: the package's picture stays
+    std::string iconUrl = KVUrlConst::GoldBig;  // empty: the package's picture stays
     std::string amountText;
     engine::GuiColor amountColor{1, 1, 0, 1};
     bool videoFlag = false;

@@ -21,6 +21,7 @@
 #include "game/ui/rewards/RewardPopupServices.h"
 #include "game/ui/rewards/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
+#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -53,12 +54,12 @@ VideoRewardType DoubledKindOf(GameRewardType type) {
 
 const char* PictureOf(GameRewardType type) {
     switch (type) {
-        case GameRewardType::rewardMain: return "ui://A000_common/mainCardBig";
-        case GameRewardType::rewardAmazon: return "ui://A000_common/redeem_big_11";
+        case GameRewardType::rewardMain: return KVUrlConst::MainCardBig;
+        case GameRewardType::rewardAmazon: return KVUrlConst::AmazonCardBig;
         case GameRewardType::rewardGold:
         case GameRewardType::iphone: break;
     }
-    return "ui://A000_common/icon_box";
+    return KVUrlConst::GoldBig;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/data/player/PassItemData.h"
 #include "game/ui/bindings/KV513_PassLevelReward.h"
 #include "game/ui/rewards/GameRewardType.h"
+#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -39,7 +40,7 @@ public:
     static constexpr int PiecePage = 1;
     static constexpr int VideoButtonPage = 0;
     static constexpr int PlainButtonPage = 1;
-    static constexpr const char* PiecePicturePrefix = "ui://A000_common/debris_";
+    static constexpr const char* PiecePicturePrefix = KVUrlConst::christmasDebrisUrl;
 
     // The amount the popup shows for the record, and the amount its claim grants.
     static float ShownAmount(const PassItemData& record);

@@ -35,6 +35,7 @@
 #include "game/data/player/PassItemData.h"
 #include "game/ui/bindings/G105_passLevel.h"
 #include "game/ui/rewards/GameRewardType.h"
+#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -55,9 +56,9 @@ public:
     static constexpr float FinaleSeconds = 1.0f;
     static constexpr const char* FlyScreenName = "RewardTrasitionUI";
 
-    static constexpr const char* MainCashPicture = "ui://A000_common/mainCardBig";
-    static constexpr const char* GoldPicture = "ui://A000_common/icon_box";
-    static constexpr const char* GiftCardPicture = "ui://A000_common/redeem_big_11";
+    static constexpr const char* MainCashPicture = KVUrlConst::MainCardBig;
+    static constexpr const char* GoldPicture = KVUrlConst::GoldBig;
+    static constexpr const char* GiftCardPicture = KVUrlConst::AmazonCardBig;
     static const char* PictureOf(GameRewardType type);
 
     // The rewards dealt, in card order (empty without a deal).

@@ -1,13 +1,14 @@
 #include "game/ui/rewards/RewardFlyItem.h"
 
 #include "game/ui/rewards/RewardFlyTargets.h"
+#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
 namespace {
-constexpr const char* GpCardIconUrl = "ui://A000_common/mainCardSmall";
-constexpr const char* CardViceIconUrl = "ui://A000_common/redeem_small_11";
-constexpr const char* CoinIconUrl = "ui://A000_common/card_coinis";
+constexpr const char* GpCardIconUrl = KVUrlConst::GpCardSmallIconUrl;
+constexpr const char* CardViceIconUrl = KVUrlConst::AmazonIcon;
+constexpr const char* CoinIconUrl = KVUrlConst::CoinSmallIconUrl;
 }  // namespace
 
 engine::Vec2 RewardFlyItem::GetTargetPosition() const {

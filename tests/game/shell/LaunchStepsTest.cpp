@@ -3,7 +3,9 @@
 // progress road to the game being shown, a second start of the same device,
 // the offline decision after the ConnectLogin step with and without the login
 // caches and the offline record reaching the server when it is back, a failing
-// step offering a restart, and the lobby and game scenes answering a switch.
+// step offering a restart, the lobby and game scenes answering a switch, and
+// the game start after the show: the board entered and a flown reward
+// credited to its balance and counter.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "framework/assets/AssetType.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/core/AppConst.h"
+#include "framework/core/AppRoots.h"
 #include "framework/core/AppRunFlags.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/NetConst.h"
@@ -39,7 +42,12 @@
 #include "game/shell/GameAppConst.h"
 #include "game/shell/PreloadScene.h"
 #include "game/shell/screens/LoadingUICtrl.h"
+#include "game/board/GamePlayWorld.h"
+#include "game/features/cashout/GpCardCtrl.h"
 #include "game/ui/BtnDataServices.h"
+#include "game/ui/rewards/RewardFlyItem.h"
+#include "game/ui/rewards/RewardFlyTargets.h"
+#include "game/ui/rewards/RewardPopupServices.h"
 #include "game/ui/windows/CommonWindowUI.h"
 #include "game/ui/windows/CommonWindowUICtrl.h"
 #include "platform/BaseChannel.h"
@@ -268,6 +276,36 @@ TEST_F(LaunchStepsTest, AFirstStartWalksEveryStepAndShowsTheGame) {
     EXPECT_EQ(CountOf("CtrlMsg 6"), recordsReady + 1) << "only the dispatch of this test";
     EXPECT_EQ(CountOf("CtrlMsg 9"), 1);
     EXPECT_EQ(CountOf("CtrlMsg 10"), 1);
+}
+
+TEST_F(LaunchStepsTest, TheShownGameEntersTheBoardAndAFlownRewardIsCreditedOnceToItsBalanceAndCounter) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return Shown(); }));
+    engine::SceneObject* board = AppRoots::Get(AppRoots::GamePlayName);
+    ASSERT_NE(board, nullptr) << "the game start enters the board";
+    EXPECT_NE(board->GetComponent<ProjectApp::GamePlayWorld>(), nullptr);
+
+    ProjectApp::GpCardCtrl* cards = ProjectApp::GpCardCtrl::Instance();
+    ASSERT_NE(cards, nullptr);
+    const int32_t before = cards->GetGold();
+    ASSERT_EQ(before, 0) << "a fresh account";
+    int landed = 0;
+    auto flight = std::make_shared<ProjectApp::RewardFlyItem>();
+    flight->kind = ProjectApp::RewardFlyKind::Credits;
+    flight->fromValue = static_cast<float>(before);
+    flight->toValue = static_cast<float>(before + 1250);
+    flight->onEnd = [&landed] {
+        ++landed;
+        ProjectApp::RewardPopupServices::CreditReward(ProjectApp::GameRewardType::rewardGold, 1250);
+    };
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenRewardTransition, ProjectApp::RewardFlyRequest(flight));
+    Advance(5.0f);
+
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(cards->GetGold(), before + 1250);
+    engine::GuiTextField* counter = ProjectApp::RewardFlyTargets::Current().creditsText.get();
+    ASSERT_NE(counter, nullptr) << "the title bar's gold counter is the flight's target";
+    EXPECT_EQ(counter->text(), "1,250");
 }
 
 TEST_F(LaunchStepsTest, ASecondStartLogsInAsTheSameAccountAndGetsBackTheRecordTheFirstUploaded) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "CashoutFixture.h"
@@ -15,6 +18,12 @@
 #include "game/data/PpCardVOModel.h"
 #include "game/data/player/CharacterData.h"
 #include "game/ui/CameraMgr.h"
+#include "game/data/CardLocalVOModel.h"
+#include "game/ui/bars/HudServices.h"
+#include "game/ui/rewards/RewardMoneyFormat.h"
+#include "game/ui/rewards/RewardPopupServices.h"
+#include "framework/ui/UIDefine.h"
+#include "platform/Channel.h"
 
 using namespace ProjectApp;
 using ZendricCore::AppRoots;
@@ -241,6 +250,113 @@ TEST_F(KVCtrlTest, SeasonalAmountWithoutATableIsZero) {
     EXPECT_EQ(kv->RollItemAmount(t), 0.0f);
     EXPECT_EQ(kv->GetChristmasTask(3), nullptr);
     EXPECT_TRUE(log.Contains("[KVCtrl] ChristmasTaskDate is error"));
+}
+
+// A platform channel that notes the ad preloads asked of it.
+class PreloadChannel : public ZendricPlugin::BaseChannel {
+public:
+    explicit PreloadChannel(std::vector<std::string>& preloads) : preloads_(preloads) {}
+    void preLoadVideoAd(const std::string& placement) override { preloads_.push_back("video " + placement); }
+    void preLoadInterstitialAd(const std::string& placement) override {
+        preloads_.push_back("interstitial " + placement);
+    }
+
+private:
+    std::vector<std::string>& preloads_;
+};
+
+TEST_F(KVCtrlTest, GameStartDarkensLaterScreenMasksAndPreloadsTheRewardedVideoAndTheLeaveGameInterstitial) {
+    std::vector<std::string> preloads;
+    ZendricPlugin::Channel::Init(std::make_unique<PreloadChannel>(preloads));
+    const ZendricCore::UIInfo before;
+
+    Post(CtrlMsg::SceneShownAfter);
+
+    EXPECT_EQ(before.maskColor, (engine::GuiColor{0, 0, 0, 0.65f}));
+    EXPECT_EQ(ZendricCore::UIInfo{}.maskColor, (engine::GuiColor{0, 0, 0, 0.92f}));
+    EXPECT_EQ(preloads, (std::vector<std::string>{"video INDEX_REWARD", "interstitial interstitial_game_back"}));
+    ZendricPlugin::Channel::Dispose();
+}
+
+TEST_F(KVCtrlTest, ThePanelEffectIsMadeOnceBesideTheUICameraAndPlaysAtEveryCall) {
+    std::filesystem::copy(std::filesystem::path(QX_PACKAGED_ASSETS) / "Prefab", packaged / "Prefab",
+                          std::filesystem::copy_options::recursive);
+    CameraMgr::Instance().Init();
+    engine::SceneObject* cameraObject = CameraMgr::Instance().uiCameraObject();
+    ASSERT_NE(cameraObject, nullptr);
+
+    kv->PlayPanelEffect();
+    engine::ParticleSystem* effect = kv->panelEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->owner()->parent(), cameraObject->parent());
+    // The 720 x 1280 screen of the test host.
+    const engine::Vec3 at = effect->owner()->localPosition();
+    EXPECT_NEAR(at.x, 3.6f, 1e-5f);
+    EXPECT_NEAR(at.y, -5.4f, 1e-5f);
+    EXPECT_EQ(at.z, 0);
+    const engine::SceneObject* cameraEffect = cameraObject->parent()->FindChild("effect_Camera");
+    ASSERT_NE(cameraEffect, nullptr);
+    EXPECT_EQ(cameraEffect->localPosition(), (cameraObject->localPosition() + engine::Vec3{0, 0, -10}));
+    EXPECT_EQ(effect->playCount, 1);
+
+    kv->PlayPanelEffect();
+    EXPECT_EQ(kv->panelEffect(), effect);
+    EXPECT_EQ(effect->playCount, 2);
+    int panels = 0;
+    for (const engine::SceneObject* child : cameraObject->parent()->children()) panels += child->name() == "effect_panel";
+    EXPECT_EQ(panels, 1);
+}
+
+TEST_F(KVCtrlTest, TheMoneyTextsAndTheRedeemMultiplierOfTheCountryRow) {
+    // A row whose code is empty is every player's row.
+    ASSERT_TRUE((LoadClient<CardLocalVOModel>(
+        R"({"CardLocal":[{"id":1,"Codename":[""],"redeemValue":2,"currency":"Rp"}]})")));
+    EXPECT_EQ(KVCtrl::FormatMainCardMoney(12.5f), "12.50");
+    EXPECT_EQ(KVCtrl::FormatRedeemMoney(1.25f), "2.50");
+    EXPECT_EQ(KVCtrl::FormatAmazonMoney(5.5f), "5");
+    EXPECT_EQ(KVCtrl::FormatGold(1234567.9f), "1,234,567");
+    EXPECT_EQ(KVCtrl::FormatLong(-1234.5f), "-1,234");
+    // The counters write their balances in the same forms while the controller runs.
+    EXPECT_EQ(RewardMoneyFormat::GoldText(1234567), "1,234,567");
+    EXPECT_EQ(RewardMoneyFormat::CurrencySymbolText(), "Rp");
+    kv->Dispose();
+    EXPECT_EQ(RewardMoneyFormat::GoldText(1234567), "1234567");
+    EXPECT_EQ(RewardMoneyFormat::CurrencySymbolText(), "");
+    kv.reset();
+}
+
+TEST_F(KVCtrlTest, ThePopupsReachTheBalancesDrawsAndCardsOnlyWhileTheControllersRun) {
+    ASSERT_TRUE((LoadClient<PpCardVOModel>(
+        R"({"PpCard":[{"id":1,"taskType":0,"consumeType":0,"consumeValue":300,"reward":10,"rankBy1":[10,20]}]})")));
+    kv->SeedMainCards();
+
+    RewardPopupServices::CreditReward(GameRewardType::rewardGold, 250);
+    RewardPopupServices::CreditReward(GameRewardType::rewardAmazon, 3);
+    RewardPopupServices::CreditReward(GameRewardType::rewardMain, 1.5f);
+    EXPECT_EQ(cards->GetGold(), 250);
+    EXPECT_EQ(cards->GetAmazon(), 3);
+    EXPECT_FLOAT_EQ(cards->GetMainReward(), 1.5f);
+    EXPECT_EQ(CtrlCount(300010), 1);  // gold changed
+    EXPECT_FLOAT_EQ(RewardPopupServices::BalanceOf(GameRewardType::rewardGold), 250);
+    EXPECT_DOUBLE_EQ(HudServices::MainRewardBalance(), 1.5);
+    EXPECT_EQ(HudServices::FirstCard(), std::optional<double>(300));
+
+    const auto card = RewardPopupServices::MainCard();
+    ASSERT_TRUE(card.has_value());
+    EXPECT_DOUBLE_EQ(card->balance, 1.5);
+    EXPECT_DOUBLE_EQ(card->target, 10);
+    EXPECT_EQ(card->balanceText, "1.50");
+    EXPECT_EQ(card->targetText, "10.00");
+    EXPECT_EQ(card->currencySymbol, "$");
+
+    cards->Dispose();
+    kv->Dispose();
+    RewardPopupServices::CreditReward(GameRewardType::rewardGold, 250);
+    EXPECT_TRUE(log.Contains("a reward of type 1 was not credited"));
+    EXPECT_FALSE(RewardPopupServices::MainCard().has_value());
+    EXPECT_FLOAT_EQ(RewardPopupServices::Roll(GameRewardType::rewardGold), 0);
+    cards.reset();
+    kv.reset();
 }
 
 }  // namespace
