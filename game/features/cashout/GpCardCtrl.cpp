@@ -50,6 +50,7 @@ void InstallServices(GpCardCtrl& ctrl) {
     RewardPopupServices::RollRewardType = [&ctrl] { return GameRewardTypeOf(ctrl.RollRewardType()); };
     RewardPopupServices::HasFreeReward = [&ctrl] { return ctrl.HasFreeReward(); };
     RewardPopupServices::OnNoThanks = [&ctrl](int32_t) { ctrl.OnNoThanks(); };
+    RewardPopupServices::IsNoThanksDue = [&ctrl] { return ctrl.IsNoThanksDue(); };
     RewardPopupServices::Balance = [&ctrl](GameRewardType type) -> float {
         switch (type) {
             case GameRewardType::rewardMain: return ctrl.GetMainReward();
@@ -81,6 +82,7 @@ void ClearServices() {
     RewardPopupServices::RollRewardType = nullptr;
     RewardPopupServices::HasFreeReward = nullptr;
     RewardPopupServices::OnNoThanks = nullptr;
+    RewardPopupServices::IsNoThanksDue = nullptr;
     RewardPopupServices::Balance = nullptr;
     RewardPopupServices::Credit = nullptr;
     HudServices::MainReward = nullptr;

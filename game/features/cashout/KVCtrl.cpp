@@ -76,6 +76,7 @@ void InstallServices(KVCtrl& ctrl) {
         return *task;
     };
     RewardPopupServices::ItemName = [&ctrl](int32_t type) { return ctrl.GetItemName(type).value_or(""); };
+    RewardPopupServices::RollItemAmount = [&ctrl](const ChristmasTaskDate& task) { return ctrl.RollItemAmount(task); };
     HudServices::FirstCardValue = [&ctrl]() -> std::optional<double> {
         const PpCardVOModel::VOPtr row = ctrl.GetPpCardVO(0);
         if (!row) return std::nullopt;
@@ -96,6 +97,7 @@ void ClearServices() {
     RewardPopupServices::CurrentMainCardProgress = nullptr;
     RewardPopupServices::PickChristmasTask = nullptr;
     RewardPopupServices::ItemName = nullptr;
+    RewardPopupServices::RollItemAmount = nullptr;
     HudServices::FirstCardValue = nullptr;
     RewardMoneyFormat::Reset();
 }

@@ -13,6 +13,8 @@ void Reset() {
     RollRewardType = nullptr;
     HasFreeReward = nullptr;
     OnNoThanks = nullptr;
+    IsNoThanksDue = nullptr;
+    RollItemAmount = nullptr;
     PlayPanelEffect = nullptr;
     PlayCashEffect = nullptr;
     CurrentMainCardProgress = nullptr;
@@ -31,6 +33,10 @@ std::optional<std::vector<int32_t>> CardTypesOfRewardLevel() {
 float Roll(GameRewardType type) {
     return RollReward ? RollReward(type) : 0.0f;
 }
+
+bool NoThanksDue() { return IsNoThanksDue && IsNoThanksDue(); }
+
+float ItemAmount(const ChristmasTaskDate& task) { return RollItemAmount ? RollItemAmount(task) : 0.0f; }
 
 GameRewardType RollFinalType() {
     return RollRewardType ? RollRewardType() : GameRewardType::rewardGold;

@@ -8,7 +8,7 @@
 //
 // Every call below answers a neutral value when its service is missing: no
 // reward-level row, draws of 0, a plain number as the amount text, no free
-// reward, no main card, no seasonal task, balances of 0, and effects and analytics that do
+// reward, no decline due, no main card, no seasonal task, amounts and balances of 0, and effects and analytics that do
 // nothing. A missing service never grants anything; a credit
 // without its service is logged as an error, since the reward is then lost.
 
@@ -46,6 +46,10 @@ inline std::function<GameRewardType()> RollRewardType;
 inline std::function<bool()> HasFreeReward;
 // The no-thanks bookkeeping of a declined reward (it may arm an interstitial).
 inline std::function<void(int32_t source)> OnNoThanks;
+// Whether the declined-reward counter says the decline is paid all the same.
+inline std::function<bool()> IsNoThanksDue;
+// One collection amount for a seasonal task.
+inline std::function<float(const ChristmasTaskDate& task)> RollItemAmount;
 // The full-screen celebration effect of a popup.
 inline std::function<void()> PlayPanelEffect;
 // The cash-reward particle effect of the game canvas.
@@ -77,6 +81,9 @@ GameRewardType RollFinalType();
 std::string RewardText(GameRewardType type, float amount);
 bool FreeRewardLeft();
 void NoThanks(int32_t source);
+bool NoThanksDue();
+// 0 without the service.
+float ItemAmount(const ChristmasTaskDate& task);
 void PanelEffect();
 void CashEffect();
 std::optional<MainCardProgress> MainCard();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ProjectApp {
+
+class RewardTransition {};
+
+}  // namespace ProjectApp
