@@ -53,7 +53,7 @@
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 #include "platform/ChannelMgr.h"
-#include "ShellTest.h"
+#include "PeerShellTest.h"
 #include "tools/game-server/process/GameServerProcess.h"
 
 using namespace ZendricCore;
@@ -61,10 +61,6 @@ using ProjectApp::CtrlMsg;
 using ProjectApp::UICtrlMsg;
 
 namespace {
-
-// Bounds of the real time a case may wait on the child process and the
-// sockets; they only keep a broken run from hanging.
-constexpr auto kRealBound = std::chrono::seconds(60);
 
 // A client table whose reading fails.
 class UnreadableTable : public IVOModel {
@@ -75,57 +71,25 @@ public:
     void Dispose() override {}
 };
 
-// The platform channel of a device that answers its id.
-class DeviceChannel : public ZendricPlugin::BaseChannel {
-public:
-    std::string aid() override { return "device-of-the-launch-test"; }
-};
-
 // A member of a record the server stored; -1 when it has none.
 int64_t IntOf(const ProjectApp::Protocol::FieldValues& record, const std::string& field) {
     const auto it = record.find(field);
     return it == record.end() ? -1 : it->second.GetInt64().value_or(-1);
 }
 
-class LaunchStepsTest : public qxtest::ShellTest {
+class LaunchStepsTest : public qxtest::PeerShellTest {
 protected:
     struct Seen {
         std::string what;
         float time;  // scaled time of the frame it came in
     };
 
-    LaunchStepsTest() : server(QX_GAME_SERVER_EXECUTABLE, temp.path() / "game-server") {}
-    ~LaunchStepsTest() override {
-        unsetenv("QX_SERVER_URLS");
-        ProjectApp::GameAppConst::Reload();
-        engine::NetSettings::Reset();
-        NetConst::NetAvailableQuery = nullptr;
-        EXPECT_TRUE(server.Stop()) << "the development peer did not end cleanly";
-    }
-
-    // Points the game at the started peer (or, without one, at a closed port) and starts it.
-    void StartGame(bool withServer) {
-        if (withServer) {
-            ASSERT_TRUE(server.Start()) << "the development peer did not start";
-            setenv("QX_SERVER_URLS", server.url().c_str(), 1);
-            engine::NetSettings::TrustedAuthorities = server.caFile().string();
-        } else {
-            setenv("QX_SERVER_URLS", "wss://127.0.0.1:9/", 1);
-        }
-        Launch();
-    }
-    // Starts the game (again) at the address already set.
-    void Launch() {
+    void OnLaunched() override {
         seen.clear();
         percents.clear();
         startUpFinishedAt.clear();
         loginReplies.clear();
         storedRecords.clear();
-        ProjectApp::GameAppConst::Reload();
-        Start();
-        // Not on a phone: a channel that knows a device id, and a network that is there.
-        ZendricPlugin::Channel::Init(std::make_unique<DeviceChannel>());
-        NetConst::NetAvailableQuery = [] { return true; };
         Record();
     }
 
@@ -167,23 +131,6 @@ protected:
 
     void Note(std::string what) { seen.push_back({std::move(what), host->time().time}); }
 
-    // Frames of dt virtual seconds with a little real time between them for
-    // the sockets, until done or the real-time bound. The small step keeps the
-    // virtual clock far behind the real one while the login travels.
-    bool Pump(const std::function<bool()>& done, float dt = 0.001f) {
-        const auto deadline = std::chrono::steady_clock::now() + kRealBound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            Frame(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    // Runs the virtual clock on by the seconds, in frames of 1/60 s.
-    void Advance(float seconds) {
-        const float until = host->time().time + seconds;
-        while (host->time().time < until) Frame();
-    }
 
     bool Shown() const { return Find("AppMsg 14") != nullptr; }
     // Until the server has stored a player record whose start count is the value.
@@ -222,7 +169,6 @@ protected:
         return ModuleMgr::Instance().GetUICtrl<ProjectApp::CommonWindowUICtrl>("CommonWindowUICtrl");
     }
 
-    ProjectTools::GameServerProcess server;
     std::vector<Seen> seen;
     std::vector<int> percents;
     std::vector<bool> startUpFinishedAt;
@@ -334,7 +280,7 @@ TEST_F(LaunchStepsTest, ASecondStartLogsInAsTheSameAccountAndGetsBackTheRecordTh
     EXPECT_EQ(second.login_cnt, 2) << "the request said relogin false: a new start";
     // The reply's configuration is filled in from the cache before anyone
     // else sees it; the request's summary shows what was sent.
-    EXPECT_EQ(log.Count(engine::LogType::Info, "uid:*** (6 chars) aid:*** (25 chars) conf_hash:present settings_hash:present"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Info, "uid:*** (6 chars) aid:*** (24 chars) conf_hash:present settings_hash:present"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Info, "[LoginLocalData]Update OperationConfig Succeed"), 1)
         << "the server left the held configuration out";
     ASSERT_TRUE(second.game_settings_info && second.game_settings_info->zip);
