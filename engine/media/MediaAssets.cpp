@@ -75,9 +75,9 @@ bool RegisterMediaTypes() {
         g.blocksRaycasts = f.GetBool("blocksRaycasts", true);
     });
     ComponentRegistry::Register<Canvas>(Canvas::TypeName);
-    // A template's effect waits for its Play unless it says it plays on its own.
+    // A template's effect plays from the start unless it says it waits for its Play.
     ComponentRegistry::Register<ParticleSystem>(ParticleSystem::TypeName, [](ParticleSystem& p, const FieldReader& f) {
-        p.isPlaying = f.GetBool("playOnAwake", false);
+        p.isPlaying = f.GetBool("playOnAwake", true);
     });
     ComponentRegistry::Register<RendererLook>(RendererLook::TypeName,
                                               [](RendererLook& look, const FieldReader& f) {

@@ -173,7 +173,6 @@ void RegisterSceneComponents() {
     ComponentRegistry::Register<FollowTransform>("FollowTransform");
     ComponentRegistry::Register<MPBFillColor>("MPBFillColor");
     ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
-    ComponentRegistry::Register<engine::ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<AllBoxColliderGizmos>("AllBoxColliderGizmos");
     ComponentRegistry::Register<BoxColliderGizmos>("BoxColliderGizmos");
     ComponentRegistry::Register<CapsuleColliderGizmos>("CapsuleColliderGizmos");

@@ -43,6 +43,7 @@ void BoardTracer::Detach() {
 }
 
 void BoardTracer::Start(uint32_t seed, TraceOrigin origin) {
+    seed_ = seed;
     if (!IsAttached()) return;
     const HudValues hud = ReadHud(world_);
     writer_.Write(TraceStart{seed, origin, Snapshot(), hud.score, hud.health, hud.highest});
@@ -91,6 +92,21 @@ void BoardTracer::SequenceEnd(int combo) {
     if (!IsAttached()) return;
     const HudValues hud = ReadHud(world_);
     writer_.Write(TraceSequenceEnd{Snapshot(), combo, hud.score, hud.health, hud.highest});
+}
+
+void BoardTracer::RewardBlock(BoardCell cell) {
+    if (!IsAttached()) return;
+    writer_.Write(TraceRewardBlock{ToTraceCell(cell), Snapshot()});
+}
+
+void BoardTracer::Revival() {
+    if (!IsAttached()) return;
+    const HudValues hud = ReadHud(world_);
+    writer_.Write(TraceRevival{Snapshot(), hud.score, hud.health});
+}
+
+void BoardTracer::Restart() {
+    Start(seed_, TraceOrigin::NewBoard);
 }
 
 TraceBoard BoardTracer::Snapshot() const {

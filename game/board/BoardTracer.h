@@ -63,6 +63,12 @@ public:
     void Fall(const std::vector<BoardCell>& created, AssistedGroup assisted);
     // A move's sequence has ended with this combo count.
     void SequenceEnd(int combo);
+    // A reward Almighty block now stands at the cell.
+    void RewardBlock(BoardCell cell);
+    // The game was revived.
+    void Revival();
+    // The game was restarted on a new board.
+    void Restart();
 
     // The board as it stands, in the trace's form.
     TraceBoard Snapshot() const;
@@ -73,6 +79,7 @@ public:
 private:
     GamePlayWorld& world_;
     TraceWriter writer_;
+    uint32_t seed_ = 0;  // of the last Start
 };
 
 }  // namespace ProjectApp

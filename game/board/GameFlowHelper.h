@@ -19,11 +19,13 @@
 // again on each call. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/core/Singleton.h"
+#include "framework/tasks/DelayActionQueue.h"
 #include "framework/ui/UIDefine.h"
 #include "game/board/ConfirmWindowBuilder.h"
 #include "game/board/RewardCollect.h"
@@ -38,6 +40,10 @@ struct S2C_info_data;
 struct S2C_reg_login_data;
 struct Conf;
 }  // namespace Protocol
+
+class InfoModel;
+class LoginModel;
+class PreferencesMgr;
 
 class GameFlowHelper : public ZendricCore::Singleton<GameFlowHelper> {
 public:
@@ -83,6 +89,18 @@ public:
     void OpenIPhonePassReward(std::function<void(bool)> onResult);
     // The floating plus-amount object of a reward.
     static void FlyCash(std::string_view templatePath, float amount, GameRewardType type);
+
+private:
+    // The continue prompt; with an entry step, YES and a granted restart video finish it.
+    void ShowContinuePrompt(const std::shared_ptr<ZendricCore::DelayAction>& entryStep);
+    // The prompt's NO: a rewarded video; only a granted one restarts.
+    void RestartByVideo(const std::shared_ptr<ZendricCore::DelayAction>& entryStep);
+
+    std::weak_ptr<PreferencesMgr> prefsMgr_;
+    std::weak_ptr<InfoModel> infoModel_;
+    std::weak_ptr<LoginModel> loginModel_;
+    // The start steps of the run's first entry; kept while they wait for the player.
+    std::unique_ptr<ZendricCore::DelayActionQueue> startQueue_;
 };
 
 }  // namespace ProjectApp

@@ -14,6 +14,8 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_MODEL_NAMES(NAME) \
+    NAME(DailyTaskModel, "DailyTaskModel") \
+    NAME(PropModel, "PropModel") \
     NAME(TitleBarModel, "TitleBarModel") \
     NAME(InfoModel, "InfoModel") \
     NAME(LoginModel, "LoginModel") \

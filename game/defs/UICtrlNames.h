@@ -18,15 +18,25 @@ namespace ProjectApp {
     NAME(CommonWindowUICtrl, "CommonWindowUICtrl") \
     NAME(CommonCongratulationUICtrl, "CommonCongratulationUICtrl") \
     NAME(ConsumeCoinUICtrl, "ConsumeCoinUICtrl") \
+    NAME(DailyTaskUICtrl, "DailyTaskUICtrl") \
+    NAME(EncourageUICtrl, "EncourageUICtrl") \
     NAME(FlightItemUICtrl, "FlightItemUICtrl") \
+    NAME(GameSettingUICtrl, "GameSettingUICtrl") \
+    NAME(GuideUICtrl, "GuideUICtrl") \
+    NAME(InterstitialUICtrl, "InterstitialUICtrl") \
+    NAME(KvToolsUICtrl, "KvToolsUICtrl") \
     NAME(PassLevelRewardUICtrl, "PassLevelRewardUICtrl") \
     NAME(CongratulationRewardUICtrl, "CongratulationRewardUICtrl") \
+    NAME(PropWindowUICtrl, "PropWindowUICtrl") \
+    NAME(RateUICtrl, "RateUICtrl") \
+    NAME(RevivalUICtrl, "RevivalUICtrl") \
     NAME(RewardTrasitionByIPoneUICtrl, "RewardTrasitionByIPoneUICtrl") \
     NAME(RewardTrasitionCloneUICtrl, "RewardTrasitionCloneUICtrl") \
     NAME(RewardTrasitionUICtrl, "RewardTrasitionUICtrl") \
     NAME(TipsUICtrl, "TipsUICtrl") \
     NAME(TitleBarUICtrl, "TitleBarUICtrl") \
     NAME(TopBarUICtrl, "TopBarUICtrl") \
+    NAME(TutorialUICtrl, "TutorialUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \

@@ -18,15 +18,24 @@ namespace ProjectApp {
     NAME(CommonWindowUI, "CommonWindowUI") \
     NAME(CommonCongratulationUI, "CommonCongratulationUI") \
     NAME(ConsumeCoinUI, "ConsumeCoinUI") \
+    NAME(EncourageUI, "EncourageUI") \
     NAME(FlightItemUI, "FlightItemUI") \
+    NAME(GameSettingUI, "GameSettingUI") \
+    NAME(GuideUI, "GuideUI") \
+    NAME(InterstitialUI, "InterstitialUI") \
+    NAME(KvToolsUI, "KvToolsUI") \
     NAME(PassLevelRewardUI, "PassLevelRewardUI") \
     NAME(CongratulationRewardUI, "CongratulationRewardUI") \
+    NAME(PropWindowUI, "PropWindowUI") \
+    NAME(RateUI, "RateUI") \
+    NAME(RevivalUI, "RevivalUI") \
     NAME(RewardTrasitionByIPoneUI, "RewardTrasitionByIPoneUI") \
     NAME(RewardTrasitionCloneUI, "RewardTrasitionCloneUI") \
     NAME(RewardTrasitionUI, "RewardTrasitionUI") \
     NAME(TipsUI, "TipsUI") \
     NAME(TitleBarUI, "TitleBarUI") \
     NAME(TopBarUI, "TopBarUI") \
+    NAME(TutorialUI, "TutorialUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \

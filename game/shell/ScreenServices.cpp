@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/board/GameFlowRewardServices.h"
 #include "game/net/LanguageCtrl.h"
 #include "game/net/PlayerInfoHelper.h"
 #include "game/shell/screens/InviteCodeProvider.h"
@@ -15,6 +16,7 @@ void Install() {
         return language ? language->GetText(key) : key;
     };
     InviteCodeProvider::Install([] { return PlayerInfoHelper::Instance().GetInviteCode(); });
+    GameFlowRewardServices::Install();
 }
 
 }  // namespace ProjectApp::ScreenServices

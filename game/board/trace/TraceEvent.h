@@ -6,7 +6,11 @@
 // - TraceMergeStep: one merge of a sequence, with score and health after it;
 // - TraceFall: the board after the fall that follows a merge, with the blocks
 //   the refill created and whether it built an assisted group;
-// - TraceSequenceEnd: a move's sequence has ended (gold marking done).
+// - TraceSequenceEnd: a move's sequence has ended (gold marking done);
+// - TraceRewardBlock: a reward Almighty block has taken its cell after a
+//   sequence end, with the board after it;
+// - TraceRevival: the player revived the game at the end of health.
+// A restart is written as a TraceStart of a new board.
 // Plain values: no board types, so the records outlive the board that wrote
 // them and tools read them without the game.
 
@@ -71,7 +75,23 @@ struct TraceSequenceEnd {
     ZC_JSON_RECORD(TraceSequenceEnd, board, combo, score, health, highest);
 };
 
-using TraceEvent = std::variant<TraceStart, TimedMove, TraceMergeStep, TraceFall, TraceSequenceEnd>;
+struct TraceRewardBlock {
+    TraceCell cell;  // where the Almighty block now stands
+    TraceBoard board;
+    friend bool operator==(const TraceRewardBlock&, const TraceRewardBlock&) = default;
+    ZC_JSON_RECORD(TraceRewardBlock, cell, board);
+};
+
+struct TraceRevival {
+    TraceBoard board;
+    int score = 0;
+    int health = 0;  // after the revival
+    friend bool operator==(const TraceRevival&, const TraceRevival&) = default;
+    ZC_JSON_RECORD(TraceRevival, board, score, health);
+};
+
+using TraceEvent = std::variant<TraceStart, TimedMove, TraceMergeStep, TraceFall, TraceSequenceEnd,
+                                TraceRewardBlock, TraceRevival>;
 
 }  // namespace ProjectApp
 

@@ -23,8 +23,8 @@ using ZendricCore::JsonValue;
 using ZendricCore::JsonView;
 
 // The "event" text of each alternative of TraceEvent, in its order.
-constexpr std::array<std::string_view, std::variant_size_v<TraceEvent>> kEventNames{"start", "move", "merge",
-                                                                                    "fall", "end"};
+constexpr std::array<std::string_view, std::variant_size_v<TraceEvent>> kEventNames{
+    "start", "move", "merge", "fall", "end", "reward", "revive"};
 
 // Splits a text into its lines, numbered from 1, skipping blank ones; a "\r"
 // before the "\n" is dropped. `visit` answers false to stop. Returns the
@@ -93,7 +93,8 @@ bool ReadEvent(std::string_view name, JsonView node, TraceEvent& event, std::str
         event = std::move(record);
         return true;
     } else {
-        reason = "unknown event \"" + std::string(name) + "\" (start, move, merge, fall, end)";
+        reason =
+            "unknown event \"" + std::string(name) + "\" (start, move, merge, fall, end, reward, revive)";
         return false;
     }
 }

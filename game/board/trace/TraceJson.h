@@ -3,8 +3,8 @@
 // compact JSON object per line, each line ended by "\n" (docs/replay.md).
 //
 // A trace line names its event first: {"event":"start",...}, "move", "merge",
-// "fall", "end". A replay is a header line {"seed":...,"board":...} and then
-// one TimedMove line per move.
+// "fall", "end", "reward", "revive". A replay is a header line
+// {"seed":...,"board":...} and then one TimedMove line per move.
 //
 // Reading never throws and never stops a caller: a malformed line, an unknown
 // event or move, a missing member, a cell off the board, a board of another

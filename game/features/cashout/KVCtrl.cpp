@@ -17,6 +17,7 @@
 #include "framework/ui/UIDefine.h"
 #include "framework/util/time/TimerUtil.h"
 #include "game/board/BoardTemplates.h"
+#include "game/board/GameFlowHelper.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/CharacterCardVOModel.h"
@@ -110,7 +111,8 @@ KVCtrl::KVCtrl()
       enterGameListener_(this, &KVCtrl::OnEnterGameMessage),
       leaveGameListener_(this, &KVCtrl::OnLeaveGameMessage),
       offlineListener_(this, &KVCtrl::OnOfflineMessage),
-      appQuitListener_(this, &KVCtrl::OnAppQuitMessage) {}
+      appQuitListener_(this, &KVCtrl::OnAppQuitMessage),
+      preferencesReadyListener_(this, &KVCtrl::OnPreferencesReadyMessage) {}
 
 KVCtrl::~KVCtrl() { StopLoopTimer(); }
 
@@ -133,6 +135,7 @@ void KVCtrl::AddListener() {
     ctrl.AddListener(CtrlMsg::EnterGame, enterGameListener_);
     ctrl.AddListener(CtrlMsg::RestartGame, leaveGameListener_);
     ctrl.AddListener(CtrlMsg::OfflineDuration, offlineListener_);
+    ctrl.AddListener(CtrlMsg::PreferencesReady, preferencesReadyListener_);
     AppDispatcher::Instance().AddListener(AppMsg::ApplicationQuit, appQuitListener_);
 }
 
@@ -142,12 +145,17 @@ void KVCtrl::RemoveListener() {
     ctrl.RemoveListener(CtrlMsg::EnterGame, enterGameListener_);
     ctrl.RemoveListener(CtrlMsg::RestartGame, leaveGameListener_);
     ctrl.RemoveListener(CtrlMsg::OfflineDuration, offlineListener_);
+    ctrl.RemoveListener(CtrlMsg::PreferencesReady, preferencesReadyListener_);
     AppDispatcher::Instance().RemoveListener(AppMsg::ApplicationQuit, appQuitListener_);
 }
 
 void KVCtrl::OnGameStartMessage(const Payload&) { OnGameStart(); }
 void KVCtrl::OnEnterGameMessage(const Payload&) { OnEnterGame(); }
 void KVCtrl::OnLeaveGameMessage(const Payload&) { OnLeaveGame(); }
+// The game flow reads the player record and the models once they are there.
+void KVCtrl::OnPreferencesReadyMessage(const Payload&) {
+    GameFlowHelper::Instance().Init();
+}
 void KVCtrl::OnAppQuitMessage(const Payload&) { OnAppQuit(); }
 
 void KVCtrl::OnOfflineMessage(const Payload& payload) {

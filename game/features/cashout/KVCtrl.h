@@ -195,6 +195,7 @@ private:
     void OnGameStartMessage(const ZendricCore::Payload& payload);
     void OnEnterGameMessage(const ZendricCore::Payload& payload);
     void OnLeaveGameMessage(const ZendricCore::Payload& payload);
+    void OnPreferencesReadyMessage(const ZendricCore::Payload& payload);
     void OnOfflineMessage(const ZendricCore::Payload& payload);
     void OnAppQuitMessage(const ZendricCore::Payload& payload);
     void CheckNewDay(KVLocalDataCtrl& local);
@@ -216,6 +217,7 @@ private:
     ZendricCore::Action<const ZendricCore::Payload&> leaveGameListener_;
     ZendricCore::Action<const ZendricCore::Payload&> offlineListener_;
     ZendricCore::Action<const ZendricCore::Payload&> appQuitListener_;
+    ZendricCore::Action<const ZendricCore::Payload&> preferencesReadyListener_;
 };
 
 }  // namespace ProjectApp

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::GuiObject> gpCardIcon, creditsIcon, cardViceIcon;
     engine::Vec2 guideCashPoint;
 
+    // Main-card redeem screen: its first card, where the guide's second step points.
+    engine::Vec2 guideFirstCardPoint;
+
     // Top bar.
     engine::Vec2 topBarPhonePos;  // the seasonal item button's icon
     engine::Vec2 topBarFlyPoint;  // where the board's reward flights start

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game/board/BlockType.h"
+#include "framework/module/ModuleMgr.h"
 #include "game/board/BoardRandom.h"
 
 namespace boardtest {
@@ -11,6 +12,10 @@ BoardFixture::BoardFixture() {
     localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
     localData->Init();
     localData->SetHighestNumber(5);
+    // The prop bar reads its counts from the model the shell registers.
+    propModel = std::make_shared<ProjectApp::PropModel>();
+    ZendricCore::ModuleMgr::Instance().RegisterModel(ProjectApp::PropModel::kModelName, propModel);
+    propModel->Init();
     ProjectApp::BoardRandom::SeedRules(kRulesSeed);
     gamePlayRoot = host->CreateObject("[GamePlay]");
     world = gamePlayRoot->AddComponent<ProjectApp::GamePlayWorld>();
@@ -22,6 +27,7 @@ BoardFixture::~BoardFixture() {
         host->Destroy(gamePlayRoot);
         Frame();
     }
+    if (propModel) propModel->Dispose();
     if (localData) localData->Dispose();
 }
 

@@ -24,6 +24,7 @@
 #include "game/board/Board.h"
 #include "game/board/CreateBlockSystem.h"
 #include "game/board/GamePlayWorld.h"
+#include "game/board/PropModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "support/FrameworkTest.h"
 
@@ -54,6 +55,7 @@ protected:
     ProjectApp::Block* At(int x, int y) const { return world->board->GetBlock(x, y); }
 
     std::shared_ptr<ProjectApp::KVLocalDataCtrl> localData;
+    std::shared_ptr<ProjectApp::PropModel> propModel;
     engine::SceneObject* gamePlayRoot = nullptr;
     ProjectApp::GamePlayWorld* world = nullptr;
 };

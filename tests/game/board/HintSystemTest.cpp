@@ -132,8 +132,9 @@ TEST_F(HintSystemTest, ASequenceStartCancelsThePendingHintAndANewScheduleReplace
 
 TEST_F(HintSystemTest, ANewGameIsHintedWhateverItsBestScoreAndAStrayPayloadCountsAsNone) {
     info = boardtest::SetGiftsSwitch(true);
-    LayOut(kUpSwap);
+    // The world deals the new game's board on the same message; the hint then runs on this one.
     Post(GameWorldMsg::NewGame, 1200);
+    LayOut(kUpSwap);
     RunSeconds(1.6f);
     EXPECT_EQ(hint().hintBlock, At(0, 0));
 

@@ -156,21 +156,29 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"TitleBarModel", "InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel"}));
+              (std::vector<std::string>{"DailyTaskModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
+                                        "NetTimerModel", "NetworkErrorModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
                                         "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
                                         "CommonInitCtrl", "PreferencesDataReadyCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
-        "CommonMaskUI",          "CommonWindowUI",           "CommonCongratulationUI", "ConsumeCoinUI",
-        "FlightItemUI",          "PassLevelRewardUI",        "CongratulationRewardUI", "RewardTrasitionByIPoneUI",
-        "RewardTrasitionCloneUI", "RewardTrasitionUI",       "TipsUI",                 "TitleBarUI",
-        "TopBarUI",              "GameLoadingUI",            "ReconnectUI",            "UpdataUI",
-        "WaterMaskUI",           "LoadingUI",                "NetworkErrorUI"};
+        "CommonMaskUI",           "CommonWindowUI",    "CommonCongratulationUI", "ConsumeCoinUI",
+        "EncourageUI",            "FlightItemUI",      "GameSettingUI",          "GuideUI",
+        "InterstitialUI",         "KvToolsUI",         "PassLevelRewardUI",      "CongratulationRewardUI",
+        "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
+        "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
+        "TopBarUI",               "TutorialUI",        "GameLoadingUI",          "ReconnectUI",
+        "UpdataUI",               "WaterMaskUI",       "LoadingUI",              "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
+    // One controller per screen, in the screens' order, and the combo tasks'
+    // controller, which has no screen of its own name, before the banner's.
     std::vector<std::string> screenCtrls;
-    for (const std::string& screen : screens) screenCtrls.push_back(screen + "Ctrl");
+    for (const std::string& screen : screens) {
+        if (screen == "EncourageUI") screenCtrls.push_back("DailyTaskUICtrl");
+        screenCtrls.push_back(screen + "Ctrl");
+    }
     EXPECT_EQ(std::vector<std::string>(UICtrlNames::names.begin(), UICtrlNames::names.end()), screenCtrls);
     // 51 client and 48 server messages, each registered with the connection.
     EXPECT_EQ(ProtocolNames::count, 99u);

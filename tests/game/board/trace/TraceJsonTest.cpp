@@ -36,6 +36,8 @@ std::vector<TraceEvent> WholeTrace() {
             fall,
             end,
             TimedMove::UseProp(3.5, TraceProp::Hammer, {4, 3}),
+            TraceRewardBlock{{2, 1}, MixedBoard()},
+            TraceRevival{MixedBoard(), 1390, 5},
             TimedMove::Wait(12)};
 }
 
@@ -70,6 +72,10 @@ TEST(TraceJson, LinesHaveTheDocumentedForm) {
     EXPECT_EQ(TraceJson::WriteLine(TraceMergeStep{{1, 0}, {{0, 0}, {2, 0}}, 4, 1, 60, 5}),
               "{\"event\":\"merge\",\"target\":[1,0],\"removed\":[[0,0],[2,0]],\"number\":4,\"combo\":1,"
               "\"score\":60,\"health\":5}");
+    EXPECT_EQ(TraceJson::WriteLine(TraceRewardBlock{{0, 4}, board}),
+              "{\"event\":\"reward\",\"cell\":[0,4],\"board\":[" + cells + "]}");
+    EXPECT_EQ(TraceJson::WriteLine(TraceRevival{board, 80, 5}),
+              "{\"event\":\"revive\",\"board\":[" + cells + "],\"score\":80,\"health\":5}");
     EXPECT_EQ(TraceJson::WriteLine(TimedMove::Swap(1.5, {1, 1}, {1, 2})),
               "{\"event\":\"move\",\"at\":1.5,\"move\":\"swap\",\"from\":[1,1],\"to\":[1,2]}");
     EXPECT_EQ(TraceJson::WriteLine(TimedMove::UseProp(4, TraceProp::Increase, {2, 0})),

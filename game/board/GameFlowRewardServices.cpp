@@ -1,0 +1,44 @@
+#include "game/board/GameFlowRewardServices.h"
+
+#include <functional>
+#include <utility>
+
+#include "game/board/GameFlowHelper.h"
+#include "game/board/KvCanvas.h"
+#include "game/ui/bars/HudServices.h"
+#include "game/ui/rewards/RewardPopupServices.h"
+
+namespace ProjectApp::GameFlowRewardServices {
+
+namespace {
+
+void ShowComboReward(int32_t type, std::function<void(bool)> onClosed) {
+    const GameRewardType rewardType = GameRewardTypeOf(type);
+    if (rewardType == GameRewardType::iphone) {
+        GameFlowHelper::Instance().OpenIPhonePassReward(std::move(onClosed));
+        return;
+    }
+    GameFlowHelper::CreateRewardCollect("")
+        .Setup(rewardType, std::move(onClosed), RewardCollect::VideoOffer::Offered)
+        .Show(0);
+}
+
+}  // namespace
+
+void Install() {
+    HudServices::ShowComboReward = ShowComboReward;
+    RewardPopupServices::FlyPieceToTopBar = [](const ChristmasTaskDate& task, engine::Vec2 rootPoint) {
+        GameFlowHelper::Instance().FlyItemRewardToTopBar(task, rootPoint.x, rootPoint.y);
+    };
+    RewardPopupServices::PlayCashEffect = [] {
+        if (KvCanvas* canvas = KvCanvas::Instance()) canvas->PlayPPKEffect(0);
+    };
+}
+
+void Clear() {
+    HudServices::ShowComboReward = nullptr;
+    RewardPopupServices::FlyPieceToTopBar = nullptr;
+    RewardPopupServices::PlayCashEffect = nullptr;
+}
+
+}  // namespace ProjectApp::GameFlowRewardServices

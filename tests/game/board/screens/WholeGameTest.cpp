@@ -1,0 +1,164 @@
+// A whole game on the board with the revival offer in front of it: played to
+// health 0, revived by a video, played on, then given up and restarted.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "RevivalVideoChannel.h"
+#include "engine/gui/GuiEvents.h"
+#include "framework/ui/UIMgr.h"
+#include "game/board/Block.h"
+#include "game/board/Board.h"
+#include "game/board/BoardRandom.h"
+#include "game/board/CreateBlockSystem.h"
+#include "game/board/GamePlayWorld.h"
+#include "game/board/GameUiSystem.h"
+#include "game/board/screens/RevivalUICtrl.h"
+#include "game/data/player/KVLocalDataCtrl.h"
+#include "game/ui/CameraMgr.h"
+#include "game/ui/bindings/UIPackageRegister.h"
+#include "support/FrameworkTest.h"
+
+namespace {
+
+using ProjectApp::RevivalUI;
+
+using Picture = std::array<std::string, 5>;
+
+// No group anywhere, and none after swapping the two blocks at the bottom left.
+// clang-format off
+const Picture kQuietBoard{
+    "1 2 3 4 1",
+    "2 3 4 1 2",
+    "3 4 1 2 3",
+    "4 1 2 3 4",
+    "1 2 3 4 1",
+};
+// clang-format on
+
+class WholeGameTest : public qxtest::FrameworkTest {
+protected:
+    WholeGameTest() {
+        ProjectApp::UIPackageRegister::BindAllPackages();
+        mgr().Init();
+        localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
+        localData->Init();
+        revivaltest::StartVideoChannel(&videosShown);
+        ProjectApp::BoardRandom::SeedRules(5);
+        revival.Init();
+        root = host->CreateObject("[GamePlay]");
+        world = root->AddComponent<ProjectApp::GamePlayWorld>();
+    }
+    ~WholeGameTest() override {
+        mgr().SetTweenEnabled(false);
+        mgr().CloseAllUI();
+        revival.Dispose();
+        if (root && root->alive()) {
+            host->Destroy(root);
+            Frame();
+        }
+        revivaltest::StopVideoChannel();
+        localData->Dispose();
+    }
+
+    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
+    void Advance(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
+    }
+    void LayOut(const Picture& picture) {
+        world->board->ClearAll();
+        for (int row = 0; row < 5; ++row)
+            for (int x = 0; x < 5; ++x) {
+                const char token = picture[static_cast<size_t>(row)][static_cast<size_t>(x * 2)];
+                world->createBlockSys->CreateBlock(x, 4 - row, token - '0');
+            }
+    }
+    Picture ReadPicture() const {
+        Picture picture;
+        for (int row = 0; row < 5; ++row) {
+            std::string line;
+            for (int x = 0; x < 5; ++x) {
+                if (x > 0) line += ' ';
+                const ProjectApp::Block* block = world->board->GetBlock(x, 4 - row);
+                line += block ? std::to_string(block->Number) : ".";
+            }
+            picture[static_cast<size_t>(row)] = line;
+        }
+        return picture;
+    }
+    // The player slides the bottom-left block one cell right; nothing merges.
+    void PlayAQuietMove() {
+        world->board->Swap(world->board->GetBlock(0, 0), world->board->GetBlock(1, 0));
+        Advance(1.5f);
+    }
+    static void Click(engine::GuiObject* button) {
+        ASSERT_NE(button, nullptr);
+        engine::GuiEvent event;
+        event.sender = event.initiator = button;
+        button->onClick().Call(event);
+    }
+    bool OfferShown() const { return revival.view() != nullptr; }
+    int health() const { return world->gameUiSys->Health(); }
+    static bool BoardInputOn() { return ProjectApp::CameraMgr::Instance().raycastEnabled(); }
+
+    std::shared_ptr<ProjectApp::KVLocalDataCtrl> localData;
+    ProjectApp::RevivalUICtrl revival;
+    engine::SceneObject* root = nullptr;
+    ProjectApp::GamePlayWorld* world = nullptr;
+    int videosShown = 0;
+};
+
+TEST_F(WholeGameTest, LosesIsRevivedByAVideoPlaysOnThenGivesUpAndStartsAgain) {
+    LayOut(kQuietBoard);
+    world->gameUiSys->SetScore(260);
+    world->gameUiSys->SetHealth(1);
+
+    // The last health point goes: the tip, then 2 s later the offer.
+    PlayAQuietMove();
+    ASSERT_EQ(health(), 0);
+    EXPECT_FALSE(OfferShown());
+    EXPECT_FALSE(BoardInputOn());
+    Advance(1);
+    ASSERT_TRUE(OfferShown());
+    EXPECT_EQ(localData->TodayRevivalCount(), 1);
+    const Picture lost = ReadPicture();
+
+    // Revive by a video: the same board and score with full health.
+    Click(revival.view()->binding()->btn_revive.get());
+    ASSERT_EQ(videosShown, 1);
+    revivaltest::AnswerVideo(true);
+    Advance(0.5f);
+    EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(health(), 5);
+    EXPECT_EQ(ReadPicture(), lost);
+    EXPECT_EQ(world->gameUiSys->Score(), 260);
+    EXPECT_FALSE(localData->HasFinishLastGame());
+
+    // Play on, down to 0 again: a second offer, which the player gives up.
+    for (int move = 0; move < 5; ++move) PlayAQuietMove();
+    ASSERT_EQ(health(), 0);
+    Advance(2);
+    ASSERT_TRUE(OfferShown());
+    EXPECT_EQ(localData->TodayRevivalCount(), 2);
+    Click(revival.view()->binding()->btn_giveUp.get());
+    Advance(0.5f);
+
+    // A fresh game, saved as the one to continue.
+    EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(health(), 5);
+    EXPECT_EQ(world->gameUiSys->Score(), 0);
+    EXPECT_EQ(localData->HighestNumber(), 5);
+    EXPECT_FALSE(localData->HasFinishLastGame());
+    const Picture fresh = ReadPicture();
+    EXPECT_NE(fresh, lost);
+    root->SetActive(false);
+    Frame();
+    root->SetActive(true);
+    EXPECT_EQ(ReadPicture(), fresh);
+    EXPECT_EQ(health(), 5);
+}
+
+}  // namespace
