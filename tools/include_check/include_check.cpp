@@ -10,7 +10,9 @@
 // include its own folder and every folder reachable through that relation. The
 // first-cell entry `tests/<folder>` adds the test rule: a folder tests/P without
 // a row of its own may include tests/P, tests/support (if it has a row) and
-// every map folder at or below P, with what each of those may include.
+// every map folder at or below P, with what each of those may include; and
+// the test folders of those folders (their fixtures), so that test helpers
+// follow the same layers as the code they test.
 //
 // Every .h/.hpp/.cpp under root is checked except .git, the build*/ trees at
 // the top and the --skip directories. A quoted include resolves against the
@@ -215,6 +217,19 @@ Rule ruleFor(const Map& map, const std::string& folder, const std::string& mapNa
     }
     rule.problem = folder + ": not in the table of " + mapName + "; add it with what it may include";
     return rule;
+}
+
+// Whether a test folder's fixtures may be included under the rule: the test
+// folder tests/Q whose tested folder (the longest prefix of Q that is a map
+// folder) the rule allows.
+bool isAllowedFixture(const Map& map, const Rule& rule, const std::string& target) {
+    if (rule.testTree.empty() || !target.starts_with("tests/")) return false;
+    for (std::string tested = target.substr(6); !tested.empty();) {
+        if (map.rows.contains(tested)) return rule.allowed.contains(tested);
+        const auto slash = tested.rfind('/');
+        tested.resize(slash == std::string::npos ? 0 : slash);
+    }
+    return false;
 }
 
 std::optional<std::string> quotedInclude(std::string_view line) {
@@ -434,7 +449,8 @@ int main(int argc, char** argv) try {
             }
             const auto targetFolder = folderOf(*target);
             if (!rule.problem.empty() || targetFolder == folder || rule.allowed.contains(targetFolder) ||
-                (!rule.testTree.empty() && under(targetFolder, rule.testTree)))
+                (!rule.testTree.empty() && under(targetFolder, rule.testTree)) ||
+                isAllowedFixture(*map, rule, targetFolder))
                 continue;
             reports.push_back({file.generic_string(), lineNo,
                                where + folder + " may not include \"" + *name + "\" (" + targetFolder + ")"});

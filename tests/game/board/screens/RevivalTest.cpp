@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RevivalVideoChannel.h"
+#include "game/board/VideoChannel.h"
 #include "engine/gui/GuiEvents.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/ui/UIMgr.h"
@@ -34,7 +34,7 @@ protected:
         mgr().Init();
         localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
         localData->Init();
-        revivaltest::StartVideoChannel(&videosShown);
+        boardtest::StartVideoChannel(&videosShown);
         ProjectApp::RewardPopupServices::Reset();
         ProjectApp::RewardPopupServices::LogRewardedVideo = [this](ProjectApp::VideoRewardType, bool) {
             ++rewardedVideos;
@@ -51,7 +51,7 @@ protected:
         mgr().CloseAllUI();
         ctrl.Dispose();
         ProjectApp::RewardPopupServices::Reset();
-        revivaltest::StopVideoChannel();
+        boardtest::StopVideoChannel();
         localData->Dispose();
     }
 
@@ -72,7 +72,7 @@ protected:
         button->onClick().Call(event);
     }
     void AnswerVideo(bool granted) {
-        revivaltest::AnswerVideo(granted);
+        boardtest::AnswerVideo(granted);
         Frame(0.01f);
     }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "RevivalVideoChannel.h"
+#include "game/board/VideoChannel.h"
 #include "engine/gui/GuiEvents.h"
 #include "framework/ui/UIMgr.h"
 #include "game/board/Block.h"
@@ -46,7 +46,7 @@ protected:
         mgr().Init();
         localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
         localData->Init();
-        revivaltest::StartVideoChannel(&videosShown);
+        boardtest::StartVideoChannel(&videosShown);
         ProjectApp::BoardRandom::SeedRules(5);
         revival.Init();
         root = host->CreateObject("[GamePlay]");
@@ -60,7 +60,7 @@ protected:
             host->Destroy(root);
             Frame();
         }
-        revivaltest::StopVideoChannel();
+        boardtest::StopVideoChannel();
         localData->Dispose();
     }
 
@@ -129,7 +129,7 @@ TEST_F(WholeGameTest, LosesIsRevivedByAVideoPlaysOnThenGivesUpAndStartsAgain) {
     // Revive by a video: the same board and score with full health.
     Click(revival.view()->binding()->btn_revive.get());
     ASSERT_EQ(videosShown, 1);
-    revivaltest::AnswerVideo(true);
+    boardtest::AnswerVideo(true);
     Advance(0.5f);
     EXPECT_FALSE(OfferShown());
     EXPECT_EQ(health(), 5);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolsFixture.h"
+#include "game/features/cashout/CashoutFixture.h"
 #include "engine/gui/GuiEvents.h"
 #include "framework/ui/UIMgr.h"
 #include "game/data/PpCardVOModel.h"
@@ -45,7 +45,7 @@ constexpr const char* kCards =
     "\"mainCardValue\":50,\"taskByDay\":3,\"rankBy1\":[1000,2000],\"rankAddBy2\":[10,20],\"rankBy3\":500,"
     "\"rankRemoveBy3\":[1,3],\"rankBy4\":[100,200]}]}";
 
-class KvToolsTest : public toolstest::ToolsFixture {
+class KvToolsTest : public cashouttest::CashoutFixture {
 protected:
     KvToolsTest() {
         // The fixture's packaged folder holds only the tables; the panel needs the UI packages too.
