@@ -107,6 +107,8 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
 public:
     static constexpr const char* TypeName = "ParticleSystem";
     bool isPlaying = true;
+    // The colour new particles start with.
+    Color startColor{1, 1, 1, 1};
     int32_t playCount = 0;  // how many times Play started the effect
     // Starts the effect again from its beginning.
     void Play() {

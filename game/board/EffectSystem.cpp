@@ -141,4 +141,11 @@ float EffectSystem::screenScale() {
     return State().screenScale;
 }
 
+void EffectSystem::TintParticles(engine::SceneObject* effect, const engine::Color& colour) {
+    if (!effect) return;
+    for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        particles->startColor = colour;
+    }
+}
+
 }  // namespace ProjectApp

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/media/Render.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ecs/BaseECSSystem.h"
@@ -45,6 +46,8 @@ public:
                                            float duration, std::function<void()> onRelease = {},
                                            std::function<void(engine::SceneObject*)> onGoAction = {});
     static engine::SceneObject* PlayEffect(const PlayEffectData& data);
+    // Gives every particle system of the effect (its children's too) the start colour.
+    static void TintParticles(engine::SceneObject* effect, const engine::Color& colour);
     static void FlyEliminateStar(const engine::Vec3& position);
 
     // The static pools; null until first use. For checks of what is pooled.

@@ -51,19 +51,6 @@ void Drop(std::unique_ptr<T>& part) {
     part.reset();
 }
 
-// The engine's particle systems keep no colour of their own, so the start
-// colour goes to the renderer that draws each of them, added on first use.
-void TintParticles(engine::SceneObject* effect, const engine::Color& colour) {
-    if (!effect) return;
-    const int id = engine::ShaderProperty::ToId(PropSystem::ParticleColorProperty);
-    for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        engine::MeshRenderer* renderer = particles->owner()->GetOrAddComponent<engine::MeshRenderer>();
-        if (!renderer) continue;
-        engine::MaterialPropertyBlock block = renderer->propertyBlock();
-        block.SetColor(id, colour);
-        renderer->SetPropertyBlock(block);
-    }
-}
 
 engine::Camera* MainCamera() {
     return CameraMgr::Instance().mainCamera();
@@ -340,7 +327,7 @@ void GamePlayWorld::PlaceRewardAlmighty(std::shared_ptr<DelayAction> step, Rewar
     const engine::Color colour = Block::ColorOf(target->Number);
     target->Dispose();
     EffectSystem::PlayEffect(RewardEffectPath, where, RewardEffectSeconds, {},
-                             [colour](engine::SceneObject* effect) { TintParticles(effect, colour); });
+                             [colour](engine::SceneObject* effect) { EffectSystem::TintParticles(effect, colour); });
 
     ZendricCore::SimpleTimer* timer = ZendricCore::TimerUtil::GetSimpleTimer();
     engine::Ref<GamePlayWorld> self = refAs<GamePlayWorld>();

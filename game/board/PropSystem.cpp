@@ -55,19 +55,6 @@ bool IsDebugBuild() {
     return channel && channel->debug();
 }
 
-// The engine's particle systems keep no colour of their own, so the tint goes
-// to the renderer that draws each of them, added on first use.
-void TintParticles(engine::SceneObject* effect, const engine::Color& colour) {
-    if (!effect) return;
-    const int id = engine::ShaderProperty::ToId(PropSystem::ParticleColorProperty);
-    for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        engine::MeshRenderer* renderer = particles->owner()->GetOrAddComponent<engine::MeshRenderer>();
-        if (!renderer) continue;
-        engine::MaterialPropertyBlock block = renderer->propertyBlock();
-        block.SetColor(id, colour);
-        renderer->SetPropertyBlock(block);
-    }
-}
 
 }  // namespace
 
@@ -317,7 +304,7 @@ void PropSystem::HammerBlock(Block* block) {
         ZendricCore::LogUtil::LogErrorFormat("[{0}]no timer: the hammered block stays", TAG);
     }
     EffectSystem::PlayEffect(HammerEffectPath, position, HammerEffectSeconds, {},
-                             [colour](engine::SceneObject* effect) { TintParticles(effect, colour); });
+                             [colour](engine::SceneObject* effect) { EffectSystem::TintParticles(effect, colour); });
 }
 
 void PropSystem::OpenPropWindow(PropType type) {

@@ -26,9 +26,7 @@
 // the fall runs 0.6 s later (both on the shared scaled-time timer); a block
 // the pool has handed out again meanwhile is left alone. The pooled effect
 // HammerEffectPath plays at the block for 3 s, tinted with the colour of the
-// block's number (written into the property block of the renderer beside
-// each of its particle systems, as ParticleColorProperty; the renderer is
-// added where the template has none).
+// block's number.
 //
 // Listeners (GameWorldMsg 6892, and 6882 / 6881 for the combo panel) and the
 // board's prop hooks are released by Dispose or the destructor, so nothing
@@ -61,7 +59,6 @@ public:
     static constexpr const char* BarTemplatePath = "Prefab/PropUI/PropBar";
     static constexpr const char* HammerEffectPath = "Prefab/Effect/HammerEffect";
     static constexpr const char* ComboInfoName = "ComboInfoCanvas";
-    static constexpr const char* ParticleColorProperty = "_StartColor";
     static constexpr const char* ClickSound = "prop_click";
     static constexpr const char* IncreaseSound = "prop_increase";
     static constexpr const char* DecreaseSound = "prop_decrease";

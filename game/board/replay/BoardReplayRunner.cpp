@@ -166,7 +166,7 @@ public:
                         block->ChangeNumber(+2, false);
                         return {};
                     case TraceProp::Hammer:
-                        return "the hammer needs the prop bar, which is not built yet";
+                        return "the hammer is played by the prop bar, which the runner does not drive";
                 }
                 return "unknown prop";
             }

@@ -15,11 +15,11 @@
 //   highest non-almighty number of the starting board (at least 5).
 // - Each move is made at its time, or once the sequence before it has ended:
 //   a swap through Board::Swap (the player's slide), `decrease` and
-//   `increase` through Block::ChangeNumber by -1 and +2 without a health cost
-//   until the prop bar takes them over. The runner then steps until the
+//   `increase` through Block::ChangeNumber by -1 and +2 without a health cost,
+//   as the props' effect without the prop bar and its stock. The runner then steps until the
 //   move's sequence has ended and the board is idle.
 // - It stops with an error (and the trace up to there) on a move it cannot
-//   make (an empty cell, the hammer, which needs the prop bar), a time that
+//   make (an empty cell, the hammer, which the prop bar plays), a time that
 //   is not finite, goes back or lies past the run limit, and a move whose
 //   sequence does not end within the settle limit: every wait is bounded.
 // - The world's tracer is set for the run and put back after it.

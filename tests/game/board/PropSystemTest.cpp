@@ -267,11 +267,10 @@ TEST_F(PropSystemTest, TheHammerStartsASequenceRemovesTheBlockAfterAWhileThenThe
     }
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->position(), at);
-    const int colourId = engine::ShaderProperty::ToId(PropSystem::ParticleColorProperty);
-    const auto renderers = effect->GetComponentsInChildren<engine::MeshRenderer>(true);
-    EXPECT_EQ(renderers.size(), 2u);
-    for (engine::MeshRenderer* renderer : renderers)
-        EXPECT_EQ(renderer->propertyBlock().GetColor(colourId), ProjectApp::KVGameConst::BLOCK_COLORS()[0]);
+    const auto particles = effect->GetComponentsInChildren<engine::ParticleSystem>(true);
+    EXPECT_EQ(particles.size(), 2u);
+    for (const engine::ParticleSystem* system : particles)
+        EXPECT_EQ(system->startColor, ProjectApp::KVGameConst::BLOCK_COLORS()[0]);
     // It goes back to its pool after 3 s.
     RunSeconds(2.5f);
     EXPECT_FALSE(effect->activeSelf());
