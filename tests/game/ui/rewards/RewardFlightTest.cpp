@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "FlightScreenTest.h"
+#include "game/ui/windows/WindowScreenTest.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -28,7 +28,7 @@ using namespace ProjectApp;
 using ZendricCore::UICtrlDispatcher;
 using ZendricCore::UILayer;
 
-class RewardFlightTest : public flighttest::FlightScreenTest {
+class RewardFlightTest : public qxtest::WindowScreenTest {
 protected:
     RewardFlightTest() {
         RewardFlyTargets::Reset();
