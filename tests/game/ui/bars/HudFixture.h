@@ -19,18 +19,15 @@
 #include "game/net/GameCommonHelper.h"
 #include "game/net/InfoModel.h"
 #include "game/ui/bars/HudServices.h"
-#include "game/ui/bindings/UIPackageRegister.h"
+#include "game/ui/windows/WindowScreenTest.h"
 #include "game/ui/rewards/RewardFlyTargets.h"
 #include "game/ui/rewards/RewardMoneyFormat.h"
-#include "support/FrameworkTest.h"
 
 namespace hudtest {
 
-class HudFixture : public qxtest::FrameworkTest {
+class HudFixture : public qxtest::WindowScreenTest {
 protected:
     HudFixture() {
-        ProjectApp::UIPackageRegister::BindAllPackages();
-        mgr().Init();
         ProjectApp::RewardFlyTargets::Reset();
         ProjectApp::RewardMoneyFormat::Reset();
         ProjectApp::HudServices::Reset();
@@ -47,17 +44,6 @@ protected:
         ProjectApp::RewardFlyTargets::Reset();
         StopRecording();
         localData->Dispose();
-    }
-
-    // Closes every screen at once, so that none outlives its controller.
-    void CloseScreens() {
-        mgr().SetTweenEnabled(false);
-        mgr().CloseAllUI();
-    }
-    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
-    // Frames of 0.05 s until `seconds` have passed.
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
     }
 
     void SetGiftsSwitch(bool on) {

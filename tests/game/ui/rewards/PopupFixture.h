@@ -14,8 +14,7 @@
 
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIMgr.h"
-#include "game/ui/bindings/UIPackageRegister.h"
-#include "support/FrameworkTest.h"
+#include "game/ui/windows/WindowScreenTest.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/UICtrlMsg.h"
@@ -48,11 +47,9 @@ private:
     std::vector<std::string>* events_;
 };
 
-class PopupFixture : public qxtest::FrameworkTest {
+class PopupFixture : public qxtest::WindowScreenTest {
 protected:
     PopupFixture() {
-        ProjectApp::UIPackageRegister::BindAllPackages();
-        mgr().Init();
         ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(&events));
         localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
         localData->Init();
@@ -78,22 +75,6 @@ protected:
         ProjectApp::BtnDataServices::Reset();
         localData->Dispose();
         ZendricPlugin::Channel::Dispose();
-    }
-
-    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
-    // Closes every screen at once, so that none outlives its controller.
-    void CloseScreens() {
-        mgr().SetTweenEnabled(false);
-        mgr().CloseAllUI();
-    }
-    // Frames of 0.05 s until `seconds` have passed.
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
-    }
-    int OpenCount(const char* uiName) const {
-        int count = 0;
-        for (const auto& ui : mgr().openUIs()) count += ui->uiName == uiName ? 1 : 0;
-        return count;
     }
 
     // Answers the oldest video request still waiting.
