@@ -22,9 +22,18 @@ PointerInput* WorldInput() {
 
 }  // namespace
 
-void ScreenTouch::Press(Vec2 p) {
-    if (route_ != TouchRoute::None) Release(last_);
+void ScreenTouch::Press(const TouchPlace& place) {
+    if (route_ != TouchRoute::None) Release(TouchPlace::Nothing());
+    if (GuiObject* object = place.object()) {
+        held_ = object->ref();
+        onObject_ = true;
+        route_ = TouchRoute::Ui;
+        return;
+    }
+    if (!place.point()) return;
+    const Vec2 p = *place.point();
     last_ = p;
+    onObject_ = false;
     if (GuiStage* stage = GuiStage::Find()) {
         if (stage->TouchBegin(p, kPointerId)) {
             route_ = TouchRoute::Ui;
@@ -40,7 +49,9 @@ void ScreenTouch::Press(Vec2 p) {
     }
 }
 
-void ScreenTouch::Move(Vec2 p) {
+void ScreenTouch::Move(const TouchPlace& place) {
+    if (onObject_ || !place.point()) return;
+    const Vec2 p = *place.point();
     last_ = p;
     switch (route_) {
         case TouchRoute::Ui:
@@ -54,20 +65,26 @@ void ScreenTouch::Move(Vec2 p) {
     }
 }
 
-void ScreenTouch::Release(Vec2 p) {
-    last_ = p;
+void ScreenTouch::Release(const TouchPlace& place) {
     const TouchRoute route = route_;
     // Cleared first: a release handler may start the next touch.
     route_ = TouchRoute::None;
-    switch (route) {
-        case TouchRoute::Ui:
-            if (GuiStage* stage = GuiStage::Find()) stage->TouchEnd(p, kPointerId);
-            break;
-        case TouchRoute::World:
-            if (PointerInput* world = WorldInput()) world->Release(kPointerId, FromBottom(p));
-            break;
-        case TouchRoute::None:
-            break;
+    if (route == TouchRoute::None) return;
+    if (onObject_) {
+        const Ref<GuiObject> held = std::move(held_);
+        held_ = {};
+        onObject_ = false;
+        GuiObject* object = held.get();
+        if (object && place.object() == object) {
+            if (GuiStage* stage = object->stage()) stage->TapObject(object, kPointerId);
+        }
+        return;
+    }
+    if (place.point()) last_ = *place.point();
+    if (route == TouchRoute::Ui) {
+        if (GuiStage* stage = GuiStage::Find()) stage->TouchEnd(last_, kPointerId);
+    } else if (PointerInput* world = WorldInput()) {
+        world->Release(kPointerId, FromBottom(last_));
     }
 }
 

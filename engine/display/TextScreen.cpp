@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
@@ -11,17 +12,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kTooSmallPrefix = "terminal too small: need at least ";
-// Cell numbers are held within this distance of the grid, so that an object
-// placed or sized far off (or at a non-number) maps to a cell off the grid
-// rather than to an integer that does not exist.
-constexpr float kFarCell = 1 << 20;
-// The widest bar drawn; a wider one lies mostly off the grid anyway.
-constexpr int kMaxBarCells = 1 << 12;
-
-int CellIndex(float position) {
-    if (std::isnan(position)) return -1;
-    return static_cast<int>(std::clamp(position, -kFarCell, kFarCell));
-}
+constexpr const char* kCoveredMark = " (covered)";
+constexpr std::string_view kButtonPrefix = "btn_";
+constexpr int kGap = 2;
 
 // Printable ASCII as it is, white space as a blank, any other character (a
 // whole UTF-8 sequence) as one '?', so one character is one cell.
@@ -47,65 +40,95 @@ std::string Cut(std::string text, int width) {
     return text;
 }
 
-bool IsPicture(const GuiObject& o) {
-    if (dynamic_cast<const GuiImage*>(&o)) return true;
-    if (auto* loader = dynamic_cast<const GuiLoader*>(&o))
-        return loader->hasContent() && !loader->component();
-    if (auto* graph = dynamic_cast<const GuiGraph*>(&o)) return graph->shape() != GuiShape::None;
-    return false;
+bool ShowsAnything(const std::string& text) {
+    return text.find_first_not_of(' ') != std::string::npos;
 }
 
-// The cells an object covers and the row it writes on.
-struct CellSpan {
-    int firstCol, lastCol, firstRow, lastRow, textRow;
-    int width() const { return lastCol - firstCol + 1; }
+bool IsPicture(const GuiObject& o) {
+    if (dynamic_cast<const GuiImage*>(&o)) return true;
+    if (auto* loader = dynamic_cast<const GuiLoader*>(&o)) return loader->hasContent() && !loader->component();
+    return dynamic_cast<const GuiGraph*>(&o) != nullptr;
+}
+
+bool IsWidget(const GuiObject& o) {
+    return dynamic_cast<const GuiButton*>(&o) || dynamic_cast<const GuiLabel*>(&o) ||
+           dynamic_cast<const GuiProgressBar*>(&o) || dynamic_cast<const GuiSlider*>(&o);
+}
+
+// A component that only holds others: a layer on the root, a screen in a layer.
+const GuiComponent* AsHolder(const GuiObject& o) {
+    return IsWidget(o) ? nullptr : dynamic_cast<const GuiComponent*>(&o);
+}
+
+bool Shown(const GuiObject& o) { return o.alive() && o.visibleInParent() && o.alpha() > 0; }
+
+std::string Bar(double min, double max, double value) {
+    const double range = max - min;
+    const double ratio = range > 0 ? (value - min) / range : 0.0;
+    const double share = std::isnan(ratio) ? 0.0 : std::clamp(ratio, 0.0, 1.0);
+    const int filled = static_cast<int>(std::lround(share * TextScreen::kBarCells));
+    return "[" + std::string(static_cast<size_t>(filled), '#') +
+           std::string(static_cast<size_t>(TextScreen::kBarCells - filled), ' ') + "] " +
+           std::to_string(std::lround(share * 100)) + "%";
+}
+
+std::string ButtonText(const GuiButton& button) {
+    const std::string& title =
+        button.selected() && !button.selectedTitle().empty() ? button.selectedTitle() : button.title();
+    if (!title.empty()) return "[" + Printable(title) + "]";
+    std::string_view name = button.name();
+    if (name.starts_with(kButtonPrefix)) name.remove_prefix(kButtonPrefix.size());
+    return name.empty() ? "[ ]" : "[" + Printable(std::string(name)) + "]";
+}
+
+struct Entry {
+    std::string text;
+    GuiObject* object = nullptr;
 };
 
-class Painter {
+struct ScreenEntry {
+    std::string name;
+    std::vector<Entry> members;
+    std::vector<const GuiObject*> buttons;
+};
+
+// The members of one screen in drawing order.
+class MemberLister {
 public:
-    Painter(std::vector<std::string>& grid, int uiCols, int rows, Vec2 screenSize)
-        : grid_(grid),
-          uiCols_(uiCols),
-          rows_(rows),
-          colsPerPixel_(screenSize.x > 0 ? static_cast<float>(uiCols) / screenSize.x : 0),
-          rowsPerPixel_(screenSize.y > 0 ? static_cast<float>(rows) / screenSize.y : 0) {}
+    explicit MemberLister(ScreenEntry& screen) : screen_(screen) {}
 
-    void DrawTree(const GuiComponent& root) {
-        for (GuiObject* child : root.children()) Draw(*child);
-    }
-
-private:
-    void Draw(const GuiObject& o) {
-        if (!o.alive() || !o.visibleInParent() || o.alpha() <= 0) return;
-        const CellSpan span = SpanOf(o);
-        if (auto* button = dynamic_cast<const GuiButton*>(&o)) {
-            const std::string& title = button->selected() && !button->selectedTitle().empty()
-                                           ? button->selectedTitle()
-                                           : button->title();
-            Write(span, Bracketed(title.empty() ? " " : Printable(title), span.width()));
-            DrawOwnParts(*button, button->GetTextField());
-        } else if (auto* label = dynamic_cast<const GuiLabel*>(&o)) {
-            Write(span, Cut(Printable(label->title()), span.width()));
-            DrawOwnParts(*label, label->GetTextField());
-        } else if (auto* bar = dynamic_cast<const GuiProgressBar*>(&o)) {
-            Write(span, Bar(bar->min(), bar->max(), bar->shownValue(), std::min(span.width(), kMaxBarCells)));
-            DrawOwnParts(*bar, bar->GetChild("title"));
-        } else if (auto* slider = dynamic_cast<const GuiSlider*>(&o)) {
-            Write(span,
-                  Bar(slider->min(), slider->max(), slider->value(), std::min(span.width(), kMaxBarCells)));
-            DrawOwnParts(*slider, slider->GetChild("title"));
-        } else if (auto* text = dynamic_cast<const GuiTextField*>(&o)) {
-            WriteAligned(span, Cut(Printable(text->displayText()), span.width()), text->textFormat().align);
+    void List(GuiObject& o) {
+        if (!Shown(o)) return;
+        if (auto* button = dynamic_cast<GuiButton*>(&o)) {
+            Add(ButtonText(*button), o);
+            screen_.buttons.push_back(&o);
+            ListOwnParts(*button, button->GetTextField());
+        } else if (auto* label = dynamic_cast<GuiLabel*>(&o)) {
+            Add(Printable(label->title()), o);
+            ListOwnParts(*label, label->GetTextField());
+        } else if (auto* bar = dynamic_cast<GuiProgressBar*>(&o)) {
+            Add(Bar(bar->min(), bar->max(), bar->shownValue()), o);
+            ListOwnParts(*bar, bar->GetChild("title"));
+        } else if (auto* slider = dynamic_cast<GuiSlider*>(&o)) {
+            Add(Bar(slider->min(), slider->max(), slider->value()), o);
+            ListOwnParts(*slider, slider->GetChild("title"));
+        } else if (auto* text = dynamic_cast<GuiTextField*>(&o)) {
+            Add(Printable(text->displayText()), o);
         } else if (IsPicture(o)) {
-            Blank(span);
-        } else if (auto* component = dynamic_cast<const GuiComponent*>(&o)) {
-            DrawTree(*component);
+            return;
+        } else if (auto* component = dynamic_cast<GuiComponent*>(&o)) {
+            for (GuiObject* child : component->children()) List(*child);
         }
     }
 
-    // The widget's title and pictures are its own picture; the rest (a
-    // counter badge) is drawn over it.
-    void DrawOwnParts(const GuiComponent& widget, const GuiObject* title) {
+private:
+    void Add(std::string text, GuiObject& o) {
+        if (ShowsAnything(text)) screen_.members.push_back({std::move(text), &o});
+    }
+
+    // The widget's title and pictures are its own; the rest (a counter badge)
+    // follows it.
+    void ListOwnParts(const GuiComponent& widget, const GuiObject* title) {
         for (GuiObject* child : widget.children()) {
             if (child == title || child->name() == "title" || IsPicture(*child)) continue;
             // The title may be shown through a nested label or button.
@@ -113,90 +136,122 @@ private:
                 nested && title && nested->IsAncestorOf(title)) {
                 continue;
             }
-            Draw(*child);
+            List(*child);
         }
     }
 
-    static std::string Bracketed(const std::string& title, int width) {
-        const std::string whole = "[" + title + "]";
-        if (static_cast<int>(whole.size()) <= width || width < 3) return Cut(whole, width);
-        return "[" + title.substr(0, static_cast<size_t>(width - 2)) + "]";
-    }
-
-    static std::string Bar(double min, double max, double value, int width) {
-        const double range = max - min;
-        const double ratio = range > 0 ? (value - min) / range : 0.0;
-        const double share = std::isnan(ratio) ? 0.0 : std::clamp(ratio, 0.0, 1.0);
-        const std::string percent = std::to_string(std::lround(share * 100)) + "%";
-        const int inner = width - 3 - static_cast<int>(percent.size());  // "[", "] "
-        if (inner < 3) return Cut(percent, width);
-        const int filled = static_cast<int>(std::lround(share * inner));
-        return "[" + std::string(static_cast<size_t>(filled), '#') +
-               std::string(static_cast<size_t>(inner - filled), ' ') + "] " + percent;
-    }
-
-    CellSpan SpanOf(const GuiObject& o) const {
-        const Vec2 corners[] = {o.LocalToGlobal({0, 0}), o.LocalToGlobal({o.width(), 0}),
-                                o.LocalToGlobal({0, o.height()}), o.LocalToGlobal({o.width(), o.height()})};
-        float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-        for (const Vec2& c : corners) {
-            left = std::min(left, c.x);
-            right = std::max(right, c.x);
-            top = std::min(top, c.y);
-            bottom = std::max(bottom, c.y);
-        }
-        CellSpan span{};
-        Cover(left * colsPerPixel_, right * colsPerPixel_, span.firstCol, span.lastCol);
-        Cover(top * rowsPerPixel_, bottom * rowsPerPixel_, span.firstRow, span.lastRow);
-        const int centreRow = CellIndex(std::floor((top + bottom) / 2 * rowsPerPixel_));
-        span.textRow = std::clamp(centreRow, span.firstRow, span.lastRow);
-        return span;
-    }
-
-    // The cells whose centres lie in [from, to), else the cell of the middle.
-    static void Cover(float from, float to, int& first, int& last) {
-        first = CellIndex(std::ceil(from - 0.5f));
-        last = CellIndex(std::ceil(to - 0.5f)) - 1;
-        if (last < first) first = last = CellIndex(std::floor((from + to) / 2));
-    }
-
-    void Write(const CellSpan& span, const std::string& text) { Put(span.textRow, span.firstCol, text); }
-
-    void WriteAligned(const CellSpan& span, const std::string& text, GuiAlign align) {
-        const int room = span.width() - static_cast<int>(text.size());
-        const int shift = align == GuiAlign::Center ? room / 2 : align == GuiAlign::Right ? room : 0;
-        Put(span.textRow, span.firstCol + std::max(shift, 0), text);
-    }
-
-    void Blank(const CellSpan& span) {
-        const int firstCol = std::max(span.firstCol, 0), lastCol = std::min(span.lastCol, uiCols_ - 1);
-        if (lastCol < firstCol) return;
-        const std::string blanks(static_cast<size_t>(lastCol - firstCol + 1), ' ');
-        for (int row = std::max(span.firstRow, 0); row <= std::min(span.lastRow, rows_ - 1); ++row) {
-            Put(row, firstCol, blanks);
-        }
-    }
-
-    // Writes inside the UI area only.
-    void Put(int row, int col, const std::string& text) {
-        if (row < 0 || row >= rows_) return;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const int c = col + static_cast<int>(i);
-            if (c >= 0 && c < uiCols_) grid_[static_cast<size_t>(row)][static_cast<size_t>(c)] = text[i];
-        }
-    }
-
-    std::vector<std::string>& grid_;
-    int uiCols_;
-    int rows_;
-    float colsPerPixel_;
-    float rowsPerPixel_;
+    ScreenEntry& screen_;
 };
+
+std::string NameOf(const GuiObject& o, const char* fallback) {
+    return o.name().empty() ? fallback : Printable(o.name());
+}
+
+// The open screens from the front to the back.
+class ScreenLister {
+public:
+    std::vector<ScreenEntry> List(const GuiRoot& root) {
+        ListHolder(root, NameOf(root, "root"), HolderKind::Root);
+        return std::move(screens_);
+    }
+
+private:
+    enum class HolderKind { Root, Layer };
+
+    // On the root its components are layers; in a layer they are screens.
+    void ListHolder(const GuiComponent& holder, const std::string& holderName, HolderKind kind) {
+        const auto& children = holder.children();
+        // A run of loose objects, listed in drawing order under the holder's name.
+        std::vector<GuiObject*> loose;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            GuiObject& child = **it;
+            if (!Shown(child)) continue;
+            const GuiComponent* component = AsHolder(child);
+            if (!component) {
+                loose.push_back(&child);
+                continue;
+            }
+            EndLooseRun(loose, holderName);
+            if (kind == HolderKind::Root) {
+                ListHolder(*component, NameOf(child, "layer"), HolderKind::Layer);
+            } else {
+                ScreenEntry screen{NameOf(child, "screen"), {}, {}};
+                MemberLister(screen).List(child);
+                screens_.push_back(std::move(screen));
+            }
+        }
+        EndLooseRun(loose, holderName);
+    }
+
+    void EndLooseRun(std::vector<GuiObject*>& loose, const std::string& layerName) {
+        if (loose.empty()) return;
+        ScreenEntry screen{layerName, {}, {}};
+        MemberLister lister(screen);
+        for (auto it = loose.rbegin(); it != loose.rend(); ++it) lister.List(**it);
+        screens_.push_back(std::move(screen));
+        loose.clear();
+    }
+
+    std::vector<ScreenEntry> screens_;
+};
+
+struct Placed {
+    int col = 0;
+    std::string text;
+    GuiObject* object = nullptr;
+};
+using Row = std::vector<Placed>;
+
+// The rows of the UI area: the screens' headers and packed members.
+std::vector<Row> LayOut(const GuiRoot& root, int width, int rows) {
+    const std::vector<ScreenEntry> screens = ScreenLister().List(root);
+    const GuiStage* stage = root.stage();
+    std::vector<Row> out;
+    // The row of each screen's header, to count the screens left out.
+    std::vector<size_t> headerRows;
+    for (const ScreenEntry& screen : screens) {
+        const bool covered =
+            stage && !screen.buttons.empty() &&
+            std::none_of(screen.buttons.begin(), screen.buttons.end(),
+                         [stage](const GuiObject* button) { return stage->CanTouchObject(button); });
+        headerRows.push_back(out.size());
+        out.push_back({Placed{0, Cut(screen.name + (covered ? kCoveredMark : ""), width), nullptr}});
+        const int room = width - TextScreen::kIndent;
+        int col = width;  // no member row open yet
+        for (const Entry& member : screen.members) {
+            std::string text = member.text;
+            if (static_cast<int>(text.size()) > room) {
+                // A button keeps its closing bracket, so it still reads as one.
+                const bool bracketed = text.front() == '[' && text.back() == ']' && room >= 3;
+                text = bracketed ? Cut(text, room - 1) + "]" : Cut(text, room);
+            }
+            const int size = static_cast<int>(text.size());
+            if (col == width || col + kGap + size > width) {
+                out.emplace_back();
+                col = TextScreen::kIndent;
+            } else {
+                col += kGap;
+            }
+            out.back().push_back({col, std::move(text), member.object});
+            col += size;
+        }
+    }
+    if (static_cast<int>(out.size()) > rows) {
+        out.resize(static_cast<size_t>(std::max(rows - 1, 0)));
+        const auto shown = std::count_if(headerRows.begin(), headerRows.end(),
+                                         [&](size_t row) { return row < out.size(); });
+        const auto left = static_cast<long>(screens.size()) - shown;
+        out.push_back({Placed{0,
+                              Cut("... " + std::to_string(left) + (left == 1 ? " more screen" : " more screens"),
+                                  width),
+                              nullptr}});
+    }
+    return out;
+}
 
 }  // namespace
 
-TextScreen::TextScreen(int cols, int rows, Vec2 screenSize)
-    : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)), screenSize_(screenSize), uiCols_(0) {
+TextScreen::TextScreen(int cols, int rows) : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)), uiCols_(0) {
     if (!tooSmall()) uiCols_ = cols_ - std::max(kMinBandCols, cols_ * 2 / 5) - 1;
 }
 
@@ -211,7 +266,12 @@ std::vector<std::string> TextScreen::Render(const GuiRoot& root,
             static_cast<size_t>((cols_ - static_cast<int>(message.size())) / 2), message.size(), message);
         return grid;
     }
-    Painter(grid, uiCols_, rows_, screenSize_).DrawTree(root);
+    const std::vector<Row> rows = LayOut(root, uiCols_, rows_);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (const Placed& placed : rows[row]) {
+            grid[row].replace(static_cast<size_t>(placed.col), placed.text.size(), placed.text);
+        }
+    }
     const int band = bandCol();
     for (int row = 0; row < rows_; ++row) {
         std::string& line = grid[static_cast<size_t>(row)];
@@ -224,18 +284,14 @@ std::vector<std::string> TextScreen::Render(const GuiRoot& root,
     return grid;
 }
 
-std::optional<Vec2> TextScreen::ScreenPoint(int col, int row) const {
-    if (tooSmall() || col < 0 || col >= uiCols_ || row < 0 || row >= rows_) return std::nullopt;
-    return Vec2{(static_cast<float>(col) + 0.5f) * screenSize_.x / static_cast<float>(uiCols_),
-                (static_cast<float>(row) + 0.5f) * screenSize_.y / static_cast<float>(rows_)};
-}
-
-std::optional<TextCell> TextScreen::CellOf(Vec2 p) const {
-    if (tooSmall() || screenSize_.x <= 0 || screenSize_.y <= 0) return std::nullopt;
-    if (p.x < 0 || p.y < 0 || p.x >= screenSize_.x || p.y >= screenSize_.y) return std::nullopt;
-    const int col = static_cast<int>(std::floor(p.x * static_cast<float>(uiCols_) / screenSize_.x));
-    const int row = static_cast<int>(std::floor(p.y * static_cast<float>(rows_) / screenSize_.y));
-    return TextCell{std::min(col, uiCols_ - 1), std::min(row, rows_ - 1)};
+GuiObject* TextScreen::ObjectAt(const GuiRoot& root, int col, int row) const {
+    if (tooSmall() || col < 0 || col >= uiCols_ || row < 0 || row >= rows_) return nullptr;
+    const std::vector<Row> rows = LayOut(root, uiCols_, rows_);
+    if (row >= static_cast<int>(rows.size())) return nullptr;
+    for (const Placed& placed : rows[static_cast<size_t>(row)]) {
+        if (col >= placed.col && col < placed.col + static_cast<int>(placed.text.size())) return placed.object;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

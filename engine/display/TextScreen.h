@@ -5,43 +5,48 @@
 // right for lines the caller draws itself (the world below the UI, such as a
 // board), with a '|' column between them. The band takes two fifths of the
 // columns (at least kMinBandCols), so an 80 x 24 terminal gets a 47-column UI
-// area and a 32-column band; wider terminals widen both. The UI area shows the
-// whole screen, stretched on its own in each direction: the screen's width
-// over the area's columns, its height over all the rows. Grids smaller than
+// area and a 32-column band; wider terminals widen both. Grids smaller than
 // kMinCols x kMinRows show one centred line saying so and have no UI area.
 //
-// What is drawn: every object under the UI root that is visible (itself, its
-// group, its page gear, and every parent) and not fully transparent, in
-// drawing order, later objects over earlier ones. An object covers the cells
-// whose centres lie inside its scaled, placed rectangle (the cell of its
-// centre when it is smaller than a cell) and writes on the row of its centre:
-//   text field   its text on one line, cut at its width, placed by its
-//                alignment (left, centre, right) within that width
-//   button       "[title]" ("[ ]" without a title), cut at its width
-//   label        its title as text
-//   progress bar "[####      ] 40%" from its shown value within min..max,
-//                the bar filling what the percent leaves of the width (only
-//                the percent when fewer than three bar cells are left)
+// The UI area is a list of the open screens, not a map of their places: the
+// game's package members carry no place or size of their own, so a map would
+// draw every one of them into the same corner. The list runs from the front
+// to the back: the root's layers (its components) from the last drawn to the
+// first, and in a layer its screens (its plain components) from the last
+// child to the first. Other objects lying loose in a layer (or on the root)
+// are listed together under the layer's name, one entry for each run of them.
+// Each screen is a header row with its name, followed by " (covered)" when it
+// shows buttons and a touch can reach none of them (behind a dialog's mask),
+// then its members in drawing order, packed left to right two spaces apart
+// from column kIndent and wrapping at the area's width:
+//   text field   its text, when it shows any
+//   button       "[title]"; without a title its name without a "btn_"
+//                prefix ("[settings]"), or "[ ]" without either
+//   label        its title
+//   progress bar "[####      ] 40%": its shown value within min..max on a
+//                bar of kBarCells cells
 //   slider       as a progress bar
-//   picture      (image, loader with a picture, graph with a shape)
-//                nothing, but it hides what lies under it, as its pixels would
-// A loader's component content is not drawn: the toolkit gives it no place
-// on the stage (touches do not reach it either).
-// Buttons, labels, bars and sliders draw their title and bar parts themselves;
-// their other children (a badge counter on a button) are drawn after them.
+//   picture      (image, loader with a picture, graph) nothing
+// Buttons, labels, bars and sliders give their title and pictures themselves;
+// their other children (a badge counter on a button) follow them. A loader's
+// component content is not listed: the toolkit gives it no place on the
+// stage, so touches do not reach it either. What is hidden (itself, a parent,
+// its group or gear page) or fully transparent is left out, screens and
+// layers included; a screen with nothing to show is its header alone. An
+// entry wider than the area is cut at its width. When the rows run out, the
+// last row says how many screens were left out ("... 2 more screens").
 // Characters outside printable ASCII show as '?' (a whole UTF-8 sequence as
 // one) so that every row is exactly `cols` characters wide.
 //
-// Pure: reads the given root and nothing else; no terminal library.
+// Pure: reads the given root (and, for the covered mark, its stage) and
+// nothing else; no terminal library.
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/Math.h"
-
 namespace engine {
 
+class GuiObject;
 class GuiRoot;
 
 struct TextCell {
@@ -55,10 +60,12 @@ public:
     static constexpr int kMinCols = 40;
     static constexpr int kMinRows = 12;
     static constexpr int kMinBandCols = 16;
+    // Where a screen's members start, under its header.
+    static constexpr int kIndent = 2;
+    static constexpr int kBarCells = 10;
 
-    // A grid of cols x rows characters over a screen of the given size in
-    // pixels (the host's device screen).
-    TextScreen(int cols, int rows, Vec2 screenSize);
+    // A grid of cols x rows characters.
+    TextScreen(int cols, int rows);
 
     int cols() const { return cols_; }
     int rows() const { return rows_; }
@@ -75,17 +82,15 @@ public:
     std::vector<std::string> Render(const GuiRoot& root,
                                     const std::vector<std::string>& bandLines = {}) const;
 
-    // The screen point (pixels, y down) at the centre of a UI-area cell, so
-    // that a click on a drawn object becomes a touch on it; nothing for cells
-    // outside the UI area.
-    std::optional<Vec2> ScreenPoint(int col, int row) const;
-    // The UI-area cell that shows a screen point; nothing for points off screen.
-    std::optional<TextCell> CellOf(Vec2 screenPoint) const;
+    // The object whose entry Render draws at a cell of the UI area, so that a
+    // click on a drawn button can tap that button; null for headers, gaps,
+    // cells outside the UI area and a grid too small. Laid out again from the
+    // root as it is now: the object is valid until the UI next changes.
+    GuiObject* ObjectAt(const GuiRoot& root, int col, int row) const;
 
 private:
     int cols_;
     int rows_;
-    Vec2 screenSize_;
     int uiCols_;
 };
 

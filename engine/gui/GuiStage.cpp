@@ -40,6 +40,20 @@ GuiObject* HitChildren(const GuiComponent& c, Vec2 local) {
     }
     return nullptr;
 }
+// Whether `later` comes after `earlier` in drawing order (depth first, in child order).
+bool DrawnAfter(const GuiComponent& root, const GuiObject& later, const GuiObject& earlier) {
+    int order = 0, laterAt = -1, earlierAt = -1;
+    const auto walk = [&](const auto& self, const GuiObject& o) -> void {
+        if (&o == &later) laterAt = order;
+        if (&o == &earlier) earlierAt = order;
+        ++order;
+        if (const auto* c = dynamic_cast<const GuiComponent*>(&o)) {
+            for (const GuiObject* child : c->children()) self(self, *child);
+        }
+    };
+    walk(walk, root);
+    return laterAt > earlierAt;
+}
 }  // namespace
 
 // ---- root ----
@@ -440,6 +454,7 @@ void GuiStage::PlayOneShotSound(const AudioClipPtr& clip, float volumeScale) {
 }
 
 GuiObject* GuiStage::HitTest(Vec2 screen) const {
+    if (GuiObject* tapped = tapTarget_.get()) return tapped;
     if (!root_) return nullptr;
     const float f = root_->contentScaleFactor();
     return HitChildren(*root_, f != 0 ? screen * (1.0f / f) : screen);
@@ -511,6 +526,36 @@ bool GuiStage::ClickObject(GuiObject* object) {
     const Ref<GuiObject> wanted = object->ref();
     GuiObject* hit = Click(centre);
     return hit && wanted && Contains(wanted.get(), hit);
+}
+
+bool GuiStage::CanTouchObject(const GuiObject* object) const {
+    if (!object || !object->alive() || object->stage() != this || !object->onStage() || !root_) return false;
+    for (const GuiObject* o = object; o && o != root_.get(); o = o->parent()) {
+        if (!o->visibleInParent() || !o->touchable()) return false;
+    }
+    // What a finger at the object's centre would touch first: anything drawn
+    // after the object there (a mask, a dialog, a modal window) covers it. An
+    // object without a size has no centre of its own, so the finger aims at
+    // the centre of the nearest parent that has one (its screen).
+    const GuiObject* aimed = object;
+    while (aimed->parent() && aimed != root_.get() && (aimed->width() <= 0 || aimed->height() <= 0))
+        aimed = aimed->parent();
+    const Vec2 centre = aimed->LocalToGlobal({aimed->width() / 2, aimed->height() / 2});
+    const float f = root_->contentScaleFactor();
+    const GuiObject* hit = HitChildren(*root_, f != 0 ? centre * (1.0f / f) : centre);
+    if (!hit || Contains(object, hit) || Contains(hit, object)) return true;
+    return !DrawnAfter(*root_, *hit, *object);
+}
+
+bool GuiStage::TapObject(GuiObject* object, int touchId) {
+    if (!CanTouchObject(object)) return false;
+    const Ref<GuiObject> wanted = object->ref();
+    const Vec2 centre = object->LocalToGlobal({object->width() / 2, object->height() / 2});
+    tapTarget_ = wanted;
+    TouchBegin(centre, touchId);
+    TouchEnd(centre, touchId);
+    tapTarget_ = {};
+    return static_cast<bool>(wanted);
 }
 
 void GuiStage::AddTouchMonitor(int touchId, GuiObject* object) {

@@ -169,6 +169,14 @@ public:
     // A click at the centre of the object; returns whether it reached the
     // object or one of its children (it may be hidden or covered).
     bool ClickObject(GuiObject* object);
+    // A touch pressed and released on the object itself rather than at a
+    // point, as a finger on it would: for objects the stage cannot place (a
+    // package member that has no size). It reaches the object only when it
+    // is on the stage, visible and touchable all the way up, and no modal
+    // window lies in front of its window; returns whether it did (a click).
+    bool TapObject(GuiObject* object, int touchId = 0);
+    // Whether a touch could reach the object (the conditions of TapObject).
+    bool CanTouchObject(const GuiObject* object) const;
     // The object of the last touch begin (while it lasts and after), or null.
     GuiObject* touchTarget() const { return touchTarget_.get(); }
     bool isTouchOnUI() const { return touchTarget_.alive(); }
@@ -232,6 +240,8 @@ private:
     float soundVolume_ = 1;
     bool soundEnabled_ = true;
     std::map<int, Touch> touches_;
+    // While TapObject runs: the object every hit test answers.
+    Ref<GuiObject> tapTarget_;
     Ref<GuiObject> touchTarget_;
     Vec2 touchPosition_;
     int renderingOrder_ = 0;

@@ -192,6 +192,7 @@ void GamePlayWorld::EnterGame() {
             fresh = true;
         }
     }
+    lastEntry_ = fresh ? GameEntry::Fresh : GameEntry::Loaded;
     if (fresh) RestartGame();
     if (propSys) propSys->RefreshCounts();
 }

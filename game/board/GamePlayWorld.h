@@ -94,6 +94,8 @@ public:
     enum class RewardClaim { Ask, Claim };
     // Which of the two reward blocks of a sequence end is placed.
     enum class RewardBlockTurn { First, Last };
+    // How the last show began its game: None before the first show.
+    enum class GameEntry { None, Fresh, Loaded };
 
     GamePlayWorld();
     ~GamePlayWorld() override;
@@ -137,6 +139,9 @@ public:
     // number by an Almighty block; `step` (may be null) goes on when it is in
     // place. Without such a block the placement is skipped and the step goes on.
     void PlaceRewardAlmighty(std::shared_ptr<ZendricCore::DelayAction> step, RewardBlockTurn turn);
+    // Read by a trace that joins after the show (a script run sees the world
+    // only once it is shown), to tell a dealt board from a continued one.
+    GameEntry lastEntry() const { return lastEntry_; }
 
 protected:
     void OnWorldCreate() override;
@@ -172,6 +177,7 @@ private:
     // HasFinishLastGame as it stood when the world was built: the first entry's choice.
     bool firstEntryFresh_ = true;
     bool entered_ = false;
+    GameEntry lastEntry_ = GameEntry::None;
     bool listening_ = false;
     ZendricCore::Action<const ZendricCore::Payload&> sequenceStartListener_;
     ZendricCore::Action<const ZendricCore::Payload&> sequenceEndListener_;

@@ -595,6 +595,42 @@ TEST_F(GuiTest, ClicksOnPackageButtonsRespectCoveringAndScreenScale) {
     EXPECT_FALSE(stage().ClickObject(ok));
 }
 
+TEST_F(GuiTest, TapsOnObjectsWithoutASizeReachThemUnlessCoveredOrHidden) {
+    GuiComponent* main = ShowMain();
+    auto* ok = main->GetChildAs<GuiButton>("btn_ok");
+    ok->SetSize(0, 0);
+    std::vector<std::string> seen;
+    ok->onTouchBegin().Add([&] { seen.push_back("begin"); });
+    ok->onTouchEnd().Add([&] { seen.push_back("end"); });
+    ok->onClick().Add([&] { seen.push_back("click"); });
+    EXPECT_FALSE(stage().ClickObject(ok)) << "a finger cannot find an object without a size";
+    EXPECT_TRUE(seen.empty());
+
+    const GuiObject* before = stage().HitTest({150, 150});
+    EXPECT_TRUE(stage().TapObject(ok));
+    EXPECT_EQ(seen, (std::vector<std::string>{"begin", "end", "click"}));
+    EXPECT_EQ(stage().HitTest({150, 150}), before) << "hit tests answer as before once the tap is over";
+
+    GuiRoot& root = stage().root();
+    auto* mask = stage().Create<GuiGraph>();
+    mask->DrawRect(5000, 5000, 0, GuiColor::Black(), GuiColor{0, 0, 0, 0.65f});
+    mask->SetPivot(0.5f, 0.5f, true);
+    mask->SetXY(root.width() / 2, root.height() / 2);
+    root.AddChild(mask);
+    seen.clear();
+    EXPECT_FALSE(stage().CanTouchObject(ok)) << "a mask drawn after it covers it";
+    EXPECT_FALSE(stage().TapObject(ok));
+    EXPECT_TRUE(seen.empty());
+    mask->Dispose();
+
+    ok->SetTouchable(false);
+    EXPECT_FALSE(stage().TapObject(ok));
+    ok->SetTouchable(true);
+    main->SetVisible(false);
+    EXPECT_FALSE(stage().TapObject(ok)) << "hidden with its parent";
+    EXPECT_TRUE(seen.empty());
+}
+
 class ClickCounter {
 public:
     void OnClick() { ++count; }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "game/net/protocol/JsonProto.h"
+#include "tools/game-server/GameServerAnswers.h"
 
 namespace ProjectTools {
 
@@ -41,6 +42,8 @@ struct GameServerOptions {
     // The game settings every login hands over: the client tables as one JSON
     // text, as the configuration packer builds it. Empty: logins carry none.
     std::string gameSettings;
+    // Off: the players' gifts switch is off, as for a player the reward economy is not offered to.
+    GameServerAnswers::GiftsSwitch gifts = GameServerAnswers::GiftsSwitch::Off;
 };
 
 // How a reply of a given type is spoiled.

@@ -88,14 +88,16 @@ struct Context {
     Session& session;
     const std::map<std::string, std::function<Reply()>, std::less<>>& emptyReplies;
     const std::optional<GameServerAnswers::GameSettingsOffer>& gameSettings;
+    GameServerAnswers::GiftsSwitch gifts;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
     return c.store.ReadBalances(c.session.uid);
 }
 
-Basic BasicOf(const GameServerStore::Balances& balances) {
+Basic BasicOf(const GameServerStore::Balances& balances, GameServerAnswers::GiftsSwitch gifts) {
     Basic basic;
+    basic.gifts_switch = gifts == GameServerAnswers::GiftsSwitch::On;
     basic.credit = static_cast<int32_t>(balances.credit);
     basic.USD = balances.usd;
     basic.SPEC_COIN.emplace();
@@ -107,7 +109,7 @@ Basic BasicOf(const GameServerStore::Balances& balances) {
 S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
     S2C_info_data info;
     for (const std::string& field : fields) {
-        if (field == C2S_info::field_basic) info.basic = BasicOf(BalancesOf(c));
+        if (field == C2S_info::field_basic) info.basic = BasicOf(BalancesOf(c), c.gifts);
         else if (field == C2S_info::field_personal) info.personal.emplace();
         else if (field == C2S_info::field_invite) info.invite.emplace().code = "DEV" + c.session.uid;
         else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup.emplace();
@@ -149,7 +151,7 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     d.invite_code = "DEV" + account->uid;
     d.now = static_cast<int32_t>(c.now);
     d.reg_time = static_cast<int32_t>(account->regTime);
-    d.basic = BasicOf(BalancesOf(c));
+    d.basic = BasicOf(BalancesOf(c), c.gifts);
     d.personal.emplace();
     d.preferences = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::Preferences));
     d.game_data = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::GameData));
@@ -376,8 +378,8 @@ bool NeedsLogin(std::string_view clientName) {
 }  // namespace
 
 GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64_t()> now,
-                                     const std::string& gameSettings)
-    : store_(store), now_(std::move(now)), handlers_(std::make_unique<Handlers>()) {
+                                     const std::string& gameSettings, GiftsSwitch gifts)
+    : store_(store), now_(std::move(now)), handlers_(std::make_unique<Handlers>()), gifts_(gifts) {
     if (!gameSettings.empty()) {
         const std::optional<std::string> hash = ZendricCore::Md5Util::GetMD5(gameSettings);
         const std::optional<std::string> zip = ZendricCore::CompressUtil::CompressToBase64(gameSettings, 9);
@@ -406,7 +408,7 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                     return std::vector<Reply>{BadRequest()};
                 }
                 Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
-                          self.gameSettings_};
+                          self.gameSettings_, self.gifts_};
                 return Handle(c, *request);
             });
     });

@@ -45,9 +45,14 @@ public:
     // The code every phone verification of the development peer accepts.
     static constexpr std::string_view kVerifyCode = "123456";
 
+    // Whether the player's basic section says the reward economy (the
+    // gifts: reward popups, combo rewards, cash-out cards) is offered.
+    enum class GiftsSwitch { Off, On };
+
     // `now` gives Unix seconds; `gameSettings` is the JSON text of the game
     // settings logins hand over (none when empty).
-    GameServerAnswers(GameServerStore& store, std::function<int64_t()> now, const std::string& gameSettings = {});
+    GameServerAnswers(GameServerStore& store, std::function<int64_t()> now, const std::string& gameSettings = {},
+                      GiftsSwitch gifts = GiftsSwitch::Off);
     ~GameServerAnswers();
     GameServerAnswers(const GameServerAnswers&) = delete;
     GameServerAnswers& operator=(const GameServerAnswers&) = delete;
@@ -72,6 +77,7 @@ private:
     std::function<int64_t()> now_;
     std::unique_ptr<Handlers> handlers_;
     std::optional<GameSettingsOffer> gameSettings_;
+    GiftsSwitch gifts_;
 };
 
 }  // namespace ProjectTools

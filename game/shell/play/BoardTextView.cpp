@@ -40,6 +40,16 @@ std::string CellEntry(const Board& board, int x, int y) {
     return entry;
 }
 
+// The start of a grid line: the row's number and the left border.
+std::string RowLead(int y) { return std::to_string(y) + " |"; }
+
+// The grid line of row y: each cell's entry after one blank.
+std::vector<std::string> RowCells(const Board& board, int y) {
+    std::vector<std::string> cells;
+    for (int x = 0; x < KVGameConst::BOARD_DIMENSION; ++x) cells.push_back(" " + CellEntry(board, x, y));
+    return cells;
+}
+
 std::string ValueText(bool known, int value) {
     return known ? std::to_string(value) : "-";
 }
@@ -59,8 +69,8 @@ std::vector<std::string> Picture(const GamePlayWorld& world) {
     while (header.back() == ' ') header.pop_back();
     lines.push_back(header);
     for (int y = kSize - 1; y >= 0; --y) {
-        std::string row = std::to_string(y) + " |";
-        for (int x = 0; x < kSize; ++x) row += " " + CellEntry(board, x, y);
+        std::string row = RowLead(y);
+        for (const std::string& cell : RowCells(board, y)) row += cell;
         lines.push_back(row + "|");
     }
 
@@ -71,6 +81,21 @@ std::vector<std::string> Picture(const GamePlayWorld& world) {
                     ValueText(hud != nullptr, hud ? hud->Score() : 0) + "  highest " +
                     ValueText(localData != nullptr, localData ? localData->HighestNumber() : 0));
     return lines;
+}
+
+std::optional<BoardCell> CellAt(const GamePlayWorld& world, int col, int line) {
+    constexpr int kSize = KVGameConst::BOARD_DIMENSION;
+    // The grid's lines follow the line of column numbers, row 4 first.
+    if (!world.board || line < 1 || line > kSize) return std::nullopt;
+    const int y = kSize - line;
+    int start = static_cast<int>(RowLead(y).size());
+    const std::vector<std::string> cells = RowCells(*world.board, y);
+    for (int x = 0; x < kSize; ++x) {
+        const int end = start + static_cast<int>(cells[static_cast<size_t>(x)].size());
+        if (col >= start && col < end) return BoardCell{x, y};
+        start = end;
+    }
+    return std::nullopt;
 }
 
 }  // namespace BoardTextView

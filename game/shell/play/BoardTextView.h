@@ -11,9 +11,17 @@
 // holds health, score and the game's highest number; a value that cannot be
 // read (no HUD system, no local save data) shows as "-". A world without a
 // board gives the single line "no board". Reads only; main thread only.
+//
+// CellAt is the inverse for a picture of the world as it is now: the board
+// cell drawn at a column and line of the picture (a cell's entry and the
+// blank before it), or nothing off the grid (the number column and line,
+// the borders, the last line, a world without a board).
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/board/BoardCell.h"
 
 namespace ProjectApp {
 
@@ -22,6 +30,7 @@ class GamePlayWorld;
 namespace BoardTextView {
 
 std::vector<std::string> Picture(const GamePlayWorld& world);
+std::optional<BoardCell> CellAt(const GamePlayWorld& world, int col, int line);
 
 }  // namespace BoardTextView
 }  // namespace ProjectApp

@@ -103,13 +103,13 @@ Reason OffBoard(std::string_view cellText) {
     return "cell " + Shown(cellText) + " is off the 5 x 5 board";
 }
 
-Reason ParseTap(std::string_view rest, ScriptCommand& command) {
-    if (rest.empty()) return "tap needs an object path";
+Reason ParsePath(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    if (rest.empty()) return std::string(word) + " needs an object path";
     for (size_t start = 0;;) {
         const size_t slash = rest.find('/', start);
         const std::string_view name =
             rest.substr(start, slash == std::string_view::npos ? rest.size() - start : slash - start);
-        if (name.empty()) return "tap path '" + Shown(rest) + "' has an empty name";
+        if (name.empty()) return std::string(word) + " path '" + Shown(rest) + "' has an empty name";
         command.objectPath.emplace_back(name);
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -117,30 +117,69 @@ Reason ParseTap(std::string_view rest, ScriptCommand& command) {
     return {};
 }
 
-Reason ParseTapButton(std::string_view rest, ScriptCommand& command) {
+// A button title in double quotes, for the command `word`.
+Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    const std::string name(word);
     if (rest.empty() || rest.front() != '"')
-        return "tap-button needs a title in double quotes, got '" + Shown(rest) + "'";
+        return name + " needs a title in double quotes, got '" + Shown(rest) + "'";
     std::string title;
     size_t i = 1;
     for (;; ++i) {
-        if (i >= rest.size()) return "tap-button title is not closed";
+        if (i >= rest.size()) return name + " title is not closed";
         const char c = rest[i];
         if (c == '"') break;
         if (c == '\\') {
-            if (i + 1 >= rest.size()) return "tap-button title is not closed";
+            if (i + 1 >= rest.size()) return name + " title is not closed";
             const char escaped = rest[++i];
             if (escaped != '"' && escaped != '\\')
-                return std::string("tap-button title has an unknown escape '\\") + escaped + "'";
+                return name + " title has an unknown escape '\\" + escaped + "'";
             title += escaped;
             continue;
         }
         title += c;
     }
     const std::string_view after = Trim(rest.substr(i + 1));
-    if (!after.empty()) return "tap-button has text after the title: '" + Shown(after) + "'";
-    if (title.empty()) return "tap-button title is empty";
+    if (!after.empty()) return name + " has text after the title: '" + Shown(after) + "'";
+    if (title.empty()) return name + " title is empty";
     command.text = std::move(title);
     return {};
+}
+
+Reason ParseTap(std::string_view rest, ScriptCommand& command) {
+    return ParsePath("tap", rest, command);
+}
+
+Reason ParseTapIfShown(std::string_view rest, ScriptCommand& command) {
+    return ParsePath("tap-if-shown", rest, command);
+}
+
+Reason ParseTapButton(std::string_view rest, ScriptCommand& command) {
+    return ParseTitle("tap-button", rest, command);
+}
+
+Reason ParseTapButtonIfShown(std::string_view rest, ScriptCommand& command) {
+    return ParseTitle("tap-button-if-shown", rest, command);
+}
+
+// An optional count of swaps, for the command `word`; 1 without one.
+Reason ParseSwapCount(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    if (rest.empty()) return {};
+    int count = 0;
+    bool digits = rest.size() <= 4;
+    for (const char c : rest) digits = digits && c >= '0' && c <= '9';
+    if (digits) count = std::stoi(std::string(rest));
+    if (!digits || count < 1 || count > PlayScript::MaxSwapCount)
+        return std::string(word) + " takes a count from 1 to 1000, got '" + Shown(rest) + "'";
+    command.count = count;
+    return {};
+}
+
+Reason ParseSwapMerging(std::string_view rest, ScriptCommand& command) {
+    return ParseSwapCount("swap-merging", rest, command);
+}
+
+Reason ParseSwapQuiet(std::string_view rest, ScriptCommand& command) {
+    return ParseSwapCount("swap-quiet", rest, command);
 }
 
 Reason ParseSwap(std::string_view rest, ScriptCommand& command) {
@@ -221,10 +260,14 @@ struct CommandSyntax {
     Reason (*parse)(std::string_view rest, ScriptCommand& command);
 };
 
-constexpr std::array<CommandSyntax, 8> kCommands{{
+constexpr std::array<CommandSyntax, 12> kCommands{{
     {"tap", ScriptCommandKind::Tap, ParseTap},
+    {"tap-if-shown", ScriptCommandKind::TapIfShown, ParseTapIfShown},
     {"tap-button", ScriptCommandKind::TapButton, ParseTapButton},
+    {"tap-button-if-shown", ScriptCommandKind::TapButtonIfShown, ParseTapButtonIfShown},
     {"swap", ScriptCommandKind::Swap, ParseSwap},
+    {"swap-merging", ScriptCommandKind::SwapMerging, ParseSwapMerging},
+    {"swap-quiet", ScriptCommandKind::SwapQuiet, ParseSwapQuiet},
     {"prop", ScriptCommandKind::Prop, ParseProp},
     {"key", ScriptCommandKind::Key, ParseKey},
     {"wait", ScriptCommandKind::Wait, ParseWait},

@@ -25,8 +25,12 @@ namespace ProjectApp {
 
 enum class ScriptCommandKind {
     Tap,           // objectPath
+    TapIfShown,    // objectPath; nothing when it is not there or not visible
     TapButton,     // text: the button's title
+    TapButtonIfShown,  // text: the button's title; nothing when none is shown
     Swap,          // cell into otherCell, neighbours on the board
+    SwapMerging,   // count swaps, each one that makes a group when the board has one
+    SwapQuiet,     // count swaps that merge nothing, fewer when health runs out first
     Prop,          // prop on cell
     Key,           // key
     Wait,          // seconds
@@ -47,6 +51,7 @@ struct ScriptCommand {
     PropType prop = PropType::Decrease;   // Prop
     ScriptKey key = ScriptKey::Back;      // Key
     double seconds = 0;                   // Wait: greater than 0, at most MaxSeconds
+    int count = 1;                        // SwapMerging, SwapQuiet: 1 to MaxSwapCount
 
     friend bool operator==(const ScriptCommand&, const ScriptCommand&) = default;
 };
@@ -62,6 +67,7 @@ struct PlayScript {
     static constexpr size_t MaxLineBytes = 1000;
     static constexpr double MaxSeconds = 3600;
     static constexpr size_t ShownInputBytes = 40;
+    static constexpr int MaxSwapCount = 1000;
 
     std::vector<ScriptCommand> commands;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ private:
 };
 
 // A 230 x 120 pixel screen seen by a camera that maps a pixel counted from the
-// bottom to the same world point, and a UI button in its upper left quarter.
+// bottom to the same world point, and a UI button in its upper left quarter
+// lying loose on the root.
 class ScreenTouchTest : public qxtest::HostTest {
 protected:
     ScreenTouchTest() {
@@ -45,6 +47,7 @@ protected:
         cameraObject->AddComponent<Physics2DRaycaster>();
 
         button = GuiStage::Instance().Create<GuiButton>();
+        button->SetName("btn_play");
         button->SetTitle("Play");
         button->SetXY(20, 20);
         button->SetSize(80, 20);
@@ -72,28 +75,74 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(ScreenTouchTest, AClickOnTheCellWhereAButtonIsDrawnClicksIt) {
-    const TextScreen screen(40, 12, {230, 120});
+TEST_F(ScreenTouchTest, ATouchOnTheEntryOfAButtonInThePictureClicksIt) {
+    const TextScreen screen(40, 12);
     const auto picture = screen.Render(GuiStage::Instance().root());
-    int row = 0;
-    size_t col = std::string::npos;
-    for (; row < screen.rows() && col == std::string::npos; ++row) col = picture[row].find("[Play]");
-    ASSERT_NE(col, std::string::npos);
-    --row;
+    ASSERT_EQ(picture[1].substr(0, 8), "  [Play]");
 
     WorldBox(115, 60, 230, 120);       // the world under the whole screen
-    for (const int offset : {0, 5}) {  // the bracket and the last letter
-        SCOPED_TRACE(offset);
+    for (const int col : {2, 7}) {     // the bracket and the last one
+        SCOPED_TRACE(col);
         journal.clear();
-        const auto point = screen.ScreenPoint(static_cast<int>(col) + offset, row);
-        ASSERT_TRUE(point.has_value());
-        touch.Press(*point);
+        const TouchPlace place = TouchPlace::OnObject(screen.ObjectAt(GuiStage::Instance().root(), col, 1));
+        ASSERT_EQ(place.object(), button);
+        touch.Press(place);
         EXPECT_EQ(touch.route(), TouchRoute::Ui);
-        touch.Release(*point);
+        touch.Move(TouchPlace::AtPoint({180, 90}));  // no slide into the world
+        touch.Release(place);
         EXPECT_EQ(touch.route(), TouchRoute::None);
         Frame();
         EXPECT_EQ(journal, (std::vector<std::string>{"button.click"}));
     }
+}
+
+TEST_F(ScreenTouchTest, ATouchOnAnObjectClicksOnlyWhenReleasedOnItAndTheObjectCanBeTouched) {
+    auto* other = GuiStage::Instance().Create<GuiButton>();
+    GuiStage::Instance().root().AddChild(other);
+    WorldBox(115, 60, 230, 120);
+    struct Case {
+        const char* name;
+        std::function<TouchPlace()> release;
+        std::function<void()> before;
+    } cases[] = {
+        {"released on another object", [&] { return TouchPlace::OnObject(other); }, [] {}},
+        {"released on a point", [] { return TouchPlace::AtPoint({60, 30}); }, [] {}},
+        {"released on nothing", [] { return TouchPlace::Nothing(); }, [] {}},
+        {"hidden meanwhile", [&] { return TouchPlace::OnObject(button); }, [&] { button->SetVisible(false); }},
+        {"untouchable", [&] { return TouchPlace::OnObject(button); }, [&] { button->SetTouchable(false); }},
+        {"covered by a mask drawn after it", [&] { return TouchPlace::OnObject(button); },
+         [&] {
+             auto* mask = GuiStage::Instance().Create<GuiGraph>();
+             mask->SetSize(230, 120);
+             mask->DrawRect(230, 120, 0, GuiColor::Black(), GuiColor::Black());
+             GuiStage::Instance().root().AddChild(mask);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->SetVisible(true);
+        button->SetTouchable(true);
+        journal.clear();
+        touch.Press(TouchPlace::OnObject(button));
+        c.before();
+        touch.Release(c.release());
+        EXPECT_EQ(touch.route(), TouchRoute::None);
+        Frame();
+        EXPECT_TRUE(journal.empty());
+    }
+
+    // Gone between press and release: the touch ends quietly.
+    touch.Press(TouchPlace::OnObject(button));
+    const TouchPlace place = TouchPlace::OnObject(button);
+    button->Dispose();
+    EXPECT_TRUE(place.isNothing());
+    touch.Release(place);
+    EXPECT_EQ(touch.route(), TouchRoute::None);
+    Frame();
+    EXPECT_TRUE(journal.empty());
+
+    touch.Press(TouchPlace::Nothing());
+    EXPECT_EQ(touch.route(), TouchRoute::None) << "a press on nothing presses nothing";
 }
 
 TEST_F(ScreenTouchTest, ATouchOutsideTheUiReachesTheWorldWithYCountedFromTheBottom) {

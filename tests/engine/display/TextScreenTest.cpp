@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display/TextScreen.h"
+#include "engine/gui/GuiController.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
 #include "support/TestHost.h"
@@ -14,168 +14,225 @@ namespace {
 
 using namespace engine;
 
-// A 230 x 120 pixel screen on a 40 x 12 grid: the UI area is 23 columns, so
-// one cell is 10 x 10 pixels; the separator is column 23, the band 24..39.
+constexpr int kCols = 60;
+constexpr int kRows = 12;
+constexpr int kUiCols = 35;  // 60 less the band's 24 columns and the separator
+
+// One row of the picture: the UI area's text and the band's, each filled out
+// to its width.
+std::string Line(const std::string& ui, const std::string& band = "") {
+    std::string line = ui + std::string(kUiCols - ui.size(), ' ') + "|" + band;
+    return line + std::string(kCols - line.size(), ' ');
+}
+
+// Builds stages the way the game's screen manager does: layers on the root,
+// full-screen screens in a layer, and package members with no place or size.
 class TextScreenTest : public qxtest::HostTest {
 protected:
-    TextScreenTest() {
-        host->device().screenWidth = 230;
-        host->device().screenHeight = 120;
-    }
     GuiRoot& root() { return GuiStage::Instance().root(); }
 
     template <typename T>
-    T* Add(float x, float y, float w, float h, GuiComponent* parent = nullptr) {
+    T* Add(GuiComponent* parent, const std::string& name = "") {
         T* o = GuiStage::Instance().Create<T>();
-        o->SetXY(x, y);
-        o->SetSize(w, h);
-        (parent ? parent : static_cast<GuiComponent*>(&root()))->AddChild(o);
+        o->SetName(name);
+        parent->AddChild(o);
         return o;
     }
-    GuiTextField* Text(const std::string& text, float x, float y, float w, float h = 10,
-                       GuiComponent* parent = nullptr) {
-        auto* t = Add<GuiTextField>(x, y, w, h, parent);
+    GuiWindow* Layer(const std::string& name) { return Add<GuiWindow>(&root(), name); }
+    GuiComponent* Screen(GuiComponent* layer, const std::string& name) {
+        auto* screen = Add<GuiComponent>(layer, name);
+        screen->SetSize(720, 1280);
+        return screen;
+    }
+    GuiTextField* Text(GuiComponent* parent, const std::string& text) {
+        auto* t = Add<GuiTextField>(parent);
         t->SetText(text);
         return t;
     }
-    std::vector<std::string> Render(const std::vector<std::string>& band = {}) {
-        return TextScreen(40, 12, {230, 120}).Render(root(), band);
+    GuiButton* Button(GuiComponent* parent, const std::string& name, const std::string& title) {
+        auto* b = Add<GuiButton>(parent, name);
+        b->SetTitle(title);
+        return b;
     }
+    // A dialog's mask: a graph far larger than the screen, under the dialog.
+    GuiGraph* Mask(GuiComponent* screen) {
+        auto* mask = GuiStage::Instance().Create<GuiGraph>();
+        mask->SetName("UIMask");
+        mask->SetXY(-2140, -1860);
+        mask->SetSize(5000, 5000);
+        mask->DrawRect(5000, 5000, 0, GuiColor::Black(), GuiColor::Black());
+        screen->AddChildAt(mask, 0);
+        return mask;
+    }
+
+    // A top bar in the Normal layer and a dialog in the Top layer.
+    void BuildBarAndDialog() {
+        topBar = Screen(Layer("Normal"), "TopBarUI");
+        Text(topBar, "5");
+        settings = Button(topBar, "btn_settings", "");
+        Button(topBar, "btn_shop", "Shop")->SetVisible(false);
+        GuiController* pages = topBar->AddController("page", {"main", "gift"});
+        Button(topBar, "btn_gift", "Gift")->SetVisibleOnPages(pages, {1});
+        auto* bar = Add<GuiProgressBar>(topBar);
+        bar->SetMax(100);
+        bar->SetValue(40);
+        Add<GuiImage>(topBar);
+        Text(topBar, "");
+        Text(topBar, "clear")->SetAlpha(0);
+
+        dialog = Screen(Layer("Top"), "CommonWindowUI");
+        Text(dialog, "TIPS");
+        Text(dialog, "Do you want to continue?");
+        yes = Button(dialog, "btn_first", "YES");
+        Button(dialog, "btn_second", "NO");
+    }
+
+    std::vector<std::string> Render(const std::vector<std::string>& band = {}) {
+        return TextScreen(kCols, kRows).Render(root(), band);
+    }
+
+    GuiComponent* topBar = nullptr;
+    GuiComponent* dialog = nullptr;
+    GuiButton* settings = nullptr;
+    GuiButton* yes = nullptr;
 };
 
-TEST_F(TextScreenTest, DrawsTextsButtonsAndBarsAtTheirCellsAndTheBandOnTheRight) {
-    Text("Score 120", 10, 10, 100);
-    Text("edge-case", 200, 30, 100);  // runs into the separator
-    Add<GuiButton>(20, 40, 80, 20)->SetTitle("Play");
-    auto* bar = Add<GuiProgressBar>(10, 80, 160, 10);
-    bar->SetMax(100);
-    bar->SetValue(40);
-    Text("Coins:99999", 120, 100, 80);
-    Text("hidden", 150, 10, 60)->SetVisible(false);
-    Text("clear", 150, 60, 60)->SetAlpha(0);
-    auto* closed = Add<GuiComponent>(0, 0, 230, 120);
-    Text("in a hidden parent", 0, 110, 200, 10, closed);
-    closed->SetVisible(false);
-
+TEST_F(TextScreenTest, ListsTheOpenScreensFromTheFrontWithTheirShownMembersAndTheBandOnTheRight) {
+    BuildBarAndDialog();
     const std::vector<std::string> expected = {
-        "                       |board           ", " Score 120             |1 2 3           ",
-        "                       |abcdefghijklmnop", "                    edg|caf?            ",
-        "                       |                ", "  [Play]               |                ",
-        "                       |                ", "                       |                ",
-        " [####      ] 40%      |                ", "                       |                ",
-        "            Coins:99   |                ", "                       |                ",
+        Line("CommonWindowUI", "board"),
+        Line("  TIPS  Do you want to continue?", "1 2 3"),
+        Line("  [YES]  [NO]", "abcdefghijklmnopqrstuvwx"),
+        Line("TopBarUI", "caf?"),
+        Line("  5  [settings]  [####      ] 40%"),
+        Line(""), Line(""), Line(""), Line(""), Line(""), Line(""), Line(""),
     };
     EXPECT_EQ(Render({"board", "1 2 3", "abcdefghijklmnopqrstuvwxyz", "caf\xc3\xa9"}), expected);
 }
 
-TEST_F(TextScreenTest, LaterObjectsCoverEarlierOnesAndPicturesHideWhatIsUnder) {
-    auto* onTop = Text("bb", 20, 0, 20);
-    onTop->SetSortingOrder(1);  // added first, drawn last
-    Text("aaaaaa", 0, 0, 60);
-    Text("cccc", 0, 20, 40);
-    Add<GuiImage>(10, 20, 20, 10);
-    Add<GuiGraph>(0, 40, 40, 10)->DrawRect(40, 10, 0, GuiColor::Black(), GuiColor::White());
-    Text("dd", 0, 40, 40);
-    Add<GuiGraph>(0, 50, 40, 10);  // no shape: nothing to see, hides nothing
-    Text("ee", 0, 50, 40);
-    Add<GuiGraph>(10, 50, 10, 10);
+TEST_F(TextScreenTest, AScreenBehindADialogsMaskIsMarkedCovered) {
+    auto* background = Screen(Layer("Background"), "LobbyUI");
+    Text(background, "no buttons here");
+    BuildBarAndDialog();
+    Mask(dialog);
 
-    const auto picture = Render();
-    EXPECT_EQ(picture[0].substr(0, 8), "aabbaa  ");
-    EXPECT_EQ(picture[2].substr(0, 8), "c  c    ");
-    EXPECT_EQ(picture[4].substr(0, 8), "dd      ");
-    EXPECT_EQ(picture[5].substr(0, 8), "ee      ");
+    auto picture = Render();
+    EXPECT_EQ(picture[0], Line("CommonWindowUI"));
+    EXPECT_EQ(picture[3], Line("TopBarUI (covered)"));
+    EXPECT_EQ(picture[5], Line("LobbyUI")) << "a screen without buttons is never marked";
+
+    dialog->SetVisible(false);
+    picture = Render();
+    EXPECT_EQ(picture[0], Line("TopBarUI"));
+    EXPECT_EQ(picture[1], Line("  5  [settings]  [####      ] 40%"));
+    EXPECT_EQ(picture[2], Line("LobbyUI"));
 }
 
-TEST_F(TextScreenTest, AButtonShowsItsTitleOnceOverItsPicturesWithItsBadgeOnTop) {
-    auto* button = Add<GuiButton>(0, 0, 80, 10);
-    Add<GuiImage>(0, 0, 80, 10, button);  // the button's background
-    Text("", 0, 0, 80, 10, button)->SetName("title");
-    Text("3", 70, 0, 10, 10, button);  // a counter badge
-    button->SetTitle("Go");
-    Add<GuiButton>(0, 20, 80, 10);  // no title
-    Add<GuiButton>(0, 40, 40, 10)->SetTitle("Continue");
+TEST_F(TextScreenTest, MembersWrapAtTheAreaLongOnesAreCutAndLeftOutScreensAreCounted) {
+    GuiWindow* layer = Layer("Normal");
+    GuiComponent* list = Screen(layer, "ListUI");
+    for (const char* item : {"item01", "item02", "item03", "item04", "item05", "item06"}) Text(list, item);
+    Text(list, "a text much longer than the whole UI area");
+    Button(list, "btn_long", "a title much longer than the whole UI area");
+    EXPECT_EQ(Render(), (std::vector<std::string>{
+                            Line("ListUI"),
+                            Line("  item01  item02  item03  item04"),
+                            Line("  item05  item06"),
+                            Line("  a text much longer than the whole"),
+                            Line("  [a title much longer than the wh]"),
+                            Line(""), Line(""), Line(""), Line(""), Line(""), Line(""), Line(""),
+                        }));
 
+    root().RemoveChildren(0, -1, true);
+    layer = Layer("Normal");
+    for (int i = 0; i < 15; ++i) Screen(layer, "Screen" + std::to_string(i));
     const auto picture = Render();
-    EXPECT_EQ(picture[0].substr(0, 10), "[Go]   3  ");
-    EXPECT_EQ(picture[2].substr(0, 10), "[ ]       ");
-    EXPECT_EQ(picture[4].substr(0, 10), "[Co]      ");
+    EXPECT_EQ(picture[0], Line("Screen14"));
+    EXPECT_EQ(picture[10], Line("Screen4"));
+    EXPECT_EQ(picture[11], Line("... 4 more screens"));
 }
 
-TEST_F(TextScreenTest, ATextIsPlacedByItsAlignmentWithinItsWidth) {
+TEST_F(TextScreenTest, WidgetsShowTheirTitlesOnceWithTheirBadgesAfterThem) {
+    GuiComponent* screen = Screen(Layer("Normal"), "ShopUI");
+    auto* go = Button(screen, "btn_go", "");
+    Add<GuiImage>(go);  // the button's background
+    Text(go, "")->SetName("title");
+    Text(go, "3");  // a counter badge
+    go->SetTitle("Go");
+    Button(screen, "", "");
+    auto* toggle = Button(screen, "btn_sound", "Sound off");
+    toggle->SetSelectedTitle("Sound on");
+    toggle->SetSelected(true);
+    Add<GuiLabel>(screen)->SetTitle("Coins");
+    auto* slider = Add<GuiSlider>(screen);
+    slider->SetMax(10);
+    slider->SetValue(7);
+    Text(screen, "line\none");
+
+    const auto picture = Render();
+    EXPECT_EQ(picture[1], Line("  [Go]  3  [ ]  [Sound on]  Coins"));
+    EXPECT_EQ(picture[2], Line("  [#######   ] 70%  line one"));
+}
+
+TEST_F(TextScreenTest, LooseObjectsAreListedUnderTheirLayerOrTheRoot) {
+    GuiWindow* layer = Layer("Top");
+    Text(layer, "loose one");
+    Text(layer, "loose two");
+    Screen(layer, "DialogUI");
+    Button(&root(), "btn_play", "Play");
+    EXPECT_EQ(Render()[0], Line("root"));
+    EXPECT_EQ(Render()[1], Line("  [Play]"));
+    EXPECT_EQ(Render()[2], Line("DialogUI"));
+    EXPECT_EQ(Render()[3], Line("Top"));
+    EXPECT_EQ(Render()[4], Line("  loose one  loose two"));
+}
+
+TEST_F(TextScreenTest, ABarShowsItsShareOnAFixedBar) {
     struct Case {
-        GuiAlign align;
-        const char* shown;
-    } cases[] = {
-        {GuiAlign::Left, "|ab     |"},
-        {GuiAlign::Center, "|  ab   |"},
-        {GuiAlign::Right, "|     ab|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        root().RemoveChildren(0, -1, true);
-        Text("|", 0, 0, 10);
-        Text("|", 80, 0, 10);
-        GuiTextFormat format;
-        format.align = c.align;
-        Text("ab", 10, 0, 70)->SetTextFormat(format);
-        EXPECT_EQ(Render()[0].substr(0, 9), c.shown);
-    }
-}
-
-TEST_F(TextScreenTest, TheContentScaleAndObjectScalePlaceAndWiden) {
-    root().SetContentScaleFactor(115, 60);  // twice as many pixels as design units
-    Text("design", 5, 20, 50, 5);
-    Text("scaled wide text", 60, 0, 20, 5)->SetScale(2, 2);
-
-    const auto picture = Render();
-    EXPECT_EQ(picture[4].substr(0, 10), " design   ");
-    EXPECT_EQ(picture[1].substr(10, 12), "  scaled w  ");
-}
-
-TEST_F(TextScreenTest, ABarFitsItsWidthAndShowsThePercentAlone) {
-    struct Case {
-        float width;
         double min, max, value;
         const char* shown;
     } cases[] = {
-        {160, 0, 100, 40, "[####      ] 40%"},
-        {100, 0, 200, 200, "[###] 100%"},
-        {100, 10, 20, 0, "[     ] 0%  "},
-        {60, 0, 100, 50, "50%   "},
-        {100, 5, 5, 5, "[     ] 0%  "},
-        {100, 0, 100, std::numeric_limits<double>::quiet_NaN(), "[     ] 0%  "},
-        {100, 0, std::numeric_limits<double>::infinity(), 5, "[     ] 0%  "},
+        {0, 100, 40, "[####      ] 40%"},
+        {0, 200, 200, "[##########] 100%"},
+        {0, 100, 44, "[####      ] 44%"},
+        {10, 20, 0, "[          ] 0%"},
+        {0, 100, 250, "[##########] 100%"},
+        {5, 5, 5, "[          ] 0%"},
+        {0, 100, std::numeric_limits<double>::quiet_NaN(), "[          ] 0%"},
+        {0, std::numeric_limits<double>::infinity(), 5, "[          ] 0%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         root().RemoveChildren(0, -1, true);
-        auto* bar = Add<GuiProgressBar>(0, 0, c.width, 10);
+        auto* bar = Add<GuiProgressBar>(Screen(Layer("Normal"), "HudUI"));
         bar->SetMin(c.min);
         bar->SetMax(c.max);
         bar->SetValue(c.value);
-        const std::string shown = c.shown;
-        EXPECT_EQ(Render()[0].substr(0, shown.size()), shown);
+        EXPECT_EQ(Render()[1], Line(std::string("  ") + c.shown));
     }
 }
 
-TEST_F(TextScreenTest, ObjectsFarOffOrHugeStayOffTheGridOrCoverIt) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    Text("far right", 1e30f, 0, 100);
-    Text("far left", -1e30f, 10, 1e30f);
-    Text("nowhere", nan, nan, 100);
-    auto* bar = Add<GuiProgressBar>(0, 30, 1e9f, 10);
-    bar->SetValue(50);
-    const auto withBar = Render();
-    EXPECT_EQ(withBar[3].substr(0, 23), "[######################") << "a bar reaching far off the right";
-    for (const int row : {0, 1, 2, 4}) EXPECT_EQ(withBar[row].substr(0, 23), std::string(23, ' ')) << row;
-
-    Add<GuiImage>(-1e30f, -1e30f, 3e30f, 3e30f);  // covers the whole screen and more
-    const auto covered = Render({"band"});
-    for (int row = 0; row < 12; ++row) {
-        EXPECT_EQ(covered[row].substr(0, 24), std::string(23, ' ') + "|") << row;
+TEST_F(TextScreenTest, ObjectAtGivesTheObjectOfTheEntryDrawnAtACell) {
+    BuildBarAndDialog();
+    const TextScreen screen(kCols, kRows);
+    struct Case {
+        int col, row;
+        GuiObject* object;
+    } cases[] = {
+        {2, 2, yes}, {6, 2, yes}, {7, 2, nullptr},        // "  [YES]  [NO]": the gap after it
+        {5, 4, settings}, {14, 4, settings}, {15, 4, nullptr},
+        {0, 0, nullptr},                                  // a header
+        {3, 8, nullptr},                                  // below the list
+        {kUiCols, 2, nullptr}, {-1, 2, nullptr}, {2, kRows, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+        EXPECT_EQ(screen.ObjectAt(root(), c.col, c.row), c.object);
     }
-    EXPECT_EQ(covered[0].substr(24, 4), "band");
+    auto* tips = dynamic_cast<GuiTextField*>(screen.ObjectAt(root(), 2, 1));
+    ASSERT_NE(tips, nullptr) << "a text field is an object too";
+    EXPECT_EQ(tips->displayText(), "TIPS");
+    EXPECT_EQ(TextScreen(kCols - 30, kRows).ObjectAt(root(), 2, 2), nullptr) << "too small";
 }
 
 TEST_F(TextScreenTest, ATooSmallGridSaysSoOnItsMiddleRow) {
@@ -187,50 +244,31 @@ TEST_F(TextScreenTest, ATooSmallGridSaysSoOnItsMiddleRow) {
         {40, 11, "terminal too small: need at least 40x12 "},
         {20, 5, "terminal too small: "},
     };
-    Text("never shown", 0, 0, 200);
+    BuildBarAndDialog();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.middle);
-        const TextScreen screen(c.cols, c.rows, {230, 120});
+        const TextScreen screen(c.cols, c.rows);
         EXPECT_TRUE(screen.tooSmall());
-        EXPECT_EQ(screen.ScreenPoint(0, 0), std::nullopt);
-        EXPECT_EQ(screen.CellOf({5, 5}), std::nullopt);
         const auto picture = screen.Render(root(), {"band"});
         ASSERT_EQ(static_cast<int>(picture.size()), c.rows);
         for (int row = 0; row < c.rows; ++row) {
             EXPECT_EQ(picture[row], row == c.rows / 2 ? c.middle : std::string(c.cols, ' ')) << row;
         }
     }
-    EXPECT_TRUE(TextScreen(0, 0, {230, 120}).Render(root()).empty());
+    EXPECT_TRUE(TextScreen(0, 0).Render(root()).empty());
 }
 
-TEST(TextScreenLayout, TheBandTakesTwoFifthsAndCellsRoundTripThroughScreenPoints) {
+TEST(TextScreenLayout, TheBandTakesTwoFifthsOfTheColumns) {
     struct Case {
         int cols, rows, uiCols, bandCols;
-    } cases[] = {{80, 24, 47, 32}, {40, 12, 23, 16}, {120, 40, 71, 48}};
+    } cases[] = {{80, 24, 47, 32}, {40, 12, 23, 16}, {60, 12, 35, 24}, {120, 40, 71, 48}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cols);
-        const TextScreen screen(c.cols, c.rows, {720, 1280});
+        const TextScreen screen(c.cols, c.rows);
         EXPECT_EQ(screen.uiCols(), c.uiCols);
         EXPECT_EQ(screen.bandCols(), c.bandCols);
         EXPECT_EQ(screen.bandCol(), c.uiCols + 1);
-        for (int row = 0; row < c.rows; ++row) {
-            for (int col = 0; col < c.uiCols; ++col) {
-                const auto point = screen.ScreenPoint(col, row);
-                ASSERT_TRUE(point.has_value()) << col << "," << row;
-                EXPECT_EQ(screen.CellOf(*point), (TextCell{col, row}));
-            }
-        }
-        EXPECT_EQ(screen.ScreenPoint(c.uiCols, 0), std::nullopt) << "the separator";
-        EXPECT_EQ(screen.ScreenPoint(0, c.rows), std::nullopt);
-        EXPECT_EQ(screen.ScreenPoint(-1, 0), std::nullopt);
-        EXPECT_EQ(screen.CellOf({719.9f, 1279.9f}), (TextCell{c.uiCols - 1, c.rows - 1}));
-        EXPECT_EQ(screen.CellOf({720, 0}), std::nullopt);
-        EXPECT_EQ(screen.CellOf({0, -1}), std::nullopt);
     }
-    const auto first = TextScreen(80, 24, {720, 1280}).ScreenPoint(0, 0);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_FLOAT_EQ(first->x, 720.0f / 94);
-    EXPECT_FLOAT_EQ(first->y, 1280.0f / 48);
 }
 
 }  // namespace

@@ -527,3 +527,21 @@ TEST(GameServerAnswersTest, TheLoginCarriesTheGameSettingsUnlessTheClientHoldsTh
     ASSERT_TRUE(reply && reply->data);
     EXPECT_FALSE(reply->data->game_settings_info);
 }
+
+// The gifts switch of the player's basic section follows the peer's option.
+TEST(GameServerAnswersTest, TheBasicSectionCarriesTheGiftsSwitchAsTheOptionSays) {
+    using Gifts = ProjectTools::GameServerAnswers::GiftsSwitch;
+    for (const Gifts gifts : {Gifts::Off, Gifts::On}) {
+        qxtest::TempDir temp;
+        ProjectTools::GameServerStore store;
+        std::string why;
+        ASSERT_TRUE(store.Open(temp.path() / "store.sqlite", why)) << why;
+        ProjectTools::GameServerAnswers answers(store, [] { return int64_t{1000}; }, {}, gifts);
+        ProjectTools::GameServerAnswers::Session session;
+        const auto replies = answers.Answer(session, ProtoJson::Write(LoginOf("device-G")));
+        ASSERT_EQ(replies.size(), 1u);
+        const auto reply = ProtoJson::Read<S2C_reg_login>(replies[0].json);
+        ASSERT_TRUE(reply && reply->data && reply->data->basic);
+        EXPECT_EQ(reply->data->basic->gifts_switch, gifts == Gifts::On);
+    }
+}

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     app.add_option("--game-settings", settingsFolder, "folder of the client table sources the login hands over")
         ->capture_default_str();
     app.add_flag("--no-game-settings", noSettings, "logins carry no game settings");
+    bool giftsOn = false;
+    app.add_flag("--gifts-on", giftsOn, "the players' gifts switch is on: the reward economy is offered");
     app.add_option("--error-reply", errorTexts, "reply of TYPE carries the error TEXT (TYPE TEXT), repeatable");
     app.add_option("--drop-reply", dropped, "replies of this type are not sent");
     app.add_option("--unknown-type-reply", unknownType, "replies of this type become a message of unknown type");
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     options.ports = ports.empty() ? std::vector<uint16_t>{9443} : ports;
     options.transport = plain ? ProjectTools::GameServerOptions::Transport::Plain
                               : ProjectTools::GameServerOptions::Transport::Tls;
+    if (giftsOn) options.gifts = ProjectTools::GameServerAnswers::GiftsSwitch::On;
     if (!noSettings) {
         std::string error;
         const std::optional<std::string> settings = ProjectTools::ConfigPack::BuildRoot(settingsFolder, error);

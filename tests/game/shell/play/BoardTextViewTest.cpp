@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,45 @@ TEST_F(BoardTextViewTest, AWorldWithoutABoardSaysSo) {
     // A world component that was never built onto an object has no board.
     GamePlayWorld unbuilt;
     EXPECT_EQ(BoardTextView::Picture(unbuilt), Lines{"no board"});
+    EXPECT_EQ(BoardTextView::CellAt(unbuilt, 4, 1), std::nullopt);
+}
+
+TEST_F(BoardTextViewTest, CellAtFindsTheCellDrawnAtAColumnAndLine) {
+    LayOut({
+        "1  .  .  .  .",
+        ".  .  .  .  .",
+        ".  .  .  .  .",
+        ".  .  .  .  .",
+        "2  .  .  .  3",
+    });
+    // "4 |  1     .     .     .     .   |": cell x takes columns 3 + 6x .. 8 + 6x.
+    struct Case {
+        int col, line;
+        std::optional<BoardCell> cell;
+    } cases[] = {
+        {3, 1, BoardCell{0, 4}},  {8, 1, BoardCell{0, 4}},  {9, 1, BoardCell{1, 4}},
+        {20, 3, BoardCell{2, 2}}, {27, 5, BoardCell{4, 0}}, {32, 5, BoardCell{4, 0}},
+        {33, 5, std::nullopt},    // the right border
+        {2, 3, std::nullopt},     // the left border
+        {0, 3, std::nullopt},     // the row number
+        {5, 0, std::nullopt},     // the column numbers
+        {5, 6, std::nullopt},     // the HUD line
+        {-1, 1, std::nullopt},    {5, -1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.line));
+        EXPECT_EQ(BoardTextView::CellAt(*world, c.col, c.line), c.cell);
+    }
+
+    // A wide entry widens its own cell and moves the ones after it.
+    At(0, 0)->Number = 100;
+    At(0, 0)->SetType(BlockType::Gold);
+    board().selectedBlock = At(0, 0);
+    ASSERT_EQ(BoardTextView::Picture(*world)[5], "0 | [100g]  .     .     .     3   |");
+    EXPECT_EQ(BoardTextView::CellAt(*world, 9, 5), (BoardCell{0, 0}));
+    EXPECT_EQ(BoardTextView::CellAt(*world, 10, 5), (BoardCell{1, 0}));
+    EXPECT_EQ(BoardTextView::CellAt(*world, 33, 5), (BoardCell{4, 0}));
+    EXPECT_EQ(BoardTextView::CellAt(*world, 34, 5), std::nullopt);
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ ScriptCommand Swap(BoardCell from, BoardCell to, std::optional<double> at = std:
     return command;
 }
 
+ScriptCommand Swaps(Kind kind, int count) {
+    ScriptCommand command = Command(kind);
+    command.count = count;
+    return command;
+}
+
 ScriptCommand Prop(PropType prop, BoardCell cell) {
     ScriptCommand command = Command(Kind::Prop);
     command.prop = prop;
@@ -70,6 +76,15 @@ TEST(PlayScriptTest, ReadsEachCommandOfAGoodLine) {
         {"tap-button \"Play\"", WithText(Kind::TapButton, "Play")},
         {"tap-button \"Say \\\"hi\\\" \\\\ go\"", WithText(Kind::TapButton, "Say \"hi\" \\ go")},
         {"tap-button \"#1 Free spin\"", WithText(Kind::TapButton, "#1 Free spin")},
+        {"tap-button-if-shown \"Claim x2\"", WithText(Kind::TapButtonIfShown, "Claim x2")},
+        {"tap-if-shown Highest/TutorialUI/btn_close", [] {
+             ScriptCommand command = Command(Kind::TapIfShown);
+             command.objectPath = {"Highest", "TutorialUI", "btn_close"};
+             return command;
+         }()},
+        {"swap-merging", Swaps(Kind::SwapMerging, 1)},
+        {"swap-merging 20", Swaps(Kind::SwapMerging, 20)},
+        {"swap-quiet 1000", Swaps(Kind::SwapQuiet, 1000)},
         {"swap 1,1 1,2", Swap({1, 1}, {1, 2})},
         {"@0 swap 4,4 3,4", Swap({4, 4}, {3, 4}, 0)},
         {"@3600 swap 0,0 1,0", Swap({0, 0}, {1, 0}, 3600)},
@@ -141,6 +156,11 @@ TEST(PlayScriptTest, NamesTheLineAndTheFaultOfABadScript) {
         {"tap-button \"Pl\\nay\"", "line 1: tap-button title has an unknown escape '\\n'"},
         {"tap-button \"Play\" now", "line 1: tap-button has text after the title: 'now'"},
         {"tap-button \"\"", "line 1: tap-button title is empty"},
+        {"tap-button-if-shown Claim", "line 1: tap-button-if-shown needs a title in double quotes, got 'Claim'"},
+        {"swap-merging 0", "line 1: swap-merging takes a count from 1 to 1000, got '0'"},
+        {"swap-quiet 1001", "line 1: swap-quiet takes a count from 1 to 1000, got '1001'"},
+        {"swap-quiet 99999999999", "line 1: swap-quiet takes a count from 1 to 1000, got '99999999999'"},
+        {"swap-quiet -3", "line 1: swap-quiet takes a count from 1 to 1000, got '-3'"},
         {"@inf view", "line 1: time '@inf' is not a number of seconds"},
         {"@nan view", "line 1: time '@nan' is not a number of seconds"},
         {"@-1 view", "line 1: time '@-1' is not a number of seconds"},

@@ -1,0 +1,42 @@
+#pragma once
+// What a player sees of the running client, for a terminal or a script's
+// `view`: the UI root drawn by engine::TextScreen, with the board world's
+// text picture (BoardTextView) in the screen's band while the world is shown,
+// and what a touch on a cell of that picture reaches.
+//
+// CurrentWorld is the board world on the game-play root ("[GamePlay]"), or
+// null when that root is not there or carries no world; it may be hidden (see
+// IsShown). Picture reads the host's screen size and the UI stage of the
+// current host; without a host it is empty.
+//
+// TouchAt answers for a cell (col, row) of the same cols x rows picture as it
+// would be drawn now: in the UI area the object drawn there
+// (TextScreen::ObjectAt); in the band, on a board cell of the shown world,
+// the screen point (pixels, y down) where that cell's centre is seen through
+// the camera that shows the board (the camera tagged "MainCamera", else the
+// first active camera), so that the touch reaches the block there through
+// the world's pointer input; anything else is nothing. Reads only (the stage
+// is made on first use, as the toolkit does). Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "engine/display/TextScreen.h"
+#include "engine/display/TouchPlace.h"
+
+namespace ProjectApp {
+
+class GamePlayWorld;
+
+namespace PlayView {
+
+GamePlayWorld* CurrentWorld();
+// Whether the world is on screen: its object active and the world enabled.
+bool IsShown(const GamePlayWorld& world);
+// cols x rows characters (see engine::TextScreen for the layout).
+std::vector<std::string> Picture(int cols, int rows);
+// What a touch on the cell of a cols x rows picture lands on.
+engine::TouchPlace TouchAt(engine::TextCell cell, int cols, int rows);
+
+}  // namespace PlayView
+}  // namespace ProjectApp

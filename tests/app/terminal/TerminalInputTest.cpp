@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/terminal/RedrawPacer.h"
+#include "app/terminal/TerminalInput.h"
+#include "app/terminal/TerminalKeys.h"
+
+namespace {
+
+using app::MouseChange;
+using app::MouseReport;
+using app::TerminalAction;
+using app::TerminalActionKind;
+using app::TerminalInput;
+using app::TerminalKey;
+using engine::TextCell;
+
+// One input of a case: a key, a mouse report, or the start of a host frame.
+struct FrameStart {};
+using Input = std::variant<TerminalKey, MouseReport, FrameStart>;
+
+MouseReport Mouse(MouseChange change, int col, int row) { return {change, {col, row}}; }
+
+std::string Text(const TerminalAction& action) {
+    const std::string at = " " + std::to_string(action.cell.col) + "," + std::to_string(action.cell.row);
+    switch (action.kind) {
+        case TerminalActionKind::TouchPress:
+            return "press" + at;
+        case TerminalActionKind::TouchMove:
+            return "move" + at;
+        case TerminalActionKind::TouchRelease:
+            return "release" + at;
+        case TerminalActionKind::Back:
+            return "back";
+        case TerminalActionKind::Home:
+            return "home";
+        case TerminalActionKind::Quit:
+            return "quit";
+    }
+    return "?";
+}
+
+// The actions the inputs give, in order, with "frame" where each frame starts.
+std::vector<std::string> ActionsOf(TerminalInput& input, const std::vector<Input>& inputs) {
+    std::vector<std::string> out;
+    for (const auto& in : inputs) {
+        std::vector<TerminalAction> actions;
+        if (const auto* key = std::get_if<TerminalKey>(&in)) {
+            actions = input.OnKey(*key);
+        } else if (const auto* report = std::get_if<MouseReport>(&in)) {
+            actions = input.OnMouse(*report);
+        } else {
+            out.push_back("frame");
+            actions = input.NextFrame();
+        }
+        for (const auto& action : actions) out.push_back(Text(action));
+    }
+    return out;
+}
+
+struct InputCase {
+    const char* name;
+    std::vector<Input> inputs;
+    std::vector<std::string> actions;
+    bool downAtEnd = false;
+};
+
+constexpr auto Pressed = MouseChange::Pressed;
+constexpr auto Moved = MouseChange::Moved;
+constexpr auto Released = MouseChange::Released;
+constexpr auto Clicked = MouseChange::Clicked;
+
+TEST(TerminalInputTest, TurnsKeysAndMouseIntoTouchesAndSystemKeys) {
+    // A 10 x 6 grid: the cursor starts at its centre (5, 3).
+    const std::vector<InputCase> cases = {
+        {"a drag is press, one move per new cell, release",
+         {Mouse(Pressed, 2, 2), FrameStart{}, Mouse(Moved, 2, 2), Mouse(Moved, 3, 2), Mouse(Moved, 3, 2),
+          FrameStart{}, Mouse(Released, 3, 2), FrameStart{}},
+         {"press 2,2", "frame", "move 3,2", "frame", "release 3,2", "frame"}},
+        {"a long press stays down over frames until its release",
+         {Mouse(Pressed, 1, 1), FrameStart{}, FrameStart{}, FrameStart{}},
+         {"press 1,1", "frame", "frame", "frame"},
+         true},
+        {"a click reported whole is a press and a release one frame later",
+         {Mouse(Clicked, 4, 0), FrameStart{}, FrameStart{}},
+         {"press 4,0", "frame", "release 4,0", "frame"}},
+        {"a click after its press was seen only releases",
+         {Mouse(Pressed, 4, 0), Mouse(Clicked, 4, 0), FrameStart{}},
+         {"press 4,0", "release 4,0", "frame"}},
+        {"a press reported again while down moves the touch",
+         {Mouse(Pressed, 1, 1), Mouse(Pressed, 1, 1), Mouse(Pressed, 2, 1), Mouse(Released, 2, 1)},
+         {"press 1,1", "move 2,1", "release 2,1"}},
+        {"motion and release without a press give nothing",
+         {Mouse(Moved, 1, 1), Mouse(Released, 1, 1), FrameStart{}},
+         {"frame"}},
+        {"a press off the grid (the help line) is dropped, and so is its release",
+         {Mouse(Pressed, 3, 6), Mouse(Released, 3, 6), Mouse(Clicked, 12, 2), FrameStart{}},
+         {"frame"}},
+        {"a drag off the grid is held to its nearest cell",
+         {Mouse(Pressed, 8, 4), Mouse(Moved, 30, 9), Mouse(Moved, -4, -1), Mouse(Released, 30, 2)},
+         {"press 8,4", "move 9,5", "move 0,0", "release 9,2"}},
+        {"enter at the cursor taps where the arrows moved it",
+         {TerminalKey::Right, TerminalKey::Up, TerminalKey::Up, TerminalKey::Press, FrameStart{}, FrameStart{}},
+         {"press 6,1", "frame", "release 6,1", "frame"}},
+        {"the cursor stops at the grid's edges",
+         {TerminalKey::Left, TerminalKey::Left, TerminalKey::Left, TerminalKey::Left, TerminalKey::Left,
+          TerminalKey::Left, TerminalKey::Down, TerminalKey::Down, TerminalKey::Down, TerminalKey::Press},
+         {"press 0,5"},
+         true},
+        {"two taps before a frame: the first ends before the second begins",
+         {TerminalKey::Press, TerminalKey::Right, TerminalKey::Press, FrameStart{}},
+         {"press 5,3", "release 5,3", "press 6,3", "frame", "release 6,3"}},
+        {"a mouse press ends a tap not yet released, and no frame releases the mouse",
+         {TerminalKey::Press, Mouse(Pressed, 0, 0), FrameStart{}, FrameStart{}},
+         {"press 5,3", "release 5,3", "press 0,0", "frame", "frame"},
+         true},
+        {"a tap while the mouse is down ends the mouse's touch; its own release is dropped",
+         {Mouse(Pressed, 0, 0), TerminalKey::Press, Mouse(Released, 0, 0), FrameStart{}},
+         {"press 0,0", "release 0,0", "press 5,3", "frame", "release 5,3"}},
+        {"back, home and quit",
+         {TerminalKey::Back, TerminalKey::Home, TerminalKey::Quit},
+         {"back", "home", "quit"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalInput input(10, 6);
+        EXPECT_EQ(ActionsOf(input, c.inputs), c.actions);
+        EXPECT_EQ(input.touchDown(), c.downAtEnd);
+    }
+}
+
+TEST(TerminalInputTest, TheCursorStaysInsideAGridThatShrinks) {
+    TerminalInput input(80, 23);
+    EXPECT_EQ(input.cursor(), (TextCell{40, 11}));
+    input.SetGrid(30, 5);
+    EXPECT_EQ(input.cursor(), (TextCell{29, 4}));
+    // A terminal that reports no size still has one cell to tap.
+    input.SetGrid(0, -1);
+    EXPECT_EQ(input.cursor(), (TextCell{0, 0}));
+    EXPECT_EQ(ActionsOf(input, {TerminalKey::Right, TerminalKey::Down, TerminalKey::Press}),
+              (std::vector<std::string>{"press 0,0"}));
+}
+
+TEST(TerminalKeysTest, TheHelpLinesKeysDoWhatItSays) {
+    struct KeyCase {
+        int code;
+        std::optional<TerminalKey> key;
+    };
+    const std::vector<KeyCase> cases = {
+        {'\n', TerminalKey::Press}, {'\r', TerminalKey::Press}, {' ', TerminalKey::Press},
+        {'b', TerminalKey::Back},    {'B', TerminalKey::Back},    {127, TerminalKey::Back},
+        {8, TerminalKey::Back},      {'h', TerminalKey::Home},    {'H', TerminalKey::Home},
+        {'q', TerminalKey::Quit},    {'Q', TerminalKey::Quit},    {'x', std::nullopt},
+        {27, std::nullopt},  // a lone Escape: the start of every arrow key's sequence
+        {-1, std::nullopt},  // no input
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(app::TerminalKeys::FromCode(c.code), c.key);
+    }
+}
+
+TEST(RedrawPacerTest, DrawsAtMostTheGivenTimesASecond) {
+    app::RedrawPacer pacer(5);
+    EXPECT_TRUE(pacer.Due(100.0));  // the first picture is never held back
+    pacer.Drawn(100.0);
+    EXPECT_FALSE(pacer.Due(100.0));
+    EXPECT_FALSE(pacer.Due(100.19));
+    EXPECT_TRUE(pacer.Due(100.2));
+    pacer.Drawn(100.2);
+    EXPECT_TRUE(pacer.Due(99.0));  // a clock that went back does not stop the drawing
+}
+
+TEST(RedrawPacerTest, ARateThatIsNotAPositiveNumberTakesTheDefault) {
+    for (const double rate : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(rate);
+        EXPECT_DOUBLE_EQ(app::RedrawPacer(rate).intervalSeconds(), 0.2);
+    }
+}
+
+}  // namespace
