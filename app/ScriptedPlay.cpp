@@ -22,6 +22,14 @@ namespace app::ScriptedPlay {
 namespace {
 
 constexpr const char* TAG = "[ScriptedPlay] ";
+
+// The picture without its empty rows at the bottom (nothing but the band's separator).
+void PrintPicture(std::ostream& out, const std::vector<std::string>& picture) {
+    size_t rows = picture.size();
+    while (rows > 0 && picture[rows - 1].find_first_not_of(" |") == std::string::npos) --rows;
+    for (size_t row = 0; row < rows; ++row) out << picture[row] << '\n';
+    out.flush();
+}
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Frames back to back after the login: a short real pause each lets the
 // socket's thread hand over the answers to what the game sends meanwhile.
@@ -126,8 +134,7 @@ ScriptedPlayResult Run(engine::Host& host, ProjectApp::PlayScript script, const 
     if (options.printViews) {
         runOptions.view = [&out, &host](const std::vector<std::string>& picture) {
             out << "--- view at " << host.time().time << " s\n";
-            for (const std::string& row : picture) out << row << '\n';
-            out.flush();
+            PrintPicture(out, picture);
         };
     }
 
@@ -151,8 +158,7 @@ ScriptedPlayResult Run(engine::Host& host, ProjectApp::PlayScript script, const 
         // What the screen showed when the run stopped, to see why.
         if (options.printViews) {
             out << "--- view where the run stopped, at " << host.time().time << " s\n";
-            for (const std::string& row : ProjectApp::PlayView::Picture(options.viewColumns, options.viewRows))
-                out << row << '\n';
+            PrintPicture(out, ProjectApp::PlayView::Picture(options.viewColumns, options.viewRows));
         }
     } else if (!result.finished) {
         result.error = "the client quit before the script's end";

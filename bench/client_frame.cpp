@@ -48,12 +48,10 @@
 #include "engine/scene/Host.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/AppRunFlags.h"
-#include "game/board/Block.h"
 #include "game/board/Board.h"
-#include "game/board/BoardCell.h"
-#include "game/board/BoardSearchSystem.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/board/GameUiSystem.h"
+#include "game/board/SwapFinder.h"
 #include "game/shell/AppMain.h"
 #include "game/shell/GameAppConst.h"
 #include "game/ui/CameraMgr.h"
@@ -62,7 +60,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ProjectApp::BoardCell;
 using ProjectApp::GamePlayWorld;
 
 constexpr float kFrameSeconds = 1.0f / 60;
@@ -185,26 +182,6 @@ ClientSession& Session() {
     return *session;
 }
 
-// Two neighbouring cells whose swap merges nothing, as a losing player picks
-// them; none when every swap merges.
-std::optional<std::pair<BoardCell, BoardCell>> QuietSwap(const GamePlayWorld& world) {
-    for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 5; ++y) {
-            const BoardCell from{x, y};
-            for (const BoardCell to : {BoardCell{x + 1, y}, BoardCell{x, y + 1}}) {
-                if (!world.board->IsInside(to.x, to.y)) continue;
-                const ProjectApp::Block* a = world.board->GetBlock(from.x, from.y);
-                const ProjectApp::Block* b = world.board->GetBlock(to.x, to.y);
-                if (!a || !b || a->Number == 0 || b->Number == 0 || a->Number == b->Number) continue;
-                if (world.boardSearchSys->FindGroupAfterMove(from, to, a->Number).size() >= 2) continue;
-                if (world.boardSearchSys->FindGroupAfterMove(to, from, b->Number).size() >= 2) continue;
-                return std::pair{from, to};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 bool BoardTakesInput(const GamePlayWorld& world) {
     return ProjectApp::CameraMgr::Instance().raycastEnabled() && !world.board->swapping;
 }
@@ -268,7 +245,7 @@ void BM_ClientFrame_BoardMoving(benchmark::State& state) {
             continue;
         }
         sinceMove = 0;
-        const auto swap = world->gameUiSys->Health() > 1 ? QuietSwap(*world) : std::nullopt;
+        const auto swap = world->gameUiSys->Health() > 1 ? ProjectApp::SwapFinder::FirstSwap(*world, ProjectApp::SwapFinder::SwapKind::Quiet) : std::nullopt;
         if (!swap) {
             world->RestartGame();
             ++restarts;

@@ -16,11 +16,11 @@
 #include "framework/util/json/JsonValue.h"
 #include "game/board/Block.h"
 #include "game/board/Board.h"
-#include "game/board/BoardSearchSystem.h"
 #include "game/board/BoardTracer.h"
 #include "game/board/GameUiSystem.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/board/PropSystem.h"
+#include "game/board/SwapFinder.h"
 #include "game/defs/GameWorldMsg.h"
 #include "game/ui/CameraMgr.h"
 #include "game/shell/play/PlayView.h"
@@ -94,31 +94,6 @@ engine::GuiButton* FindButton(engine::GuiObject& object, const std::string& titl
 
 engine::Vec2 ScreenCentre(const engine::GuiObject& object) {
     return object.LocalToGlobal({object.width() / 2, object.height() / 2});
-}
-
-// Whether a swap search wants a swap that makes a group or one that makes none.
-enum class SwapWanted { Merging, Quiet };
-
-// The first two neighbouring blocks of different numbers (neither an
-// Almighty block), column by column from the bottom left, whose swap makes a
-// group (Merging) or none on either side (Quiet).
-std::optional<std::pair<BoardCell, BoardCell>> FindSwap(const GamePlayWorld& world, SwapWanted wanted) {
-    const Board& board = *world.board;
-    for (int x = 0; x < board.dimension; ++x) {
-        for (int y = 0; y < board.dimension; ++y) {
-            for (const BoardCell to : {BoardCell{x + 1, y}, BoardCell{x, y + 1}}) {
-                const BoardCell from{x, y};
-                if (!board.IsInside(to.x, to.y)) continue;
-                const Block* a = board.GetBlock(from.x, from.y);
-                const Block* b = board.GetBlock(to.x, to.y);
-                if (!a || !b || a->Number == 0 || b->Number == 0 || a->Number == b->Number) continue;
-                const bool merges = world.boardSearchSys->FindGroupAfterMove(from, to, a->Number).size() >= 2 ||
-                                    world.boardSearchSys->FindGroupAfterMove(to, from, b->Number).size() >= 2;
-                if (merges == (wanted == SwapWanted::Merging)) return std::pair{from, to};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -382,11 +357,11 @@ ScriptRunner::Progress ScriptRunner::StartSearchedSwap(const ScriptCommand& comm
         CheckIdleBound(command, phaseSince_);
         return Progress::Later;
     }
-    const SwapWanted wanted =
-        command.kind == ScriptCommandKind::SwapMerging ? SwapWanted::Merging : SwapWanted::Quiet;
-    auto swap = FindSwap(*world, wanted);
+    using SwapFinder::SwapKind;
+    const SwapKind wanted = command.kind == ScriptCommandKind::SwapMerging ? SwapKind::Merging : SwapKind::Quiet;
+    auto swap = SwapFinder::FirstSwap(*world, wanted);
     // A board with no group to make still takes a move, as a player would make one.
-    if (!swap && wanted == SwapWanted::Merging) swap = FindSwap(*world, SwapWanted::Quiet);
+    if (!swap && wanted == SwapKind::Merging) swap = SwapFinder::FirstSwap(*world, SwapKind::Quiet);
     if (!swap) return Fail(command, "swap: no two neighbouring blocks of different numbers to swap");
     --swapsLeft_;
     return SwapCells(command, swap->first, swap->second);

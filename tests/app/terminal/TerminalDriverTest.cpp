@@ -11,11 +11,7 @@
 #include "engine/display/TouchPlace.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
-#include "engine/input/BoxCollider2D.h"
-#include "engine/input/Camera.h"
-#include "engine/input/EventHandlers.h"
-#include "engine/input/Physics2DRaycaster.h"
-#include "support/TestHost.h"
+#include "engine/display/TouchStageTest.h"
 
 namespace {
 
@@ -27,18 +23,6 @@ using app::TerminalActionKind;
 using app::TerminalDriver;
 using app::TerminalInput;
 using app::TerminalKey;
-
-// Writes the pointer notifications of a world object into a journal.
-class WorldProbe : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
-    explicit WorldProbe(std::vector<std::string>& journal) : journal_(journal) {}
-    void OnPointerDown(PointerEventData&) override { journal_.push_back("world.down"); }
-    void OnPointerUp(PointerEventData&) override { journal_.push_back("world.up"); }
-    void OnPointerClick(PointerEventData&) override { journal_.push_back("world.click"); }
-
-private:
-    std::vector<std::string>& journal_;
-};
 
 const char* EventName(AppEvent event) {
     switch (event) {
@@ -56,13 +40,11 @@ const char* EventName(AppEvent event) {
     return "?";
 }
 
-// A 230 x 120 pixel screen under a camera that maps a pixel counted from the
-// bottom to the same world point, a "Play" button lying on the UI root, and a
-// 40 x 12 picture of it. Terminal input goes through the driver, with a host
+// The touch stage and a 40 x 12 picture of it. Terminal input goes through the driver, with a host
 // frame at every frame start; the driver touches the picture's UI objects,
 // and two cells of the band show world points (as the board's cells do).
 
-class TerminalDriverTest : public qxtest::HostTest {
+class TerminalDriverTest : public qxtest::TouchStageTest {
 protected:
     static constexpr int kCols = 40;
     static constexpr int kRows = 12;
@@ -70,34 +52,11 @@ protected:
     static constexpr TextCell kNextWorldCell{31, 8};
 
     TerminalDriverTest() {
-        host->device().screenWidth = 230;
-        host->device().screenHeight = 120;
-        SceneObject* cameraObject = host->CreateObject("Camera");
-        cameraObject->SetPosition({115, 60, -10});
-        cameraObject->AddComponent<Camera>()->orthographicSize = 60;
-        cameraObject->AddComponent<Physics2DRaycaster>();
-
-        button = GuiStage::Instance().Create<GuiButton>();
-        button->SetTitle("Play");
-        button->SetXY(20, 20);
-        button->SetSize(80, 20);
-        GuiStage::Instance().root().AddChild(button);
-        button->onClick().Add([this] { journal.push_back("button.click"); });
-
         host->AddFrameCallback(FramePhase::AfterUpdate, [this] {
             if (host->GetKeyDown(KeyCode::Escape)) journal.push_back("escape");
         });
         host->AddAppEventCallback([this](AppEvent event) { journal.push_back(EventName(event)); });
         driver.SetGrid(kCols, kRows);
-    }
-    // Destroy hooks of the probe write to the journal, so the host goes first.
-    ~TerminalDriverTest() override { host.reset(); }
-
-    void WorldBox(float x, float y, float width, float height) {
-        SceneObject* box = host->CreateObject("box");
-        box->SetPosition({x, y, 0});
-        box->AddComponent<BoxCollider2D>()->size = {width, height};
-        box->AddComponent<WorldProbe>(journal);
     }
     // What a cell shows: the band's world cells their points, else the UI.
     TouchPlace PlaceOf(TextCell cell, int cols, int rows) const {
@@ -133,13 +92,11 @@ protected:
         while (input.cursor().row > cell.row) Key(TerminalKey::Up);
     }
 
-    GuiButton* button = nullptr;
     const TextScreen screen{kCols, kRows};
     TerminalInput input{kCols, kRows};
     TerminalDriver driver{*host, [this](TextCell cell, int cols, int rows) { return PlaceOf(cell, cols, rows); },
                           1.0};
     double now = 0;
-    std::vector<std::string> journal;
 };
 
 TEST_F(TerminalDriverTest, EveryWayOfTappingAButtonsCellClicksIt) {

@@ -8,71 +8,22 @@
 #include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
-#include "engine/input/BoxCollider2D.h"
-#include "engine/input/Camera.h"
-#include "engine/input/EventHandlers.h"
-#include "engine/input/Physics2DRaycaster.h"
-#include "support/TestHost.h"
+#include "TouchStageTest.h"
 
 namespace {
 
 using namespace engine;
 
-// Writes the pointer notifications of a world object into a journal.
-class WorldProbe : public Component,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerClickHandler {
-public:
-    explicit WorldProbe(std::vector<std::string>& journal) : journal_(journal) {}
-    void OnPointerDown(PointerEventData&) override { journal_.push_back("world.down"); }
-    void OnPointerUp(PointerEventData&) override { journal_.push_back("world.up"); }
-    void OnPointerClick(PointerEventData&) override { journal_.push_back("world.click"); }
-
-private:
-    std::vector<std::string>& journal_;
-};
-
-// A 230 x 120 pixel screen seen by a camera that maps a pixel counted from the
-// bottom to the same world point, and a UI button in its upper left quarter
-// lying loose on the root.
-class ScreenTouchTest : public qxtest::HostTest {
+// The touch stage, touched through one ScreenTouch.
+class ScreenTouchTest : public qxtest::TouchStageTest {
 protected:
-    ScreenTouchTest() {
-        host->device().screenWidth = 230;
-        host->device().screenHeight = 120;
-        SceneObject* cameraObject = host->CreateObject("Camera");
-        cameraObject->SetPosition({115, 60, -10});
-        cameraObject->AddComponent<Camera>()->orthographicSize = 60;
-        cameraObject->AddComponent<Physics2DRaycaster>();
-
-        button = GuiStage::Instance().Create<GuiButton>();
-        button->SetName("btn_play");
-        button->SetTitle("Play");
-        button->SetXY(20, 20);
-        button->SetSize(80, 20);
-        GuiStage::Instance().root().AddChild(button);
-        button->onClick().Add([this] { journal.push_back("button.click"); });
-    }
-    // Destroy hooks of the probe write to the journal, so the host goes first.
-    ~ScreenTouchTest() override { host.reset(); }
-
-    // A world object with a box collider of the size, centred at the world point.
-    void WorldBox(float x, float y, float width, float height) {
-        SceneObject* box = host->CreateObject("box");
-        box->SetPosition({x, y, 0});
-        box->AddComponent<BoxCollider2D>()->size = {width, height};
-        box->AddComponent<WorldProbe>(journal);
-    }
     void Tap(Vec2 point) {
         touch.Press(point);
         touch.Release(point);
         Frame();
     }
 
-    GuiButton* button = nullptr;
     ScreenTouch touch;
-    std::vector<std::string> journal;
 };
 
 TEST_F(ScreenTouchTest, ATouchOnTheEntryOfAButtonInThePictureClicksIt) {

@@ -6,25 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <utility>
 
 #include "PeerShellTest.h"
 #include "engine/gui/GuiEvents.h"
 #include "framework/core/AppRoots.h"
 #include "framework/module/ModuleMgr.h"
-#include "game/board/Block.h"
 #include "game/board/Board.h"
-#include "game/board/BoardSearchSystem.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/board/GameUiSystem.h"
+#include "game/board/SwapFinder.h"
 #include "game/board/screens/RevivalUICtrl.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "platform/BuildType.h"
 
 namespace {
 
-using ProjectApp::BoardCell;
 using ProjectApp::GamePlayWorld;
 
 class GameOnServerTest : public qxtest::PeerShellTest {
@@ -38,30 +35,10 @@ protected:
     }
     int Health() const { return World()->gameUiSys->Health(); }
 
-    // Two neighbouring cells whose swap merges nothing, as a losing player
-    // would pick them; none when every swap merges.
-    std::optional<std::pair<BoardCell, BoardCell>> QuietSwap() const {
-        GamePlayWorld& world = *World();
-        for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) {
-                for (const BoardCell to : {BoardCell{x + 1, y}, BoardCell{x, y + 1}}) {
-                    const BoardCell from{x, y};
-                    if (!world.board->IsInside(to.x, to.y)) continue;
-                    const ProjectApp::Block* a = world.board->GetBlock(from.x, from.y);
-                    const ProjectApp::Block* b = world.board->GetBlock(to.x, to.y);
-                    if (!a || !b || a->Number == 0 || b->Number == 0 || a->Number == b->Number) continue;
-                    if (world.boardSearchSys->FindGroupAfterMove(from, to, a->Number).size() >= 2) continue;
-                    if (world.boardSearchSys->FindGroupAfterMove(to, from, b->Number).size() >= 2) continue;
-                    return std::pair{from, to};
-                }
-            }
-        }
-        return std::nullopt;
-    }
     // Moves until health is 0; a move that merges heals, so the number of moves is bounded.
     bool PlayDownToNoHealth() {
         for (int move = 0; move < 200 && Health() > 0; ++move) {
-            const auto swap = QuietSwap();
+            const auto swap = ProjectApp::SwapFinder::FirstSwap(*World(), ProjectApp::SwapFinder::SwapKind::Quiet);
             if (!swap) return false;
             GamePlayWorld& world = *World();
             world.board->Swap(world.board->GetBlock(swap->first.x, swap->first.y),

@@ -35,6 +35,15 @@ public:
     void SetUIInfo(ZendricCore::UIInfo&) override {}
 };
 
+// Three blocks in the bottom left corner: 3 above 1, and 2 right of the 1.
+const boardtest::Picture kThreeBlocks = {
+    ".  .  .  .  .",
+    ".  .  .  .  .",
+    ".  .  .  .  .",
+    "3  .  .  .  .",
+    "1  2  .  .  .",
+};
+
 // A board world recorded as the game-play root, and a stage with the window
 // "Main" holding "BottomBar/PlayButton" (titled "Play") and a "Shop" button.
 class ScriptRunnerTest : public boardtest::BoardFixture {
@@ -133,13 +142,7 @@ struct FailingCase {
 class ScriptRunnerFailureTest : public ScriptRunnerTest, public ::testing::WithParamInterface<FailingCase> {};
 
 TEST_P(ScriptRunnerFailureTest, StopsWithTheLineAndWhatWasMissing) {
-    LayOut({
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        "3  .  .  .  .",
-        "1  2  .  .  .",
-    });
+    LayOut(kThreeBlocks);
     shop->SetVisible(false);
     EXPECT_EQ(Run(GetParam().script), ScriptRunner::State::Failed);
     EXPECT_EQ(runner->error(), GetParam().error);
@@ -228,13 +231,7 @@ TEST_F(ScriptRunnerTest, ATimedClickComesNoEarlierThanItsTime) {
 }
 
 TEST_F(ScriptRunnerTest, ASwapMovesTheBlocksAndTracesTheMoveAndTheSequenceEnd) {
-    LayOut({
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        "3  .  .  .  .",
-        "1  2  .  .  .",
-    });
+    LayOut(kThreeBlocks);
     ScriptRunOptions options;
     options.traceSeed = kRulesSeed;
     ASSERT_EQ(Run("@1 swap 0,0 1,0\nswap 0,1 0,0\n", std::move(options)), ScriptRunner::State::Finished)
@@ -319,13 +316,7 @@ class ScriptRunnerIdleBoundTest : public ScriptRunnerTest,
                                   public ::testing::WithParamInterface<IdleBoundCase> {};
 
 TEST_P(ScriptRunnerIdleBoundTest, ABoardThatStaysBusyFailsAtTheBoundInsteadOfHanging) {
-    LayOut({
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        "3  .  .  .  .",
-        "1  2  .  .  .",
-    });
+    LayOut(kThreeBlocks);
     // Nothing ever finishes this swap.
     board().swapping = true;
     ScriptRunOptions options;
@@ -352,13 +343,7 @@ TEST_F(ScriptRunnerTest, TheIdleBoundIsTwoMinutesUnlessToldOtherwise) {
 }
 
 TEST_F(ScriptRunnerTest, AHiddenBoardIsIdleAndTakesNoSwap) {
-    LayOut({
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        "3  .  .  .  .",
-        "1  2  .  .  .",
-    });
+    LayOut(kThreeBlocks);
     board().swapping = true;
     gamePlayRoot->SetActive(false);
     EXPECT_EQ(Run("view\nswap 0,0 1,0\n"), ScriptRunner::State::Failed);
@@ -395,13 +380,7 @@ TEST_F(ScriptRunnerTest, ScreensOpenedAndClosedAreTracedWithTheirTimes) {
 }
 
 TEST_F(ScriptRunnerTest, TheTracerComesAndGoesWithTheShownWorld) {
-    LayOut({
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        ".  .  .  .  .",
-        "3  .  .  .  .",
-        "1  2  .  .  .",
-    });
+    LayOut(kThreeBlocks);
     // A tracer someone else set stays theirs: it is put back whenever the runner lets go.
     BoardTracer earlier(*world);
     world->tracer = &earlier;
