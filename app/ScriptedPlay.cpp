@@ -127,6 +127,7 @@ ScriptedPlayResult Run(engine::Host& host, ProjectApp::PlayScript script, const 
     }
     ProjectApp::ScriptRunOptions runOptions;
     runOptions.viewColumns = options.viewColumns;
+    runOptions.traceSeed = options.rulesSeed;
     runOptions.viewRows = options.viewRows;
     if (trace.is_open()) {
         runOptions.traceLine = [&trace](std::string_view line) { trace << line << '\n'; };

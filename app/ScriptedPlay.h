@@ -18,6 +18,7 @@
 // reward popups credit), the application left the foreground (Home) and
 // the script reached its end. A run reports each missing step by name.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -38,6 +39,8 @@ enum class ProgressCheck { None, Required };
 
 struct ScriptedPlayOptions {
     std::optional<std::filesystem::path> traceFile;
+    // The seed the board's rules were given (written in the trace's `start` lines); 0: none.
+    uint32_t rulesSeed = 0;
     // Whether `view` commands print the picture (to `out`).
     bool printViews = false;
     // The picture's size for `view`.

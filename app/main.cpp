@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
     if (script) {
         app::ScriptedPlayOptions run;
         if (!traceFile.empty()) run.traceFile = fs::path(traceFile);
+        run.rulesSeed = seed.value_or(0);
         run.printViews = printViews || demo;
         run.progress = demo ? app::ProgressCheck::Required : app::ProgressCheck::None;
         const auto result = app::ScriptedPlay::Run(host, std::move(*script), run, std::cout);

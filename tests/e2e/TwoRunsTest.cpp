@@ -173,7 +173,10 @@ TEST_F(TwoRunsTest, TheSecondRunContinuesTheSavedBoardAndThePeerKeepsWhatTheFirs
     bool noHealth = false;
     for (const TraceEvent& event : events) {
         if (std::holds_alternative<TimedMove>(event)) ++moves;
-        if (std::holds_alternative<TraceStart>(event)) ++starts;
+        if (const auto* start = std::get_if<TraceStart>(&event)) {
+            ++starts;
+            EXPECT_EQ(start->seed, 20261231u) << "the trace names the seed the board's rules were given";
+        }
         if (const auto* end = std::get_if<TraceSequenceEnd>(&event)) noHealth = noHealth || end->health == 0;
     }
     EXPECT_GE(moves, 20) << "twenty moves and more down to health 0";
