@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -29,7 +30,9 @@
 #include "engine/native/InstallIdentity.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/native/UserDataFolder.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/net/NetSettings.h"
+#include "engine/net/WebSocketTransport.h"
 #include "engine/scene/Host.h"
 #include "game/board/BoardRandom.h"
 #include "game/shell/AppMain.h"
@@ -88,6 +91,76 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// What a run plays and where, once the options are read.
+struct RunPlan {
+    std::optional<ProjectApp::PlayScript> script;
+    bool demo = false;
+    bool printViews = false;
+    std::string traceFile;
+    std::optional<uint32_t> seed;
+    int frames = -1;  // a timed run's frames; -1: not a timed run
+    fs::path dataFolder;
+    fs::path packagedFolder;
+};
+
+// Starts the host with the launch scene, runs the plan and quits; the exit status.
+int RunOnHost(RunPlan plan) {
+    int status = 0;
+    engine::HostOptions options;
+    options.virtualClock = plan.script.has_value();
+    options.persistentDataPath = plan.dataFolder;
+    options.packagedDataPath = plan.packagedFolder;
+    engine::Host host(options);
+    // The host plays an Android phone, so the game's Android channel reaches the
+    // scripted native layer, which answers with a plain device's defaults and
+    // this install's own device id.
+    host.app().platform = engine::Platform::Android;
+    host.device().uniqueIdentifier = engine::InstallIdentity::LoadOrCreate(plan.dataFolder);
+    engine::NativeLayer native(host);
+    engine::EngineLog::Info("[quorlantix] host started, platform " +
+                            std::string(engine::PlatformName(host.app().platform)) + ", data at " +
+                            plan.dataFolder.string());
+    if (plan.seed && plan.script) ProjectApp::BoardRandom::SeedRules(*plan.seed);
+
+    // The engine's first calls into the client, with the launch scene "0_Main" active.
+    ProjectApp::MainLauncher::SceneMain();
+    ProjectApp::MainLauncher::SceneLoadAfter();
+
+    if (plan.script) {
+        app::ScriptedPlayOptions run;
+        if (!plan.traceFile.empty()) run.traceFile = fs::path(plan.traceFile);
+        run.rulesSeed = plan.seed.value_or(0);
+        run.printViews = plan.printViews || plan.demo;
+        run.progress = plan.demo ? app::ProgressCheck::Required : app::ProgressCheck::None;
+        const auto result = app::ScriptedPlay::Run(host, std::move(*plan.script), run, std::cout);
+        std::cout << "quorlantix: " << result.frames << " frames, " << result.moves << " moves, "
+                  << host.time().time << " s of game time\n";
+        if (!result.error.empty()) {
+            std::cout << "quorlantix: stopped: " << result.error << "\n";
+            status = kExitFailed;
+        }
+        for (const std::string& step : result.missing) {
+            std::cout << "quorlantix: the demo did not get through: " << step << "\n";
+            status = kExitFailed;
+        }
+        if (plan.demo && status == 0) std::cout << "quorlantix: the demo got through\n";
+    } else if (plan.frames >= 0) {
+        const int ran = host.RunRealTime(plan.frames);
+        engine::EngineLog::Info("[quorlantix] ran " + std::to_string(ran) + " frames");
+    } else {
+        app::TerminalPlayOptions play;
+        play.picture = [](int cols, int rows) { return ProjectApp::PlayView::Picture(cols, rows); };
+        play.cellToTouch = [](engine::TextCell cell, int cols, int rows) {
+            return ProjectApp::PlayView::TouchAt(cell, cols, rows);
+        };
+        app::TerminalPlay::Run(host, play);
+    }
+    host.Quit();
+    host.Step(0);
+    engine::EngineLog::Info("[quorlantix] quitting after " + std::to_string(host.time().unscaledTime) + " s");
+    return status;
 }
 
 }  // namespace
@@ -172,58 +245,20 @@ int main(int argc, char** argv) {
     // Certificates and host names are always verified; this only says whom to trust.
     if (!trustedAuthorities.empty()) engine::NetSettings::TrustedAuthorities = trustedAuthorities;
 
-    engine::HostOptions options;
-    options.virtualClock = script.has_value();
-    options.persistentDataPath = dataFolder;
-    options.packagedDataPath = ExecutableFolder(argv[0]) / "assets";
-    engine::Host host(options);
-    // The host plays an Android phone, so the game's Android channel reaches the
-    // scripted native layer, which answers with a plain device's defaults and
-    // this install's own device id.
-    host.app().platform = engine::Platform::Android;
-    host.device().uniqueIdentifier = engine::InstallIdentity::LoadOrCreate(dataFolder);
-    engine::NativeLayer native(host);
-    engine::EngineLog::Info("[quorlantix] host started, platform " +
-                            std::string(engine::PlatformName(host.app().platform)) + ", data at " +
-                            dataFolder.string());
-    if (seed && script) ProjectApp::BoardRandom::SeedRules(*seed);
-
-    // The engine's first calls into the client, with the launch scene "0_Main" active.
-    ProjectApp::MainLauncher::SceneMain();
-    ProjectApp::MainLauncher::SceneLoadAfter();
-
-    int status = 0;
-    if (script) {
-        app::ScriptedPlayOptions run;
-        if (!traceFile.empty()) run.traceFile = fs::path(traceFile);
-        run.rulesSeed = seed.value_or(0);
-        run.printViews = printViews || demo;
-        run.progress = demo ? app::ProgressCheck::Required : app::ProgressCheck::None;
-        const auto result = app::ScriptedPlay::Run(host, std::move(*script), run, std::cout);
-        std::cout << "quorlantix: " << result.frames << " frames, " << result.moves << " moves, "
-                  << host.time().time << " s of game time\n";
-        if (!result.error.empty()) {
-            std::cout << "quorlantix: stopped: " << result.error << "\n";
-            status = kExitFailed;
-        }
-        for (const std::string& step : result.missing) {
-            std::cout << "quorlantix: the demo did not get through: " << step << "\n";
-            status = kExitFailed;
-        }
-        if (demo && status == 0) std::cout << "quorlantix: the demo got through\n";
-    } else if (timed) {
-        const int ran = host.RunRealTime(frames);
-        engine::EngineLog::Info("[quorlantix] ran " + std::to_string(ran) + " frames");
-    } else {
-        app::TerminalPlayOptions play;
-        play.picture = [](int cols, int rows) { return ProjectApp::PlayView::Picture(cols, rows); };
-        play.cellToTouch = [](engine::TextCell cell, int cols, int rows) {
-            return ProjectApp::PlayView::TouchAt(cell, cols, rows);
-        };
-        app::TerminalPlay::Run(host, play);
-    }
-    host.Quit();
-    host.Step(0);
-    engine::EngineLog::Info("[quorlantix] quitting after " + std::to_string(host.time().unscaledTime) + " s");
+    RunPlan plan;
+    plan.script = std::move(script);
+    plan.demo = demo;
+    plan.printViews = printViews;
+    plan.traceFile = traceFile;
+    plan.seed = seed;
+    plan.frames = timed ? frames : -1;
+    plan.dataFolder = dataFolder;
+    plan.packagedFolder = ExecutableFolder(argv[0]) / "assets";
+    const int status = RunOnHost(std::move(plan));
+    // The host closed the connections as it went; their network threads finish
+    // the closing handshakes before the process ends.
+    const auto bound = std::chrono::seconds(3);
+    if (!engine::WebSocket::WaitForNetworkThread(bound) || !engine::HttpGet::WaitForNetworkThread(bound))
+        engine::EngineLog::Warning("[quorlantix] a network thread was still running at the end");
     return status;
 }
