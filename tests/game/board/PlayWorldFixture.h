@@ -37,9 +37,46 @@
 
 namespace boardtest {
 
+// A board as 5 rows of 5 one-character tokens separated by spaces, the top row
+// (y = 4) first: a digit, or "." for an empty cell.
+using WorldPicture = std::array<std::string, 5>;
+
+// Empties the world's board and makes the blocks of the picture.
+inline void LayOutWorld(ProjectApp::GamePlayWorld& world, const WorldPicture& picture) {
+    world.board->ClearAll();
+    for (int row = 0; row < 5; ++row) {
+        const std::string& line = picture[static_cast<size_t>(row)];
+        for (int x = 0; x < 5; ++x) {
+            const char token = line[static_cast<size_t>(x * 2)];
+            if (token == '.') continue;
+            world.createBlockSys->CreateBlock(x, 4 - row, token - '0');
+        }
+    }
+}
+
+// The world's board in the picture form; an Almighty block that took a number reads "A".
+inline WorldPicture ReadWorld(const ProjectApp::GamePlayWorld& world) {
+    WorldPicture picture;
+    for (int row = 0; row < 5; ++row) {
+        std::string line;
+        for (int x = 0; x < 5; ++x) {
+            if (x > 0) line += ' ';
+            const ProjectApp::Block* block = world.board->GetBlock(x, 4 - row);
+            if (!block)
+                line += '.';
+            else if (block->Type == ProjectApp::BlockType::Almighty && block->Number != 0)
+                line += 'A';
+            else
+                line += std::to_string(block->Number);
+        }
+        picture[static_cast<size_t>(row)] = line;
+    }
+    return picture;
+}
+
 class PlayWorldFixture : public qxtest::FrameworkTest {
 public:
-    using Picture = std::array<std::string, 5>;
+    using Picture = WorldPicture;
 
 protected:
     static constexpr uint32_t kRulesSeed = 41;
@@ -94,36 +131,8 @@ protected:
         gamePlayRoot->SetActive(true);
     }
 
-    void LayOut(const Picture& picture) {
-        world->board->ClearAll();
-        for (int row = 0; row < 5; ++row) {
-            const std::string& line = picture[static_cast<size_t>(row)];
-            for (int x = 0; x < 5; ++x) {
-                const char token = line[static_cast<size_t>(x * 2)];
-                if (token == '.') continue;
-                world->createBlockSys->CreateBlock(x, 4 - row, token - '0');
-            }
-        }
-    }
-    // The board in the picture form; an Almighty block that took a number reads "A".
-    Picture ReadPicture() const {
-        Picture picture;
-        for (int row = 0; row < 5; ++row) {
-            std::string line;
-            for (int x = 0; x < 5; ++x) {
-                if (x > 0) line += ' ';
-                const ProjectApp::Block* block = world->board->GetBlock(x, 4 - row);
-                if (!block)
-                    line += '.';
-                else if (block->Type == ProjectApp::BlockType::Almighty && block->Number != 0)
-                    line += 'A';
-                else
-                    line += std::to_string(block->Number);
-            }
-            picture[static_cast<size_t>(row)] = line;
-        }
-        return picture;
-    }
+    void LayOut(const Picture& picture) { LayOutWorld(*world, picture); }
+    Picture ReadPicture() const { return ReadWorld(*world); }
     int CountAlmighty() const {
         return static_cast<int>(world->board
                                     ->GetBlocks([](const ProjectApp::Block& b) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/board/PlayWorldFixture.h"
 #include "game/board/VideoChannel.h"
 #include "engine/gui/GuiEvents.h"
 #include "framework/ui/UIMgr.h"
@@ -26,7 +27,7 @@ namespace {
 
 using ProjectApp::RevivalUI;
 
-using Picture = std::array<std::string, 5>;
+using Picture = boardtest::WorldPicture;
 
 // No group anywhere, and none after swapping the two blocks at the bottom left.
 // clang-format off
@@ -68,27 +69,8 @@ protected:
     void Advance(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
     }
-    void LayOut(const Picture& picture) {
-        world->board->ClearAll();
-        for (int row = 0; row < 5; ++row)
-            for (int x = 0; x < 5; ++x) {
-                const char token = picture[static_cast<size_t>(row)][static_cast<size_t>(x * 2)];
-                world->createBlockSys->CreateBlock(x, 4 - row, token - '0');
-            }
-    }
-    Picture ReadPicture() const {
-        Picture picture;
-        for (int row = 0; row < 5; ++row) {
-            std::string line;
-            for (int x = 0; x < 5; ++x) {
-                if (x > 0) line += ' ';
-                const ProjectApp::Block* block = world->board->GetBlock(x, 4 - row);
-                line += block ? std::to_string(block->Number) : ".";
-            }
-            picture[static_cast<size_t>(row)] = line;
-        }
-        return picture;
-    }
+    void LayOut(const Picture& picture) { boardtest::LayOutWorld(*world, picture); }
+    Picture ReadPicture() const { return boardtest::ReadWorld(*world); }
     // The player slides the bottom-left block one cell right; nothing merges.
     void PlayAQuietMove() {
         world->board->Swap(world->board->GetBlock(0, 0), world->board->GetBlock(1, 0));
