@@ -145,22 +145,6 @@ Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& c
     return {};
 }
 
-Reason ParseTap(std::string_view rest, ScriptCommand& command) {
-    return ParsePath("tap", rest, command);
-}
-
-Reason ParseTapIfShown(std::string_view rest, ScriptCommand& command) {
-    return ParsePath("tap-if-shown", rest, command);
-}
-
-Reason ParseTapButton(std::string_view rest, ScriptCommand& command) {
-    return ParseTitle("tap-button", rest, command);
-}
-
-Reason ParseTapButtonIfShown(std::string_view rest, ScriptCommand& command) {
-    return ParseTitle("tap-button-if-shown", rest, command);
-}
-
 // An optional count of swaps, for the command `word`; 1 without one.
 Reason ParseSwapCount(std::string_view word, std::string_view rest, ScriptCommand& command) {
     if (rest.empty()) return {};
@@ -174,15 +158,7 @@ Reason ParseSwapCount(std::string_view word, std::string_view rest, ScriptComman
     return {};
 }
 
-Reason ParseSwapMerging(std::string_view rest, ScriptCommand& command) {
-    return ParseSwapCount("swap-merging", rest, command);
-}
-
-Reason ParseSwapQuiet(std::string_view rest, ScriptCommand& command) {
-    return ParseSwapCount("swap-quiet", rest, command);
-}
-
-Reason ParseSwap(std::string_view rest, ScriptCommand& command) {
+Reason ParseSwap(std::string_view, std::string_view rest, ScriptCommand& command) {
     const std::vector<std::string_view> words = Words(rest);
     const std::optional<BoardCell> from = words.size() == 2 ? ReadCell(words[0]) : std::nullopt;
     const std::optional<BoardCell> to = words.size() == 2 ? ReadCell(words[1]) : std::nullopt;
@@ -199,7 +175,7 @@ Reason ParseSwap(std::string_view rest, ScriptCommand& command) {
     return {};
 }
 
-Reason ParseProp(std::string_view rest, ScriptCommand& command) {
+Reason ParseProp(std::string_view, std::string_view rest, ScriptCommand& command) {
     const std::vector<std::string_view> words = Words(rest);
     static constexpr std::array<std::pair<std::string_view, PropType>, 3> kProps{{
         {"decrease", PropType::Decrease},
@@ -223,7 +199,7 @@ Reason ParseProp(std::string_view rest, ScriptCommand& command) {
     return {};
 }
 
-Reason ParseKey(std::string_view rest, ScriptCommand& command) {
+Reason ParseKey(std::string_view, std::string_view rest, ScriptCommand& command) {
     if (rest == "back") {
         command.key = ScriptKey::Back;
     } else if (rest == "home") {
@@ -234,7 +210,7 @@ Reason ParseKey(std::string_view rest, ScriptCommand& command) {
     return {};
 }
 
-Reason ParseWait(std::string_view rest, ScriptCommand& command) {
+Reason ParseWait(std::string_view, std::string_view rest, ScriptCommand& command) {
     const std::optional<double> seconds = ReadSeconds(rest);
     if (!seconds || *seconds <= 0 || *seconds > PlayScript::MaxSeconds)
         return "wait needs seconds greater than 0 and at most 3600, got '" + Shown(rest) + "'";
@@ -242,12 +218,12 @@ Reason ParseWait(std::string_view rest, ScriptCommand& command) {
     return {};
 }
 
-Reason ParseView(std::string_view rest, ScriptCommand&) {
+Reason ParseView(std::string_view, std::string_view rest, ScriptCommand&) {
     if (!rest.empty()) return "view takes no arguments, got '" + Shown(rest) + "'";
     return {};
 }
 
-Reason ParseExpectScreen(std::string_view rest, ScriptCommand& command) {
+Reason ParseExpectScreen(std::string_view, std::string_view rest, ScriptCommand& command) {
     if (rest.empty() || Words(rest).size() != 1)
         return "expect-screen needs one screen name, got '" + Shown(rest) + "'";
     command.text = std::string(rest);
@@ -257,17 +233,18 @@ Reason ParseExpectScreen(std::string_view rest, ScriptCommand& command) {
 struct CommandSyntax {
     std::string_view word;
     ScriptCommandKind kind;
-    Reason (*parse)(std::string_view rest, ScriptCommand& command);
+    // Given the command word, so that one parser serves the commands of one shape.
+    Reason (*parse)(std::string_view word, std::string_view rest, ScriptCommand& command);
 };
 
 constexpr std::array<CommandSyntax, 12> kCommands{{
-    {"tap", ScriptCommandKind::Tap, ParseTap},
-    {"tap-if-shown", ScriptCommandKind::TapIfShown, ParseTapIfShown},
-    {"tap-button", ScriptCommandKind::TapButton, ParseTapButton},
-    {"tap-button-if-shown", ScriptCommandKind::TapButtonIfShown, ParseTapButtonIfShown},
+    {"tap", ScriptCommandKind::Tap, ParsePath},
+    {"tap-if-shown", ScriptCommandKind::TapIfShown, ParsePath},
+    {"tap-button", ScriptCommandKind::TapButton, ParseTitle},
+    {"tap-button-if-shown", ScriptCommandKind::TapButtonIfShown, ParseTitle},
     {"swap", ScriptCommandKind::Swap, ParseSwap},
-    {"swap-merging", ScriptCommandKind::SwapMerging, ParseSwapMerging},
-    {"swap-quiet", ScriptCommandKind::SwapQuiet, ParseSwapQuiet},
+    {"swap-merging", ScriptCommandKind::SwapMerging, ParseSwapCount},
+    {"swap-quiet", ScriptCommandKind::SwapQuiet, ParseSwapCount},
     {"prop", ScriptCommandKind::Prop, ParseProp},
     {"key", ScriptCommandKind::Key, ParseKey},
     {"wait", ScriptCommandKind::Wait, ParseWait},
@@ -320,7 +297,7 @@ Reason ParseLine(std::string_view line, int lineNumber, LastTime& last,
                                      [&](const CommandSyntax& entry) { return entry.word == word; });
     if (syntax == kCommands.end()) return "unknown command '" + Shown(word) + "'";
     command.kind = syntax->kind;
-    if (Reason reason = syntax->parse(rest, command); !reason.empty()) return reason;
+    if (Reason reason = syntax->parse(word, rest, command); !reason.empty()) return reason;
     commands.push_back(std::move(command));
     return {};
 }
