@@ -1,7 +1,6 @@
 #pragma once
-// The fixture of the banner and countdown tests: a fresh host on the virtual
-// clock with the screen manager over the packaged UI data and every package
-// binder run, the sounds asked for recorded (by clip path) and a platform
+// The fixture of the banner and countdown tests: the common-window screen
+// fixture (the screen manager over the packaged UI data), the sounds asked for recorded (by clip path) and a platform
 // channel that records its toasts.
 
 #include <memory>
@@ -11,10 +10,9 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/UIMgr.h"
-#include "game/ui/bindings/UIPackageRegister.h"
+#include "game/ui/windows/WindowScreenTest.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
-#include "support/FrameworkTest.h"
 
 namespace overlaytest {
 
@@ -27,11 +25,9 @@ private:
     std::vector<std::string>* toasts_;
 };
 
-class OverlayScreenTest : public qxtest::FrameworkTest {
+class OverlayScreenTest : public qxtest::WindowScreenTest {
 protected:
     OverlayScreenTest() {
-        ProjectApp::UIPackageRegister::BindAllPackages();
-        mgr().Init();
         ZendricPlugin::Channel::Init(std::make_unique<ToastChannel>(&toasts));
         ZendricCore::AudioMgr::ClipLoader = [this](const std::string& path) {
             clips.push_back(path);
@@ -41,17 +37,6 @@ protected:
     ~OverlayScreenTest() override {
         ZendricCore::AudioMgr::ClipLoader = nullptr;
         ZendricPlugin::Channel::Dispose();
-    }
-    // Closes every screen at once, so that none outlives its controller.
-    void CloseScreens() {
-        mgr().SetTweenEnabled(false);
-        mgr().CloseAllUI();
-    }
-
-    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
-    // Frames of 0.05 s until `seconds` have passed.
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
     }
     bool IsOpen(const char* uiName) const { return mgr().IsExistUI(uiName); }
 

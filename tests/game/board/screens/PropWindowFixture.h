@@ -1,7 +1,6 @@
 #pragma once
-// The fixture of the prop window tests: a fresh host on the virtual clock with
-// the screen manager over the packaged UI data and every package binder run,
-// the board's input switch recorded, the local save data, the channel manager
+// The fixture of the prop window tests: the common-window screen fixture (the
+// screen manager over the packaged UI data, the board's input switch recorded), the local save data, the channel manager
 // over a plain device whose videos are always ready and wait for the answer
 // the case gives, the analytics parameter events it is given, the rewarded
 // video log, and one initialised PropWindowUICtrl.
@@ -18,12 +17,11 @@
 #include "framework/ui/UIMgr.h"
 #include "game/board/screens/PropWindowUICtrl.h"
 #include "game/data/player/KVLocalDataCtrl.h"
-#include "game/ui/bindings/UIPackageRegister.h"
 #include "game/ui/rewards/RewardPopupServices.h"
+#include "game/ui/windows/WindowScreenTest.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 #include "platform/ChannelMgr.h"
-#include "support/FrameworkTest.h"
 
 namespace propwindowtest {
 
@@ -44,12 +42,9 @@ private:
     int* videosShown_;
 };
 
-class PropWindowFixture : public qxtest::FrameworkTest {
+class PropWindowFixture : public qxtest::WindowScreenTest {
 protected:
     PropWindowFixture() {
-        ProjectApp::UIPackageRegister::BindAllPackages();
-        mgr().Init();
-        mgr().SetSceneInputSwitch([this](bool allowed) { boardInput.push_back(allowed); });
         ZendricPlugin::Channel::Init(std::make_unique<VideoChannel>(&events, &videosShown));
         ZendricPlugin::ChannelMgr::Instance().Init();
         localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
@@ -62,8 +57,7 @@ protected:
         ctrl.Init();
     }
     ~PropWindowFixture() override {
-        mgr().SetTweenEnabled(false);
-        mgr().CloseAllUI();
+        CloseScreens();
         ctrl.Dispose();
         ProjectApp::RewardPopupServices::Reset();
         localData->Dispose();
@@ -71,17 +65,6 @@ protected:
         ZendricPlugin::Channel::Dispose();
     }
 
-    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
-    // Frames of 0.05 s until `seconds` have passed.
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
-    }
-    bool BoardInputAllowed() const { return boardInput.empty() || boardInput.back(); }
-    int OpenCount(const char* uiName) const {
-        int count = 0;
-        for (const auto& ui : mgr().openUIs()) count += ui->uiName == uiName ? 1 : 0;
-        return count;
-    }
     static bool Click(engine::GuiObject* object) { return engine::GuiStage::Instance().ClickObject(object); }
     // The native layer's answer to the video that plays.
     void AnswerVideo(bool rewarded) {
@@ -92,7 +75,6 @@ protected:
         Frame(0.01f);
     }
 
-    std::vector<bool> boardInput;
     std::vector<std::string> events;
     int videosShown = 0;
     std::vector<std::pair<ProjectApp::VideoRewardType, bool>> rewardedVideos;
