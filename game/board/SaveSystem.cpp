@@ -81,8 +81,8 @@ void SaveSystem::SaveGame() {
         info.type = static_cast<int32_t>(block->Type);
         infos.push_back(info);
     }
+    // The setter writes through to the stored preferences.
     data->SetLastGameBoardInfo(infos);
-    data->SaveLastGameBoardInfo();
 }
 
 void SaveSystem::LoadGame() {
