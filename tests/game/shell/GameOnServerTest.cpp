@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "PeerShellTest.h"
-#include "engine/gui/GuiEvents.h"
+#include "engine/gui/GuiStage.h"
 #include "framework/core/AppRoots.h"
 #include "framework/module/ModuleMgr.h"
 #include "game/board/Board.h"
@@ -49,9 +49,8 @@ protected:
     }
     static void Click(engine::GuiObject* button) {
         ASSERT_NE(button, nullptr);
-        engine::GuiEvent event;
-        event.sender = event.initiator = button;
-        button->onClick().Call(event);
+        // The packages give the buttons no size, so the tap is on the button itself, as the toolkit delivers it.
+        EXPECT_TRUE(engine::GuiStage::Instance().TapObject(button));
     }
 };
 

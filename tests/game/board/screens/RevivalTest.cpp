@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/board/VideoChannel.h"
-#include "engine/gui/GuiEvents.h"
+#include "engine/gui/GuiStage.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/ui/UIMgr.h"
 #include "game/data/AppCommonVOStatic.h"
@@ -63,13 +63,10 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
     }
     bool OfferShown() const { return mgr().IsExistUI(RevivalUI::ScreenName); }
-    // The stand-in layout places both buttons at the same spot, so the click
-    // goes to the button's own listener rather than through the stage.
     static void Click(engine::GuiObject* button) {
         ASSERT_NE(button, nullptr);
-        engine::GuiEvent event;
-        event.sender = event.initiator = button;
-        button->onClick().Call(event);
+        // The packages give the buttons no size, so the tap is on the button itself, as the toolkit delivers it.
+        EXPECT_TRUE(engine::GuiStage::Instance().TapObject(button));
     }
     void AnswerVideo(bool granted) {
         boardtest::AnswerVideo(granted);

@@ -9,7 +9,7 @@
 
 #include "game/board/PlayWorldFixture.h"
 #include "game/board/VideoChannel.h"
-#include "engine/gui/GuiEvents.h"
+#include "engine/gui/GuiStage.h"
 #include "framework/ui/UIMgr.h"
 #include "game/board/Block.h"
 #include "game/board/Board.h"
@@ -78,9 +78,8 @@ protected:
     }
     static void Click(engine::GuiObject* button) {
         ASSERT_NE(button, nullptr);
-        engine::GuiEvent event;
-        event.sender = event.initiator = button;
-        button->onClick().Call(event);
+        // The packages give the buttons no size, so the tap is on the button itself, as the toolkit delivers it.
+        EXPECT_TRUE(engine::GuiStage::Instance().TapObject(button));
     }
     bool OfferShown() const { return revival.view() != nullptr; }
     int health() const { return world->gameUiSys->Health(); }
