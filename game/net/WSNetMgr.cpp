@@ -38,6 +38,16 @@ std::string LoggedName(std::string_view name) {
     return plain ? std::string(name) : std::string("***");
 }
 
+// The addresses as the player configured them, for the player's words.
+std::string JoinedAddresses(const std::vector<std::string>& urls) {
+    std::string joined;
+    for (const std::string& url : urls) {
+        if (!joined.empty()) joined += ", ";
+        joined += url;
+    }
+    return joined.empty() ? std::string("(no address configured)") : joined;
+}
+
 }  // namespace
 
 WSNetMgr::WSNetMgr() : networkLostListener_(this, &WSNetMgr::OnNetworkDisconnected) {}
@@ -97,6 +107,11 @@ bool WSNetMgr::IsTextMode() const {
     if (urlsBuilt_) return isTextMode_;
     return std::all_of(AppConst::ServerUrls.begin(), AppConst::ServerUrls.end(),
                        [](const std::string& url) { return url.find("wss://") != std::string::npos; });
+}
+
+std::string WSNetMgr::UnreachableText() const {
+    if (unreachableAddresses_.empty()) return {};
+    return std::string(kUnreachableWords) + " " + unreachableAddresses_;
 }
 
 void WSNetMgr::SetEndpointConnector(EndpointConnector connector) { connector_ = std::move(connector); }
@@ -165,8 +180,11 @@ void WSNetMgr::OnProxyConnection(std::unique_ptr<WSChannel> channel) {
         isConnecting_ = false;
         isConnected_ = false;
         LogUtil::Log("[WSNetMgr]ProxyConnection Fail");
+        unreachableAddresses_ = JoinedAddresses(AppConst::ServerUrls);
+        LogUtil::LogWarning("[WSNetMgr]" + UnreachableText());
         return;
     }
+    unreachableAddresses_.clear();
     SetLoginStatus(LoginStatus::Connected);
     isConnecting_ = false;
     isConnected_ = true;

@@ -11,6 +11,11 @@
 // detached and is closed and destroyed at once, so no event of an old socket
 // can reach the manager. Dispose closes the channel too.
 //
+// A race that every endpoint lost leaves the addresses that could not be
+// reached (the configured ones, as the player set them) until a race is won;
+// `UnreachableText` puts them in the player's words, "cannot reach the game
+// server at <address>", and the lost race logs that as a warning.
+//
 // Nothing sent or received is logged in the clear: sends are logged by type
 // and size, received texts only in the masked form of PrefsUtil::LogText.
 // Main thread only.
@@ -102,6 +107,11 @@ public:
     bool connectRequested() const { return connectRequested_; }
     const std::string& CurrentUrl() const { return currentUrl_; }
     const std::vector<std::string>& serverUrls() const { return serverUrls_; }
+    static constexpr const char* kUnreachableWords = "cannot reach the game server at";
+    // The addresses of a lost race, ", " between them; empty unless the last race was lost.
+    const std::string& UnreachableAddresses() const { return unreachableAddresses_; }
+    // "cannot reach the game server at <addresses>"; empty unless the last race was lost.
+    std::string UnreachableText() const;
     const ZendricCore::WSChannel* webSocket() const { return webSocket_.get(); }
 
 private:
@@ -136,6 +146,7 @@ private:
     bool urlsBuilt_ = false;
     std::vector<std::string> serverUrls_;
     std::string currentUrl_;
+    std::string unreachableAddresses_;
     std::unique_ptr<ZendricCore::WSChannel> webSocket_;
     bool isTextMode_ = true;
     ZendricCore::Action<> onOpenAction_;

@@ -95,6 +95,11 @@ void ReconnectUI::ShowStatus(LoginStatus status) {
     if (auto* view = binding(); view && view->txt_status) {
         view->txt_status->SetText(std::string(StatusPrefix) + LoginStatusName(status));
     }
+    const std::string addresses = WSNetMgr::HasInstance() ? WSNetMgr::Instance().UnreachableAddresses() : "";
+    if (auto* view = binding(); view && view->txt2 && view->txt3) {
+        view->txt2->SetText(addresses.empty() ? std::string() : std::string(WSNetMgr::kUnreachableWords));
+        view->txt3->SetText(addresses);
+    }
 }
 
 void ReconnectUI::ReportStatusTimeout() {

@@ -5,7 +5,11 @@
 // countdown while the server asks the client to delay its login, and a retry
 // button that asks the controller (ReconnectUICtrl::Retry) for a new login.
 //
-// The status text follows the connection manager's status every frame. A
+// The status text follows the connection manager's status every frame; with
+// each new status the screen's two message texts (children 2 and 3) say
+// "cannot reach the game server at" and the addresses after a lost endpoint
+// race, and are empty otherwise. Two texts, so that a narrow picture breaks
+// the line between the words and the address instead of cutting the address. A
 // status that stays ReportDelaySeconds while the screen is open is reported
 // once to analytics as "network_error" with "<status>,True" ("False" while the
 // start-up loading screen is open); a new status restarts the wait. A screen

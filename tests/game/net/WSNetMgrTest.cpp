@@ -120,6 +120,21 @@ TEST_F(WSNetMgrTest, AReplacedSocketIsDisposedAndNothingOfItStays) {
     EXPECT_EQ(net().webSocket(), second);
 }
 
+TEST_F(WSNetMgrTest, ALostRaceNamesTheAddressesThatCouldNotBeReachedUntilARaceIsWon) {
+    EXPECT_EQ(net().UnreachableText(), "");
+    ASSERT_TRUE(net().Connect());
+    auto lost = std::move(pendingResult);
+    lost(nullptr);
+    const std::string words = "cannot reach the game server at wss://one.example/, wss://two.example/";
+    EXPECT_EQ(net().UnreachableText(), words);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[WSNetMgr]" + words), 1);
+
+    ASSERT_TRUE(net().Connect());
+    EXPECT_EQ(net().UnreachableText(), words) << "a new race alone changes nothing yet";
+    Win();
+    EXPECT_EQ(net().UnreachableText(), "");
+}
+
 TEST_F(WSNetMgrTest, DisposeClosesTheSocket) {
     WSChannel* channel = ConnectAndWin();
     net().Dispose();

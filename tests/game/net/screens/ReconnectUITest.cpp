@@ -142,6 +142,8 @@ protected:
     ProjectApp::CS603_gameWindows::com_retry& View() { return *ctrl.screen()->binding(); }
     std::string StatusText() { return View().txt_status->text(); }
     std::string CountdownText() { return View().txt_countdown->text(); }
+    // The two message texts, '|' between them.
+    std::string Words() { return View().txt2->text() + "|" + View().txt3->text(); }
     float CountdownAlpha() { return View().txt_countdown->alpha(); }
     void ClickRetry() { View().btn_retry->DispatchEvent(engine::GuiEventType::Click); }
     int NetworkErrorReports() const {
@@ -424,6 +426,26 @@ TEST_F(ReconnectUITest, TheStatusTextNamesEachStatus) {
         Frame(1.0f / 32.0f);
         EXPECT_EQ(StatusText(), text);
     }
+}
+
+TEST_F(ReconnectUITest, AServerThatCannotBeReachedIsNamedOnTheScreenUntilARaceIsWon) {
+    ASSERT_TRUE(net().Connect());
+    auto lost = std::move(pendingResult);
+    lost(nullptr);
+    Ui(UICtrlMsg::ShowReconnect);
+    Frame(1.0f / 32.0f);
+    EXPECT_EQ(Words(), "cannot reach the game server at|wss://one.example/");
+    EXPECT_EQ(StatusText(), "Status :Exception");
+
+    // The retry's race is still out: the words stay until one is won.
+    ClickRetry();
+    Frame(1.0f / 32.0f);
+    EXPECT_EQ(StatusText(), "Status :Connecting");
+    EXPECT_EQ(Words(), "cannot reach the game server at|wss://one.example/");
+    auto won = std::move(pendingResult);
+    won(std::make_unique<WSChannel>(0, "wss://one.example//8006/"));
+    Frame(1.0f / 32.0f);
+    EXPECT_EQ(Words(), "|");
 }
 
 TEST_F(ReconnectUITest, AStatusHeldFiveSecondsIsReportedOncePerChange) {
