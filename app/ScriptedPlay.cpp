@@ -165,6 +165,8 @@ ScriptedPlayResult Run(engine::Host& host, ProjectApp::PlayScript script, const 
         result.error = "the client quit before the script's end";
     }
     if (options.progress == ProgressCheck::Required) result.missing = progress.Missing(result.moves, result.finished);
+    if (!progress.loggedIn() && ProjectApp::WSNetMgr::HasInstance())
+        result.connectionProblem = ProjectApp::WSNetMgr::Instance().UnreachableText();
     if (!result.error.empty()) engine::EngineLog::Error(std::string(TAG) + result.error);
     return result;
 }

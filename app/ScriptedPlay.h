@@ -53,6 +53,9 @@ struct ScriptedPlayResult {
     bool finished = false;              // the script ran to its end
     std::string error;                  // why it stopped, when it did
     std::vector<std::string> missing;   // progress steps not reached (with ProgressCheck::Required)
+    // Why the run never logged in, in the player's words, when the connection
+    // knows ("cannot reach the game server at <address>"); empty otherwise.
+    std::string connectionProblem;
     int frames = 0;
     int moves = 0;
 };

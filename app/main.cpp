@@ -9,24 +9,36 @@
 //                   through (boot, login, board, moves, coins and score, left,
 //                   quit)
 //   timed run       (--frames N): N frames on the real clock, nothing drawn
+// The player's data folder is --data-dir, else the user's data folder; a
+// scripted run or the demo without --data-dir plays on a fresh scratch folder
+// under the system's temporary folder, removed at the end, so that it never
+// touches the player's saved game. Options a run does not use (--seed, --view,
+// --trace outside a script) are warned about. An option error is one line on
+// standard error.
 // Exit status: 0 done, 1 the script or the demo did not get through, 2 the
 // run could not start (options, files, data folder).
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DemoScript.h"
 #include "ScriptedPlay.h"
 #include "app/terminal/TerminalPlay.h"
 #include "engine/log/Log.h"
+#include "engine/log/RotatingLogFile.h"
 #include "engine/native/InstallIdentity.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/native/UserDataFolder.h"
@@ -55,21 +67,26 @@ fs::path ExecutableFolder(const char* argv0) {
     return fs::absolute(fs::path(argv0), ec).parent_path();
 }
 
-// The run's log lines go to a file in the data folder, rewritten each run;
-// errors also reach standard error unless the terminal shows the game.
+// The run's log lines go to quorlantix.log in the data folder, each line as
+// it is written (so the file can be followed while playing), capped in size
+// with one rotated file; errors also reach standard error unless the terminal
+// shows the game.
 class RunLog {
 public:
     enum class Errors { ToStderr, FileOnly };
 
-    RunLog(const fs::path& file, Errors errors) : out_(file, std::ios::trunc) {
+    RunLog(const fs::path& file, Errors errors) : file_(file) {
+        if (!file_.isOpen()) std::cerr << "quorlantix: no log file: " << file_.Failure() << "\n";
         engine::EngineLog::SetEchoToStderr(false);
         listener_ = engine::EngineLog::AddThreadedListener([this, errors](const engine::LogEntry& entry) {
             const bool error = entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception ||
                                entry.type == engine::LogType::Assert;
-            std::lock_guard lock(mutex_);
-            if (out_) out_ << '[' << engine::LogTypeName(entry.type) << "] " << entry.message << '\n';
-            if (error && errors == Errors::ToStderr)
-                std::cerr << '[' << engine::LogTypeName(entry.type) << "] " << entry.message << '\n';
+            const std::string line = '[' + std::string(engine::LogTypeName(entry.type)) + "] " + entry.message;
+            file_.WriteLine(line);
+            if (error && errors == Errors::ToStderr) {
+                std::lock_guard lock(stderrMutex_);
+                std::cerr << line << '\n';
+            }
         });
     }
     ~RunLog() {
@@ -80,10 +97,65 @@ public:
     RunLog& operator=(const RunLog&) = delete;
 
 private:
-    std::mutex mutex_;
-    std::ofstream out_;
+    engine::RotatingLogFile file_;
+    std::mutex stderrMutex_;
     int listener_ = 0;
 };
+
+// A fresh data folder under the system's temporary folder for a run that must
+// leave the player's data alone; removed with everything in it at the end.
+class ScratchDataFolder {
+public:
+    // Makes the folder; `path()` is empty when that failed (`failure()` says why).
+    ScratchDataFolder() {
+        std::error_code ec;
+        fs::path base = fs::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string pattern = (base / "quorlantix-scratch.XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            path_ = pattern;
+        } else {
+            failure_ = "cannot make a scratch data folder under " + base.string() + ": " + std::strerror(errno);
+        }
+    }
+    ~ScratchDataFolder() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    fs::path path_;
+    std::string failure_;
+};
+
+// A count of 0 or more, told as such when it is not one.
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            int number = 0;
+            const char* end = value.data() + value.size();
+            const auto [stop, error] = std::from_chars(value.data(), end, number);
+            if (error != std::errc() || stop != end || number < 0)
+                return "a whole number of 0 or more was expected, not \"" + value + "\"";
+            return {};
+        },
+        "N");
+}
+
+// An option error as one line: CLI11's text may run over several.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -137,6 +209,7 @@ int RunOnHost(RunPlan plan) {
         const auto result = app::ScriptedPlay::Run(host, std::move(*plan.script), run, std::cout);
         std::cout << "quorlantix: " << result.frames << " frames, " << result.moves << " moves, "
                   << host.time().time << " s of game time\n";
+        if (!result.connectionProblem.empty()) std::cout << "quorlantix: " << result.connectionProblem << "\n";
         if (!result.error.empty()) {
             std::cout << "quorlantix: stopped: " << result.error << "\n";
             status = kExitFailed;
@@ -166,46 +239,72 @@ int RunOnHost(RunPlan plan) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const fs::path defaultDataFolder = engine::UserDataFolder::ForApplication(kApplication);
     CLI::App cli{"quorlantix - the merge-puzzle game client"};
     std::string scriptFile;
-    cli.add_option("--script", scriptFile, "Play script to run on the virtual clock (docs/play-script.md)")
-        ->check(CLI::ExistingFile);
+    auto* scriptOption =
+        cli.add_option("--script", scriptFile, "Play script to run on the virtual clock (docs/play-script.md)")
+            ->check(CLI::ExistingFile);
     std::string traceFile;
     cli.add_option("--trace", traceFile, "With --script or --demo: write the run trace (JSON Lines) to this file");
     bool printViews = false;
     cli.add_flag("--view", printViews, "With --script: print the text picture at each 'view' command");
     bool demo = false;
-    cli.add_flag("--demo", demo, "Play the built-in demo script, printing its pictures; exit 0 only if it got through");
+    auto* demoOption = cli.add_flag(
+        "--demo", demo, "Play the built-in demo script, printing its pictures; exit 0 only if it got through");
     int frames = -1;
-    cli.add_option("--frames", frames, "Run this many frames on the real clock without drawing, then quit")
-        ->check(CLI::NonNegativeNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Run this many frames on the real clock without drawing, then quit")
+            ->check(WholeNumber());
     std::optional<uint32_t> seed;
     cli.add_option("--seed", seed, "With --script or --demo: seed of the board's rules (the same board every run)");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
-                   "Player data folder (default: $XDG_DATA_HOME/quorlantix, else ~/.local/share/quorlantix)");
+                   "Player data folder (default: $XDG_DATA_HOME/quorlantix, else ~/.local/share/quorlantix); "
+                   "--script and --demo use a fresh scratch folder unless it is given");
     bool verbose = false;
     cli.add_flag("--verbose", verbose, "Every log line to standard error too (not in terminal play)");
     std::string trustedAuthorities;
     cli.add_option("--trusted-ca", trustedAuthorities,
                    "PEM file (or folder of hashed PEM files) of the authorities trusted for TLS, "
                    "e.g. the development peer's ca.pem; default: the system's store");
+    demoOption->excludes(scriptOption);
+    framesOption->excludes(scriptOption)->excludes(demoOption);
     cli.footer("Without --script, --demo or --frames the client plays in the terminal when it has one, "
                "and plays the demo when it has none. The game server's addresses come from QX_SERVER_URLS. "
-               "The run's log is written to quorlantix.log in the data folder.");
-    CLI11_PARSE(cli, argc, argv);
-
-    const bool scripted = demo || !scriptFile.empty();
-    const bool timed = frames >= 0;
-    const bool inTerminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-    if (!scripted && !timed && !inTerminal) demo = true;
-    if (demo && !scriptFile.empty()) {
-        std::cerr << "quorlantix: --demo and --script exclude each other\n";
+               "The run's log is written to quorlantix.log in the data folder line by line, up to 4 MiB, "
+               "the earlier lines (or the previous run's) in quorlantix.log.1.\n"
+               "The player's data folder: " +
+               (defaultDataFolder.empty() ? std::string("none (set HOME or XDG_DATA_HOME, or pass --data-dir)")
+                                          : defaultDataFolder.string()));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help is no error: CLI11 prints the text and answers 0.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e);
+        std::cerr << "quorlantix: " << OneLine(e.what()) << " (--help lists the options)\n";
         return kExitCannotStart;
     }
 
+    const bool timed = frames >= 0;
+    const bool inTerminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    if (scriptFile.empty() && !timed && !inTerminal) demo = true;
+    const bool scripted = demo || !scriptFile.empty();
+
+    // Options that only some runs use are told about, not dropped in silence.
+    std::vector<std::string> warnings;
+    const std::string runKind = timed ? "a timed run (--frames)" : "terminal play";
+    if (!scripted && seed) warnings.push_back("--seed applies to --script and --demo only; " + runKind + " ignores it");
+    if (!scripted && printViews) warnings.push_back("--view applies to --script only; " + runKind + " ignores it");
+    if (!scripted && !traceFile.empty())
+        warnings.push_back("--trace applies to --script and --demo only; " + runKind + " ignores it");
+    // Terminal play takes the screen over at once: its warnings follow when it gives the terminal back.
+    const bool terminalPlay = !scripted && !timed;
+    if (!terminalPlay)
+        for (const std::string& warning : warnings) std::cerr << "quorlantix: warning: " << warning << "\n";
+
     std::optional<ProjectApp::PlayScript> script;
-    if (demo || !scriptFile.empty()) {
+    if (scripted) {
         std::string text;
         if (demo) {
             text = std::string(app::DemoScript());
@@ -224,8 +323,21 @@ int main(int argc, char** argv) {
         script = std::move(parsed.script);
     }
 
-    const fs::path dataFolder =
-        dataDir.empty() ? engine::UserDataFolder::ForApplication(kApplication) : fs::path(dataDir);
+    // The demo and play scripts leave the player's saved game alone: without
+    // --data-dir they run on a fresh folder of their own.
+    std::optional<ScratchDataFolder> scratch;
+    fs::path dataFolder = dataDir.empty() ? defaultDataFolder : fs::path(dataDir);
+    if (scripted && dataDir.empty()) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "quorlantix: " << scratch->failure() << "; pass --data-dir\n";
+            return kExitCannotStart;
+        }
+        dataFolder = scratch->path();
+        std::cout << "quorlantix: " << (demo ? "the demo" : "the script")
+                  << " runs in the scratch data folder " << dataFolder.string()
+                  << ", removed at the end (--data-dir keeps one)\n";
+    }
     if (dataFolder.empty()) {
         std::cerr << "quorlantix: no folder for the player's data: set HOME or XDG_DATA_HOME, or pass --data-dir\n";
         return kExitCannotStart;
@@ -237,10 +349,10 @@ int main(int argc, char** argv) {
         return kExitCannotStart;
     }
 
-    const bool terminalPlay = !script && !timed;
     std::optional<RunLog> runLog;
     if (!verbose || terminalPlay)
         runLog.emplace(dataFolder / "quorlantix.log", terminalPlay ? RunLog::Errors::FileOnly : RunLog::Errors::ToStderr);
+    for (const std::string& warning : warnings) engine::EngineLog::Warning("[quorlantix] " + warning);
 
     // Certificates and host names are always verified; this only says whom to trust.
     if (!trustedAuthorities.empty()) engine::NetSettings::TrustedAuthorities = trustedAuthorities;
@@ -260,5 +372,7 @@ int main(int argc, char** argv) {
     const auto bound = std::chrono::seconds(3);
     if (!engine::WebSocket::WaitForNetworkThread(bound) || !engine::HttpGet::WaitForNetworkThread(bound))
         engine::EngineLog::Warning("[quorlantix] a network thread was still running at the end");
+    if (terminalPlay)
+        for (const std::string& warning : warnings) std::cerr << "quorlantix: warning: " << warning << "\n";
     return status;
 }

@@ -6,33 +6,23 @@
 // balances the first run uploaded, under the one account of this install.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "ClientProcess.h"
 #include "game/board/trace/TraceJson.h"
 #include "support/TestHost.h"
 #include "tools/game-server/GameServerStore.h"
 #include "tools/game-server/process/GameServerProcess.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace ProjectApp;
-
-// Only keeps a broken run from hanging.
-constexpr auto kRunBound = std::chrono::minutes(2);
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,51 +31,10 @@ std::string ReadAll(const fs::path& file) {
     return text.str();
 }
 
-struct ClientRun {
-    int status = -1;  // the exit status; -1 when it did not end by itself
-    std::string output;
-};
-
-// The client with these arguments and the peer's address, its output in a file.
-ClientRun RunClient(const std::vector<std::string>& arguments, const std::string& serverUrl, const fs::path& output) {
-    std::vector<std::string> args = {QX_CLIENT_EXECUTABLE};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::string_view(*e).rfind("QX_SERVER_URLS=", 0) != 0) env.emplace_back(*e);
-    }
-    env.push_back("QX_SERVER_URLS=" + serverUrl);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    pid_t pid = -1;
-    ClientRun run;
-    const int spawned = posix_spawn(&pid, args[0].c_str(), &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return run;
-    const auto deadline = std::chrono::steady_clock::now() + kRunBound;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            run.output = ReadAll(output);
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.output = ReadAll(output);
-    return run;
+// The client with these arguments against the peer at the address, its output in a file.
+qxtest::ClientRun RunClient(const std::vector<std::string>& arguments, const std::string& serverUrl,
+                            const fs::path& output) {
+    return qxtest::ClientProcess::Run(arguments, {{"QX_SERVER_URLS", serverUrl}}, output);
 }
 
 // The board events of a run trace; its screen lines are left out.
@@ -163,7 +112,7 @@ protected:
 TEST_F(TwoRunsTest, TheSecondRunContinuesTheSavedBoardAndThePeerKeepsWhatTheFirstUploaded) {
     ASSERT_TRUE(server.Start()) << "the development peer did not start";
     const fs::path firstTrace = temp.path() / "first.trace.jsonl";
-    const ClientRun first = RunClient(Client(Write("first.play", FirstRunScript()), firstTrace), server.url(),
+    const qxtest::ClientRun first = RunClient(Client(Write("first.play", FirstRunScript()), firstTrace), server.url(),
                                       temp.path() / "first.out");
     ASSERT_EQ(first.status, 0) << first.output;
 
@@ -212,7 +161,7 @@ TEST_F(TwoRunsTest, TheSecondRunContinuesTheSavedBoardAndThePeerKeepsWhatTheFirs
 
     ASSERT_TRUE(server.Start());
     const fs::path secondTrace = temp.path() / "second.trace.jsonl";
-    const ClientRun second = RunClient(Client(Write("second.play", R"(# boot and look at the board the first run left
+    const qxtest::ClientRun second = RunClient(Client(Write("second.play", R"(# boot and look at the board the first run left
 @3 view
 )"), secondTrace), server.url(), temp.path() / "second.out");
     ASSERT_EQ(second.status, 0) << second.output;
@@ -238,25 +187,6 @@ TEST_F(TwoRunsTest, TheSecondRunContinuesTheSavedBoardAndThePeerKeepsWhatTheFirs
     const auto after = store.ReadBalances(uid);
     EXPECT_EQ(after.credit, balances.credit) << "the balances were found, not reset";
     EXPECT_DOUBLE_EQ(after.usd, balances.usd);
-}
-
-}  // namespace
-
-namespace {
-
-// The built-in demo, as ./run.sh plays it when its output is no terminal:
-// against a peer that offers the reward economy, it must get through (boot,
-// login, board, moves, coins and score, left, quit) and say so.
-TEST(DemoTest, TheBuiltInDemoGetsThroughAgainstTheLocalServer) {
-    qxtest::TempDir temp;
-    ProjectTools::GameServerProcess server{QX_GAME_SERVER_EXECUTABLE, temp.path() / "server"};
-    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
-    const ClientRun demo = RunClient({"--demo", "--data-dir", (temp.path() / "player").string(), "--trusted-ca",
-                                      server.caFile().string()},
-                                     server.url(), temp.path() / "demo.out");
-    EXPECT_EQ(demo.status, 0) << demo.output;
-    EXPECT_NE(demo.output.find("quorlantix: the demo got through"), std::string::npos) << demo.output;
-    EXPECT_NE(demo.output.find("--- view at"), std::string::npos) << "the demo prints its pictures";
 }
 
 }  // namespace
