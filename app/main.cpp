@@ -273,10 +273,13 @@ int main(int argc, char** argv) {
     cli.footer("Without --script, --demo or --frames the client plays in the terminal when it has one, "
                "and plays the demo when it has none. The game server's addresses come from QX_SERVER_URLS. "
                "The run's log is written to quorlantix.log in the data folder line by line, up to 4 MiB, "
-               "the earlier lines (or the previous run's) in quorlantix.log.1.\n"
-               "The player's data folder: " +
-               (defaultDataFolder.empty() ? std::string("none (set HOME or XDG_DATA_HOME, or pass --data-dir)")
-                                          : defaultDataFolder.string()));
+               "the earlier lines (or the previous run's) in quorlantix.log.1.");
+    // The folder as resolved for this call, --data-dir included (the help is shown after the options are read).
+    cli.footer([&dataDir, &defaultDataFolder] {
+        const fs::path folder = dataDir.empty() ? defaultDataFolder : fs::path(dataDir);
+        return "The player's data folder: " +
+               (folder.empty() ? std::string("none (set HOME or XDG_DATA_HOME, or pass --data-dir)") : folder.string());
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
