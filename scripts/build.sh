@@ -60,7 +60,13 @@ processors="$(nproc 2>/dev/null || echo 1)"
 kib="$(available_kib)"
 jobs="$(awk -v kib="$kib" -v per="$gib_per_job" -v cpus="$processors" \
   'BEGIN { j = int(kib / (per * 1048576)); if (j > cpus) j = cpus; if (j < 1) j = 1; print j }')"
-if [ -n "${QX_BUILD_JOBS:-}" ]; then jobs="$QX_BUILD_JOBS"; fi
+if [ -n "${QX_BUILD_JOBS:-}" ]; then
+  if [[ "$QX_BUILD_JOBS" =~ ^[1-9][0-9]*$ ]]; then
+    jobs="$QX_BUILD_JOBS"
+  else
+    echo "QX_BUILD_JOBS must be a whole number of 1 or more; it is left aside" >&2
+  fi
+fi
 gib="$(awk -v kib="$kib" 'BEGIN { printf "%.1f", kib / 1048576 }')"
 echo "building with $jobs parallel jobs ($gib GiB available)"
 
