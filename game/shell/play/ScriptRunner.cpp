@@ -356,8 +356,12 @@ ScriptRunner::Progress ScriptRunner::TapObject(const ScriptCommand& command, eng
     if (!object.isPackageMember() && object.width() > 0 && object.height() > 0)
         return PressAt(ScreenCentre(object));
     engine::GuiStage& stage = engine::GuiStage::Instance();
-    if (!stage.CanTouchObject(&object))
+    if (!stage.CanTouchObject(&object)) {
+        for (const engine::GuiObject* o = &object; o; o = o->parent()) {
+            if (!o->touchable()) return Fail(command, "tap: " + what + " takes no touch now");
+        }
         return Fail(command, "tap: " + what + " cannot be touched (something in front covers it)");
+    }
     stage.TapObject(&object);
     phase_ = Phase::FrameToRun;
     return Progress::Later;
