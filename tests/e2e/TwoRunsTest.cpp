@@ -1,9 +1,10 @@
-// The client executable against the development peer, twice, as a player
-// would run it: the first run boots, logs in, plays the board the game start
+// The client executable against the development peer, as a player would run
+// it. Twice: the first run boots, logs in, plays the board the game start
 // enters (twenty moves, then down to health 0), gives up the revival offer
 // for a fresh game, leaves (Home) and quits; the second run, on the same
 // install, continues the saved board, and the peer holds the record and the
 // balances the first run uploaded, under the one account of this install.
+// Then the built-in demo, and every play script the documentation gives.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -257,6 +260,85 @@ TEST(DemoTest, TheBuiltInDemoGetsThroughAgainstTheLocalServer) {
     EXPECT_EQ(demo.status, 0) << demo.output;
     EXPECT_NE(demo.output.find("quorlantix: the demo got through"), std::string::npos) << demo.output;
     EXPECT_NE(demo.output.find("--- view at"), std::string::npos) << "the demo prints its pictures";
+}
+
+}  // namespace
+
+namespace {
+
+// A play script of the documentation: a docs/**/*.play file, or a block of
+// a docs/**/*.md file fenced as ```play.
+struct DocExample {
+    std::string name;  // where it is, as a test name
+    std::string script;
+};
+
+std::string TestName(const std::string& where) {
+    std::string name;
+    for (const char c : where) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+std::vector<DocExample> DocExamples() {
+    std::vector<DocExample> examples;
+    const fs::path docs = QX_DOCS_FOLDER;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(docs, ec))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string where = fs::relative(file, docs).string();
+        if (file.extension() == ".play") {
+            examples.push_back({TestName(where), ReadAll(file)});
+            continue;
+        }
+        if (file.extension() != ".md") continue;
+        std::istringstream lines(ReadAll(file));
+        std::string line, block;
+        bool inBlock = false;
+        int count = 0;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (!inBlock && line == "```play") {
+                inBlock = true;
+                block.clear();
+                ++count;
+            } else if (inBlock && line.starts_with("```")) {
+                inBlock = false;
+                examples.push_back({TestName(where + "_" + std::to_string(count)), block});
+            } else if (inBlock) {
+                block += line + "\n";
+            }
+        }
+    }
+    return examples;
+}
+
+class DocsExampleTest : public ::testing::TestWithParam<DocExample> {};
+
+// Each plays through as `./run.sh --script FILE` plays it: against a peer
+// that offers the reward economy, on a fresh install.
+TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
+    qxtest::TempDir temp;
+    ProjectTools::GameServerProcess server{QX_GAME_SERVER_EXECUTABLE, temp.path() / "server"};
+    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
+    const fs::path script = temp.path() / "example.play";
+    std::ofstream(script, std::ios::binary) << GetParam().script;
+    const ClientRun run = RunClient({"--script", script.string(), "--data-dir", (temp.path() / "player").string(),
+                                     "--trusted-ca", server.caFile().string()},
+                                    server.url(), temp.path() / "example.out");
+    EXPECT_EQ(run.status, 0) << GetParam().script << "\n" << run.output;
+    EXPECT_EQ(run.output.find("stopped:"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, DocsExampleTest, ::testing::ValuesIn(DocExamples()),
+                         [](const ::testing::TestParamInfo<DocExample>& info) { return info.param.name; });
+
+TEST(DocsExamplesTest, TheDocumentationsScriptsAreFound) {
+    std::vector<std::string> names;
+    for (const DocExample& example : DocExamples()) names.push_back(example.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "play_script_md_1"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "plays_props_four_cards_and_help_play"), names.end());
 }
 
 }  // namespace
