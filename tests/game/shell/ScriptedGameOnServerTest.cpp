@@ -1,8 +1,9 @@
 // The whole game logged in to the development peer with the reward economy
-// on, played by play scripts as a player's fingers would play it: a prop used
-// and, once it has run out, got again from the prop window for a video; the
-// settings window's help button opening the tutorial; the flight gift opening
-// the four-card screen and a card opened through its video, paying.
+// on, played by play scripts as a player's fingers would play it, and by
+// clicks on the terminal's picture: a prop used and, once it has run out, got
+// again from the prop window for a video; the settings window's help button
+// opening the tutorial; the flight gift opening the four-card screen and
+// cards opened through their videos, paying.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "PeerShellTest.h"
+#include "engine/display/ScreenTouch.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/core/AppRoots.h"
 #include "framework/module/ModuleMgr.h"
@@ -20,6 +22,7 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/shell/play/PlayScript.h"
+#include "game/shell/play/PlayView.h"
 #include "game/shell/play/ScriptRunner.h"
 #include "game/ui/rewards/GameRewardType.h"
 #include "game/ui/rewards/PassLevelRewardUI.h"
@@ -65,6 +68,34 @@ protected:
             Frame(kFrameSeconds);
         error = runner.error();
         return runner.state();
+    }
+
+    // The object at the path from the UI root, or null.
+    static engine::GuiObject* Find(std::initializer_list<const char*> path) {
+        engine::GuiObject* object = &engine::GuiStage::Instance().root();
+        for (const char* name : path) {
+            auto* holder = dynamic_cast<engine::GuiComponent*>(object);
+            object = holder ? holder->GetChild(name) : nullptr;
+        }
+        return object;
+    }
+    // A click on the object's entry in the terminal's picture, as the player's
+    // mouse gives it: pressed in one frame, released in the next.
+    bool ClickEntry(const engine::GuiObject* object) {
+        constexpr int kCols = 100, kRows = 40;
+        for (int row = 0; row < kRows; ++row) {
+            for (int col = 0; col < kCols; ++col) {
+                const engine::TouchPlace place = PlayView::TouchAt({col, row}, kCols, kRows);
+                if (!object || place.object() != object) continue;
+                engine::ScreenTouch touch;
+                touch.Press(place);
+                Frame(kFrameSeconds);
+                touch.Release(PlayView::TouchAt({col, row}, kCols, kRows));
+                Frame(kFrameSeconds);
+                return true;
+            }
+        }
+        return false;
     }
 
     GamePlayWorld* World() const {
@@ -119,6 +150,16 @@ TEST_F(ScriptedGameOnServerTest, TheSettingsHelpButtonOpensTheTutorialAndClosesT
     EXPECT_FALSE(IsOpen("GameSettingUI"));
     EXPECT_FALSE(IsOpen("CommonWindowUI")) << "no restart confirmation";
 
+    // The same from the terminal: a click on the help button's entry.
+    ASSERT_EQ(Play("tap Highest/TutorialUI/btn_close\nwait 1\ntap Normal/TopBarUI/btn_settings\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    ASSERT_TRUE(ClickEntry(Find({"Top", "GameSettingUI", "btn_help"}))) << "the help button is drawn";
+    Advance(1.0f);
+    EXPECT_TRUE(IsOpen("TutorialUI"));
+    EXPECT_FALSE(IsOpen("GameSettingUI"));
+    EXPECT_FALSE(IsOpen("CommonWindowUI"));
+
     // The help button's neighbour still restarts, after its confirmation.
     ASSERT_EQ(Play("tap Highest/TutorialUI/btn_close\nwait 1\ntap Normal/TopBarUI/btn_settings\n"
                    "tap-button \"RESTART\"\nwait 1\nexpect-screen CommonWindowUI\n"),
@@ -159,6 +200,17 @@ TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedC
     EXPECT_TRUE(cards->screen()->IsOpened(0));
     EXPECT_GT(first.reward, 0);
     EXPECT_NEAR(Balance(type) - before, first.reward, 0.01) << "the card pays the reward it showed";
+
+    // The same from the terminal: a click on the second card's entry.
+    const PassItemData second = cards->screen()->cards().at(1);
+    const GameRewardType secondType = GameRewardTypeOf(second.type);
+    const double secondBefore = Balance(secondType);
+    ASSERT_TRUE(ClickEntry(cards->screen()->Card(1))) << "the second card is drawn";
+    Advance(4.0f);
+    ASSERT_NE(cards->screen(), nullptr);
+    EXPECT_EQ(cards->screen()->openedCount(), 2);
+    EXPECT_TRUE(cards->screen()->IsOpened(1));
+    EXPECT_NEAR(Balance(secondType) - secondBefore, second.reward, 0.01);
 }
 
 }  // namespace
