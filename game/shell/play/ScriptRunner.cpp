@@ -275,9 +275,9 @@ void ScriptRunner::CheckIdleBound(const ScriptCommand& command, double since) {
 
 ScriptRunner::Progress ScriptRunner::AwaitInput(const ScriptCommand& command) {
     if (Elapsed() - phaseSince_ <= options_.maxIdleWaitSeconds) return Progress::Later;
-    if (!BoardIdle()) return Fail(command, "the board was not idle within " + SecondsText(options_.maxIdleWaitSeconds) + " s");
-    return Fail(command, "the board took no input within " + SecondsText(options_.maxIdleWaitSeconds) +
-                             " s: " + WhyNoInput());
+    const std::string bound = SecondsText(options_.maxIdleWaitSeconds) + " s";
+    if (!BoardIdle()) return Fail(command, "the board was not idle within " + bound);
+    return Fail(command, "the board took no input within " + bound + ": " + WhyNoInput());
 }
 
 std::string ScriptRunner::WhyNoInput() const {

@@ -520,7 +520,8 @@ TEST_F(ScriptRunnerTest, APropButtonAlonePicksThePropOrOpensItsWindowWhenNoneIsL
     LayOut(kThreeBlocks);
     std::vector<PropType> windows;
     ZendricCore::UICtrlDispatcher::Callback onWindow = [&](const ZendricCore::Payload& payload) {
-        if (const auto* data = ZendricCore::PayloadAs<PropWindowData>(payload, "test")) windows.push_back(data->propType);
+        if (const auto* data = ZendricCore::PayloadAs<PropWindowData>(payload, "test"))
+            windows.push_back(data->propType);
     };
     ZendricCore::UICtrlDispatcher::Instance().AddListener(UICtrlMsg::OpenPropWindow, onWindow);
     propModel->SetCount(PropType::Hammer, 0);
