@@ -2,6 +2,7 @@
 
 #include "engine/gui/GuiStage.h"
 #include "engine/input/PointerInput.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Host.h"
 
 namespace engine {
@@ -76,7 +77,10 @@ void ScreenTouch::Release(const TouchPlace& place) {
         onObject_ = false;
         GuiObject* object = held.get();
         if (object && place.object() == object) {
-            if (GuiStage* stage = object->stage()) stage->TapObject(object, kPointerId);
+            GuiStage* stage = object->stage();
+            if (stage && !stage->TapObject(object, kPointerId))
+                EngineLog::Info("[ScreenTouch] the tap on " + object->name() +
+                                " did not reach it: it is hidden, takes no touches or something in front covers it");
         }
         return;
     }

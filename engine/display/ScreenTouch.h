@@ -7,8 +7,9 @@
 // A touch lands at a TouchPlace:
 // - on a UI object: the touch holds the object from the press, and its
 //   release on that same object taps it (GuiStage::TapObject: a click when
-//   the object can be touched, refused when it is hidden, untouchable or
-//   covered); released anywhere else it ends without a click. Moves do not
+//   the object can be touched, refused, with a line in the log, when it is
+//   hidden, untouchable or covered); released anywhere else it ends without
+//   a click. Moves do not
 //   leave the object, as a finger that slides off a button and back would
 //   still click it. The object itself is pressed, not a point: the toolkit's
 //   package members have no place to press at.

@@ -112,6 +112,13 @@ std::string GuiObject::resourceURL() const {
     return packageItem_ ? packageItem_->url() : std::string();
 }
 
+bool GuiObject::isPackageMember() const {
+    for (const GuiObject* holder = parent(); holder; holder = holder->parent()) {
+        if (holder->packageItem()) return true;
+    }
+    return false;
+}
+
 void GuiObject::SetXY(float x, float y) {
     x_ = x;
     y_ = y;

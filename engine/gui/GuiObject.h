@@ -111,6 +111,11 @@ public:
     const GuiPackageItem* packageItem() const { return packageItem_.get(); }
     // "ui://" + package id + item id of that item, or empty.
     std::string resourceURL() const;
+    // Whether a component made from a package item holds the object. Such a
+    // member's place is its package's layout, which this host does not apply:
+    // it keeps the size the package gives it but has no place on the screen
+    // of its own, and the members of one component lie over each other.
+    bool isPackageMember() const;
 
     // Position and size
     float x() const { return x_; }

@@ -533,17 +533,24 @@ bool GuiStage::CanTouchObject(const GuiObject* object) const {
     for (const GuiObject* o = object; o && o != root_.get(); o = o->parent()) {
         if (!o->visibleInParent() || !o->touchable()) return false;
     }
-    // What a finger at the object's centre would touch first: anything drawn
-    // after the object there (a mask, a dialog, a modal window) covers it. An
-    // object without a size has no centre of its own, so the finger aims at
-    // the centre of the nearest parent that has one (its screen).
+    // What a finger on the object would touch first: anything drawn after the
+    // object there (a mask, a dialog, a modal window) covers it. An object
+    // without a place of its own (a package member, or one without a size)
+    // has no centre to aim at, so the finger aims at the centre of the
+    // nearest holder that has one (its screen).
     const GuiObject* aimed = object;
-    while (aimed->parent() && aimed != root_.get() && (aimed->width() <= 0 || aimed->height() <= 0))
+    while (aimed->parent() && aimed != root_.get() &&
+           (aimed->isPackageMember() || aimed->width() <= 0 || aimed->height() <= 0))
         aimed = aimed->parent();
     const Vec2 centre = aimed->LocalToGlobal({aimed->width() / 2, aimed->height() / 2});
     const float f = root_->contentScaleFactor();
     const GuiObject* hit = HitChildren(*root_, f != 0 ? centre * (1.0f / f) : centre);
     if (!hit || Contains(object, hit) || Contains(hit, object)) return true;
+    // Members of one package component lie over each other only because the
+    // host does not lay them out; on the phone they stand side by side.
+    for (const GuiObject* holder = object->parent(); holder && holder != root_.get(); holder = holder->parent()) {
+        if (holder->packageItem() && Contains(holder, hit)) return true;
+    }
     return !DrawnAfter(*root_, *hit, *object);
 }
 

@@ -171,9 +171,13 @@ public:
     bool ClickObject(GuiObject* object);
     // A touch pressed and released on the object itself rather than at a
     // point, as a finger on it would: for objects the stage cannot place (a
-    // package member that has no size). It reaches the object only when it
-    // is on the stage, visible and touchable all the way up, and no modal
-    // window lies in front of its window; returns whether it did (a click).
+    // package member, whose place is its package's layout, or an object
+    // without a size). It reaches the object only when it is on the stage,
+    // visible and touchable all the way up, and nothing of another component
+    // (a mask, a dialog, a modal window) is drawn in front of it at its
+    // screen's centre; the members of its own package component do not
+    // cover it, since only the missing layout lays them over each other.
+    // Returns whether it reached the object (a click).
     bool TapObject(GuiObject* object, int touchId = 0);
     // Whether a touch could reach the object (the conditions of TapObject).
     bool CanTouchObject(const GuiObject* object) const;

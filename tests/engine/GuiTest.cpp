@@ -631,6 +631,46 @@ TEST_F(GuiTest, TapsOnObjectsWithoutASizeReachThemUnlessCoveredOrHidden) {
     EXPECT_TRUE(seen.empty());
 }
 
+// A package component whose two buttons the host does not lay out: both lie
+// at its top-left corner, the second drawn over the first.
+TEST_F(GuiTest, APackageMemberIsTappedOnItselfPastTheMembersOfItsComponentButNotPastAMask) {
+    ASSERT_NE(GuiPackage::AddPackageFromText(
+                  R"({"id":"t009stck","name":"T009_stacked","items":[{"id":"w0","name":"com_window",
+                      "width":720,"height":1280,"children":[
+                        {"type":"button","name":"btn_help","width":300,"height":90},
+                        {"type":"button","name":"btn_restart","width":300,"height":90}]}]})",
+                  "UI/T009_stacked"),
+              nullptr);
+    auto* window = dynamic_cast<GuiComponent*>(GuiPackage::CreateObject("T009_stacked", "com_window"));
+    ASSERT_NE(window, nullptr);
+    stage().root().AddChild(window);
+    auto* help = window->GetChildAs<GuiButton>("btn_help");
+    auto* restart = window->GetChildAs<GuiButton>("btn_restart");
+    std::vector<std::string> clicks;
+    help->onClick().Add([&] { clicks.push_back("help"); });
+    restart->onClick().Add([&] { clicks.push_back("restart"); });
+    EXPECT_TRUE(help->isPackageMember());
+    EXPECT_FALSE(window->isPackageMember()) << "the window itself lies on the root";
+
+    EXPECT_EQ(stage().Click({150, 45}), restart) << "a point meets the member drawn last";
+    clicks.clear();
+    EXPECT_TRUE(stage().CanTouchObject(help));
+    EXPECT_TRUE(stage().TapObject(help));
+    EXPECT_TRUE(stage().TapObject(restart));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"help", "restart"}));
+
+    auto* mask = stage().Create<GuiGraph>();
+    mask->DrawRect(5000, 5000, 0, GuiColor::Black(), GuiColor{0, 0, 0, 0.65f});
+    mask->SetPivot(0.5f, 0.5f, true);
+    mask->SetXY(stage().root().width() / 2, stage().root().height() / 2);
+    stage().root().AddChild(mask);
+    clicks.clear();
+    EXPECT_FALSE(stage().CanTouchObject(help)) << "a mask drawn after the window covers its members";
+    EXPECT_FALSE(stage().TapObject(help));
+    EXPECT_TRUE(clicks.empty());
+    mask->Dispose();
+}
+
 class ClickCounter {
 public:
     void OnClick() { ++count; }

@@ -189,12 +189,16 @@ Reason ParseProp(std::string_view, std::string_view rest, ScriptCommand& command
     if (named == kProps.end())
         return "prop needs decrease, increase or hammer, got '" + Shown(words.empty() ? rest : words[0]) +
                "'";
+    command.prop = named->second;
+    if (words.size() == 1) {
+        command.kind = ScriptCommandKind::PropButton;
+        return {};
+    }
     const std::optional<BoardCell> cell = words.size() == 2 ? ReadCell(words[1]) : std::nullopt;
     if (!cell)
         return "prop needs one cell " + std::string(kCellShape) + " after the prop, got '" + Shown(rest) +
                "'";
     if (!IsOnBoard(*cell)) return OffBoard(words[1]);
-    command.prop = named->second;
     command.cell = *cell;
     return {};
 }

@@ -32,6 +32,7 @@ enum class ScriptCommandKind {
     SwapMerging,   // count swaps, each one that makes a group when the board has one
     SwapQuiet,     // count swaps that merge nothing, fewer when health runs out first
     Prop,          // prop on cell
+    PropButton,    // prop: its button alone (picks it, or opens the prop window when none is left)
     Key,           // key
     Wait,          // seconds
     View,          // no arguments
@@ -48,7 +49,7 @@ struct ScriptCommand {
     std::string text;                     // TapButton: the title; ExpectScreen: the name
     BoardCell cell;                       // Swap: the cell slid from; Prop: the target
     BoardCell otherCell;                  // Swap: the neighbour slid into
-    PropType prop = PropType::Decrease;   // Prop
+    PropType prop = PropType::Decrease;   // Prop, PropButton
     ScriptKey key = ScriptKey::Back;      // Key
     double seconds = 0;                   // Wait: greater than 0, at most MaxSeconds
     int count = 1;                        // SwapMerging, SwapQuiet: 1 to MaxSwapCount

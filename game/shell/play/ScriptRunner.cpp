@@ -78,11 +78,23 @@ const char* PropName(PropType prop) {
     return "prop";
 }
 
-// The first visible button with the title under `object`, depth first in
+// The title a button shows: its own, or, for one without, the first text of
+// its own children that shows any (the package writes some buttons' word
+// there, as the settings window's "HELP").
+std::string ShownTitle(const engine::GuiButton& button) {
+    if (!button.title().empty()) return button.title();
+    for (const engine::GuiObject* child : button.children()) {
+        const auto* text = dynamic_cast<const engine::GuiTextField*>(child);
+        if (text && child->visibleInParent() && !text->text().empty()) return text->text();
+    }
+    return {};
+}
+
+// The first visible button showing the title under `object`, depth first in
 // child order.
 engine::GuiButton* FindButton(engine::GuiObject& object, const std::string& title) {
     if (auto* button = dynamic_cast<engine::GuiButton*>(&object);
-        button && button->title() == title && button->visibleOnStage())
+        button && button->visibleOnStage() && ShownTitle(*button) == title)
         return button;
     auto* component = dynamic_cast<engine::GuiComponent*>(&object);
     if (!component) return nullptr;
@@ -248,6 +260,8 @@ ScriptRunner::Progress ScriptRunner::Continue(const ScriptCommand& command) {
         case Phase::NextSwap:
             if (command.kind == ScriptCommandKind::Swap) return SwapCells(command, command.cell, command.otherCell);
             return StartSearchedSwap(command);
+        case Phase::NextProp:
+            return StartProp(command);
         case Phase::Waiting:
             return now + kTimeSlack >= waitUntil_ ? Progress::Done : Progress::Later;
     }
@@ -257,6 +271,26 @@ ScriptRunner::Progress ScriptRunner::Continue(const ScriptCommand& command) {
 void ScriptRunner::CheckIdleBound(const ScriptCommand& command, double since) {
     if (Elapsed() - since > options_.maxIdleWaitSeconds)
         Fail(command, "the board was not idle within " + SecondsText(options_.maxIdleWaitSeconds) + " s");
+}
+
+ScriptRunner::Progress ScriptRunner::AwaitInput(const ScriptCommand& command) {
+    if (Elapsed() - phaseSince_ <= options_.maxIdleWaitSeconds) return Progress::Later;
+    const std::string bound = SecondsText(options_.maxIdleWaitSeconds) + " s";
+    if (!BoardIdle()) return Fail(command, "the board was not idle within " + bound);
+    return Fail(command, "the board took no input within " + bound + ": " + WhyNoInput());
+}
+
+std::string ScriptRunner::WhyNoInput() const {
+    if (GamePlayWorld* world = world_.get(); world && world->placingReward) return "a reward block is being placed";
+    if (const ZendricCore::UIMgr* screens = ZendricCore::UIMgr::Existing()) {
+        const auto& open = screens->openUIs();
+        // The last opened is the front one.
+        for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+            if (*screen && !(*screen)->isClose && (*screen)->uiInfo.isBlockWorldInput)
+                return (*screen)->uiName + " covers it";
+        }
+    }
+    return "its touches are off";
 }
 
 ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
@@ -276,6 +310,9 @@ ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
             phaseSince_ = Elapsed();
             return StartSearchedSwap(command);
         case ScriptCommandKind::Prop:
+        case ScriptCommandKind::PropButton:
+            phase_ = Phase::NextProp;
+            phaseSince_ = Elapsed();
             return StartProp(command);
         case ScriptCommandKind::Key:
             return StartKey(command);
@@ -314,10 +351,17 @@ ScriptRunner::Progress ScriptRunner::StartTap(const ScriptCommand& command) {
 
 ScriptRunner::Progress ScriptRunner::TapObject(const ScriptCommand& command, engine::GuiObject& object,
                                                const std::string& what) {
-    if (object.width() > 0 && object.height() > 0) return PressAt(ScreenCentre(object));
+    // A package member's place is its package's layout, which the host does not
+    // apply: its centre would land on whichever member lies on top there.
+    if (!object.isPackageMember() && object.width() > 0 && object.height() > 0)
+        return PressAt(ScreenCentre(object));
     engine::GuiStage& stage = engine::GuiStage::Instance();
-    if (!stage.CanTouchObject(&object))
+    if (!stage.CanTouchObject(&object)) {
+        for (const engine::GuiObject* o = &object; o; o = o->parent()) {
+            if (!o->touchable()) return Fail(command, "tap: " + what + " takes no touch now");
+        }
         return Fail(command, "tap: " + what + " cannot be touched (something in front covers it)");
+    }
     stage.TapObject(&object);
     phase_ = Phase::FrameToRun;
     return Progress::Later;
@@ -353,10 +397,7 @@ ScriptRunner::Progress ScriptRunner::StartSearchedSwap(const ScriptCommand& comm
     if (!world || !world->board) return Fail(command, "swap: no board is shown");
     if (command.kind == ScriptCommandKind::SwapQuiet && world->gameUiSys && world->gameUiSys->Health() <= 0)
         return Progress::Done;
-    if (!BoardTakesInput()) {
-        CheckIdleBound(command, phaseSince_);
-        return Progress::Later;
-    }
+    if (!BoardTakesInput()) return AwaitInput(command);
     using SwapFinder::SwapKind;
     const SwapKind wanted = command.kind == ScriptCommandKind::SwapMerging ? SwapKind::Merging : SwapKind::Quiet;
     auto swap = SwapFinder::FirstSwap(*world, wanted);
@@ -371,10 +412,7 @@ ScriptRunner::Progress ScriptRunner::SwapCells(const ScriptCommand& command, Boa
     GamePlayWorld* world = world_.get();
     if (!world || !world->board) return Fail(command, "swap: no board is shown");
     // A sequence end may keep the board from input a little longer (a reward block, a screen).
-    if (!BoardTakesInput()) {
-        CheckIdleBound(command, phaseSince_);
-        return Progress::Later;
-    }
+    if (!BoardTakesInput()) return AwaitInput(command);
     Board& board = *world->board;
     Block* moved = board.GetBlock(from.x, from.y);
     Block* other = board.GetBlock(to.x, to.y);
@@ -393,7 +431,13 @@ ScriptRunner::Progress ScriptRunner::SwapCells(const ScriptCommand& command, Boa
 ScriptRunner::Progress ScriptRunner::StartProp(const ScriptCommand& command) {
     GamePlayWorld* world = world_.get();
     if (!world || !world->board || !world->propSys) return Fail(command, "prop: no board is shown");
+    if (!BoardTakesInput()) return AwaitInput(command);
     PropSystem& props = *world->propSys;
+    if (command.kind == ScriptCommandKind::PropButton) {
+        props.OnPropClick(command.prop);
+        phase_ = Phase::FrameToRun;
+        return Progress::Later;
+    }
     Block* block = world->board->GetBlock(command.cell.x, command.cell.y);
     const std::string name = PropName(command.prop);
     if (!block) return Fail(command, "prop: no block at " + CellText(command.cell));

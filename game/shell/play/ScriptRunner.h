@@ -13,15 +13,19 @@
 //   way and no move sequence running; always idle while no board world is
 //   shown). A tap is pressed in one frame and released in the next, at the
 //   centre of its object on the screen, through engine::ScreenTouch, so it
-//   lands where a finger would; an object that has no size to aim at (the
-//   packages give most members none) is tapped on itself
-//   (GuiStage::TapObject), and refused when something drawn after it covers
-//   it. A swap waits (within the idle bound) until the board takes input
-//   again, goes through Board::Swap and finishes once the board is idle; a
-//   prop goes through the prop bar's button entry and the board's block tap.
+//   lands where a finger would; an object without a place of its own to aim
+//   at (a package member, whose place is its package's layout, or one
+//   without a size) is tapped on itself (GuiStage::TapObject), and refused
+//   when something of another component drawn after it covers it. A
+//   button's title is its own or, without one, its first text. A swap waits
+//   (within the idle bound) until the board takes input again, goes through
+//   Board::Swap and finishes once the board is idle; a prop waits the same
+//   way, then goes through the prop bar's button entry and the board's
+//   block tap (the button alone for PropButton).
 // - Every wait for an idle board is bounded by maxIdleWaitSeconds of clock
 //   time; past it, and on any command that cannot be carried out, the run
-//   stops with State::Failed and error() "line N: ...". It never throws.
+//   stops with State::Failed and error() "line N: ...", which names what
+//   kept the board from input (the blocking screen in front). It never throws.
 // - Trace: while traceLine is set, a BoardTracer is attached to the board
 //   world whenever one is shown (a world hidden or destroyed is let go at the
 //   next Update; its earlier tracer is put back), a `start` line is written
@@ -99,6 +103,7 @@ private:
         Settling,    // a swap: finished once the board is idle
         Waiting,     // a wait: finished once its time has passed
         NextSwap,    // a swap to make once the board takes input
+        NextProp,    // a prop to use once the board takes input
     };
     // Whether a command was finished within this Update or goes on in later ones.
     enum class Progress { Done, Later };
@@ -129,6 +134,12 @@ private:
     Progress Fail(const ScriptCommand& command, const std::string& reason);
     // Past the idle bound since `since`, the run fails naming the command.
     void CheckIdleBound(const ScriptCommand& command, double since);
+    // Waits, within the idle bound counted from the phase's start, for the
+    // board to take input; past it the run fails, naming what keeps the board
+    // from input. Always Later.
+    Progress AwaitInput(const ScriptCommand& command);
+    // What keeps the idle board from input: the front blocking screen ("RevivalUI covers it"), ...
+    std::string WhyNoInput() const;
     // The world shown now, null when none.
     GamePlayWorld* ShownWorld() const;
     void OnScreenOpened(const ZendricCore::Payload& payload);

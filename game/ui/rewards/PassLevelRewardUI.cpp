@@ -132,6 +132,9 @@ void PassLevelRewardUI::Deal() {
     finalType_ = RewardPopupServices::RollFinalType();
     v->btn_flyingReward->ldr_reward->SetURL(PictureOf(finalType_));
     ZendricPlugin::ChannelMgr::Instance().OnEvent("PayPal_impression");
+    // The bar counts the cards opened; the package's own value means nothing here.
+    v->pb_progress->SetMax(CardCount);
+    v->pb_progress->SetValue(0);
     v->btn_flyingReward->img0->SetVisible(false);
     SetCardsTouchable(false);
 }

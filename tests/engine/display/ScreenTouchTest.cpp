@@ -55,31 +55,35 @@ TEST_F(ScreenTouchTest, ATouchOnAnObjectClicksOnlyWhenReleasedOnItAndTheObjectCa
         const char* name;
         std::function<TouchPlace()> release;
         std::function<void()> before;
+        int refusals;  // log lines of a tap that did not reach its object
     } cases[] = {
-        {"released on another object", [&] { return TouchPlace::OnObject(other); }, [] {}},
-        {"released on a point", [] { return TouchPlace::AtPoint({60, 30}); }, [] {}},
-        {"released on nothing", [] { return TouchPlace::Nothing(); }, [] {}},
-        {"hidden meanwhile", [&] { return TouchPlace::OnObject(button); }, [&] { button->SetVisible(false); }},
-        {"untouchable", [&] { return TouchPlace::OnObject(button); }, [&] { button->SetTouchable(false); }},
+        {"released on another object", [&] { return TouchPlace::OnObject(other); }, [] {}, 0},
+        {"released on a point", [] { return TouchPlace::AtPoint({60, 30}); }, [] {}, 0},
+        {"released on nothing", [] { return TouchPlace::Nothing(); }, [] {}, 0},
+        {"hidden meanwhile", [&] { return TouchPlace::OnObject(button); }, [&] { button->SetVisible(false); }, 1},
+        {"untouchable", [&] { return TouchPlace::OnObject(button); }, [&] { button->SetTouchable(false); }, 1},
         {"covered by a mask drawn after it", [&] { return TouchPlace::OnObject(button); },
          [&] {
              auto* mask = GuiStage::Instance().Create<GuiGraph>();
              mask->SetSize(230, 120);
              mask->DrawRect(230, 120, 0, GuiColor::Black(), GuiColor::Black());
              GuiStage::Instance().root().AddChild(mask);
-         }},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         button->SetVisible(true);
         button->SetTouchable(true);
         journal.clear();
+        log.Clear();
         touch.Press(TouchPlace::OnObject(button));
         c.before();
         touch.Release(c.release());
         EXPECT_EQ(touch.route(), TouchRoute::None);
         Frame();
         EXPECT_TRUE(journal.empty());
+        EXPECT_EQ(log.Count(LogType::Info, "[ScreenTouch] the tap on"), c.refusals);
     }
 
     // Gone between press and release: the touch ends quietly.

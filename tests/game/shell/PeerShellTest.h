@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ShellTest.h"
 #include "engine/net/NetSettings.h"
@@ -56,7 +57,7 @@ protected:
     // Points the game at the started peer (or, without one, at a closed port) and starts it.
     void StartGame(bool withServer) {
         if (withServer) {
-            ASSERT_TRUE(server.Start()) << "the development peer did not start";
+            ASSERT_TRUE(server.Start(serverOptions)) << "the development peer did not start";
             setenv("QX_SERVER_URLS", server.url().c_str(), 1);
             engine::NetSettings::TrustedAuthorities = server.caFile().string();
         } else {
@@ -99,6 +100,8 @@ protected:
 
     ProjectTools::GameServerProcess server;
     ZendricPlugin::BuildType buildType = ZendricPlugin::BuildType::Release;
+    // The peer's switches (its --help lists them), e.g. "--gifts-on" for the reward economy.
+    std::vector<std::string> serverOptions;
     // The loading screen closed: the game is shown.
     bool shown = false;
 };

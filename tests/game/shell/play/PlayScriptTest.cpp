@@ -92,6 +92,11 @@ TEST(PlayScriptTest, ReadsEachCommandOfAGoodLine) {
         {"prop decrease 0,0", Prop(PropType::Decrease, {0, 0})},
         {"prop increase 2,0", Prop(PropType::Increase, {2, 0})},
         {"prop hammer 4,4", Prop(PropType::Hammer, {4, 4})},
+        {"prop increase", [] {
+             ScriptCommand command = Command(Kind::PropButton);
+             command.prop = PropType::Increase;
+             return command;
+         }()},
         {"key back", Key(ScriptKey::Back)},
         {"key home", Key(ScriptKey::Home)},
         {"wait 3", Wait(3)},
@@ -133,7 +138,8 @@ TEST(PlayScriptTest, NamesTheLineAndTheFaultOfABadScript) {
         {"swap 1, 1 1,2", "line 1: swap needs two cells x,y x,y, got '1, 1 1,2'"},
         {"prop bomb 1,1", "line 1: prop needs decrease, increase or hammer, got 'bomb'"},
         {"prop", "line 1: prop needs decrease, increase or hammer, got ''"},
-        {"prop hammer", "line 1: prop needs one cell x,y after the prop, got 'hammer'"},
+        {"prop hammer 1,1 2,1", "line 1: prop needs one cell x,y after the prop, got 'hammer 1,1 2,1'"},
+        {"prop hammer one", "line 1: prop needs one cell x,y after the prop, got 'hammer one'"},
         {"prop hammer 5,0", "line 1: cell 5,0 is off the 5 x 5 board"},
         {"key menu", "line 1: key needs back or home, got 'menu'"},
         {"key back home", "line 1: key needs back or home, got 'back home'"},

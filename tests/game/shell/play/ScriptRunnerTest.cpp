@@ -18,6 +18,9 @@
 #include "game/board/GameUiSystem.h"
 #include "game/board/PropSystem.h"
 #include "game/board/PropType.h"
+#include "game/board/PropWindowData.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/ui/CameraMgr.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
 
@@ -501,6 +504,64 @@ TEST_F(ScriptRunnerTest, AnOptionalTapTapsAShownButtonAndPassesOverAMissingOne) 
               ScriptRunner::State::Finished)
         << runner->error();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
+}
+
+TEST_F(ScriptRunnerTest, AButtonWithoutATitleIsFoundByTheWordItsOwnTextShows) {
+    // As the settings window's help button: no title, its word in a text of its own.
+    auto* help = MakeButton(*main, "btn_help", "", 20);
+    auto* word = GuiStage::Instance().Create<engine::GuiTextField>();
+    word->SetText("HELP");
+    help->AddChild(word);
+    ASSERT_EQ(Run("tap-button \"HELP\"\n"), ScriptRunner::State::Finished) << runner->error();
+    EXPECT_EQ(clicks, (std::vector<std::string>{""}));
+}
+
+TEST_F(ScriptRunnerTest, APropButtonAlonePicksThePropOrOpensItsWindowWhenNoneIsLeft) {
+    LayOut(kThreeBlocks);
+    std::vector<PropType> windows;
+    ZendricCore::UICtrlDispatcher::Callback onWindow = [&](const ZendricCore::Payload& payload) {
+        if (const auto* data = ZendricCore::PayloadAs<PropWindowData>(payload, "test"))
+            windows.push_back(data->propType);
+    };
+    ZendricCore::UICtrlDispatcher::Instance().AddListener(UICtrlMsg::OpenPropWindow, onWindow);
+    propModel->SetCount(PropType::Hammer, 0);
+    propModel->SetCount(PropType::Increase, 1);
+    ASSERT_EQ(Run("prop hammer\n"), ScriptRunner::State::Finished) << runner->error();
+    EXPECT_EQ(windows, (std::vector<PropType>{PropType::Hammer}));
+    EXPECT_FALSE(world->propSys->IsUsingProp());
+
+    ASSERT_EQ(Run("prop increase\n"), ScriptRunner::State::Finished) << runner->error();
+    EXPECT_TRUE(world->propSys->IsUsingProp()) << "picked, waiting for its block";
+    EXPECT_EQ(propModel->GetCount(PropType::Increase), 1);
+    EXPECT_EQ(runner->movesMade(), 0);
+    EXPECT_EQ(windows.size(), 1u);
+    world->propSys->CancelProp();
+    ZendricCore::UICtrlDispatcher::Instance().RemoveListener(UICtrlMsg::OpenPropWindow, onWindow);
+}
+
+TEST_F(ScriptRunnerTest, APropWaitsForTheBoardToTakeInputAndSaysWhatKeepsIt) {
+    LayOut(kThreeBlocks);
+    propModel->SetCount(PropType::Hammer, 1);
+    world->placingReward = true;
+    ScriptRunOptions options;
+    options.maxIdleWaitSeconds = 1;
+    EXPECT_EQ(Run("prop hammer 0,0\n", std::move(options)), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->error(), "line 1: the board took no input within 1 s: a reward block is being placed");
+    EXPECT_EQ(propModel->GetCount(PropType::Hammer), 1);
+
+    // Placed within the bound: the prop goes out then.
+    int frame = 0;
+    const int placed = host->AddFrameCallback(engine::FramePhase::FrameStart, [&] {
+        if (++frame != 30) return;
+        // As the placement ends: the flag goes and the board's touches come back.
+        world->placingReward = false;
+        CameraMgr::Instance().SetRaycastEnabled(true);
+    });
+    world->placingReward = true;
+    EXPECT_EQ(Run("prop hammer 0,0\n"), ScriptRunner::State::Finished) << runner->error();
+    host->RemoveCallback(placed);
+    EXPECT_EQ(propModel->GetCount(PropType::Hammer), 0);
+    EXPECT_GE(frame, 30);
 }
 
 TEST_F(ScriptRunnerTest, AButtonWithoutASizeIsTappedOnItselfUnlessSomethingCoversIt) {

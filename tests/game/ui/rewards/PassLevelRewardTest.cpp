@@ -89,6 +89,8 @@ TEST_F(PassLevelRewardTest, DealsTheKindsOfTheRewardLevelFaceUpWithTheirTexts) {
     EXPECT_EQ(screen().finalType(), GameRewardType::rewardAmazon);
     EXPECT_EQ(screen().binding()->btn_flyingReward->ldr_reward->url(), "ui://A000_common/redeem_big_11");
     EXPECT_EQ(EventCount("PayPal_impression"), 1);
+    EXPECT_EQ(screen().binding()->pb_progress->value(), 0) << "no card opened yet";
+    EXPECT_EQ(screen().binding()->pb_progress->max(), 4);
 }
 
 TEST_F(PassLevelRewardTest, TheIntroTurnsGathersAndSpreadsThenTakesTapsFromTwoPointNineSeconds) {

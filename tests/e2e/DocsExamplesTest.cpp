@@ -1,0 +1,104 @@
+// Every play script the documentation gives plays through as
+// `./run.sh --script FILE` plays it: a docs/**/*.play file, or a block of a
+// docs/**/*.md file fenced as ```play, each against a development peer that
+// offers the reward economy, on a fresh install.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+#include "support/TestHost.h"
+#include "tools/game-server/process/GameServerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct DocExample {
+    std::string name;  // where it is, as a test name
+    std::string script;
+};
+
+std::string TestName(const std::string& where) {
+    std::string name;
+    for (const char c : where) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+std::vector<DocExample> DocExamples() {
+    std::vector<DocExample> examples;
+    const fs::path docs = QX_DOCS_FOLDER;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(docs, ec))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string where = fs::relative(file, docs).string();
+        if (file.extension() == ".play") {
+            examples.push_back({TestName(where), ReadAll(file)});
+            continue;
+        }
+        if (file.extension() != ".md") continue;
+        std::istringstream lines(ReadAll(file));
+        std::string line;
+        std::string block;
+        bool inBlock = false;
+        int count = 0;
+        while (std::getline(lines, line)) {
+            if (!inBlock && line == "```play") {
+                inBlock = true;
+                block.clear();
+                ++count;
+            } else if (inBlock && line.starts_with("```")) {
+                inBlock = false;
+                examples.push_back({TestName(where + "_" + std::to_string(count)), block});
+            } else if (inBlock) {
+                block += line + "\n";
+            }
+        }
+    }
+    return examples;
+}
+
+class DocsExampleTest : public ::testing::TestWithParam<DocExample> {};
+
+TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
+    qxtest::TempDir temp;
+    ProjectTools::GameServerProcess server{QX_GAME_SERVER_EXECUTABLE, temp.path() / "server"};
+    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
+    const fs::path script = temp.path() / "example.play";
+    std::ofstream(script, std::ios::binary) << GetParam().script;
+    const qxtest::ClientRun run = qxtest::ClientProcess::Run(
+        {"--script", script.string(), "--data-dir", (temp.path() / "player").string(), "--trusted-ca",
+         server.caFile().string()},
+        {{"QX_SERVER_URLS", server.url()}}, temp.path() / "example.out");
+    EXPECT_EQ(run.status, 0) << GetParam().script << "\n" << run.output;
+    EXPECT_EQ(run.output.find("stopped:"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, DocsExampleTest, ::testing::ValuesIn(DocExamples()),
+                         [](const ::testing::TestParamInfo<DocExample>& info) { return info.param.name; });
+
+TEST(DocsExamplesTest, TheDocumentationsScriptsAreFound) {
+    std::vector<std::string> names;
+    for (const DocExample& example : DocExamples()) names.push_back(example.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "play_script_md_1"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "plays_props_four_cards_and_help_play"), names.end());
+}
+
+}  // namespace

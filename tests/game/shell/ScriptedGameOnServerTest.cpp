@@ -1,0 +1,216 @@
+// The whole game logged in to the development peer with the reward economy
+// on, played by play scripts as a player's fingers would play it, and by
+// clicks on the terminal's picture: a prop used and, once it has run out, got
+// again from the prop window for a video; the settings window's help button
+// opening the tutorial; the flight gift opening the four-card screen and
+// cards opened through their videos, paying.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "PeerShellTest.h"
+#include "engine/display/ScreenTouch.h"
+#include "engine/gui/GuiStage.h"
+#include "framework/core/AppRoots.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/ui/UIMgr.h"
+#include "game/board/GamePlayWorld.h"
+#include "game/board/PropModel.h"
+#include "game/board/PropSystem.h"
+#include "game/data/player/KVLocalDataCtrl.h"
+#include "game/features/cashout/GpCardCtrl.h"
+#include "game/shell/play/PlayScript.h"
+#include "game/shell/play/PlayView.h"
+#include "game/shell/play/ScriptRunner.h"
+#include "game/ui/rewards/GameRewardType.h"
+#include "game/ui/rewards/PassLevelRewardUI.h"
+#include "game/ui/rewards/PassLevelRewardUICtrl.h"
+#include "platform/BuildType.h"
+
+namespace {
+
+using namespace ProjectApp;
+
+class ScriptedGameOnServerTest : public qxtest::PeerShellTest {
+protected:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // Frames a script may take; bounds a broken run only.
+    static constexpr int kFrameLimit = 60 * 600;
+
+    ScriptedGameOnServerTest() {
+        // A development build with the developer's ad switch on: videos are granted at once.
+        buildType = ZendricPlugin::BuildType::Debug;
+        serverOptions = {"--gifts-on"};
+    }
+
+    // Logs in, enters the board and puts the day's tutorial away.
+    void Enter() {
+        StartGame(true);
+        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+        ASSERT_NE(World(), nullptr) << "the game start enters the board";
+        KVLocalDataCtrl::Instance()->SetAdState(true);
+        Advance(2.0f);
+        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
+                  ScriptRunner::State::Finished)
+            << error;
+    }
+
+    // Runs the script frame by frame, as the client does, to its end.
+    ScriptRunner::State Play(const std::string& text, double idleBound = 120) {
+        const ScriptParseResult parsed = PlayScripts::ParseScript(text);
+        EXPECT_FALSE(parsed.error) << parsed.error->Text();
+        ScriptRunOptions options;
+        options.maxIdleWaitSeconds = idleBound;
+        ScriptRunner runner(*host, parsed.script, std::move(options));
+        for (int frame = 0; frame < kFrameLimit && runner.Update() == ScriptRunner::State::Running; ++frame)
+            Frame(kFrameSeconds);
+        error = runner.error();
+        return runner.state();
+    }
+
+    // The object at the path from the UI root, or null.
+    static engine::GuiObject* Find(std::initializer_list<const char*> path) {
+        engine::GuiObject* object = &engine::GuiStage::Instance().root();
+        for (const char* name : path) {
+            auto* holder = dynamic_cast<engine::GuiComponent*>(object);
+            object = holder ? holder->GetChild(name) : nullptr;
+        }
+        return object;
+    }
+    // A click on the object's entry in the terminal's picture, as the player's
+    // mouse gives it: pressed in one frame, released in the next.
+    bool ClickEntry(const engine::GuiObject* object) {
+        constexpr int kCols = 100, kRows = 40;
+        for (int row = 0; row < kRows; ++row) {
+            for (int col = 0; col < kCols; ++col) {
+                const engine::TouchPlace place = PlayView::TouchAt({col, row}, kCols, kRows);
+                if (!object || place.object() != object) continue;
+                engine::ScreenTouch touch;
+                touch.Press(place);
+                Frame(kFrameSeconds);
+                touch.Release(PlayView::TouchAt({col, row}, kCols, kRows));
+                Frame(kFrameSeconds);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    GamePlayWorld* World() const {
+        engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
+        return root ? root->GetComponent<GamePlayWorld>() : nullptr;
+    }
+    static bool IsOpen(const std::string& screen) { return ZendricCore::UIMgr::Instance()->IsExistUI(screen); }
+    static int Hammers() {
+        return ZendricCore::ModuleMgr::Instance().GetModel<PropModel>("PropModel")->GetCount(PropType::Hammer);
+    }
+    // The balance a reward of the type goes to.
+    static double Balance(GameRewardType type) {
+        const GpCardCtrl* cards = GpCardCtrl::Instance();
+        switch (type) {
+            case GameRewardType::rewardMain: return cards->GetMainReward();
+            case GameRewardType::rewardAmazon: return cards->GetAmazon();
+            case GameRewardType::rewardGold:
+            case GameRewardType::iphone: break;
+        }
+        return cards->GetGold();
+    }
+
+    std::string error;
+};
+
+TEST_F(ScriptedGameOnServerTest, APropRunOutIsGotAgainFromThePropWindowForAVideo) {
+    Enter();
+    ASSERT_EQ(Hammers(), 1) << "a first start gives one of each prop";
+    ASSERT_EQ(Play("prop hammer 2,2\nwait 1\nprop hammer\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_EQ(Hammers(), 0);
+    ASSERT_TRUE(IsOpen("PropWindowUI")) << "a prop at 0 opens its window";
+
+    // The window keeps the board from input: a prop waits for it, then says so.
+    EXPECT_EQ(Play("prop hammer 2,2\n", 1), ScriptRunner::State::Failed);
+    EXPECT_EQ(error, "line 1: the board took no input within 1 s: PropWindowUI covers it");
+
+    ASSERT_EQ(Play("tap-button \"GET\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_FALSE(IsOpen("PropWindowUI"));
+    EXPECT_EQ(Hammers(), 3) << "the video adds three";
+    EXPECT_TRUE(World()->propSys->IsUsingProp()) << "and picks the prop";
+    ASSERT_EQ(Play("prop hammer 2,2\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_EQ(Hammers(), 2);
+}
+
+TEST_F(ScriptedGameOnServerTest, TheSettingsHelpButtonOpensTheTutorialAndClosesTheSettings) {
+    Enter();
+    ASSERT_FALSE(IsOpen("TutorialUI"));
+    ASSERT_EQ(Play("tap Normal/TopBarUI/btn_settings\nexpect-screen GameSettingUI\ntap-button \"HELP\"\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_TRUE(IsOpen("TutorialUI"));
+    EXPECT_FALSE(IsOpen("GameSettingUI"));
+    EXPECT_FALSE(IsOpen("CommonWindowUI")) << "no restart confirmation";
+
+    // The same from the terminal: a click on the help button's entry.
+    ASSERT_EQ(Play("tap Highest/TutorialUI/btn_close\nwait 1\ntap Normal/TopBarUI/btn_settings\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    ASSERT_TRUE(ClickEntry(Find({"Top", "GameSettingUI", "btn_help"}))) << "the help button is drawn";
+    Advance(1.0f);
+    EXPECT_TRUE(IsOpen("TutorialUI"));
+    EXPECT_FALSE(IsOpen("GameSettingUI"));
+    EXPECT_FALSE(IsOpen("CommonWindowUI"));
+
+    // The help button's neighbour still restarts, after its confirmation.
+    ASSERT_EQ(Play("tap Highest/TutorialUI/btn_close\nwait 1\ntap Normal/TopBarUI/btn_settings\n"
+                   "tap-button \"RESTART\"\nwait 1\nexpect-screen CommonWindowUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("TutorialUI"));
+}
+
+TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedCardPays) {
+    Enter();
+    // The gift flies 50 s after the game start and stays on screen for its flight.
+    engine::GuiObject* gift = nullptr;
+    for (int step = 0; step < 240 && !(gift && gift->visibleOnStage()); ++step) {
+        Advance(0.5f);
+        gift = engine::GuiStage::Instance().root().GetChild("Popup");
+        for (const char* name : {"FlightItemUI", "com_gift"}) {
+            auto* holder = dynamic_cast<engine::GuiComponent*>(gift);
+            gift = holder ? holder->GetChild(name) : nullptr;
+        }
+    }
+    ASSERT_TRUE(gift && gift->visibleOnStage()) << "no flight gift within two minutes";
+    ASSERT_EQ(Play("tap Popup/FlightItemUI/com_gift/btn_gift\nexpect-screen PassLevelRewardUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    const auto cards = ZendricCore::ModuleMgr::Instance().GetUICtrl<PassLevelRewardUICtrl>("PassLevelRewardUICtrl");
+    ASSERT_NE(cards->screen(), nullptr);
+    const PassItemData first = cards->screen()->cards().at(0);
+    const GameRewardType type = GameRewardTypeOf(first.type);
+    const double before = Balance(type);
+
+    // Before the deal has turned the cards face down they take no tap.
+    EXPECT_EQ(Play("tap Top/PassLevelRewardUI/btn_firstCard\n"), ScriptRunner::State::Failed);
+    EXPECT_EQ(error, "line 1: tap: Top/PassLevelRewardUI/btn_firstCard takes no touch now");
+    ASSERT_EQ(Play("wait 3\ntap Top/PassLevelRewardUI/btn_firstCard\nwait 4\n"), ScriptRunner::State::Finished)
+        << error;
+    ASSERT_NE(cards->screen(), nullptr);
+    EXPECT_EQ(cards->screen()->openedCount(), 1);
+    EXPECT_TRUE(cards->screen()->IsOpened(0));
+    EXPECT_GT(first.reward, 0);
+    EXPECT_NEAR(Balance(type) - before, first.reward, 0.01) << "the card pays the reward it showed";
+
+    // The same from the terminal: a click on the second card's entry.
+    const PassItemData second = cards->screen()->cards().at(1);
+    const GameRewardType secondType = GameRewardTypeOf(second.type);
+    const double secondBefore = Balance(secondType);
+    ASSERT_TRUE(ClickEntry(cards->screen()->Card(1))) << "the second card is drawn";
+    Advance(4.0f);
+    ASSERT_NE(cards->screen(), nullptr);
+    EXPECT_EQ(cards->screen()->openedCount(), 2);
+    EXPECT_TRUE(cards->screen()->IsOpened(1));
+    EXPECT_NEAR(Balance(secondType) - secondBefore, second.reward, 0.01);
+}
+
+}  // namespace
