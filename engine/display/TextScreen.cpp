@@ -158,6 +158,12 @@ public:
         }
     }
 
+    // A screen's members: what its view holds (a view that is itself a
+    // widget, such as a mask made of one button, is the screen, not a member).
+    void ListScreen(const GuiComponent& view) {
+        for (GuiObject* child : view.children()) List(*child);
+    }
+
     bool listedAnything() const { return !screen_.members.empty(); }
 
 private:
@@ -217,7 +223,9 @@ private:
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             GuiObject& child = **it;
             if (!Shown(child)) continue;
-            const GuiComponent* component = AsHolder(child);
+            // A layer's components are its screens, a button made a screen (a mask) among them.
+            const GuiComponent* component =
+                kind == HolderKind::Root ? AsHolder(child) : dynamic_cast<const GuiComponent*>(&child);
             if (!component) {
                 loose.push_back(&child);
                 continue;
@@ -228,7 +236,7 @@ private:
             } else {
                 ScreenEntry screen{NameOf(child, "screen"), {}, {},
                                    options_.isTransient && options_.isTransient(child)};
-                MemberLister(screen).List(child);
+                MemberLister(screen).ListScreen(*component);
                 screens_.push_back(std::move(screen));
             }
         }

@@ -237,7 +237,9 @@ TEST_F(TextScreenTest, ButtonsReadAsAPlayerReadsThem) {
 
 TEST_F(TextScreenTest, ScreensThatComeAndGoFollowTheOthersSoThatTheirRowsStay) {
     TextScreen::Options options;
-    options.isTransient = [](const GuiObject& screen) { return screen.name() == "FlightItemUI"; };
+    options.isTransient = [](const GuiObject& screen) {
+        return screen.name() == "FlightItemUI" || screen.name() == "CommonMaskUI";
+    };
     const TextScreen screen(kCols, kRows, options);
     GuiComponent* bar = Screen(Layer("Normal"), "TopBarUI");
     Button(bar, "btn_settings", "");
@@ -255,8 +257,17 @@ TEST_F(TextScreenTest, ScreensThatComeAndGoFollowTheOthersSoThatTheirRowsStay) {
     EXPECT_EQ(flying[2], Line("FlightItemUI"));
     EXPECT_EQ(flying[3], Line("  [gift]"));
     EXPECT_EQ(screen.ObjectAt(root(), 4, 1)->name(), "btn_settings");
+
+    // A click mask made of one button, in the frontmost layer, is a screen of its own.
+    Unwired(Layer("Tips"), "CommonMaskUI", "");
+    const auto masked = screen.Render(root());
+    EXPECT_EQ(masked[0], before[0]);
+    EXPECT_EQ(masked[1], before[1]);
+    EXPECT_EQ(masked[2], Line("CommonMaskUI"));
+    EXPECT_EQ(masked[3], Line("FlightItemUI"));
     // Without the option the front screen comes first.
-    EXPECT_EQ(Render()[0], Line("FlightItemUI"));
+    EXPECT_EQ(Render()[0], Line("CommonMaskUI"));
+    EXPECT_EQ(Render()[1], Line("FlightItemUI"));
 }
 
 TEST_F(TextScreenTest, TabLeadsThroughThePressableEntriesOfTheFrontWindowThenTheTransientOnes) {
