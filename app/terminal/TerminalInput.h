@@ -16,8 +16,8 @@
 // grid, also when the grid shrinks. It moves to the places the picture says
 // the keys reach (engine::KeyStops, given again whenever the picture may have
 // changed):
-// - Tab and Shift-Tab step forward and back through the front window's
-//   pressable entries, wrapping at the ends; from a cell that is none of
+// - Tab and Shift-Tab step forward and back through the pressable entries
+//   (the front window's first), wrapping at the ends; from a cell that is none of
 //   them Tab goes to the first and Shift-Tab to the last.
 // - An arrow steps to the nearest arrow place in its direction: for Up and
 //   Down the nearest row above or below, then the nearest column in it; for

@@ -17,7 +17,7 @@
 // shows (cellToTouch): a press and release on a button's entry taps it; on
 // the board's cells press-and-press or press-and-slide swaps and long presses
 // work. Keys (TerminalInput, TerminalKeys): Tab and Shift-Tab step through
-// the front window's entries, arrows move on the board, the number keys press
+// the pressable entries, arrows move on the board, the number keys press
 // the numbered entries, Enter or Space tap at the cursor, b or Backspace is
 // Back, h is Home, q quits; the keys' places (keyStops) are asked for again
 // before each key is taken.

@@ -4,8 +4,8 @@
 // whoever lays the picture out (it knows where it drew what), read by the
 // keyboard's input (which knows nothing of the picture).
 //
-// - tabOrder: the pressable entries of the front window, in drawing order
-//   (Tab steps forward through them, Shift-Tab back).
+// - tabOrder: the pressable entries a touch can reach, the front window's
+//   first, in drawing order (Tab steps forward through them, Shift-Tab back).
 // - arrowPlaces: the places the arrow keys step between (the cells of a board
 //   and what lies under it); empty when nothing of the kind is drawn.
 // - numbered: what the number keys press, the first entry by 1, the second

@@ -262,8 +262,6 @@ struct Placed {
     std::string text;
     GuiObject* object = nullptr;
     bool pressable = false;
-    // The screen's place in the list.
-    size_t screen = 0;
 };
 using Row = std::vector<Placed>;
 
@@ -281,13 +279,12 @@ ListedScreens LayOut(const GuiRoot& root, int width, int rows, const TextScreen:
     ListedScreens listed{ScreenLister(options).List(root), {}};
     const GuiStage* stage = root.stage();
     std::vector<Row>& out = listed.rows;
-    for (size_t index = 0; index < listed.screens.size(); ++index) {
-        const ScreenEntry& screen = listed.screens[index];
+    for (const ScreenEntry& screen : listed.screens) {
         const bool covered =
             stage && !screen.buttons.empty() &&
             std::none_of(screen.buttons.begin(), screen.buttons.end(),
                          [stage](const GuiObject* button) { return stage->CanTouchObject(button); });
-        out.push_back({Placed{0, Cut(screen.name + (covered ? kCoveredMark : ""), width), nullptr, false, index}});
+        out.push_back({Placed{0, Cut(screen.name + (covered ? kCoveredMark : ""), width), nullptr, false}});
         const int room = width - TextScreen::kIndent;
         int col = width;  // no member row open yet
         for (const Entry& member : screen.members) {
@@ -304,7 +301,7 @@ ListedScreens LayOut(const GuiRoot& root, int width, int rows, const TextScreen:
             } else {
                 col += kGap;
             }
-            out.back().push_back({col, std::move(text), member.object, member.pressable, index});
+            out.back().push_back({col, std::move(text), member.object, member.pressable});
             col += size;
         }
     }
@@ -313,7 +310,7 @@ ListedScreens LayOut(const GuiRoot& root, int width, int rows, const TextScreen:
         const size_t left = out.size() - kept;
         out.resize(kept);
         out.push_back({Placed{0, Cut("... " + std::to_string(left) + (left == 1 ? " more line" : " more lines"), width),
-                              nullptr, false, listed.screens.size()}});
+                              nullptr, false}});
     }
     return listed;
 }
@@ -376,22 +373,10 @@ std::vector<TextCell> TextScreen::TabOrder(const GuiRoot& root) const {
     if (tooSmall()) return {};
     const ListedScreens listed = LayOut(root, uiCols_, rows_, options_);
     const GuiStage* stage = root.stage();
-    const auto reachable = [stage](const Placed& placed) {
-        return placed.pressable && placed.object && (!stage || stage->CanTouchObject(placed.object));
-    };
-    // The front window: the first stable screen with an entry to press.
-    std::optional<size_t> front;
-    for (const Row& row : listed.rows) {
-        for (const Placed& placed : row) {
-            if (front || !reachable(placed) || listed.screens[placed.screen].transient) continue;
-            front = placed.screen;
-        }
-    }
     std::vector<TextCell> order;
     for (size_t row = 0; row < listed.rows.size(); ++row) {
         for (const Placed& placed : listed.rows[row]) {
-            if (!reachable(placed)) continue;
-            if (placed.screen != front && !listed.screens[placed.screen].transient) continue;
+            if (!placed.pressable || !placed.object || (stage && !stage->CanTouchObject(placed.object))) continue;
             // The title's first letter, inside the bracket.
             order.push_back({placed.col + 1, static_cast<int>(row)});
         }

@@ -109,10 +109,10 @@ public:
     // root as it is now: the object is valid until the UI next changes.
     GuiObject* ObjectAt(const GuiRoot& root, int col, int row) const;
 
-    // Where Tab leads, in drawing order: the first cell of the title of each
-    // button a click on which does something and that a touch can reach,
-    // of the front window (the first screen listed that has one, transient
-    // ones aside), then of the transient screens; only what is drawn.
+    // Where Tab leads, in the list's order (the front window's first): the
+    // first cell of the title of each button drawn that a click on does
+    // something and a touch can reach, so that a dialog's mask leaves out
+    // what lies behind it.
     std::vector<TextCell> TabOrder(const GuiRoot& root) const;
 
 private:

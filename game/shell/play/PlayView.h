@@ -27,7 +27,7 @@
 // pointer input; anything else is nothing.
 //
 // KeyStopsAt gives the same picture's key places: Tab leads through the
-// front window's pressable entries (TextScreen::TabOrder), the arrows
+// pressable entries a touch can reach (TextScreen::TabOrder), the arrows
 // between the board's cells and the prop bar's entries, and the number keys
 // 1 to 3 press the props. Reads only (the stage is made on first use, as the
 // toolkit does). Main thread only.

@@ -147,7 +147,7 @@ TEST(TerminalInputTest, TheCursorStaysInsideAGridThatShrinks) {
 }
 
 TEST(TerminalInputTest, TheKeysGoWhereThePictureSaysTheyLead) {
-    // Three entries of the front window, a board of 3 x 2 cells and a prop under it.
+    // Three pressable entries, a board of 3 x 2 cells and a prop under it.
     TerminalInput input(40, 12);
     input.SetStops({{{3, 1}, {10, 1}, {3, 4}},
                     {{25, 2}, {31, 2}, {37, 2}, {25, 3}, {31, 3}, {37, 3}, {31, 6}},

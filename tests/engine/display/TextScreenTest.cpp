@@ -270,7 +270,7 @@ TEST_F(TextScreenTest, ScreensThatComeAndGoFollowTheOthersSoThatTheirRowsStay) {
     EXPECT_EQ(Render()[1], Line("FlightItemUI"));
 }
 
-TEST_F(TextScreenTest, TabLeadsThroughThePressableEntriesOfTheFrontWindowThenTheTransientOnes) {
+TEST_F(TextScreenTest, TabLeadsThroughTheEntriesATouchReachesInTheListsOrder) {
     TextScreen::Options options;
     options.isTransient = [](const GuiObject& screen) { return screen.name() == "FlightItemUI"; };
     const TextScreen screen(kCols, kRows, options);
@@ -278,13 +278,12 @@ TEST_F(TextScreenTest, TabLeadsThroughThePressableEntriesOfTheFrontWindowThenThe
     GuiComponent* gift = Screen(Layer("Popup"), "FlightItemUI");
     Button(gift, "btn_gift", "");
     Unwired(dialog, "btn_third", "");
-    // CommonWindowUI: "  [YES]  [NO]  (third)" on row 2; the gift's entry on row 6.
-    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 2}, {10, 2}, {3, 6}}));
+    // "  [YES]  [NO]  (third)" on row 2, "  5  [settings]  ..." on row 4, the gift's "  [gift]" on row 6.
+    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 2}, {10, 2}, {6, 4}, {3, 6}}));
 
     Mask(dialog);  // the dialog's mask covers the bar, not the dialog
     EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 2}, {10, 2}, {3, 6}}));
     dialog->SetVisible(false);
-    // The bar is the front window: "  5  [settings]" on row 1.
     EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{6, 1}, {3, 3}}));
     EXPECT_TRUE(TextScreen(kCols - 30, kRows).TabOrder(root()).empty()) << "too small";
 }
