@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gui/GuiController.h"
+#include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
 
 namespace engine::EntryLabel {
@@ -57,12 +58,13 @@ bool Pressable(const GuiButton& button) {
     for (const GuiObject* o = &button; o; o = o->parent()) {
         if (!o->touchable()) return false;
     }
-    if (button.hasListeners(GuiEventType::TouchBegin) || button.hasListeners(GuiEventType::TouchEnd)) return true;
-    if (button.changeStateOnClick() && button.mode() != GuiButtonMode::Common) return true;
-    for (const GuiObject* o = &button; o; o = o->parent()) {
-        if (o->hasListeners(GuiEventType::Click)) return true;
-    }
-    return false;
+    bool acts = button.hasListeners(GuiEventType::TouchBegin) || button.hasListeners(GuiEventType::TouchEnd) ||
+                (button.changeStateOnClick() && button.mode() != GuiButtonMode::Common);
+    for (const GuiObject* o = &button; o && !acts; o = o->parent()) acts = o->hasListeners(GuiEventType::Click);
+    if (!acts) return false;
+    // Something drawn in front of it (a dialog's mask, another button) takes the touch.
+    const GuiStage* stage = button.stage();
+    return !stage || stage->CanTouchObject(&button);
 }
 
 std::optional<bool> SwitchState(const GuiButton& button) {

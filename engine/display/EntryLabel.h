@@ -15,8 +15,8 @@
 // that does something when clicked stands in square brackets, "[close]"; one
 // that does nothing in this build (Pressable false) in parentheses,
 // "(invite)", so that a player does not press it in vain (a click on it
-// stays harmless); so does one that takes no touches now (greyed, or it or
-// what holds it untouchable).
+// stays harmless); so does one that a touch cannot reach now (greyed,
+// untouchable, or covered by what is drawn in front of it).
 //
 // WordOf: drop a kind prefix (the lower-case letters before the first '_':
 // "btn_", "com_", "txt_", "pb_" ...), split the rest into camel-case words
@@ -42,11 +42,12 @@ namespace engine::EntryLabel {
 inline constexpr const char* kNoWord = "button";
 
 std::string WordOf(std::string_view memberName);
-// Whether a click on the button does anything now: it takes touches (it is
-// not greyed, and neither it nor what holds it is untouchable) and it has an
-// action: a click listener on it or on a component that holds it (a click
-// bubbles up to them; a list's rows have one), a press or release listener on
-// it, or a state it changes itself (a check or radio button).
+// Whether a click on the button does anything now: it has an action (a click
+// listener on it or on a component that holds it, as a click bubbles up to
+// them and a list's rows have one; a press or release listener on it; or a
+// state it changes itself, as a check or radio button) and a touch reaches
+// it (it is not greyed, neither it nor what holds it is untouchable, and
+// nothing drawn in front of it covers it).
 bool Pressable(const GuiButton& button);
 // The switch's state (true: on), or nothing when the button is no switch.
 std::optional<bool> SwitchState(const GuiButton& button);

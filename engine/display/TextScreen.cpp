@@ -372,11 +372,10 @@ GuiObject* TextScreen::ObjectAt(const GuiRoot& root, int col, int row) const {
 std::vector<TextCell> TextScreen::TabOrder(const GuiRoot& root) const {
     if (tooSmall()) return {};
     const ListedScreens listed = LayOut(root, uiCols_, rows_, options_);
-    const GuiStage* stage = root.stage();
     std::vector<TextCell> order;
     for (size_t row = 0; row < listed.rows.size(); ++row) {
         for (const Placed& placed : listed.rows[row]) {
-            if (!placed.pressable || !placed.object || (stage && !stage->CanTouchObject(placed.object))) continue;
+            if (!placed.pressable || !placed.object) continue;
             // The title's first letter, inside the bracket.
             order.push_back({placed.col + 1, static_cast<int>(row)});
         }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -211,9 +212,12 @@ TEST_F(TerminalSessionTest, TheFlyingGiftDoesNotMoveTheRowsOfTheOtherScreens) {
     ASSERT_TRUE(flight->screen()->IsFlying());
     const auto flying = Picture();
     EXPECT_NE(flying, before) << "the gift is drawn";
-    // Every row above the gift's stays; a screen whose buttons the gift passes over may be marked covered.
+    // Every row above the gift's stays where it was; the buttons the gift passes over may read as
+    // out of reach for the moment, in parentheses, their screen marked covered.
     const auto unmarked = [](std::string row) {
         if (const size_t mark = row.find(" (covered)"); mark != std::string::npos) row.replace(mark, 10, 10, ' ');
+        std::replace(row.begin(), row.end(), '(', '[');
+        std::replace(row.begin(), row.end(), ')', ']');
         return row;
     };
     const size_t giftRow = static_cast<size_t>(Find("FlightItemUI")->row);

@@ -128,6 +128,7 @@ TEST_F(TextScreenTest, AScreenBehindADialogsMaskIsMarkedCovered) {
     auto picture = Render();
     EXPECT_EQ(picture[0], Line("CommonWindowUI"));
     EXPECT_EQ(picture[3], Line("TopBarUI (covered)"));
+    EXPECT_EQ(picture[4], Line("  5  (settings)  [####      ] 40%")) << "a touch cannot reach it";
     EXPECT_EQ(picture[5], Line("LobbyUI")) << "a screen without buttons is never marked";
 
     dialog->SetVisible(false);
