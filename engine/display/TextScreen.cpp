@@ -101,8 +101,8 @@ void CollectOwnTexts(const GuiComponent& holder, const GuiObject* title, std::ve
     }
 }
 
-// A button's entry (EntryLabel) and the texts it shows itself, so that they are not listed again.
-std::string ButtonText(const GuiButton& button, std::vector<const GuiTextField*>& shownInside) {
+// A button's label (EntryLabel) and the texts it shows itself, so that they are not listed again.
+std::string ButtonLabel(const GuiButton& button, std::vector<const GuiTextField*>& shownInside) {
     std::vector<const GuiTextField*> own;
     CollectOwnTexts(button, button.GetTextField(), own);
     const std::string& title =
@@ -125,7 +125,7 @@ std::string ButtonText(const GuiButton& button, std::vector<const GuiTextField*>
         }
     }
     if (const std::optional<bool> on = EntryLabel::SwitchState(button)) label += *on ? ": on" : ": off";
-    return EntryLabel::Pressable(button) ? "[" + label + "]" : "(" + label + ")";
+    return label;
 }
 
 // The members of one screen in drawing order.
@@ -137,7 +137,10 @@ public:
         if (!Shown(o)) return;
         if (auto* button = dynamic_cast<GuiButton*>(&o)) {
             std::vector<const GuiTextField*> shownInside;
-            Add(ButtonText(*button, shownInside), o, EntryLabel::Pressable(*button));
+            const std::string label = ButtonLabel(*button, shownInside);
+            // A button that does nothing now stands in parentheses.
+            const bool pressable = EntryLabel::Pressable(*button);
+            Add(Entry{pressable ? "[" + label + "]" : "(" + label + ")", &o, pressable});
             screen_.buttons.push_back(&o);
             ListOwnParts(*button, button->GetTextField(), shownInside);
         } else if (auto* label = dynamic_cast<GuiLabel*>(&o)) {
@@ -167,8 +170,9 @@ public:
     bool listedAnything() const { return !screen_.members.empty(); }
 
 private:
-    void Add(std::string text, GuiObject& o, bool pressable = false) {
-        if (ShowsAnything(text)) screen_.members.push_back({std::move(text), &o, pressable});
+    void Add(std::string text, GuiObject& o) { Add(Entry{std::move(text), &o}); }
+    void Add(Entry entry) {
+        if (ShowsAnything(entry.text)) screen_.members.push_back(std::move(entry));
     }
 
     // The widget's title and pictures are its own, and so are the texts its
