@@ -7,9 +7,9 @@
 // 1. its title (the selected title while selected and it has one);
 // 2. the first text of its own (not of a button inside it) that shows a
 //    letter: the word the package writes on it ("MUSIC", "HELP");
-// 3. the word of its member name (WordOf), followed by the texts of its own
-//    that show no letter, its values ("cash 0.00");
-// 4. "button", for a name without a word (a placeholder such as "btn7").
+// 3. the word of its member name (WordOf), or "button" for a name without
+//    one (a placeholder such as "btn7"), followed by the texts of its own
+//    that show no letter, its values ("cash 0.00").
 // A switch (a button with a controller whose two pages are "on" and "off")
 // adds ": on" or ": off" after the label, from the page it shows. A button
 // that does something when clicked stands in square brackets, "[close]"; one

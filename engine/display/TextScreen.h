@@ -15,8 +15,8 @@
 // game's package members carry no place or size of their own, so a map would
 // draw every one of them into the same corner. The list runs from the front
 // to the back: the root's layers (its components) from the last drawn to the
-// first, and in a layer its screens (its plain components) from the last
-// child to the first. Screens that come and go by themselves (Options::
+// first, and in a layer its screens (its components, a view made of one
+// button such as a click mask among them) from the last child to the first. Screens that come and go by themselves (Options::
 // isTransient: a flying gift, a banner) follow all the others, in the same
 // order, so that their coming and going never moves the rows of the others.
 // Other objects lying loose in a layer (or on the root) are listed together
@@ -46,8 +46,8 @@
 // lines"). Characters outside printable ASCII show as '?' (a whole UTF-8
 // sequence as one) so that every row is exactly `cols` characters wide.
 //
-// Pure: reads the given root (and, for the covered mark, its stage) and
-// nothing else; no terminal library.
+// Pure: reads the given root (and, for the covered mark and what a touch
+// reaches, its stage) and nothing else; no terminal library.
 
 #include <functional>
 #include <string>
