@@ -228,6 +228,8 @@ int RunOnHost(RunPlan plan) {
         play.cellToTouch = [](engine::TextCell cell, int cols, int rows) {
             return ProjectApp::PlayView::TouchAt(cell, cols, rows);
         };
+        play.keyStops = [](int cols, int rows) { return ProjectApp::PlayView::KeyStopsAt(cols, rows); };
+        play.helpLine = "tab: next  arrows: board  enter: press  1-3: props  b: back  h: home  q: quit";
         app::TerminalPlay::Run(host, play);
     }
     host.Quit();

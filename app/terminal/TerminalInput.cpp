@@ -1,12 +1,36 @@
 #include "app/terminal/TerminalInput.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
 
 namespace app {
 
 namespace {
 
 TerminalAction Touch(TerminalActionKind kind, engine::TextCell cell) { return {kind, cell}; }
+
+// Whether a place lies on the arrow's side of the cursor.
+bool OnArrowSide(TerminalKey arrow, engine::TextCell from, engine::TextCell to) {
+    switch (arrow) {
+        case TerminalKey::Up:
+            return to.row < from.row;
+        case TerminalKey::Down:
+            return to.row > from.row;
+        case TerminalKey::Left:
+            return to.col < from.col;
+        case TerminalKey::Right:
+            return to.col > from.col;
+        default:
+            return false;
+    }
+}
+
+// Nearest row first, then nearest column: an arrow keeps to its line.
+std::tuple<int, int> Distance(engine::TextCell from, engine::TextCell to) {
+    return {std::abs(to.row - from.row), std::abs(to.col - from.col)};
+}
 
 }  // namespace
 
@@ -36,24 +60,70 @@ void TerminalInput::Tap(engine::TextCell cell, std::vector<TerminalAction>& out)
     releaseDue_ = true;
 }
 
-std::vector<TerminalAction> TerminalInput::OnKey(TerminalKey key) {
+engine::TextCell TerminalInput::ArrowStep(TerminalKey arrow) const {
+    if (stops_.arrowPlaces.empty()) {
+        switch (arrow) {
+            case TerminalKey::Up:
+                return Clamp({cursor_.col, cursor_.row - 1});
+            case TerminalKey::Down:
+                return Clamp({cursor_.col, cursor_.row + 1});
+            case TerminalKey::Left:
+                return Clamp({cursor_.col - 1, cursor_.row});
+            default:
+                return Clamp({cursor_.col + 1, cursor_.row});
+        }
+    }
+    std::optional<engine::TextCell> best;
+    std::tuple<int, int> bestDistance;
+    for (const engine::TextCell place : stops_.arrowPlaces) {
+        if (!Inside(place) || !OnArrowSide(arrow, cursor_, place)) continue;
+        const auto distance = Distance(cursor_, place);
+        if (!best || distance < bestDistance) {
+            best = place;
+            bestDistance = distance;
+        }
+    }
+    return best.value_or(cursor_);
+}
+
+engine::TextCell TerminalInput::TabStep(TerminalKey direction) const {
+    std::vector<engine::TextCell> order;
+    for (const engine::TextCell stop : stops_.tabOrder) {
+        if (Inside(stop)) order.push_back(stop);
+    }
+    if (order.empty()) return cursor_;
+    const auto at = std::find(order.begin(), order.end(), cursor_);
+    const bool forward = direction == TerminalKey::Next;
+    if (at == order.end()) return forward ? order.front() : order.back();
+    const auto index = static_cast<size_t>(at - order.begin());
+    return forward ? order[(index + 1) % order.size()] : order[(index + order.size() - 1) % order.size()];
+}
+
+std::vector<TerminalAction> TerminalInput::OnKey(KeyPress key) {
     std::vector<TerminalAction> out;
-    switch (key) {
+    switch (key.key) {
         case TerminalKey::Up:
-            cursor_ = Clamp({cursor_.col, cursor_.row - 1});
-            break;
         case TerminalKey::Down:
-            cursor_ = Clamp({cursor_.col, cursor_.row + 1});
-            break;
         case TerminalKey::Left:
-            cursor_ = Clamp({cursor_.col - 1, cursor_.row});
-            break;
         case TerminalKey::Right:
-            cursor_ = Clamp({cursor_.col + 1, cursor_.row});
+            cursor_ = ArrowStep(key.key);
+            break;
+        case TerminalKey::Next:
+        case TerminalKey::Previous:
+            cursor_ = TabStep(key.key);
             break;
         case TerminalKey::Press:
             Tap(cursor_, out);
             break;
+        case TerminalKey::Number: {
+            const auto& numbered = stops_.numbered;
+            if (key.number < 1 || key.number > static_cast<int>(numbered.size())) break;
+            const engine::TextCell entry = numbered[static_cast<size_t>(key.number - 1)];
+            if (!Inside(entry)) break;
+            cursor_ = entry;
+            Tap(cursor_, out);
+            break;
+        }
         case TerminalKey::Back:
             out.push_back({TerminalActionKind::Back, {}});
             break;

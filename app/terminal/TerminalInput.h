@@ -12,18 +12,41 @@
 // terminals report a drag so) moves the touch. Releases without a press are
 // dropped, so the host never sees a lone release.
 //
-// The cursor is a cell of the grid (the picture's area), moved by the arrow
-// keys and kept inside the grid, also when the grid shrinks. Mouse cells
-// outside the grid are pulled to its nearest cell, and a press outside it
-// (on the help line) is dropped. Pure: no terminal, no engine host.
+// The cursor is a cell of the grid (the picture's area), kept inside the
+// grid, also when the grid shrinks. It moves to the places the picture says
+// the keys reach (engine::KeyStops, given again whenever the picture may have
+// changed):
+// - Tab and Shift-Tab step forward and back through the pressable entries
+//   (the front window's first), wrapping at the ends; from a cell that is none of
+//   them Tab goes to the first and Shift-Tab to the last.
+// - An arrow steps to the nearest arrow place in its direction: for Up and
+//   Down the nearest row above or below, then the nearest column in it; for
+//   Left and Right the nearest column on the cursor's row, or else the
+//   nearest row, then column, on that side. Without a place on that side
+//   the cursor stays. Without any arrow places (no board drawn) an arrow
+//   moves the cursor one cell.
+// - A number key moves the cursor to that numbered entry and presses it
+//   there; a number with no entry does nothing.
+// Mouse cells outside the grid are pulled to its nearest cell, and a press
+// outside it (on the help line) is dropped. Pure: no terminal, no engine host.
 
+#include <utility>
 #include <vector>
 
+#include "engine/display/KeyStops.h"
 #include "engine/display/TextScreen.h"
 
 namespace app {
 
-enum class TerminalKey { Up, Down, Left, Right, Press, Back, Home, Quit };
+enum class TerminalKey { Up, Down, Left, Right, Next, Previous, Press, Number, Back, Home, Quit };
+
+// A key as the game reads it; number is 1..9 for TerminalKey::Number.
+struct KeyPress {
+    KeyPress(TerminalKey pressed, int digit = 0) : key(pressed), number(digit) {}
+    TerminalKey key;
+    int number;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
 
 enum class MouseChange { Pressed, Moved, Released, Clicked };
 
@@ -47,8 +70,10 @@ public:
 
     // A new grid size (the terminal was resized): the cursor stays inside it.
     void SetGrid(int cols, int rows);
+    // Where the keys lead in the picture as it is drawn now.
+    void SetStops(engine::KeyStops stops) { stops_ = std::move(stops); }
 
-    std::vector<TerminalAction> OnKey(TerminalKey key);
+    std::vector<TerminalAction> OnKey(KeyPress key);
     std::vector<TerminalAction> OnMouse(const MouseReport& report);
     // Called once before each host frame: the releases due on this frame.
     std::vector<TerminalAction> NextFrame();
@@ -63,6 +88,10 @@ private:
 
     engine::TextCell Clamp(engine::TextCell cell) const;
     bool Inside(engine::TextCell cell) const;
+    // The cursor moved one step by an arrow key.
+    engine::TextCell ArrowStep(TerminalKey arrow) const;
+    // The cursor moved by Tab (forward) or Shift-Tab.
+    engine::TextCell TabStep(TerminalKey direction) const;
     // A press now with its release on the next frame; a touch still down is
     // released first, where it last was.
     void Tap(engine::TextCell cell, std::vector<TerminalAction>& out);
@@ -70,6 +99,7 @@ private:
     int cols_;
     int rows_;
     engine::TextCell cursor_;
+    engine::KeyStops stops_;
     DownBy down_ = DownBy::Nothing;
     engine::TextCell downCell_;
     bool releaseDue_ = false;

@@ -5,7 +5,8 @@
 
 namespace app::TerminalKeys {
 
-std::optional<TerminalKey> FromCode(int code) {
+std::optional<KeyPress> FromCode(int code) {
+    if (code >= '1' && code <= '9') return KeyPress(TerminalKey::Number, code - '0');
     switch (code) {
         case KEY_UP:
             return TerminalKey::Up;
@@ -15,6 +16,10 @@ std::optional<TerminalKey> FromCode(int code) {
             return TerminalKey::Left;
         case KEY_RIGHT:
             return TerminalKey::Right;
+        case '\t':
+            return TerminalKey::Next;
+        case KEY_BTAB:
+            return TerminalKey::Previous;
         case '\n':
         case '\r':
         case ' ':

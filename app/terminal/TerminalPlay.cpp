@@ -160,8 +160,25 @@ GridSize TerminalSize() { return {std::max(0, getmaxx(stdscr)), std::max(0, getm
 
 int PictureRows(const GridSize& size) { return std::max(0, size.rows - 1); }
 
+bool TooSmall(const GridSize& size) {
+    return size.cols < TerminalPlay::kMinCols || size.rows < TerminalPlay::kMinRows;
+}
+
+void DrawTooSmall(const GridSize& size) {
+    werase(stdscr);
+    const std::string message = engine::TextScreen::TooSmallText(TerminalPlay::kMinCols, TerminalPlay::kMinRows);
+    const int width = std::min(static_cast<int>(message.size()), std::max(0, size.cols - 1));
+    if (size.rows > 0 && width > 0)
+        mvwaddnstr(stdscr, size.rows / 2, (size.cols - 1 - width) / 2, message.c_str(), width);
+    wrefresh(stdscr);
+}
+
 void Draw(const std::vector<std::string>& picture, engine::TextCell cursor, const GridSize& size,
           const std::string& helpLine) {
+    if (TooSmall(size)) {
+        DrawTooSmall(size);
+        return;
+    }
     werase(stdscr);
     const int pictureRows = PictureRows(size);
     for (int row = 0; row < pictureRows && row < static_cast<int>(picture.size()); ++row) {
@@ -215,6 +232,15 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
                     if (const auto report = ReportOf(event)) actions = input.OnMouse(*report);
                 }
             } else if (const auto key = TerminalKeys::FromCode(code)) {
+                // The keys lead where the picture is now, which may have changed since it was drawn.
+                if (options.keyStops) {
+                    engine::KeyStops stops;
+                    if (!TooSmall(size)) {
+                        engine::Host::Guard("terminal key places",
+                                            [&] { stops = options.keyStops(size.cols, PictureRows(size)); });
+                    }
+                    input.SetStops(std::move(stops));
+                }
                 actions = input.OnKey(*key);
             }
             for (const auto& action : actions) driver.Apply(action, secondsNow());
@@ -243,7 +269,7 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
             pacer.Drawn(now);
             std::vector<std::string> picture;
             // A picture that fails keeps the last one on the screen.
-            if (engine::Host::Guard("terminal picture", [&] {
+            if (!TooSmall(size) && engine::Host::Guard("terminal picture", [&] {
                     picture = options.picture(size.cols, PictureRows(size));
                 }) &&
                 picture != shown) {

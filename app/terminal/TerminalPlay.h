@@ -9,12 +9,18 @@
 // picture fills all rows but the last, which holds the help line; it is asked
 // for at most redrawsPerSecond times a second and drawn only when it, the
 // cursor or the terminal's size changed. The cursor cell shows in reverse.
+// A terminal smaller than kMinCols x kMinRows (the smallest picture and its
+// help line) shows only the line "terminal too small: need at least 40x13"
+// on its middle row.
 //
 // Mouse: press, drag and release are the finger, at what the pressed cell
 // shows (cellToTouch): a press and release on a button's entry taps it; on
 // the board's cells press-and-press or press-and-slide swaps and long presses
-// work; keys: arrows move the cursor, Enter or Space tap at it, b or
-// Backspace is Back, h is Home, q quits.
+// work. Keys (TerminalInput, TerminalKeys): Tab and Shift-Tab step through
+// the pressable entries, arrows move on the board, the number keys press
+// the numbered entries, Enter or Space tap at the cursor, b or Backspace is
+// Back, h is Home, q quits; the keys' places (keyStops) are asked for again
+// before each key is taken.
 // The mouse needs a terminal with xterm mouse reporting (the library's own
 // mode for presses and releases, with button-event tracking, mode 1002, for
 // the drag); without one the keys still tap at the cursor.
@@ -33,6 +39,8 @@
 #include <vector>
 
 #include "app/terminal/TerminalDriver.h"
+#include "engine/display/KeyStops.h"
+#include "engine/display/TextScreen.h"
 
 namespace engine {
 class Host;
@@ -49,12 +57,19 @@ struct TerminalPlayOptions {
     // own layout (engine::PictureTouch), no world. The app passes the game's
     // (UI objects and the board's cells).
     CellToTouch cellToTouch;
+    // Where the keys lead in the same picture; empty: nowhere (the arrows
+    // move the cursor a cell at a time, Tab and the number keys do nothing).
+    std::function<engine::KeyStops(int cols, int rows)> keyStops;
     // How long Home keeps the application in the background.
     double homeAwaySeconds = TerminalDriver::kDefaultAwaySeconds;
-    std::string helpLine = "mouse: tap/drag  arrows: cursor  enter/space: press  b: back  h: home  q: quit";
+    std::string helpLine = "mouse/enter: press  tab: next  arrows: move  b: back  h: home  q: quit";
 };
 
 namespace TerminalPlay {
+
+// The smallest terminal: the smallest picture and the help line under it.
+inline constexpr int kMinCols = engine::TextScreen::kMinCols;
+inline constexpr int kMinRows = engine::TextScreen::kMinRows + 1;
 
 int Run(engine::Host& host, const TerminalPlayOptions& options);
 

@@ -11,5 +11,7 @@
 namespace engine::PictureTouch {
 
 TouchPlace UiObjectAt(TextCell cell, int cols, int rows);
+// The same for a picture laid out by that screen.
+TouchPlace UiObjectAt(const TextScreen& screen, TextCell cell);
 
 }  // namespace engine::PictureTouch

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
+#include "engine/display/EntryLabel.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
 
@@ -13,7 +16,6 @@ namespace {
 
 constexpr const char* kTooSmallPrefix = "terminal too small: need at least ";
 constexpr const char* kCoveredMark = " (covered)";
-constexpr std::string_view kButtonPrefix = "btn_";
 constexpr int kGap = 2;
 
 // Printable ASCII as it is, white space as a blank, any other character (a
@@ -72,25 +74,59 @@ std::string Bar(double min, double max, double value) {
            std::to_string(std::lround(share * 100)) + "%";
 }
 
-std::string ButtonText(const GuiButton& button) {
-    const std::string& title =
-        button.selected() && !button.selectedTitle().empty() ? button.selectedTitle() : button.title();
-    if (!title.empty()) return "[" + Printable(title) + "]";
-    std::string_view name = button.name();
-    if (name.starts_with(kButtonPrefix)) name.remove_prefix(kButtonPrefix.size());
-    return name.empty() ? "[ ]" : "[" + Printable(std::string(name)) + "]";
-}
-
 struct Entry {
     std::string text;
     GuiObject* object = nullptr;
+    // A button a click on which does something.
+    bool pressable = false;
 };
 
 struct ScreenEntry {
     std::string name;
     std::vector<Entry> members;
     std::vector<const GuiObject*> buttons;
+    bool transient = false;
 };
+
+// The texts of a button's own (not of a button or other widget inside it),
+// shown, in drawing order; its title's text field aside.
+void CollectOwnTexts(const GuiComponent& holder, const GuiObject* title, std::vector<const GuiTextField*>& out) {
+    for (const GuiObject* child : holder.children()) {
+        if (child == title || child->name() == "title" || !Shown(*child)) continue;
+        if (auto* text = dynamic_cast<const GuiTextField*>(child)) {
+            if (ShowsAnything(Printable(text->displayText()))) out.push_back(text);
+        } else if (auto* nested = AsHolder(*child); nested && !IsPicture(*child)) {
+            CollectOwnTexts(*nested, title, out);
+        }
+    }
+}
+
+// A button's label (EntryLabel) and the texts it shows itself, so that they are not listed again.
+std::string ButtonLabel(const GuiButton& button, std::vector<const GuiTextField*>& shownInside) {
+    std::vector<const GuiTextField*> own;
+    CollectOwnTexts(button, button.GetTextField(), own);
+    const std::string& title =
+        button.selected() && !button.selectedTitle().empty() ? button.selectedTitle() : button.title();
+    std::string label = Printable(title);
+    if (!ShowsAnything(label)) {
+        const auto written = std::find_if(own.begin(), own.end(), [](const GuiTextField* text) {
+            return EntryLabel::ShowsLetters(text->displayText());
+        });
+        if (written != own.end()) {
+            label = Printable((*written)->displayText());
+            shownInside.push_back(*written);
+        } else {
+            const std::string word = EntryLabel::WordOf(button.name());
+            label = word.empty() ? EntryLabel::kNoWord : Printable(word);
+            for (const GuiTextField* value : own) {
+                label += " " + Printable(value->displayText());
+                shownInside.push_back(value);
+            }
+        }
+    }
+    if (const std::optional<bool> on = EntryLabel::SwitchState(button)) label += *on ? ": on" : ": off";
+    return label;
+}
 
 // The members of one screen in drawing order.
 class MemberLister {
@@ -100,9 +136,13 @@ public:
     void List(GuiObject& o) {
         if (!Shown(o)) return;
         if (auto* button = dynamic_cast<GuiButton*>(&o)) {
-            Add(ButtonText(*button), o);
+            std::vector<const GuiTextField*> shownInside;
+            const std::string label = ButtonLabel(*button, shownInside);
+            // A button that does nothing now stands in parentheses.
+            const bool pressable = EntryLabel::Pressable(*button);
+            Add(Entry{pressable ? "[" + label + "]" : "(" + label + ")", &o, pressable});
             screen_.buttons.push_back(&o);
-            ListOwnParts(*button, button->GetTextField());
+            ListOwnParts(*button, button->GetTextField(), shownInside);
         } else if (auto* label = dynamic_cast<GuiLabel*>(&o)) {
             Add(Printable(label->title()), o);
             ListOwnParts(*label, label->GetTextField());
@@ -121,16 +161,32 @@ public:
         }
     }
 
-private:
-    void Add(std::string text, GuiObject& o) {
-        if (ShowsAnything(text)) screen_.members.push_back({std::move(text), &o});
+    // A screen's members: what its view holds (a view that is itself a
+    // widget, such as a mask made of one button, is the screen, not a member).
+    void ListScreen(const GuiComponent& view) {
+        for (GuiObject* child : view.children()) List(*child);
     }
 
-    // The widget's title and pictures are its own; the rest (a counter badge)
-    // follows it.
-    void ListOwnParts(const GuiComponent& widget, const GuiObject* title) {
+    bool listedAnything() const { return !screen_.members.empty(); }
+
+private:
+    void Add(std::string text, GuiObject& o) { Add(Entry{std::move(text), &o}); }
+    void Add(Entry entry) {
+        if (ShowsAnything(entry.text)) screen_.members.push_back(std::move(entry));
+    }
+
+    // The widget's title and pictures are its own, and so are the texts its
+    // entry shows; the rest (a counter badge) follows it.
+    void ListOwnParts(const GuiComponent& widget, const GuiObject* title,
+                      const std::vector<const GuiTextField*>& shownInside = {}) {
         for (GuiObject* child : widget.children()) {
             if (child == title || child->name() == "title" || IsPicture(*child)) continue;
+            if (std::find(shownInside.begin(), shownInside.end(), child) != shownInside.end()) continue;
+            if (auto* nested = AsHolder(*child)) {
+                // A plain component inside the widget holds parts of it too.
+                if (Shown(*child)) ListOwnParts(*nested, title, shownInside);
+                continue;
+            }
             // The title may be shown through a nested label or button.
             if (auto* nested = dynamic_cast<const GuiComponent*>(child);
                 nested && title && nested->IsAncestorOf(title)) {
@@ -147,11 +203,16 @@ std::string NameOf(const GuiObject& o, const char* fallback) {
     return o.name().empty() ? fallback : Printable(o.name());
 }
 
-// The open screens from the front to the back.
+// The open screens from the front to the back, those that come and go by
+// themselves after the others.
 class ScreenLister {
 public:
+    explicit ScreenLister(const TextScreen::Options& options) : options_(options) {}
+
     std::vector<ScreenEntry> List(const GuiRoot& root) {
         ListHolder(root, NameOf(root, "root"), HolderKind::Root);
+        std::stable_partition(screens_.begin(), screens_.end(),
+                              [](const ScreenEntry& screen) { return !screen.transient; });
         return std::move(screens_);
     }
 
@@ -166,7 +227,9 @@ private:
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             GuiObject& child = **it;
             if (!Shown(child)) continue;
-            const GuiComponent* component = AsHolder(child);
+            // A layer's components are its screens, a button made a screen (a mask) among them.
+            const GuiComponent* component =
+                kind == HolderKind::Root ? AsHolder(child) : dynamic_cast<const GuiComponent*>(&child);
             if (!component) {
                 loose.push_back(&child);
                 continue;
@@ -175,23 +238,26 @@ private:
             if (kind == HolderKind::Root) {
                 ListHolder(*component, NameOf(child, "layer"), HolderKind::Layer);
             } else {
-                ScreenEntry screen{NameOf(child, "screen"), {}, {}};
-                MemberLister(screen).List(child);
+                ScreenEntry screen{NameOf(child, "screen"), {}, {},
+                                   options_.isTransient && options_.isTransient(child)};
+                MemberLister(screen).ListScreen(*component);
                 screens_.push_back(std::move(screen));
             }
         }
         EndLooseRun(loose, holderName);
     }
 
+    // Loose objects that show nothing (a flying coin's picture) are no window of their own.
     void EndLooseRun(std::vector<GuiObject*>& loose, const std::string& layerName) {
         if (loose.empty()) return;
-        ScreenEntry screen{layerName, {}, {}};
+        ScreenEntry screen{layerName, {}, {}, false};
         MemberLister lister(screen);
         for (auto it = loose.rbegin(); it != loose.rend(); ++it) lister.List(**it);
-        screens_.push_back(std::move(screen));
+        if (lister.listedAnything()) screens_.push_back(std::move(screen));
         loose.clear();
     }
 
+    const TextScreen::Options& options_;
     std::vector<ScreenEntry> screens_;
 };
 
@@ -199,31 +265,38 @@ struct Placed {
     int col = 0;
     std::string text;
     GuiObject* object = nullptr;
+    bool pressable = false;
 };
 using Row = std::vector<Placed>;
 
+struct ListedScreens {
+    std::vector<ScreenEntry> screens;
+    std::vector<Row> rows;
+};
+
+bool Bracketed(const std::string& text) {
+    return (text.front() == '[' && text.back() == ']') || (text.front() == '(' && text.back() == ')');
+}
+
 // The rows of the UI area: the screens' headers and packed members.
-std::vector<Row> LayOut(const GuiRoot& root, int width, int rows) {
-    const std::vector<ScreenEntry> screens = ScreenLister().List(root);
+ListedScreens LayOut(const GuiRoot& root, int width, int rows, const TextScreen::Options& options) {
+    ListedScreens listed{ScreenLister(options).List(root), {}};
     const GuiStage* stage = root.stage();
-    std::vector<Row> out;
-    // The row of each screen's header, to count the screens left out.
-    std::vector<size_t> headerRows;
-    for (const ScreenEntry& screen : screens) {
+    std::vector<Row>& out = listed.rows;
+    for (const ScreenEntry& screen : listed.screens) {
         const bool covered =
             stage && !screen.buttons.empty() &&
             std::none_of(screen.buttons.begin(), screen.buttons.end(),
                          [stage](const GuiObject* button) { return stage->CanTouchObject(button); });
-        headerRows.push_back(out.size());
-        out.push_back({Placed{0, Cut(screen.name + (covered ? kCoveredMark : ""), width), nullptr}});
+        out.push_back({Placed{0, Cut(screen.name + (covered ? kCoveredMark : ""), width), nullptr, false}});
         const int room = width - TextScreen::kIndent;
         int col = width;  // no member row open yet
         for (const Entry& member : screen.members) {
             std::string text = member.text;
             if (static_cast<int>(text.size()) > room) {
                 // A button keeps its closing bracket, so it still reads as one.
-                const bool bracketed = text.front() == '[' && text.back() == ']' && room >= 3;
-                text = bracketed ? Cut(text, room - 1) + "]" : Cut(text, room);
+                const char closing = text.back();
+                text = Bracketed(text) && room >= 3 ? Cut(text, room - 1) + closing : Cut(text, room);
             }
             const int size = static_cast<int>(text.size());
             if (col == width || col + kGap + size > width) {
@@ -232,27 +305,34 @@ std::vector<Row> LayOut(const GuiRoot& root, int width, int rows) {
             } else {
                 col += kGap;
             }
-            out.back().push_back({col, std::move(text), member.object});
+            out.back().push_back({col, std::move(text), member.object, member.pressable});
             col += size;
         }
     }
     if (static_cast<int>(out.size()) > rows) {
-        out.resize(static_cast<size_t>(std::max(rows - 1, 0)));
-        const auto shown = std::count_if(headerRows.begin(), headerRows.end(),
-                                         [&](size_t row) { return row < out.size(); });
-        const auto left = static_cast<long>(screens.size()) - shown;
-        out.push_back({Placed{0,
-                              Cut("... " + std::to_string(left) + (left == 1 ? " more screen" : " more screens"),
-                                  width),
-                              nullptr}});
+        const size_t kept = static_cast<size_t>(std::max(rows - 1, 0));
+        const size_t left = out.size() - kept;
+        out.resize(kept);
+        out.push_back({Placed{0, Cut("... " + std::to_string(left) + (left == 1 ? " more line" : " more lines"), width),
+                              nullptr, false}});
     }
-    return out;
+    return listed;
 }
 
 }  // namespace
 
-TextScreen::TextScreen(int cols, int rows) : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)), uiCols_(0) {
-    if (!tooSmall()) uiCols_ = cols_ - std::max(kMinBandCols, cols_ * 2 / 5) - 1;
+TextScreen::TextScreen(int cols, int rows) : TextScreen(cols, rows, Options{}) {}
+
+TextScreen::TextScreen(int cols, int rows, Options options)
+    : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)), uiCols_(0), options_(std::move(options)) {
+    if (tooSmall()) return;
+    const int share = std::max(kMinBandCols, cols_ * 2 / 5);
+    const int band = std::max(share, std::min(options_.bandCols, cols_ - 1 - kMinUiCols));
+    uiCols_ = cols_ - band - 1;
+}
+
+std::string TextScreen::TooSmallText(int minCols, int minRows) {
+    return kTooSmallPrefix + std::to_string(minCols) + "x" + std::to_string(minRows);
 }
 
 std::vector<std::string> TextScreen::Render(const GuiRoot& root,
@@ -260,13 +340,12 @@ std::vector<std::string> TextScreen::Render(const GuiRoot& root,
     std::vector<std::string> grid(static_cast<size_t>(rows_), std::string(static_cast<size_t>(cols_), ' '));
     if (rows_ == 0 || cols_ == 0) return grid;
     if (tooSmall()) {
-        const std::string message =
-            Cut(kTooSmallPrefix + std::to_string(kMinCols) + "x" + std::to_string(kMinRows), cols_);
+        const std::string message = Cut(TooSmallText(kMinCols, kMinRows), cols_);
         grid[static_cast<size_t>(rows_ / 2)].replace(
             static_cast<size_t>((cols_ - static_cast<int>(message.size())) / 2), message.size(), message);
         return grid;
     }
-    const std::vector<Row> rows = LayOut(root, uiCols_, rows_);
+    const std::vector<Row> rows = LayOut(root, uiCols_, rows_, options_).rows;
     for (size_t row = 0; row < rows.size(); ++row) {
         for (const Placed& placed : rows[row]) {
             grid[row].replace(static_cast<size_t>(placed.col), placed.text.size(), placed.text);
@@ -286,12 +365,26 @@ std::vector<std::string> TextScreen::Render(const GuiRoot& root,
 
 GuiObject* TextScreen::ObjectAt(const GuiRoot& root, int col, int row) const {
     if (tooSmall() || col < 0 || col >= uiCols_ || row < 0 || row >= rows_) return nullptr;
-    const std::vector<Row> rows = LayOut(root, uiCols_, rows_);
+    const std::vector<Row> rows = LayOut(root, uiCols_, rows_, options_).rows;
     if (row >= static_cast<int>(rows.size())) return nullptr;
     for (const Placed& placed : rows[static_cast<size_t>(row)]) {
         if (col >= placed.col && col < placed.col + static_cast<int>(placed.text.size())) return placed.object;
     }
     return nullptr;
+}
+
+std::vector<TextCell> TextScreen::TabOrder(const GuiRoot& root) const {
+    if (tooSmall()) return {};
+    const ListedScreens listed = LayOut(root, uiCols_, rows_, options_);
+    std::vector<TextCell> order;
+    for (size_t row = 0; row < listed.rows.size(); ++row) {
+        for (const Placed& placed : listed.rows[row]) {
+            if (!placed.pressable || !placed.object) continue;
+            // The title's first letter, inside the bracket.
+            order.push_back({placed.col + 1, static_cast<int>(row)});
+        }
+    }
+    return order;
 }
 
 }  // namespace engine

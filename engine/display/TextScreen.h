@@ -4,24 +4,32 @@
 // Layout: the grid is split into the UI area on the left and a band on the
 // right for lines the caller draws itself (the world below the UI, such as a
 // board), with a '|' column between them. The band takes two fifths of the
-// columns (at least kMinBandCols), so an 80 x 24 terminal gets a 47-column UI
-// area and a 32-column band; wider terminals widen both. Grids smaller than
-// kMinCols x kMinRows show one centred line saying so and have no UI area.
+// columns (at least kMinBandCols), or the width the caller's lines need
+// (Options::bandCols) when that is more, as long as the UI area keeps
+// kMinUiCols: an 80 x 24 terminal gets a 47-column UI area and a 32-column
+// band, or a 45-column UI area beside a 34-column board. Grids smaller than
+// kMinCols x kMinRows show one centred line saying so (TooSmallText) and
+// have no UI area.
 //
 // The UI area is a list of the open screens, not a map of their places: the
 // game's package members carry no place or size of their own, so a map would
 // draw every one of them into the same corner. The list runs from the front
 // to the back: the root's layers (its components) from the last drawn to the
-// first, and in a layer its screens (its plain components) from the last
-// child to the first. Other objects lying loose in a layer (or on the root)
-// are listed together under the layer's name, one entry for each run of them.
+// first, and in a layer its screens (its components, a view made of one
+// button such as a click mask among them) from the last child to the first. Screens that come and go by themselves (Options::
+// isTransient: a flying gift, a banner) follow all the others, in the same
+// order, so that their coming and going never moves the rows of the others.
+// Other objects lying loose in a layer (or on the root) are listed together
+// under the layer's name, one entry for each run of them that shows anything.
 // Each screen is a header row with its name, followed by " (covered)" when it
 // shows buttons and a touch can reach none of them (behind a dialog's mask),
 // then its members in drawing order, packed left to right two spaces apart
 // from column kIndent and wrapping at the area's width:
 //   text field   its text, when it shows any
-//   button       "[title]"; without a title its name without a "btn_"
-//                prefix ("[settings]"), or "[ ]" without either
+//   button       its label in square brackets, or in parentheses when a
+//                click on it does nothing (engine::EntryLabel), with ": on"
+//                or ": off" for a switch: "[close]", "[MUSIC: on]",
+//                "[cash 0.00]", "(invite)"
 //   label        its title
 //   progress bar "[####      ] 40%": its shown value within min..max on a
 //                bar of kBarCells cells
@@ -34,13 +42,14 @@
 // its group or gear page) or fully transparent is left out, screens and
 // layers included; a screen with nothing to show is its header alone. An
 // entry wider than the area is cut at its width. When the rows run out, the
-// last row says how many screens were left out ("... 2 more screens").
-// Characters outside printable ASCII show as '?' (a whole UTF-8 sequence as
-// one) so that every row is exactly `cols` characters wide.
+// last row says how many rows of the list it holds back ("... 4 more
+// lines"). Characters outside printable ASCII show as '?' (a whole UTF-8
+// sequence as one) so that every row is exactly `cols` characters wide.
 //
-// Pure: reads the given root (and, for the covered mark, its stage) and
-// nothing else; no terminal library.
+// Pure: reads the given root (and, for the covered mark and what a touch
+// reaches, its stage) and nothing else; no terminal library.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,12 +69,24 @@ public:
     static constexpr int kMinCols = 40;
     static constexpr int kMinRows = 12;
     static constexpr int kMinBandCols = 16;
+    static constexpr int kMinUiCols = kMinCols - kMinBandCols - 1;
     // Where a screen's members start, under its header.
     static constexpr int kIndent = 2;
     static constexpr int kBarCells = 10;
 
+    struct Options {
+        // The columns the band's lines need; the band is never narrower than its share.
+        int bandCols = 0;
+        // Whether a screen comes and goes by itself (listed after the others).
+        std::function<bool(const GuiObject& screen)> isTransient;
+    };
+
     // A grid of cols x rows characters.
     TextScreen(int cols, int rows);
+    TextScreen(int cols, int rows, Options options);
+
+    // What a picture too small to draw says instead, naming the smallest size.
+    static std::string TooSmallText(int minCols, int minRows);
 
     int cols() const { return cols_; }
     int rows() const { return rows_; }
@@ -88,10 +109,17 @@ public:
     // root as it is now: the object is valid until the UI next changes.
     GuiObject* ObjectAt(const GuiRoot& root, int col, int row) const;
 
+    // Where Tab leads, in the list's order (the front window's first): the
+    // first cell of the title of each button drawn that a click on does
+    // something and a touch can reach, so that a dialog's mask leaves out
+    // what lies behind it.
+    std::vector<TextCell> TabOrder(const GuiRoot& root) const;
+
 private:
     int cols_;
     int rows_;
     int uiCols_;
+    Options options_;
 };
 
 }  // namespace engine

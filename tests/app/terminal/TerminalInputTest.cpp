@@ -22,7 +22,7 @@ using engine::TextCell;
 
 // One input of a case: a key, a mouse report, or the start of a host frame.
 struct FrameStart {};
-using Input = std::variant<TerminalKey, MouseReport, FrameStart>;
+using Input = std::variant<app::KeyPress, MouseReport, FrameStart>;
 
 MouseReport Mouse(MouseChange change, int col, int row) { return {change, {col, row}}; }
 
@@ -50,7 +50,7 @@ std::vector<std::string> ActionsOf(TerminalInput& input, const std::vector<Input
     std::vector<std::string> out;
     for (const auto& in : inputs) {
         std::vector<TerminalAction> actions;
-        if (const auto* key = std::get_if<TerminalKey>(&in)) {
+        if (const auto* key = std::get_if<app::KeyPress>(&in)) {
             actions = input.OnKey(*key);
         } else if (const auto* report = std::get_if<MouseReport>(&in)) {
             actions = input.OnMouse(*report);
@@ -146,13 +146,62 @@ TEST(TerminalInputTest, TheCursorStaysInsideAGridThatShrinks) {
               (std::vector<std::string>{"press 0,0"}));
 }
 
+TEST(TerminalInputTest, TheKeysGoWhereThePictureSaysTheyLead) {
+    // Three pressable entries, a board of 3 x 2 cells and a prop under it.
+    TerminalInput input(40, 12);
+    input.SetStops({{{3, 1}, {10, 1}, {3, 4}},
+                    {{25, 2}, {31, 2}, {37, 2}, {25, 3}, {31, 3}, {37, 3}, {31, 6}},
+                    {{31, 6}}});
+    struct Step {
+        app::KeyPress key;
+        TextCell cursor;
+    } steps[] = {
+        {TerminalKey::Next, {3, 1}},       // from a cell that is no entry: the first
+        {TerminalKey::Next, {10, 1}},
+        {TerminalKey::Next, {3, 4}},
+        {TerminalKey::Next, {3, 1}},       // wrapping
+        {TerminalKey::Previous, {3, 4}},   // and back
+        {TerminalKey::Right, {25, 3}},     // into the board: the nearest row, then column
+        {TerminalKey::Up, {25, 2}},
+        {TerminalKey::Up, {25, 2}},        // nothing above: it stays
+        {TerminalKey::Right, {31, 2}},
+        {TerminalKey::Right, {37, 2}},
+        {TerminalKey::Right, {37, 2}},
+        {TerminalKey::Down, {37, 3}},
+        {TerminalKey::Down, {31, 6}},      // down to the prop
+        {TerminalKey::Up, {31, 3}},        // and up to the cell above it
+        {TerminalKey::Left, {25, 3}},
+        {TerminalKey::Previous, {3, 4}},   // from a cell that is no entry: the last
+    };
+    for (const Step& step : steps) {
+        EXPECT_TRUE(input.OnKey(step.key).empty());
+        EXPECT_EQ(input.cursor(), step.cursor);
+    }
+    // A number key goes to its entry and presses it; a number without one does nothing.
+    EXPECT_EQ(ActionsOf(input, {app::KeyPress(TerminalKey::Number, 2), app::KeyPress(TerminalKey::Number, 1),
+                                FrameStart{}}),
+              (std::vector<std::string>{"press 31,6", "frame", "release 31,6"}));
+    EXPECT_EQ(input.cursor(), (TextCell{31, 6}));
+
+    // Places outside a grid that shrank are not gone to.
+    input.SetGrid(20, 12);
+    input.OnKey(TerminalKey::Next);
+    EXPECT_EQ(input.cursor(), (TextCell{3, 1}));
+    input.OnKey(TerminalKey::Right);
+    EXPECT_EQ(input.cursor(), (TextCell{3, 1}));
+}
+
 TEST(TerminalKeysTest, TheHelpLinesKeysDoWhatItSays) {
     struct KeyCase {
         int code;
-        std::optional<TerminalKey> key;
+        std::optional<app::KeyPress> key;
     };
     const std::vector<KeyCase> cases = {
         {'\n', TerminalKey::Press}, {'\r', TerminalKey::Press}, {' ', TerminalKey::Press},
+        {'\t', TerminalKey::Next},  {0541, TerminalKey::Previous} /* the library's KEY_BTAB */,
+        {'1', app::KeyPress(TerminalKey::Number, 1)},
+        {'3', app::KeyPress(TerminalKey::Number, 3)}, {'9', app::KeyPress(TerminalKey::Number, 9)},
+        {'0', std::nullopt},
         {'b', TerminalKey::Back},    {'B', TerminalKey::Back},    {127, TerminalKey::Back},
         {8, TerminalKey::Back},      {'h', TerminalKey::Home},    {'H', TerminalKey::Home},
         {'q', TerminalKey::Quit},    {'Q', TerminalKey::Quit},    {'x', std::nullopt},

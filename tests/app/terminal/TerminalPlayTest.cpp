@@ -15,4 +15,11 @@ TEST_F(TerminalPlayTest, WithoutAPictureItDoesNotStartAndSaysWhy) {
     EXPECT_EQ(host->time().frameCount, 0);
 }
 
+// README gives the smallest terminal as 40 x 13: the picture and its help line.
+TEST(TerminalPlaySizeTest, TheSmallestTerminalIsTheSmallestPictureAndTheHelpLine) {
+    EXPECT_EQ(engine::TextScreen::TooSmallText(app::TerminalPlay::kMinCols, app::TerminalPlay::kMinRows),
+              "terminal too small: need at least 40x13");
+    EXPECT_FALSE(engine::TextScreen(app::TerminalPlay::kMinCols, app::TerminalPlay::kMinRows - 1).tooSmall());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/TextScreen.h"
+#include "engine/display/EntryLabel.h"
 #include "engine/gui/GuiController.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
@@ -49,7 +50,14 @@ protected:
         t->SetText(text);
         return t;
     }
+    // A button whose click does something.
     GuiButton* Button(GuiComponent* parent, const std::string& name, const std::string& title) {
+        GuiButton* b = Unwired(parent, name, title);
+        b->onClick().Add([this] { ++clicks; });
+        return b;
+    }
+    // A button nothing listens to.
+    GuiButton* Unwired(GuiComponent* parent, const std::string& name, const std::string& title) {
         auto* b = Add<GuiButton>(parent, name);
         b->SetTitle(title);
         return b;
@@ -95,6 +103,7 @@ protected:
     GuiComponent* dialog = nullptr;
     GuiButton* settings = nullptr;
     GuiButton* yes = nullptr;
+    int clicks = 0;
 };
 
 TEST_F(TextScreenTest, ListsTheOpenScreensFromTheFrontWithTheirShownMembersAndTheBandOnTheRight) {
@@ -119,6 +128,7 @@ TEST_F(TextScreenTest, AScreenBehindADialogsMaskIsMarkedCovered) {
     auto picture = Render();
     EXPECT_EQ(picture[0], Line("CommonWindowUI"));
     EXPECT_EQ(picture[3], Line("TopBarUI (covered)"));
+    EXPECT_EQ(picture[4], Line("  5  (settings)  [####      ] 40%")) << "a touch cannot reach it";
     EXPECT_EQ(picture[5], Line("LobbyUI")) << "a screen without buttons is never marked";
 
     dialog->SetVisible(false);
@@ -128,7 +138,7 @@ TEST_F(TextScreenTest, AScreenBehindADialogsMaskIsMarkedCovered) {
     EXPECT_EQ(picture[2], Line("LobbyUI"));
 }
 
-TEST_F(TextScreenTest, MembersWrapAtTheAreaLongOnesAreCutAndLeftOutScreensAreCounted) {
+TEST_F(TextScreenTest, MembersWrapAtTheAreaLongOnesAreCutAndTheLinesLeftOutAreCounted) {
     GuiWindow* layer = Layer("Normal");
     GuiComponent* list = Screen(layer, "ListUI");
     for (const char* item : {"item01", "item02", "item03", "item04", "item05", "item06"}) Text(list, item);
@@ -143,13 +153,19 @@ TEST_F(TextScreenTest, MembersWrapAtTheAreaLongOnesAreCutAndLeftOutScreensAreCou
                             Line(""), Line(""), Line(""), Line(""), Line(""), Line(""), Line(""),
                         }));
 
+    // Eight screens of two lines each: the last row holds back 16 - 11 lines (of three screens).
     root().RemoveChildren(0, -1, true);
     layer = Layer("Normal");
-    for (int i = 0; i < 15; ++i) Screen(layer, "Screen" + std::to_string(i));
-    const auto picture = Render();
-    EXPECT_EQ(picture[0], Line("Screen14"));
-    EXPECT_EQ(picture[10], Line("Screen4"));
-    EXPECT_EQ(picture[11], Line("... 4 more screens"));
+    for (int i = 0; i < 8; ++i) Text(Screen(layer, "Screen" + std::to_string(i)), "text" + std::to_string(i));
+    auto picture = Render();
+    EXPECT_EQ(picture[0], Line("Screen7"));
+    EXPECT_EQ(picture[10], Line("Screen2"));
+    EXPECT_EQ(picture[11], Line("... 5 more lines"));
+
+    Screen(layer, "Screen8");  // one line more
+    picture = Render();
+    EXPECT_EQ(picture[10], Line("  text3"));
+    EXPECT_EQ(picture[11], Line("... 6 more lines"));
 }
 
 TEST_F(TextScreenTest, WidgetsShowTheirTitlesOnceWithTheirBadgesAfterThem) {
@@ -159,7 +175,7 @@ TEST_F(TextScreenTest, WidgetsShowTheirTitlesOnceWithTheirBadgesAfterThem) {
     Text(go, "")->SetName("title");
     Text(go, "3");  // a counter badge
     go->SetTitle("Go");
-    Button(screen, "", "");
+    Button(screen, "", "");  // neither a title nor a name
     auto* toggle = Button(screen, "btn_sound", "Sound off");
     toggle->SetSelectedTitle("Sound on");
     toggle->SetSelected(true);
@@ -170,8 +186,8 @@ TEST_F(TextScreenTest, WidgetsShowTheirTitlesOnceWithTheirBadgesAfterThem) {
     Text(screen, "line\none");
 
     const auto picture = Render();
-    EXPECT_EQ(picture[1], Line("  [Go]  3  [ ]  [Sound on]  Coins"));
-    EXPECT_EQ(picture[2], Line("  [#######   ] 70%  line one"));
+    EXPECT_EQ(picture[1], Line("  [Go]  3  [button]  [Sound on]"));
+    EXPECT_EQ(picture[2], Line("  Coins  [#######   ] 70%  line one"));
 }
 
 TEST_F(TextScreenTest, LooseObjectsAreListedUnderTheirLayerOrTheRoot) {
@@ -180,11 +196,97 @@ TEST_F(TextScreenTest, LooseObjectsAreListedUnderTheirLayerOrTheRoot) {
     Text(layer, "loose two");
     Screen(layer, "DialogUI");
     Button(&root(), "btn_play", "Play");
+    // A flying coin's picture lying loose is no window of its own.
+    Add<GuiImage>(Layer("Animation"), "coin");
     EXPECT_EQ(Render()[0], Line("root"));
     EXPECT_EQ(Render()[1], Line("  [Play]"));
     EXPECT_EQ(Render()[2], Line("DialogUI"));
     EXPECT_EQ(Render()[3], Line("Top"));
     EXPECT_EQ(Render()[4], Line("  loose one  loose two"));
+    EXPECT_EQ(Render()[5], Line(""));
+}
+
+TEST_F(TextScreenTest, ButtonsReadAsAPlayerReadsThem) {
+    GuiComponent* screen = Screen(Layer("Normal"), "SettingsUI");
+    // The word the package writes on a switch, and its page.
+    auto* music = Button(screen, "btn_musicSwitch", "");
+    GuiController* musicPage = music->AddController("c1", {"on", "off"});
+    Text(music, "MUSIC");
+    auto* vibration = Button(screen, "btn_vibrationSwitch", "");
+    vibration->AddController("c1", {"on", "off"})->SetSelectedIndex(1);
+    Text(vibration, "VIBRATION");
+    // A counter: the word of its name, then its value.
+    auto* cash = Button(screen, "com_mainCash", "");
+    Add<GuiImage>(cash);
+    Text(cash, "0.00");
+    Button(screen, "btn7", "");                     // a placeholder name
+    Unwired(screen, "btn_invite", "");              // nothing listens
+    Button(screen, "btn_help", "Help")->SetGrayed(true);
+    // A click bubbles up to what holds the button, which may be the one listening.
+    auto* rows = Add<GuiComponent>(screen, "com_rows");
+    rows->onClick().Add([this] { ++clicks; });
+    Unwired(rows, "btn_row", "Row one");
+    EXPECT_EQ(Render()[1], Line("  [MUSIC: on]  [VIBRATION: off]"));
+    EXPECT_EQ(Render()[2], Line("  [cash 0.00]  [button]  (invite)"));
+    EXPECT_EQ(Render()[3], Line("  (Help)  [Row one]"));
+
+    musicPage->SetSelectedIndex(1);
+    EXPECT_EQ(Render()[1], Line("  [MUSIC: off]  [VIBRATION: off]"));
+    // A click on a button that does nothing is still harmless.
+    EXPECT_EQ(TextScreen(kCols, kRows).ObjectAt(root(), 27, 2)->name(), "btn_invite");
+}
+
+TEST_F(TextScreenTest, ScreensThatComeAndGoFollowTheOthersSoThatTheirRowsStay) {
+    TextScreen::Options options;
+    options.isTransient = [](const GuiObject& screen) {
+        return screen.name() == "FlightItemUI" || screen.name() == "CommonMaskUI";
+    };
+    const TextScreen screen(kCols, kRows, options);
+    GuiComponent* bar = Screen(Layer("Normal"), "TopBarUI");
+    Button(bar, "btn_settings", "");
+    GuiComponent* gift = Screen(Layer("Popup"), "FlightItemUI");
+    Button(gift, "btn_gift", "");
+    gift->SetVisible(false);
+    const auto before = screen.Render(root());
+    EXPECT_EQ(before[0], Line("TopBarUI"));
+    EXPECT_EQ(before[1], Line("  [settings]"));
+
+    gift->SetVisible(true);  // the gift flies, in front of the bar
+    const auto flying = screen.Render(root());
+    EXPECT_EQ(flying[0], before[0]);
+    EXPECT_EQ(flying[1], before[1]);
+    EXPECT_EQ(flying[2], Line("FlightItemUI"));
+    EXPECT_EQ(flying[3], Line("  [gift]"));
+    EXPECT_EQ(screen.ObjectAt(root(), 4, 1)->name(), "btn_settings");
+
+    // A click mask made of one button, in the frontmost layer, is a screen of its own.
+    Unwired(Layer("Tips"), "CommonMaskUI", "");
+    const auto masked = screen.Render(root());
+    EXPECT_EQ(masked[0], before[0]);
+    EXPECT_EQ(masked[1], before[1]);
+    EXPECT_EQ(masked[2], Line("CommonMaskUI"));
+    EXPECT_EQ(masked[3], Line("FlightItemUI"));
+    // Without the option the front screen comes first.
+    EXPECT_EQ(Render()[0], Line("CommonMaskUI"));
+    EXPECT_EQ(Render()[1], Line("FlightItemUI"));
+}
+
+TEST_F(TextScreenTest, TabLeadsThroughTheEntriesATouchReachesInTheListsOrder) {
+    TextScreen::Options options;
+    options.isTransient = [](const GuiObject& screen) { return screen.name() == "FlightItemUI"; };
+    const TextScreen screen(kCols, kRows, options);
+    BuildBarAndDialog();
+    GuiComponent* gift = Screen(Layer("Popup"), "FlightItemUI");
+    Button(gift, "btn_gift", "");
+    Unwired(dialog, "btn_third", "");
+    // "  [YES]  [NO]  (third)" on row 2, "  5  [settings]  ..." on row 4, the gift's "  [gift]" on row 6.
+    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 2}, {10, 2}, {6, 4}, {3, 6}}));
+
+    Mask(dialog);  // the dialog's mask covers the bar, not the dialog
+    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 2}, {10, 2}, {3, 6}}));
+    dialog->SetVisible(false);
+    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{6, 1}, {3, 3}}));
+    EXPECT_TRUE(TextScreen(kCols - 30, kRows).TabOrder(root()).empty()) << "too small";
 }
 
 TEST_F(TextScreenTest, ABarShowsItsShareOnAFixedBar) {
@@ -256,6 +358,18 @@ TEST_F(TextScreenTest, ATooSmallGridSaysSoOnItsMiddleRow) {
         }
     }
     EXPECT_TRUE(TextScreen(0, 0).Render(root()).empty());
+}
+
+TEST(TextScreenLayout, TheBandTakesWhatItsLinesNeedWhileTheUiAreaKeepsItsLeast) {
+    struct Case {
+        int cols, needed, uiCols;
+    } cases[] = {{80, 34, 45}, {80, 20, 47}, {60, 34, 25}, {40, 34, 23}, {120, 34, 71}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cols) + " needing " + std::to_string(c.needed));
+        const TextScreen screen(c.cols, 24, {c.needed, {}});
+        EXPECT_EQ(screen.uiCols(), c.uiCols);
+        EXPECT_EQ(screen.bandCols(), c.cols - c.uiCols - 1);
+    }
 }
 
 TEST(TextScreenLayout, TheBandTakesTwoFifthsOfTheColumns) {

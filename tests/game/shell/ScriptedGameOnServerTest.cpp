@@ -132,7 +132,7 @@ TEST_F(ScriptedGameOnServerTest, APropRunOutIsGotAgainFromThePropWindowForAVideo
     EXPECT_EQ(Play("prop hammer 2,2\n", 1), ScriptRunner::State::Failed);
     EXPECT_EQ(error, "line 1: the board took no input within 1 s: PropWindowUI covers it");
 
-    ASSERT_EQ(Play("tap-button \"GET\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_EQ(Play("tap-button \"WATCH VIDEO\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
     EXPECT_FALSE(IsOpen("PropWindowUI"));
     EXPECT_EQ(Hammers(), 3) << "the video adds three";
     EXPECT_TRUE(World()->propSys->IsUsingProp()) << "and picks the prop";

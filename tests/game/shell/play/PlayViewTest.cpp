@@ -11,6 +11,7 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "framework/core/AppRoots.h"
 #include "game/board/BoardFixture.h"
+#include "game/board/PropSystem.h"
 
 namespace ProjectApp {
 namespace {
@@ -19,14 +20,24 @@ using boardtest::Picture;
 using engine::TextCell;
 using engine::TouchPlace;
 
-// An 80 x 24 picture: the UI area is columns 0..46, the band starts at 48.
-// In the band the board's line 1 is row 4 and a cell x's entry takes band
-// columns 4 + 6x .. 8 + 6x.
+// An 80 x 24 picture: the UI area is columns 0..44, the band of the board's
+// 34 columns starts at 46. In the band the board's line 1 is row 4 and a cell
+// x's entry takes band columns 4 + 6x .. 8 + 6x; the prop bar's lines are
+// rows 8 to 10, each entry from band column 9.
 constexpr int kCols = 80;
 constexpr int kRows = 24;
-constexpr int kBand = 48;
+constexpr int kBand = 46;
 
 TextCell BoardCellOnPicture(int x, int y) { return {kBand + 5 + 6 * x, 5 - y}; }
+// The first letter of a prop's name in the bar.
+TextCell PropOnPicture(PropType type) { return {kBand + 10, 8 + PropTypes::IndexOf(type)}; }
+
+// The band's text on a row of the picture, without the blanks after it.
+std::string BandLine(const std::vector<std::string>& picture, size_t row) {
+    std::string line = picture[row].substr(kBand);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
 
 // A board world on the game-play root seen by a world camera tagged as the game's, with a screen
 // in a layer of the UI holding one button.
@@ -63,6 +74,8 @@ protected:
             "16 17 18 19 20",
             "21 22 23 24 25",
         });
+        for (const PropType type : PropTypes::All) propModel->SetCount(type, 1);
+        world->propSys->RefreshCounts();
         Frame();
     }
 
@@ -84,13 +97,28 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(PlayViewTest, TheBoardIsInTheBandAndTheButtonInTheList) {
+TEST_F(PlayViewTest, At80x24TheWholeBoardItsHudAndThePropBarAreInTheBandAndTheButtonInTheList) {
     const auto picture = PlayView::Picture(kCols, kRows);
     EXPECT_EQ(picture[0].substr(0, 10), "TopBarUI  ");
     EXPECT_EQ(picture[1].substr(0, 10), "  [Play]  ");
-    // The band's 32 columns cut the board's right border off.
-    EXPECT_EQ(picture[1].substr(kBand), "4 |  1     2     3     4     5  ");
-    EXPECT_EQ(picture[5].substr(kBand), "0 |  21    22    23    24    25 ");
+    const std::vector<std::string> band = {
+        "     0     1     2     3     4",
+        "4 |  1     2     3     4     5   |",
+        "3 |  6     7     8     9     10  |",
+        "2 |  11    12    13    14    15  |",
+        "1 |  16    17    18    19    20  |",
+        "0 |  21    22    23    24    25  |",
+        "health 5/5  score 0  highest 5",
+        "",
+        "props  1 [decrease 1]",
+        "       2 [increase 1]",
+        "       3 [hammer 1]",
+    };
+    for (size_t row = 0; row < band.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(picture[row][kBand - 1], '|');
+        EXPECT_EQ(picture[row].substr(kBand), band[row] + std::string(kCols - kBand - band[row].size(), ' '));
+    }
 }
 
 TEST_F(PlayViewTest, ACellTouchesItsUiObjectItsBoardCellsPointOrNothing) {
@@ -150,6 +178,47 @@ TEST_F(PlayViewTest, TouchesOnTheBoardCellsOfThePictureSwapThemAndOnTheButtonCli
     EXPECT_EQ(ReadPicture()[3], "16 17 18 24 20");
     EXPECT_EQ(ReadPicture()[4], "22 21 23 19 25");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlayViewTest, AClickOnAPropsEntryArmsItAndAClickOnABlockUsesIt) {
+    Touch(PropOnPicture(PropType::Increase), PropOnPicture(PropType::Increase));
+    ASSERT_TRUE(world->propSys->IsUsingProp()) << "the click reached the prop's button";
+    EXPECT_EQ(BandLine(PlayView::Picture(kCols, kRows), 9), "       2 [increase 1]  <- armed");
+
+    Touch(BoardCellOnPicture(1, 0), BoardCellOnPicture(1, 0));  // 22 is above the highest number
+    EXPECT_TRUE(world->propSys->IsUsingProp());
+    Touch(BoardCellOnPicture(0, 4), BoardCellOnPicture(0, 4));
+    RunSeconds(1);
+    EXPECT_FALSE(world->propSys->IsUsingProp());
+    EXPECT_EQ(ReadPicture()[0], "3 2 3 4 5");
+    EXPECT_EQ(BandLine(PlayView::Picture(kCols, kRows), 9), "       2 [increase 0]");
+
+    // A second click on an armed prop puts it away.
+    Touch(PropOnPicture(PropType::Hammer), PropOnPicture(PropType::Hammer));
+    EXPECT_TRUE(world->propSys->IsUsingProp());
+    Touch(PropOnPicture(PropType::Hammer), PropOnPicture(PropType::Hammer));
+    EXPECT_FALSE(world->propSys->IsUsingProp());
+    EXPECT_EQ(propModel->GetCount(PropType::Hammer), 1);
+    EXPECT_TRUE(PlayView::TouchAt({kBand + 3, 8}, kCols, kRows).isNothing()) << "the key number is no entry";
+}
+
+TEST_F(PlayViewTest, TheKeysLeadToTheFrontWindowsButtonsTheBoardsCellsAndTheProps) {
+    const engine::KeyStops stops = PlayView::KeyStopsAt(kCols, kRows);
+    EXPECT_EQ(stops.tabOrder, (std::vector<TextCell>{{3, 1}}));
+    ASSERT_EQ(stops.arrowPlaces.size(), 28u);
+    EXPECT_EQ(stops.arrowPlaces.front(), (TextCell{kBand + 5, 1})) << "the top left cell's number";
+    EXPECT_EQ(stops.arrowPlaces[24], (TextCell{kBand + 29, 5})) << "the bottom right cell's";
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 5; ++y) EXPECT_EQ(stops.arrowPlaces[5 * (4 - y) + x], BoardCellOnPicture(x, y));
+    }
+    const std::vector<TextCell> props = {PropOnPicture(PropType::Decrease), PropOnPicture(PropType::Increase),
+                                         PropOnPicture(PropType::Hammer)};
+    EXPECT_EQ(stops.numbered, props);
+    EXPECT_EQ(std::vector<TextCell>(stops.arrowPlaces.begin() + 25, stops.arrowPlaces.end()), props);
+
+    gamePlayRoot->SetActive(false);
+    EXPECT_EQ(PlayView::KeyStopsAt(kCols, kRows), (engine::KeyStops{{{3, 1}}, {}, {}}));
+    EXPECT_EQ(PlayView::KeyStopsAt(30, 10), engine::KeyStops{}) << "too small";
 }
 
 }  // namespace

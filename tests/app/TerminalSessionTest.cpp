@@ -1,0 +1,230 @@
+// Terminal play of the whole game, logged in to the development peer, as a
+// player at an 80 x 24 terminal plays it: the terminal's keys and mouse go
+// through TerminalInput and TerminalDriver to the cells of the game's
+// picture (PlayView), as app/main.cpp puts them together, with a host frame
+// between inputs. Props are used once from the keys and once with the mouse,
+// and one that ran out is got again through the prop window's video.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/terminal/TerminalDriver.h"
+#include "app/terminal/TerminalInput.h"
+#include "engine/display/TextScreen.h"
+#include "engine/net/NetSettings.h"
+#include "framework/module/ModuleMgr.h"
+#include "game/shell/PeerShellTest.h"
+#include "game/board/Block.h"
+#include "game/board/Board.h"
+#include "game/board/BlockType.h"
+#include "game/board/GamePlayWorld.h"
+#include "game/board/PropModel.h"
+#include "game/board/PropSystem.h"
+#include "game/data/player/KVLocalDataCtrl.h"
+#include "game/shell/play/PlayView.h"
+#include "game/ui/rewards/FlightItemUICtrl.h"
+#include "platform/BuildType.h"
+
+namespace {
+
+using app::KeyPress;
+using app::MouseChange;
+using app::TerminalKey;
+using engine::TextCell;
+using ProjectApp::PropType;
+
+// The terminal's 24 rows less the help line.
+constexpr int kCols = 80;
+constexpr int kRows = 23;
+
+class TerminalSessionTest : public qxtest::PeerShellTest {
+protected:
+    ProjectApp::GamePlayWorld* World() const { return ProjectApp::PlayView::CurrentWorld(); }
+
+    std::vector<std::string> Picture() const { return ProjectApp::PlayView::Picture(kCols, kRows); }
+    std::string PictureText() const {
+        std::string text;
+        for (const std::string& row : Picture()) text += row + "\n";
+        return text;
+    }
+    // Where a text is drawn first, or nothing.
+    std::optional<TextCell> Find(const std::string& text) const {
+        const auto picture = Picture();
+        for (size_t row = 0; row < picture.size(); ++row) {
+            if (const size_t col = picture[row].find(text); col != std::string::npos)
+                return TextCell{static_cast<int>(col), static_cast<int>(row)};
+        }
+        return std::nullopt;
+    }
+    bool Shows(const std::string& text) const { return Find(text).has_value(); }
+
+    void Apply(const std::vector<app::TerminalAction>& actions) {
+        for (const auto& action : actions) driver.Apply(action, host->time().unscaledTime);
+    }
+    // A key as the terminal reads it, with the picture's key places as they are now.
+    void Key(KeyPress key) {
+        input.SetStops(ProjectApp::PlayView::KeyStopsAt(kCols, kRows));
+        Apply(input.OnKey(key));
+        TerminalFrame();
+    }
+    void Click(TextCell cell) {
+        Apply(input.OnMouse({MouseChange::Clicked, cell}));
+        TerminalFrame();
+    }
+    // One frame as terminal play runs it: the releases due, then the host's step.
+    void TerminalFrame() {
+        Apply(input.NextFrame());
+        driver.Tick(host->time().unscaledTime);
+        Frame();
+    }
+    void Settle(float seconds) {
+        for (float passed = 0; passed < seconds; passed += 1.0f / 60.0f) TerminalFrame();
+    }
+    // Until the moves' click mask and banners have gone (a minute of game time at most).
+    void SettleUntilIdle() {
+        for (int second = 0; second < 60 && (Shows("CommonMaskUI") || Shows("EncourageUI")); ++second) Settle(1);
+        Settle(0.5f);
+    }
+    // The arrows from where the cursor is to a board cell's number.
+    void ArrowsTo(int x, int y) {
+        const TextCell target = ProjectApp::PlayView::KeyStopsAt(kCols, kRows).arrowPlaces.at(
+            static_cast<size_t>(5 * (4 - y) + x));
+        for (int step = 0; step < 20 && input.cursor().row != target.row; ++step)
+            Key(input.cursor().row > target.row ? TerminalKey::Up : TerminalKey::Down);
+        for (int step = 0; step < 20 && input.cursor().col != target.col; ++step)
+            Key(input.cursor().col > target.col ? TerminalKey::Left : TerminalKey::Right);
+        ASSERT_EQ(input.cursor(), target);
+    }
+    // The first block the prop can act on.
+    const ProjectApp::Block* TargetOf(PropType type) const {
+        const auto filter = World()->propSys->GetTargetFilter(type);
+        for (const ProjectApp::Block* block : World()->board->GetBlocks(filter)) {
+            if (block->Type == ProjectApp::BlockType::Normal) return block;
+        }
+        return nullptr;
+    }
+    int Count(PropType type) const { return World()->propSys->ButtonOf(type)->Count(); }
+
+    app::TerminalInput input{kCols, kRows};
+    app::TerminalDriver driver{*host, [](TextCell cell, int cols, int rows) {
+                                   return ProjectApp::PlayView::TouchAt(cell, cols, rows);
+                               }};
+};
+
+TEST_F(TerminalSessionTest, PropsAreUsedFromTheKeysAndTheMouseAndOneThatRanOutIsGotAgainByAVideo) {
+    // A development build with the developer's ad switch on: a video is granted at once.
+    buildType = ZendricPlugin::BuildType::Debug;
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    ASSERT_NE(World(), nullptr);
+    ProjectApp::KVLocalDataCtrl::Instance()->SetAdState(true);
+    driver.SetGrid(kCols, kRows);
+    Settle(3);
+    // The day's tutorial comes first: Tab leads to its first button, [close].
+    if (Shows("TutorialUI")) {
+        Key(TerminalKey::Next);
+        ASSERT_EQ(Picture()[static_cast<size_t>(input.cursor().row)].substr(static_cast<size_t>(input.cursor().col - 1), 7),
+                  "[close]")
+            << PictureText();
+        Key(TerminalKey::Press);
+        Settle(1);
+    }
+    ASSERT_FALSE(Shows("TutorialUI")) << PictureText();
+    // The whole board, its HUD line and the bar with the first start's prop of each kind.
+    ASSERT_TRUE(Shows("4 |") && Shows("0 |") && Shows("health 5/5")) << PictureText();
+    const TextCell topRow = *Find("4 |");
+    EXPECT_EQ(Picture()[static_cast<size_t>(topRow.row)][static_cast<size_t>(topRow.col + 33)], '|')
+        << "the grid's right border is drawn";
+    ASSERT_TRUE(Shows("props  1 [decrease 1]") && Shows("2 [increase 1]") && Shows("3 [hammer 1]"))
+        << PictureText();
+
+    // Keys: 1 arms the decrease, the arrows go to a block, Enter uses it there.
+    const ProjectApp::Block* lowered = TargetOf(PropType::Decrease);
+    ASSERT_NE(lowered, nullptr);
+    const ProjectApp::BoardCell cell = lowered->Cell;
+    Key(KeyPress(TerminalKey::Number, 1));
+    EXPECT_TRUE(Shows("[decrease 1]  <- armed")) << PictureText();
+    ArrowsTo(cell.x, cell.y);
+    Key(TerminalKey::Press);
+    Settle(1);
+    SettleUntilIdle();
+    EXPECT_TRUE(Shows("props  1 [decrease 0]")) << PictureText();
+    EXPECT_FALSE(Shows("<- armed"));
+    EXPECT_EQ(Count(PropType::Decrease), 0);
+
+    // The mouse: a click on the hammer's entry arms it, a click on a block knocks it out.
+    ASSERT_TRUE(Shows("3 [hammer 1]"));
+    Click({Find("[hammer 1]")->col + 2, Find("[hammer 1]")->row});
+    Settle(0.1f);
+    EXPECT_TRUE(Shows("[hammer 1]  <- armed")) << PictureText();
+    const ProjectApp::Block* hit = TargetOf(PropType::Hammer);
+    ASSERT_NE(hit, nullptr);
+    const TextCell blockCell = ProjectApp::PlayView::KeyStopsAt(kCols, kRows)
+                                   .arrowPlaces.at(static_cast<size_t>(5 * (4 - hit->Cell.y) + hit->Cell.x));
+    Click(blockCell);
+    Settle(1);
+    SettleUntilIdle();
+    EXPECT_TRUE(Shows("3 [hammer 0]")) << PictureText();
+    EXPECT_EQ(Count(PropType::Hammer), 0);
+
+    // A prop at 0 opens the prop window; its video adds three and picks the prop.
+    Key(KeyPress(TerminalKey::Number, 3));
+    Settle(1);
+    ASSERT_TRUE(Shows("PropWindowUI")) << PictureText();
+    ASSERT_TRUE(Shows("[WATCH VIDEO]")) << PictureText();
+    Key(TerminalKey::Next);
+    ASSERT_EQ(Find("[WATCH VIDEO]")->col + 1, input.cursor().col) << "Tab leads to the window's first button";
+    Key(TerminalKey::Press);
+    Settle(2);
+    EXPECT_FALSE(Shows("PropWindowUI")) << PictureText();
+    EXPECT_TRUE(Shows("3 [hammer 3]  <- armed")) << PictureText();
+    EXPECT_EQ(Count(PropType::Hammer), 3);
+}
+
+TEST_F(TerminalSessionTest, TheFlyingGiftDoesNotMoveTheRowsOfTheOtherScreens) {
+    // The reward economy brings the flying gift.
+    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
+    setenv("QX_SERVER_URLS", server.url().c_str(), 1);
+    engine::NetSettings::TrustedAuthorities = server.caFile().string();
+    Launch();
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    driver.SetGrid(kCols, kRows);
+    Settle(3);
+    if (Shows("TutorialUI")) {
+        Key(TerminalKey::Next);
+        Key(TerminalKey::Press);
+        Settle(1);
+    }
+    auto flight = ZendricCore::ModuleMgr::Instance().GetUICtrl<ProjectApp::FlightItemUICtrl>("FlightItemUICtrl");
+    ASSERT_TRUE(flight && flight->screen()) << "the gift's screen is open with the board";
+    ASSERT_FALSE(flight->screen()->IsFlying());
+    const auto before = Picture();
+    const std::optional<TextCell> settings = Find("[settings]");
+    ASSERT_TRUE(settings) << PictureText();
+
+    flight->screen()->StartFlight();
+    Frame();
+    ASSERT_TRUE(flight->screen()->IsFlying());
+    const auto flying = Picture();
+    EXPECT_NE(flying, before) << "the gift is drawn";
+    // Every row above the gift's stays where it was; the buttons the gift passes over may read as
+    // out of reach for the moment, in parentheses, their screen marked covered.
+    const auto unmarked = [](std::string row) {
+        if (const size_t mark = row.find(" (covered)"); mark != std::string::npos) row.replace(mark, 10, 10, ' ');
+        std::replace(row.begin(), row.end(), '(', '[');
+        std::replace(row.begin(), row.end(), ')', ']');
+        return row;
+    };
+    const size_t giftRow = static_cast<size_t>(Find("FlightItemUI")->row);
+    for (size_t row = 0; row < giftRow; ++row) EXPECT_EQ(unmarked(flying[row]), unmarked(before[row])) << row;
+    EXPECT_EQ(Find("[settings]"), settings);
+    EXPECT_EQ(ProjectApp::PlayView::TouchAt({settings->col + 2, settings->row}, kCols, kRows).object()->name(),
+              "btn_settings");
+}
+
+}  // namespace
