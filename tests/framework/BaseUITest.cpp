@@ -26,7 +26,7 @@ namespace {
 using namespace ZendricCore;
 using Hooks = std::vector<std::string>;
 
-const std::filesystem::path kTestData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kTestData = std::filesystem::path(QX_TESTS_FOLDER) / "framework/data";
 
 // Where the recording classes write; set by the fixture.
 Hooks* gHooks = nullptr;

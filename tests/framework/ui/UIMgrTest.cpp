@@ -30,7 +30,7 @@ namespace {
 using namespace ZendricCore;
 using Hooks = std::vector<std::string>;
 
-const std::filesystem::path kTestData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kTestData = std::filesystem::path(QX_TESTS_FOLDER) / "framework/ui/data";
 
 // A screen of three buttons: one at the top, one inside a panel, one inside a
 // button (which the press effect does not reach); a bound component whose

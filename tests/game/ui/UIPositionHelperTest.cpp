@@ -40,7 +40,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected) {
 class UIPositionHelperTest : public qxtest::FrameworkTest {
 protected:
     UIPositionHelperTest() {
-        host->app().packagedDataPath = std::filesystem::path(__FILE__).parent_path() / "data";
+        host->app().packagedDataPath = std::filesystem::path(QX_TESTS_FOLDER) / "game/ui/data";
         AppRoots::Set(AppRoots::ZendricFrameName, host->CreateObject(AppRoots::ZendricFrameName));
         cameras.Init();
     }

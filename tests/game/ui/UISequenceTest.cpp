@@ -24,7 +24,7 @@ namespace {
 using namespace ZendricCore;
 using ProjectApp::UISequence;
 
-const std::filesystem::path kTestData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kTestData = std::filesystem::path(QX_TESTS_FOLDER) / "game/ui/data";
 
 class PopupScreen : public BaseUI {
 protected:
