@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/terminal/StopSignals.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Host.h"
 #include "framework/dispatch/AppMsg.h"
@@ -142,7 +143,14 @@ ScriptedPlayResult Run(engine::Host& host, ProjectApp::PlayScript script, const 
     ProgressWatch progress;
     ProjectApp::ScriptRunner runner(host, std::move(script), std::move(runOptions));
     auto state = ProjectApp::ScriptRunner::State::Running;
+    // Ctrl-C (caught by the caller's StopSignals) ends the run here, so that
+    // it quits as at its end and a scratch data folder is removed.
+    bool interrupted = false;
     while (!host.quitRequested()) {
+        if (StopSignals::Signalled()) {
+            interrupted = true;
+            break;
+        }
         state = runner.Update();
         if (state != ProjectApp::ScriptRunner::State::Running) break;
         const bool loggedIn = progress.loggedIn();
@@ -161,6 +169,8 @@ ScriptedPlayResult Run(engine::Host& host, ProjectApp::PlayScript script, const 
             out << "--- view where the run stopped, at " << host.time().time << " s\n";
             PrintPicture(out, ProjectApp::PlayView::Picture(options.viewColumns, options.viewRows));
         }
+    } else if (interrupted) {
+        result.error = "interrupted before the script's end";
     } else if (!result.finished) {
         result.error = "the client quit before the script's end";
     }

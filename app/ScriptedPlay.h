@@ -17,6 +17,10 @@
 // the board was first seen (the coins, or the cash or gift-card balances the
 // reward popups credit), the application left the foreground (Home) and
 // the script reached its end. A run reports each missing step by name.
+//
+// While the caller holds an app::StopSignals, SIGINT or SIGTERM ends the run
+// with the error "interrupted before the script's end", and the caller quits
+// the host as after any run.
 
 #include <cstdint>
 #include <filesystem>

@@ -36,6 +36,7 @@
 
 #include "DemoScript.h"
 #include "ScriptedPlay.h"
+#include "app/terminal/StopSignals.h"
 #include "app/terminal/TerminalPlay.h"
 #include "engine/log/Log.h"
 #include "engine/log/RotatingLogFile.h"
@@ -328,6 +329,10 @@ int main(int argc, char** argv) {
         script = std::move(parsed.script);
     }
 
+    // From here Ctrl-C ends a scripted run through its loop, so that the host
+    // quits and a scratch folder is removed; terminal play takes its own.
+    std::optional<app::StopSignals> stopSignals;
+    if (script) stopSignals.emplace();
     // The demo and play scripts leave the player's saved game alone: without
     // --data-dir they run on a fresh folder of their own.
     std::optional<ScratchDataFolder> scratch;
@@ -341,7 +346,7 @@ int main(int argc, char** argv) {
         dataFolder = scratch->path();
         std::cout << "quorlantix: " << (demo ? "the demo" : "the script")
                   << " runs in the scratch data folder " << dataFolder.string()
-                  << ", removed at the end (--data-dir keeps one)\n";
+                  << ", removed at the end (--data-dir keeps one)" << std::endl;
     }
     if (dataFolder.empty()) {
         std::cerr << "quorlantix: no folder for the player's data: set HOME or XDG_DATA_HOME, or pass --data-dir\n";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/terminal/RedrawPacer.h"
+#include "app/terminal/StopSignals.h"
 #include "app/terminal/TerminalInput.h"
 #include "app/terminal/TerminalKeys.h"
 #include "engine/log/Log.h"
@@ -40,34 +40,6 @@ constexpr const char* kDragTrackingOff = "\033[?1002l";
 
 // The help line's place while Home keeps the application in the background.
 constexpr const char* kAwayLine = "in the background; back in a moment  q: quit";
-
-volatile std::sig_atomic_t stopSignalled = 0;
-
-extern "C" void OnStopSignal(int) { stopSignalled = 1; }
-
-// SIGINT and SIGTERM end the loop through a flag while the screen is up; the
-// handlers that were there before come back at the end.
-class StopSignals {
-public:
-    StopSignals() {
-        stopSignalled = 0;
-        struct sigaction action {};
-        action.sa_handler = OnStopSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInt_);
-        sigaction(SIGTERM, &action, &previousTerm_);
-    }
-    ~StopSignals() {
-        sigaction(SIGINT, &previousInt_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
-};
 
 // Keeps the engine log off standard error while the screen is up, holding its
 // last error lines to print after.
@@ -245,7 +217,7 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
             }
             for (const auto& action : actions) driver.Apply(action, secondsNow());
         }
-        if (stopSignalled) driver.Apply({TerminalActionKind::Quit, {}}, secondsNow());
+        if (StopSignals::Signalled()) driver.Apply({TerminalActionKind::Quit, {}}, secondsNow());
         driver.Tick(secondsNow());
 
         // In the background the application runs no frames unless it asked to.

@@ -95,9 +95,14 @@ bool ReadSome(int fd, std::string& into, int waitMs) {
     return n < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
-}  // namespace
+// Whether the child has ended, leaving it to be waited for.
+bool Ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
 
-ClientRun Run(const std::vector<std::string>& arguments, const Environment& environment, const fs::path& output) {
+// Output to the file, input empty.
+pid_t SpawnToFile(const std::vector<std::string>& arguments, const Environment& environment, const fs::path& output) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -105,8 +110,29 @@ ClientRun Run(const std::vector<std::string>& arguments, const Environment& envi
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     const pid_t pid = Spawn(arguments, environment, files);
     posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+}  // namespace
+
+ClientRun Run(const std::vector<std::string>& arguments, const Environment& environment, const fs::path& output) {
+    const pid_t pid = SpawnToFile(arguments, environment, output);
     ClientRun run;
     if (pid < 0) return run;
+    run.status = Wait(pid, std::chrono::steady_clock::now() + kRunBound);
+    run.output = ReadAll(output);
+    return run;
+}
+
+ClientRun RunInterrupted(const std::vector<std::string>& arguments, const Environment& environment,
+                         const fs::path& output, const std::function<bool(const std::string& shown)>& ready) {
+    const pid_t pid = SpawnToFile(arguments, environment, output);
+    ClientRun run;
+    if (pid < 0) return run;
+    const auto readyBy = std::chrono::steady_clock::now() + kReadyBound;
+    while (!ready(ReadAll(output)) && std::chrono::steady_clock::now() < readyBy && !Ended(pid))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, SIGINT);
     run.status = Wait(pid, std::chrono::steady_clock::now() + kRunBound);
     run.output = ReadAll(output);
     return run;

@@ -29,6 +29,12 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 ClientRun Run(const std::vector<std::string>& arguments, const Environment& environment,
               const std::filesystem::path& output);
 
+// As Run; once `ready` finds what it waits for in the output so far (or
+// after the bound), the child gets SIGINT, as from Ctrl-C, and is waited for.
+ClientRun RunInterrupted(const std::vector<std::string>& arguments, const Environment& environment,
+                         const std::filesystem::path& output,
+                         const std::function<bool(const std::string& shown)>& ready);
+
 // In a terminal (TERM=xterm): once `ready` finds what it waits for in what
 // the terminal got so far (or after the bound), `keys` are typed; then the
 // run is waited for.

@@ -109,4 +109,19 @@ TEST_F(DemoTest, AServerThatCannotBeReachedIsNamedInTheDemosOutput) {
     EXPECT_FALSE(fs::exists(PlayersFolder()));
 }
 
+TEST_F(DemoTest, ACtrlCDuringAScriptEndsItAndRemovesItsScratchFolder) {
+    const fs::path script = temp.path() / "long.play";
+    std::ofstream(script) << "wait 3600\n";
+    const qxtest::ClientRun run = qxtest::ClientProcess::RunInterrupted(
+        {"--script", script.string()}, Machine("wss://127.0.0.1:9/"), temp.path() / "script.out",
+        [](const std::string& shown) { return shown.find("runs in the scratch data folder ") != std::string::npos; });
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("quorlantix: stopped: interrupted before the script's end"), std::string::npos)
+        << run.output;
+    const fs::path scratch = ScratchFolderNamed(run.output);
+    ASSERT_FALSE(scratch.empty()) << run.output;
+    EXPECT_FALSE(fs::exists(scratch)) << "the scratch folder is removed also after Ctrl-C";
+    EXPECT_FALSE(fs::exists(PlayersFolder()));
+}
+
 }  // namespace
