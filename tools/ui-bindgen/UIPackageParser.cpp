@@ -533,9 +533,9 @@ private:
         }
     }
 
-    // The gear's controller is one the source lists for the component: by its
-    // member first, by its data name for an unbound one; its pages are pages
-    // of that controller, each given once.
+    // The gear's controller is one the source lists for the component, found
+    // by its member first and else by its data name (the only handle of an
+    // unbound one); its pages are pages of that controller, each given once.
     void ResolvePageGear(const Source::Component& component, int line, Source::PageGear& gear) {
         const Source::Controller* controller = nullptr;
         for (const auto& c : component.controllers)
