@@ -51,6 +51,9 @@ Json ChildEntry(const Source::Package& package, const Source::Child& child) {
         for (const auto& row : child.rows) rows.push_back({{"url", RowURL(package, row)}});
         entry["items"] = std::move(rows);
     }
+    if (child.visibleOn)
+        entry["visibleOn"] = {{"controller", child.visibleOn->controllerName},
+                              {"pages", child.visibleOn->pageIndices}};
     return entry;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "tools/ui-bindgen/ToolkitKind.h"
 
@@ -193,26 +194,32 @@ private:
         return true;
     }
 
-    // Options after the positional words: pairs of a key and its value.
-    // Calls `take(key, value)`, which returns false when it reported an error.
-    void Options(int line, const std::vector<Word>& words, size_t from, const std::set<std::string>& keys,
-                 const std::function<bool(const std::string&, const Word&)>& take) {
+    // Options after the positional words: a key and its values, as many as
+    // `keys` gives for it (one for most). Calls `take(key, values)`, which
+    // returns false when it reported an error.
+    using OptionTaker = std::function<bool(const std::string&, std::span<const Word>)>;
+    void Options(int line, const std::vector<Word>& words, size_t from,
+                 const std::map<std::string, size_t>& keys, const OptionTaker& take) {
         std::set<std::string> seen;
-        for (size_t i = from; i < words.size(); i += 2) {
+        for (size_t i = from; i < words.size();) {
             const std::string& key = words[i].text;
-            if (words[i].quoted || !keys.contains(key)) {
+            const auto arity = keys.find(key);
+            if (words[i].quoted || arity == keys.end()) {
                 Error(line, "unknown option \"" + key + "\"");
                 return;
             }
-            if (i + 1 >= words.size()) {
-                Error(line, "option \"" + key + "\" needs a value");
+            if (i + arity->second >= words.size()) {
+                Error(line, "option \"" + key + "\" needs " +
+                                (arity->second == 1 ? std::string("a value")
+                                                    : std::to_string(arity->second) + " values"));
                 return;
             }
             if (key != "label" && !seen.insert(key).second) {
                 Error(line, "option \"" + key + "\" is given twice");
                 return;
             }
-            if (!take(key, words[i + 1])) return;
+            if (!take(key, std::span<const Word>(words).subspan(i + 1, arity->second))) return;
+            i += 1 + arity->second;
         }
     }
 
@@ -308,18 +315,20 @@ private:
             Error(line, "item id \"" + component.itemId + "\" is not lowercase letters or digits");
         if (!ToolkitKind::FindBase(component.base))
             Error(line, "unknown base \"" + component.base + "\": expected component, button or progress");
-        Options(line, words, 4, {"size", "children"}, [&](const std::string& key, const Word& value) {
-            if (key == "size") {
-                const auto size = ParseSize(value.text);
-                if (!size) Error(line, "bad size \"" + value.text + "\": expected <width>x<height>");
-                if (size) component.size = *size;
-                return size.has_value();
-            }
-            const auto count = ParseInt(value.text, kMaxIndex + 1);
-            if (!count) Error(line, "bad child count \"" + value.text + "\"");
-            if (count) component.minChildren = *count;
-            return count.has_value();
-        });
+        Options(line, words, 4, {{"size", 1}, {"children", 1}},
+                [&](const std::string& key, std::span<const Word> values) {
+                    const Word& value = values[0];
+                    if (key == "size") {
+                        const auto size = ParseSize(value.text);
+                        if (!size) Error(line, "bad size \"" + value.text + "\": expected <width>x<height>");
+                        if (size) component.size = *size;
+                        return size.has_value();
+                    }
+                    const auto count = ParseInt(value.text, kMaxIndex + 1);
+                    if (!count) Error(line, "bad child count \"" + value.text + "\"");
+                    if (count) component.minChildren = *count;
+                    return count.has_value();
+                });
         package->components.push_back(std::move(component));
         component_ = static_cast<int>(package->components.size()) - 1;
     }
@@ -352,8 +361,9 @@ private:
         controller.name = "c" + std::to_string(*index);
         controller.pages = {"0", "1"};
         bool ok = true;
-        Options(line, words, 3, {"name", "pages", "selected"},
-                [&](const std::string& key, const Word& value) {
+        Options(line, words, 3, {{"name", 1}, {"pages", 1}, {"selected", 1}},
+                [&](const std::string& key, std::span<const Word> values) {
+                    const Word& value = values[0];
                     if (key == "name") {
                         controller.name = value.text;
                     } else if (key == "pages") {
@@ -384,22 +394,28 @@ private:
         child.index = *index;
         child.kind = words[2].text;
         child.name = child.member.empty() ? "n" + std::to_string(*index) : child.member;
-        Options(line, words, 4, {"name", "size", "text", "item", "rows"}, [&](const std::string& key, const Word& value) {
-            if (key == "name") {
-                child.name = value.text;
-            } else if (key == "item") {
-                child.rowItem = value.text;
-            } else if (key == "rows") {
-                child.rows = SplitList(value.text);
-            } else if (key == "size") {
-                child.size = ParseSize(value.text);
-                if (!child.size) Error(line, "bad size \"" + value.text + "\": expected <width>x<height>");
-                return child.size.has_value();
-            } else {
-                child.text = value.text;
-            }
-            return true;
-        });
+        Options(line, words, 4,
+                {{"name", 1}, {"size", 1}, {"text", 1}, {"item", 1}, {"rows", 1}, {"visible-on", 2}},
+                [&](const std::string& key, std::span<const Word> values) {
+                    const Word& value = values[0];
+                    if (key == "visible-on") {
+                        child.visibleOn = Source::PageGear{value.text, SplitList(values[1].text), {}, {}};
+                    } else if (key == "name") {
+                        child.name = value.text;
+                    } else if (key == "item") {
+                        child.rowItem = value.text;
+                    } else if (key == "rows") {
+                        child.rows = SplitList(value.text);
+                    } else if (key == "size") {
+                        child.size = ParseSize(value.text);
+                        if (!child.size)
+                            Error(line, "bad size \"" + value.text + "\": expected <width>x<height>");
+                        return child.size.has_value();
+                    } else {
+                        child.text = value.text;
+                    }
+                    return true;
+                });
         if (child.name.empty()) Error(line, "a child needs a name");
         component->children.push_back(std::move(child));
     }
@@ -415,8 +431,9 @@ private:
         transition.index = *index;
         transition.name = "t" + std::to_string(*index);
         transition.duration = Source::kDefaultTransitionDuration;
-        Options(line, words, 3, {"name", "duration", "label"},
-                [&](const std::string& key, const Word& value) {
+        Options(line, words, 3, {{"name", 1}, {"duration", 1}, {"label", 1}},
+                [&](const std::string& key, std::span<const Word> values) {
+                    const Word& value = values[0];
                     if (key == "name") {
                         transition.name = value.text;
                         return true;
@@ -502,6 +519,8 @@ private:
                     Error(child.line, "list row \"" + row + "\" is not a component of " + package.name);
             }
         }
+        for (auto& child : component.children)
+            if (child.visibleOn) ResolvePageGear(component, child.line, *child.visibleOn);
         for (const auto& child : component.children) {
             if (!child.text) continue;
             const Source::Component* nested = nullptr;
@@ -511,6 +530,39 @@ private:
             const bool texted = child.kind == "text" || child.kind == "richtext" || child.kind == "input";
             if (!titled && !texted)
                 Error(child.line, "\"text\" is for text, richtext, input and button children");
+        }
+    }
+
+    // The gear's controller is one the source lists for the component, found
+    // by its member first and else by its data name (the only handle of an
+    // unbound one); its pages are pages of that controller, each given once.
+    void ResolvePageGear(const Source::Component& component, int line, Source::PageGear& gear) {
+        const Source::Controller* controller = nullptr;
+        for (const auto& c : component.controllers)
+            if (!c.member.empty() && c.member == gear.controller) controller = &c;
+        for (const auto& c : component.controllers)
+            if (!controller && c.name == gear.controller) controller = &c;
+        if (!controller) {
+            Error(line, "\"visible-on\" names controller \"" + gear.controller + "\", which " +
+                            component.name + " does not list");
+            return;
+        }
+        gear.controllerName = controller->name;
+        gear.pageIndices.clear();
+        for (const auto& page : gear.pages) {
+            const auto found = std::find(controller->pages.begin(), controller->pages.end(), page);
+            if (found == controller->pages.end()) {
+                Error(line, "\"visible-on\" names page \"" + page + "\", which controller \"" +
+                                gear.controller + "\" does not have");
+                return;
+            }
+            const int index = static_cast<int>(found - controller->pages.begin());
+            if (std::find(gear.pageIndices.begin(), gear.pageIndices.end(), index) !=
+                gear.pageIndices.end()) {
+                Error(line, "\"visible-on\" names page \"" + page + "\" twice");
+                return;
+            }
+            gear.pageIndices.push_back(index);
         }
     }
 

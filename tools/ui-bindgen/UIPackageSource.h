@@ -34,6 +34,17 @@ struct UIPackageSource {
         int selected = 0;
     };
 
+    // A child shown only while a controller of its component stands on one
+    // of some pages. The source names the controller (by member, or by name
+    // when unbound) and the pages by name; the whole-file check resolves
+    // them into the controller's name and the pages' indices.
+    struct PageGear {
+        std::string controller;
+        std::vector<std::string> pages;
+        std::string controllerName;
+        std::vector<int> pageIndices;
+    };
+
     struct Child {
         int line = 0;
         int index = 0;
@@ -48,6 +59,7 @@ struct UIPackageSource {
         // the rows made when the list is built, by component name.
         std::optional<std::string> rowItem;
         std::vector<std::string> rows;
+        std::optional<PageGear> visibleOn;
     };
 
     struct Label {

@@ -106,10 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "src.txt:4: label \"end\" lies beyond the transition's duration"},
         BadSource{"RowsOnAChildThatIsNoList", kComponent + "  child 0 button btn_a item com_a\n",
                   "src.txt:4: \"item\" and \"rows\" are for list children"},
-        BadSource{"RowThatIsNoComponent", kComponent + "  child 0 list lst_a rows com_a,icon\nitem icon ic image\n",
+        BadSource{"RowThatIsNoComponent",
+                  kComponent + "  child 0 list lst_a rows com_a,icon\nitem icon ic image\n",
                   "src.txt:4: list row \"icon\" is not a component of P"},
         BadSource{"UnknownOption", kComponent + "  child 0 text txt_a colour red\n",
-                  "src.txt:4: unknown option \"colour\""}),
+                  "src.txt:4: unknown option \"colour\""},
+        BadSource{"GearOnUnlistedController",
+                  kComponent + "  controller 0 ctrl_layout pages one,two\n"
+                               "  child 0 button btn_a visible-on ctrl_other one\n",
+                  "src.txt:5: \"visible-on\" names controller \"ctrl_other\", which com_a does not list"},
+        BadSource{"GearOnUnknownPage",
+                  kComponent + "  child 0 button btn_a visible-on ctrl_layout one,three\n"
+                               "  controller 0 ctrl_layout pages one,two\n",
+                  "src.txt:4: \"visible-on\" names page \"three\", which controller \"ctrl_layout\" does not "
+                  "have"},
+        BadSource{"GearPageTwice",
+                  kComponent + "  controller 0 ctrl_layout pages one,two\n"
+                               "  child 0 button btn_a visible-on ctrl_layout two,two\n",
+                  "src.txt:5: \"visible-on\" names page \"two\" twice"},
+        BadSource{"GearWithoutPages",
+                  kComponent + "  controller 0 ctrl_layout pages one,two\n"
+                               "  child 0 button btn_a visible-on ctrl_layout\n",
+                  "src.txt:5: option \"visible-on\" needs 2 values"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(UIBindgenParseTest, ReportsEveryFaultInLineOrder) {
@@ -279,6 +297,55 @@ TEST_F(UIBindgenDataTest, ToolkitBuildsEveryIndexTheSourceNames) {
     EXPECT_FLOAT_EQ(show->GetLabelTime("shown"), 0.2f);
     EXPECT_FLOAT_EQ(show->GetLabelTime("end"), 0.8f);
     outer->Dispose();
+}
+
+// Members geared to pages: by a bound controller's member, by an unbound
+// controller's name, on one page or several; options may follow a gear.
+const std::string kGearedSource = R"(order T002_geared
+package T002_geared a1b2c3d4
+  component com_dialog dlg component
+    child 0 button btn_single visible-on ctrl_layout one
+    child 1 button btn_pair visible-on ctrl_layout two,three text "Pair"
+    child 2 text txt_hint visible-on mode detailed
+    child 3 button btn_close
+    controller 0 - name mode pages brief,detailed
+    controller 1 ctrl_layout pages one,two,three
+)";
+
+TEST_F(UIBindgenDataTest, GearedChildrenShowOnlyOnTheirPages) {
+    const auto parsed = Parse(kGearedSource);
+    ASSERT_TRUE(parsed.ok()) << FormatError("src", parsed.errors[0]);
+    const auto files = UIBindgen::PackageDataGenerator::Generate(parsed.source);
+    ASSERT_NE(engine::GuiPackage::AddPackageFromText(files.at("UI/T002_geared.json"), "UI/T002_geared"),
+              nullptr);
+    auto* dialog =
+        dynamic_cast<engine::GuiComponent*>(engine::GuiPackage::CreateObject("T002_geared", "com_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    engine::GuiController* layout = dialog->GetControllerAt(1);
+    engine::GuiController* mode = dialog->GetControllerAt(0);
+    ASSERT_EQ(layout->name(), "c1");
+    EXPECT_EQ(dynamic_cast<engine::GuiButton*>(dialog->GetChildAt(1))->title(), "Pair");
+
+    struct Case {
+        int layoutPage;
+        int modePage;
+        bool single, pair, hint;
+    };
+    const Case cases[] = {{0, 0, true, false, false},
+                          {1, 0, false, true, false},
+                          {2, 1, false, true, true},
+                          {0, 1, true, false, true}};
+    for (const auto& c : cases) {
+        layout->SetSelectedIndex(c.layoutPage);
+        mode->SetSelectedIndex(c.modePage);
+        const std::string at =
+            "layout " + std::to_string(c.layoutPage) + ", mode " + std::to_string(c.modePage);
+        EXPECT_EQ(dialog->GetChildAt(0)->visibleInParent(), c.single) << at;
+        EXPECT_EQ(dialog->GetChildAt(1)->visibleInParent(), c.pair) << at;
+        EXPECT_EQ(dialog->GetChildAt(2)->visibleInParent(), c.hint) << at;
+        EXPECT_TRUE(dialog->GetChildAt(3)->visibleInParent()) << at << ": an ungeared child is always shown";
+    }
+    dialog->Dispose();
 }
 
 TEST(UIBindgenFilesTest, WritesOnlyWhatChanged) {

@@ -1,6 +1,7 @@
 // The four-card reward screen: the deal by the reward level's card kinds, the
-// intro's timings, every opened card flying the very reward it showed in the
-// deal, failed videos changing nothing, and the finale's fifth reward.
+// intro's timings, what the player reads on face-up and face-down cards, every
+// opened card flying the very reward it showed in the deal, failed videos
+// changing nothing, and the finale's fifth reward.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "engine/display/TextScreen.h"
+#include "engine/gui/GuiStage.h"
 #include "game/ui/rewards/PassLevelRewardUI.h"
 #include "game/ui/rewards/PassLevelRewardUICtrl.h"
 #include "game/ui/rewards/RewardTrasitionUICtrl.h"
@@ -55,6 +58,13 @@ protected:
         Tap(i);
         AnswerVideo(true);
         Advance(0.7f);
+    }
+
+    static std::string Picture() {
+        std::string picture;
+        for (const auto& row : engine::TextScreen(80, 24).Render(engine::GuiStage::Instance().root()))
+            picture += row + "\n";
+        return picture;
     }
 
     std::optional<std::vector<int32_t>> cardTypes = std::vector<int32_t>{0, 1, 2, 5};
@@ -108,6 +118,27 @@ TEST_F(PassLevelRewardTest, TheIntroTurnsGathersAndSpreadsThenTakesTapsFromTwoPo
     Advance(0.15f);  // 2.95 s
     EXPECT_EQ(card(1).xy(), home);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(card(i).touchable());
+}
+
+// A face-down card shows its back: the player cannot read the reward before
+// opening it, and an opened card shows the reward it gives.
+TEST_F(PassLevelRewardTest, OnlyFaceUpCardsShowTheirRewardTexts) {
+    Open();
+    Advance(0.1f);
+    const char* dealt[] = {"$1.25", "300", "GC7", "450"};
+    std::string picture = Picture();
+    for (const char* text : dealt) EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
+
+    Advance(2.9f);  // turned face down and dealt out again
+    picture = Picture();
+    for (const char* text : dealt) EXPECT_EQ(picture.find(text), std::string::npos) << text << "\n" << picture;
+
+    draws = {};
+    OpenCard(1);
+    picture = Picture();
+    EXPECT_NE(picture.find(card(1).txt_reward5->text()), std::string::npos) << picture;
+    for (int i : {0, 2, 3})
+        EXPECT_EQ(card(i).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceDownPage) << i;
 }
 
 TEST_F(PassLevelRewardTest, EveryOpenedCardFliesAndCreditsTheRewardItShowedInTheDeal) {

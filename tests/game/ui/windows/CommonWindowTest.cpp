@@ -1,6 +1,7 @@
 // The common confirm window through its controller's messages: the layouts
-// and what each button carries, the close button, the locked buttons while
-// the open tween runs, and a second open replacing the first window.
+// and what each button carries, what the player sees of each layout, the
+// close button, the locked buttons while the open tween runs, and a second
+// open replacing the first window.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "WindowScreenTest.h"
+#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "game/defs/UICtrlMsg.h"
@@ -99,6 +101,44 @@ TEST_F(CommonWindowTest, TheLayoutAndTheButtonsFollowTheButtonRecords) {
         EXPECT_EQ(OpenCount("CommonWindowUI"), 0);
     }
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// Each layout has its own main button; the player sees only the buttons of
+// the layout the window stands on, each once.
+TEST_F(CommonWindowTest, ThePictureShowsOnlyTheButtonsOfTheLayout) {
+    const struct {
+        const char* name;
+        bool twoButtons;
+        const char* buttons;  // the window's button row as the terminal draws it
+    } cases[] = {{"one button", false, "[OK]  [close]"}, {"two buttons", true, "[NO]  [YES]  [close]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommonWindowData data;
+        data.title = "RESTART";
+        data.content = "Are you sure to start over again?";
+        data.firstButton = Button(c.twoButtons ? "NO" : "OK", nullptr);
+        if (c.twoButtons) data.secondButton = Button("YES", nullptr);
+        Post(data);
+        Advance(0.35f);
+
+        const engine::TextScreen screen(80, 24);
+        const auto rows = screen.Render(engine::GuiStage::Instance().root());
+        std::string picture;
+        for (const auto& row : rows) picture += row + "\n";
+        EXPECT_NE(picture.find("RESTART  Are you sure to start over again?"), std::string::npos) << picture;
+        // The row of the buttons holds them and nothing else.
+        std::string buttonRow;
+        for (const auto& row : rows) {
+            if (row.find("[close]") == std::string::npos) continue;
+            buttonRow = row.substr(0, static_cast<size_t>(screen.uiCols()));
+            buttonRow.erase(buttonRow.find_last_not_of(' ') + 1);
+        }
+        EXPECT_EQ(buttonRow, std::string("  ") + c.buttons) << picture;
+        EXPECT_EQ(picture.find("Cancel"), std::string::npos) << picture;
+
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseCommonWindow, std::any{});
+        Advance(0.4f);
+    }
 }
 
 TEST_F(CommonWindowTest, WithoutTheCloseButtonOnlyTheCloseMessageClosesTheWindow) {
