@@ -115,6 +115,21 @@ protected:
         return nullptr;
     }
     int Count(PropType type) const { return World()->propSys->ButtonOf(type)->Count(); }
+    // The game on the development peer with the reward economy on, the day's tutorial put away.
+    void StartWithRewards() {
+        ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
+        setenv("QX_SERVER_URLS", server.url().c_str(), 1);
+        engine::NetSettings::TrustedAuthorities = server.caFile().string();
+        Launch();
+        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+        driver.SetGrid(kCols, kRows);
+        Settle(3);
+        if (Shows("TutorialUI")) {
+            Key(TerminalKey::Next);
+            Key(TerminalKey::Press);
+            Settle(1);
+        }
+    }
 
     app::TerminalInput input{kCols, kRows};
     app::TerminalDriver driver{*host, [](TextCell cell, int cols, int rows) {
@@ -194,18 +209,7 @@ TEST_F(TerminalSessionTest, PropsAreUsedFromTheKeysAndTheMouseAndOneThatRanOutIs
 
 TEST_F(TerminalSessionTest, TheFlyingGiftDoesNotMoveTheRowsOfTheOtherScreens) {
     // The reward economy brings the flying gift.
-    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
-    setenv("QX_SERVER_URLS", server.url().c_str(), 1);
-    engine::NetSettings::TrustedAuthorities = server.caFile().string();
-    Launch();
-    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
-    driver.SetGrid(kCols, kRows);
-    Settle(3);
-    if (Shows("TutorialUI")) {
-        Key(TerminalKey::Next);
-        Key(TerminalKey::Press);
-        Settle(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(StartWithRewards());
     auto flight = ZendricCore::ModuleMgr::Instance().GetUICtrl<ProjectApp::FlightItemUICtrl>("FlightItemUICtrl");
     ASSERT_TRUE(flight && flight->screen()) << "the gift's screen is open with the board";
     ASSERT_FALSE(flight->screen()->IsFlying());
@@ -234,18 +238,7 @@ TEST_F(TerminalSessionTest, TheFlyingGiftDoesNotMoveTheRowsOfTheOtherScreens) {
 }
 
 TEST_F(TerminalSessionTest, TheCountersSayWhatTheyCountAndTheCashItsCurrency) {
-    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
-    setenv("QX_SERVER_URLS", server.url().c_str(), 1);
-    engine::NetSettings::TrustedAuthorities = server.caFile().string();
-    Launch();
-    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
-    driver.SetGrid(kCols, kRows);
-    Settle(3);
-    if (Shows("TutorialUI")) {
-        Key(TerminalKey::Next);
-        Key(TerminalKey::Press);
-        Settle(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(StartWithRewards());
     // The top bar's highest block number says what it is.
     ProjectApp::KVLocalDataCtrl::Instance()->SetHighestNumber(7);
     ZendricCore::ModuleMgr::Instance().GetUICtrl<ProjectApp::TopBarUICtrl>("TopBarUICtrl")->screen()->Refresh();
