@@ -40,10 +40,10 @@
 //   progress bar "[####      ] 40%": its shown value within min..max on a
 //                bar of kBarCells cells
 //   slider       as a progress bar
-//   picture      (image, loader with a picture, graph) nothing, but a
-//                button's loader whose URL Options::pictureText tells a
-//                word for gives it before the button's values, glued to the
-//                first: "[cash $17.43]"
+//   picture      (image, loader with a picture, graph) nothing; inside a
+//                button, a loader whose URL Options::pictureText gives a
+//                text shows it before the button's values, glued to the
+//                first: "[cash $17.43]" (EntryLabel)
 // Buttons, labels, bars and sliders give their title and pictures themselves;
 // their other children (a badge counter on a button) follow them. A loader's
 // component content is not listed: the toolkit gives it no place on the
@@ -51,10 +51,10 @@
 // its group or gear page) or fully transparent is left out, screens and
 // layers included; a screen with nothing to show is its header alone. Any
 // other entry wider than the area is cut at its width, a button keeping its
-// closing bracket. When the rows run out, the
-// last row says how many rows of the list it holds back ("... 4 more
-// lines"). Characters outside printable ASCII show as '?' (a whole UTF-8
-// sequence as one) so that every row is exactly `cols` characters wide.
+// closing bracket. When the rows run out, the last row says how many rows of
+// the list it holds back ("... 4 more lines"). Characters outside printable
+// ASCII show as '?' (a whole UTF-8 sequence as one) so that every row is
+// exactly `cols` characters wide.
 //
 // Pure: reads the given root (and, for the covered mark and what a touch
 // reaches, its stage) and nothing else; no terminal library.
