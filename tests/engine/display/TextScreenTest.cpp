@@ -342,6 +342,16 @@ TEST_F(TextScreenTest, ATextWiderThanTheAreaWrapsAtSpacesOntoRowsOfItsOwn) {
         EXPECT_EQ(Render(), expected);
     }
 
+    // At 80 columns beside no board every address of a long list reads whole on a row of its own.
+    root().RemoveChildren(0, -1, true);
+    GuiComponent* reconnect = Screen(Layer("System"), "ReconnectUI");
+    Text(reconnect, "cannot reach the game server at");
+    Text(reconnect, "wss://game-one.quorlantix.example:8443/, wss://game-two.quorlantix.example:8443/");
+    const auto wide = TextScreen(80, 24).Render(root());
+    EXPECT_EQ(wide[1].substr(0, 48), "  cannot reach the game server at              |");
+    EXPECT_EQ(wide[2].substr(0, 48), "  wss://game-one.quorlantix.example:8443/,     |");
+    EXPECT_EQ(wide[3].substr(0, 48), "  wss://game-two.quorlantix.example:8443/      |");
+
     // Each row of a wrapped text is its text field's, and what follows it packs after its last row.
     root().RemoveChildren(0, -1, true);
     GuiComponent* screen = Screen(Layer("System"), "ReconnectUI");
