@@ -49,6 +49,10 @@ std::string WordOf(std::string_view memberName) {
         }
         previous = ch;
     }
+    // A trailing number only tells members of a kind apart: "block0", "block1" are blocks.
+    for (std::string& word : words) {
+        while (!word.empty() && IsDigit(word.back())) word.pop_back();
+    }
     const auto last = std::find_if(words.rbegin(), words.rend(), [](const std::string& w) { return !w.empty(); });
     return last == words.rend() ? std::string() : *last;
 }

@@ -9,7 +9,9 @@
 //    letter: the word the package writes on it ("MUSIC", "HELP");
 // 3. the word of its member name (WordOf), or "button" for a name without
 //    one (a placeholder such as "btn7"), followed by the texts of its own
-//    that show no letter, its values ("cash 0.00").
+//    that show no letter, its values ("cash 0.00"), the words its pictures
+//    are told by (TextScreen::Options::pictureText) glued to the first
+//    value ("cash $17.43").
 // A switch (a button with a controller whose two pages are "on" and "off")
 // adds ": on" or ": off" after the label, from the page it shows. A button
 // that does something when clicked stands in square brackets, "[close]"; one
@@ -21,8 +23,9 @@
 // WordOf: drop a kind prefix (the lower-case letters before the first '_':
 // "btn_", "com_", "txt_", "pb_" ...), split the rest into camel-case words
 // (a word starts at a capital that follows a small letter or a digit, and
-// at '_'), and take the last word in lower case: "com_mainCash" is "cash",
-// "btn_close" "close", "btn_block6" "block6", "Decrease" "decrease". A name
+// at '_'), and take the last word in lower case without a trailing number
+// (which only tells members of a kind apart): "com_mainCash" is "cash",
+// "btn_close" "close", "btn_block6" "block", "Decrease" "decrease". A name
 // of lower-case letters and digits without '_' ("btn7", "n12") is a
 // placeholder made from its kind and index, and has no word (empty), as has
 // an empty name.

@@ -79,6 +79,8 @@ struct Entry {
     GuiObject* object = nullptr;
     // A button a click on which does something.
     bool pressable = false;
+    // A text field's text, which wraps at spaces rather than being cut.
+    bool wraps = false;
 };
 
 struct ScreenEntry {
@@ -88,23 +90,36 @@ struct ScreenEntry {
     bool transient = false;
 };
 
-// The texts of a button's own (not of a button or other widget inside it),
-// shown, in drawing order; its title's text field aside.
-void CollectOwnTexts(const GuiComponent& holder, const GuiObject* title, std::vector<const GuiTextField*>& out) {
+// What a button shows of its own (not of a button or other widget inside it),
+// in drawing order, its title's text field aside.
+struct OwnParts {
+    std::vector<const GuiTextField*> texts;
+    // The short texts its pictures are told by (a currency symbol off a cash icon).
+    std::vector<std::string> pictureTexts;
+};
+
+void CollectOwnParts(const GuiComponent& holder, const GuiObject* title, const TextScreen::PictureText& pictureText,
+                     OwnParts& out) {
     for (const GuiObject* child : holder.children()) {
         if (child == title || child->name() == "title" || !Shown(*child)) continue;
         if (auto* text = dynamic_cast<const GuiTextField*>(child)) {
-            if (ShowsAnything(Printable(text->displayText()))) out.push_back(text);
+            if (ShowsAnything(Printable(text->displayText()))) out.texts.push_back(text);
+        } else if (auto* loader = dynamic_cast<const GuiLoader*>(child); loader && !loader->component()) {
+            if (!pictureText || !loader->hasContent()) continue;
+            const std::string told = Printable(pictureText(loader->url()));
+            if (ShowsAnything(told)) out.pictureTexts.push_back(told);
         } else if (auto* nested = AsHolder(*child); nested && !IsPicture(*child)) {
-            CollectOwnTexts(*nested, title, out);
+            CollectOwnParts(*nested, title, pictureText, out);
         }
     }
 }
 
 // A button's label (EntryLabel) and the texts it shows itself, so that they are not listed again.
-std::string ButtonLabel(const GuiButton& button, std::vector<const GuiTextField*>& shownInside) {
-    std::vector<const GuiTextField*> own;
-    CollectOwnTexts(button, button.GetTextField(), own);
+std::string ButtonLabel(const GuiButton& button, const TextScreen::PictureText& pictureText,
+                        std::vector<const GuiTextField*>& shownInside) {
+    OwnParts parts;
+    CollectOwnParts(button, button.GetTextField(), pictureText, parts);
+    const std::vector<const GuiTextField*>& own = parts.texts;
     const std::string& title =
         button.selected() && !button.selectedTitle().empty() ? button.selectedTitle() : button.title();
     std::string label = Printable(title);
@@ -118,8 +133,13 @@ std::string ButtonLabel(const GuiButton& button, std::vector<const GuiTextField*
         } else {
             const std::string word = EntryLabel::WordOf(button.name());
             label = word.empty() ? EntryLabel::kNoWord : Printable(word);
+            // The pictures' texts go before the values, the last glued to the first value: "cash $17.43".
+            std::string told;
+            for (const std::string& text : parts.pictureTexts) told += (told.empty() ? "" : " ") + text;
+            if (own.empty() && !told.empty()) label += " " + told;
             for (const GuiTextField* value : own) {
-                label += " " + Printable(value->displayText());
+                label += " " + told + Printable(value->displayText());
+                told.clear();
                 shownInside.push_back(value);
             }
         }
@@ -131,13 +151,15 @@ std::string ButtonLabel(const GuiButton& button, std::vector<const GuiTextField*
 // The members of one screen in drawing order.
 class MemberLister {
 public:
-    explicit MemberLister(ScreenEntry& screen) : screen_(screen) {}
+    MemberLister(ScreenEntry& screen, const TextScreen::Options& options) : screen_(screen), options_(options) {}
 
-    void List(GuiObject& o) {
+    // holderWord: the word of the nearest component with one that holds the
+    // object below the screen, empty inside a widget.
+    void List(GuiObject& o, const std::string& holderWord = {}) {
         if (!Shown(o)) return;
         if (auto* button = dynamic_cast<GuiButton*>(&o)) {
             std::vector<const GuiTextField*> shownInside;
-            const std::string label = ButtonLabel(*button, shownInside);
+            const std::string label = ButtonLabel(*button, options_.pictureText, shownInside);
             // A button that does nothing now stands in parentheses.
             const bool pressable = EntryLabel::Pressable(*button);
             Add(Entry{pressable ? "[" + label + "]" : "(" + label + ")", &o, pressable});
@@ -153,11 +175,16 @@ public:
             Add(Bar(slider->min(), slider->max(), slider->value()), o);
             ListOwnParts(*slider, slider->GetChild("title"));
         } else if (auto* text = dynamic_cast<GuiTextField*>(&o)) {
-            Add(Printable(text->displayText()), o);
+            std::string shown = Printable(text->displayText());
+            // A value alone says what it counts by the word of what holds it: "number 6".
+            if (!holderWord.empty() && ShowsAnything(shown) && !EntryLabel::ShowsLetters(shown))
+                shown = holderWord + " " + shown;
+            Add(Entry{std::move(shown), &o, false, true});
         } else if (IsPicture(o)) {
             return;
         } else if (auto* component = dynamic_cast<GuiComponent*>(&o)) {
-            for (GuiObject* child : component->children()) List(*child);
+            const std::string word = Printable(EntryLabel::WordOf(component->name()));
+            for (GuiObject* child : component->children()) List(*child, word.empty() ? holderWord : word);
         }
     }
 
@@ -197,6 +224,7 @@ private:
     }
 
     ScreenEntry& screen_;
+    const TextScreen::Options& options_;
 };
 
 std::string NameOf(const GuiObject& o, const char* fallback) {
@@ -240,7 +268,7 @@ private:
             } else {
                 ScreenEntry screen{NameOf(child, "screen"), {}, {},
                                    options_.isTransient && options_.isTransient(child)};
-                MemberLister(screen).ListScreen(*component);
+                MemberLister(screen, options_).ListScreen(*component);
                 screens_.push_back(std::move(screen));
             }
         }
@@ -251,7 +279,7 @@ private:
     void EndLooseRun(std::vector<GuiObject*>& loose, const std::string& layerName) {
         if (loose.empty()) return;
         ScreenEntry screen{layerName, {}, {}, false};
-        MemberLister lister(screen);
+        MemberLister lister(screen, options_);
         for (auto it = loose.rbegin(); it != loose.rend(); ++it) lister.List(**it);
         if (lister.listedAnything()) screens_.push_back(std::move(screen));
         loose.clear();
@@ -274,6 +302,27 @@ struct ListedScreens {
     std::vector<Row> rows;
 };
 
+// A text's lines of at most `width` characters, broken at spaces; a word
+// longer than a line is cut at its width.
+std::vector<std::string> Wrapped(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = Cut(text.substr(start, end - start), width);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
 bool Bracketed(const std::string& text) {
     return (text.front() == '[' && text.back() == ']') || (text.front() == '(' && text.back() == ')');
 }
@@ -293,6 +342,17 @@ ListedScreens LayOut(const GuiRoot& root, int width, int rows, const TextScreen:
         int col = width;  // no member row open yet
         for (const Entry& member : screen.members) {
             std::string text = member.text;
+            if (member.wraps && static_cast<int>(text.size()) > room) {
+                // A long text takes rows of its own; what follows may share its last row.
+                std::vector<std::string> lines = Wrapped(text, room);
+                if (lines.empty()) continue;
+                text = std::move(lines.back());
+                lines.pop_back();
+                for (std::string& line : lines) {
+                    out.push_back({Placed{TextScreen::kIndent, std::move(line), member.object, false}});
+                }
+                if (!lines.empty()) col = width;
+            }
             if (static_cast<int>(text.size()) > room) {
                 // A button keeps its closing bracket, so it still reads as one.
                 const char closing = text.back();

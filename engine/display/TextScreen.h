@@ -25,7 +25,13 @@
 // shows buttons and a touch can reach none of them (behind a dialog's mask),
 // then its members in drawing order, packed left to right two spaces apart
 // from column kIndent and wrapping at the area's width:
-//   text field   its text, when it shows any
+//   text field   its text, when it shows any; a text that shows no letter
+//                and is not part of a widget is a value, which says what it
+//                counts by the word (EntryLabel::WordOf) of the nearest
+//                component with one that holds it below the screen: "6" in
+//                "com_highestNumber" reads "number 6". A text wider than the
+//                area wraps onto rows of its own at spaces (a word longer
+//                than a row is cut), each row its text field's entry
 //   button       its label in square brackets, or in parentheses when a
 //                click on it does nothing (engine::EntryLabel), with ": on"
 //                or ": off" for a switch: "[close]", "[MUSIC: on]",
@@ -34,23 +40,28 @@
 //   progress bar "[####      ] 40%": its shown value within min..max on a
 //                bar of kBarCells cells
 //   slider       as a progress bar
-//   picture      (image, loader with a picture, graph) nothing
+//   picture      (image, loader with a picture, graph) nothing; inside a
+//                button, a loader whose URL Options::pictureText gives a
+//                text shows it before the button's values, glued to the
+//                first: "[cash $17.43]" (EntryLabel)
 // Buttons, labels, bars and sliders give their title and pictures themselves;
 // their other children (a badge counter on a button) follow them. A loader's
 // component content is not listed: the toolkit gives it no place on the
 // stage, so touches do not reach it either. What is hidden (itself, a parent,
 // its group or gear page) or fully transparent is left out, screens and
-// layers included; a screen with nothing to show is its header alone. An
-// entry wider than the area is cut at its width. When the rows run out, the
-// last row says how many rows of the list it holds back ("... 4 more
-// lines"). Characters outside printable ASCII show as '?' (a whole UTF-8
-// sequence as one) so that every row is exactly `cols` characters wide.
+// layers included; a screen with nothing to show is its header alone. Any
+// other entry wider than the area is cut at its width, a button keeping its
+// closing bracket. When the rows run out, the last row says how many rows of
+// the list it holds back ("... 4 more lines"). Characters outside printable
+// ASCII show as '?' (a whole UTF-8 sequence as one) so that every row is
+// exactly `cols` characters wide.
 //
 // Pure: reads the given root (and, for the covered mark and what a touch
 // reaches, its stage) and nothing else; no terminal library.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -74,11 +85,17 @@ public:
     static constexpr int kIndent = 2;
     static constexpr int kBarCells = 10;
 
+    // The short text a player reads off the picture at a URL (a currency
+    // symbol off a cash icon); empty for a picture that says nothing.
+    using PictureText = std::function<std::string(std::string_view url)>;
+
     struct Options {
         // The columns the band's lines need; the band is never narrower than its share.
         int bandCols = 0;
         // Whether a screen comes and goes by itself (listed after the others).
         std::function<bool(const GuiObject& screen)> isTransient;
+        // Words for pictures; without it every picture stays undrawn.
+        PictureText pictureText;
     };
 
     // A grid of cols x rows characters.

@@ -3,7 +3,8 @@
 // through TerminalInput and TerminalDriver to the cells of the game's
 // picture (PlayView), as app/main.cpp puts them together, with a host frame
 // between inputs. Props are used once from the keys and once with the mouse,
-// and one that ran out is got again through the prop window's video.
+// and one that ran out is got again through the prop window's video; the
+// counters read as a player reads them.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,13 @@
 #include "game/board/PropModel.h"
 #include "game/board/PropSystem.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/features/cashout/GpCardCtrl.h"
 #include "game/shell/play/PlayView.h"
+#include "game/ui/bars/TopBarUI.h"
+#include "game/ui/bars/TopBarUICtrl.h"
 #include "game/ui/rewards/FlightItemUICtrl.h"
+#include "game/ui/rewards/GameRewardType.h"
+#include "game/ui/rewards/RewardPopupServices.h"
 #include "platform/BuildType.h"
 
 namespace {
@@ -109,6 +115,21 @@ protected:
         return nullptr;
     }
     int Count(PropType type) const { return World()->propSys->ButtonOf(type)->Count(); }
+    // The game on the development peer with the reward economy on, the day's tutorial put away.
+    void StartWithRewards() {
+        ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
+        setenv("QX_SERVER_URLS", server.url().c_str(), 1);
+        engine::NetSettings::TrustedAuthorities = server.caFile().string();
+        Launch();
+        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+        driver.SetGrid(kCols, kRows);
+        Settle(3);
+        if (Shows("TutorialUI")) {
+            Key(TerminalKey::Next);
+            Key(TerminalKey::Press);
+            Settle(1);
+        }
+    }
 
     app::TerminalInput input{kCols, kRows};
     app::TerminalDriver driver{*host, [](TextCell cell, int cols, int rows) {
@@ -188,18 +209,7 @@ TEST_F(TerminalSessionTest, PropsAreUsedFromTheKeysAndTheMouseAndOneThatRanOutIs
 
 TEST_F(TerminalSessionTest, TheFlyingGiftDoesNotMoveTheRowsOfTheOtherScreens) {
     // The reward economy brings the flying gift.
-    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
-    setenv("QX_SERVER_URLS", server.url().c_str(), 1);
-    engine::NetSettings::TrustedAuthorities = server.caFile().string();
-    Launch();
-    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
-    driver.SetGrid(kCols, kRows);
-    Settle(3);
-    if (Shows("TutorialUI")) {
-        Key(TerminalKey::Next);
-        Key(TerminalKey::Press);
-        Settle(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(StartWithRewards());
     auto flight = ZendricCore::ModuleMgr::Instance().GetUICtrl<ProjectApp::FlightItemUICtrl>("FlightItemUICtrl");
     ASSERT_TRUE(flight && flight->screen()) << "the gift's screen is open with the board";
     ASSERT_FALSE(flight->screen()->IsFlying());
@@ -225,6 +235,27 @@ TEST_F(TerminalSessionTest, TheFlyingGiftDoesNotMoveTheRowsOfTheOtherScreens) {
     EXPECT_EQ(Find("[settings]"), settings);
     EXPECT_EQ(ProjectApp::PlayView::TouchAt({settings->col + 2, settings->row}, kCols, kRows).object()->name(),
               "btn_settings");
+}
+
+TEST_F(TerminalSessionTest, TheCountersSayWhatTheyCountAndTheCashItsCurrency) {
+    ASSERT_NO_FATAL_FAILURE(StartWithRewards());
+    // The top bar's highest block number says what it is.
+    ProjectApp::KVLocalDataCtrl::Instance()->SetHighestNumber(7);
+    ZendricCore::ModuleMgr::Instance().GetUICtrl<ProjectApp::TopBarUICtrl>("TopBarUICtrl")->screen()->Refresh();
+    Frame();
+    EXPECT_TRUE(Shows("TopBarUI")) << PictureText();
+    EXPECT_TRUE(Shows("  number 7  ")) << PictureText();
+
+    // A cash reward lands on the title bar's counter, which reads with the money's currency.
+    const std::optional<TextCell> before = Find("[cash $");
+    ASSERT_TRUE(before) << PictureText();
+    ProjectApp::GpCardCtrl::Instance()->SetMainReward(0.0f);
+    ProjectApp::RewardPopupServices::Credit(ProjectApp::GameRewardType::rewardMain, 17.43f);
+    Frame();
+    EXPECT_TRUE(Shows("[cash $17.43]")) << PictureText();
+    EXPECT_EQ(Find("[cash $"), before) << "the counter stays where it was";
+    EXPECT_TRUE(Shows("[gold ")) << PictureText();
+    EXPECT_FALSE(Shows("[gold $")) << "gold is no money with a symbol";
 }
 
 }  // namespace

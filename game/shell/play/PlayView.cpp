@@ -16,6 +16,8 @@
 #include "game/board/PropButton.h"
 #include "game/board/PropSystem.h"
 #include "game/defs/UINames.h"
+#include "game/net/KVStrConst.h"
+#include "game/net/KVUrlConst.h"
 #include "game/shell/play/BoardTextView.h"
 #include "game/shell/play/PropBarTextView.h"
 
@@ -31,6 +33,15 @@ constexpr std::array<std::string_view, 8> kTransientScreens{
     UINames::CommonMaskUI,     UINames::ConsumeCoinUI,          UINames::EncourageUI,
     UINames::FlightItemUI,     UINames::RewardTrasitionByIPoneUI, UINames::RewardTrasitionCloneUI,
     UINames::RewardTrasitionUI, UINames::TipsUI};
+
+// The pictures of main cash: the title bar's counter icon and the reward popups' picture.
+constexpr std::array<std::string_view, 2> kMainCashIcons{KVUrlConst::GpCardSmallIconUrl, KVUrlConst::MainCardBig};
+
+// On the phone a cash icon says the money's currency, as the money texts write it.
+std::string PictureText(std::string_view url) {
+    const bool cash = std::find(kMainCashIcons.begin(), kMainCashIcons.end(), url) != kMainCashIcons.end();
+    return cash ? KVStrConst::Money() : std::string();
+}
 
 const GamePlayWorld* ShownWorld() {
     const GamePlayWorld* world = CurrentWorld();
@@ -72,6 +83,7 @@ engine::TextScreen ScreenFor(int cols, int rows, const Band& band) {
     options.isTransient = [](const engine::GuiObject& screen) {
         return std::find(kTransientScreens.begin(), kTransientScreens.end(), screen.name()) != kTransientScreens.end();
     };
+    options.pictureText = PictureText;
     return engine::TextScreen(cols, rows, std::move(options));
 }
 

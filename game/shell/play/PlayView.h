@@ -10,7 +10,9 @@
 // the whole board, its HUD line and the prop bar. The screens that come and
 // go by themselves (the flying gift, the banners, the spent-coin text, tips,
 // reward flights and the click mask) are listed after the
-// others, so that their coming never moves the rows under the mouse.
+// others, so that their coming never moves the rows under the mouse. The
+// main cash icons read as the currency symbol of the player's country
+// (KVStrConst::Money), as on the phone: the title bar's "[cash $17.43]".
 //
 // CurrentWorld is the board world on the game-play root ("[GamePlay]"), or
 // null when that root is not there or carries no world; it may be hidden (see

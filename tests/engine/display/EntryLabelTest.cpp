@@ -16,7 +16,10 @@ TEST(EntryLabelTest, TheWordOfAMemberNameIsItsLastCamelCaseWordWithoutTheKindPre
         {"btn_settings", "settings"},
         {"btn_mainCardPool", "pool"},
         {"com_giftCards", "cards"},
-        {"btn_block6", "block6"},
+        {"btn_block6", "block"},          // a trailing number only tells blocks apart
+        {"btn_block0", "block"},
+        {"btn_level12Task", "task"},      // a number inside the name starts a word
+        {"btn_swipe_2", "swipe"},         // a part that is a number alone is no word
         {"btn_swipe_area", "area"},       // '_' parts the words too
         {"btn_close_", "close"},          // a trailing '_' leaves the last word
         {"Decrease", "decrease"},         // no kind prefix
@@ -27,7 +30,8 @@ TEST(EntryLabelTest, TheWordOfAMemberNameIsItsLastCamelCaseWordWithoutTheKindPre
         {"btn_", ""},
         {"", ""},
         {"_hidden", "hidden"},
-        {"btn_okBtn2", "btn2"},
+        {"btn_okBtn2", "btn"},
+        {"btn_2", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,7 +138,7 @@ TEST_F(TextScreenTest, AScreenBehindADialogsMaskIsMarkedCovered) {
     EXPECT_EQ(picture[2], Line("LobbyUI"));
 }
 
-TEST_F(TextScreenTest, MembersWrapAtTheAreaLongOnesAreCutAndTheLinesLeftOutAreCounted) {
+TEST_F(TextScreenTest, MembersWrapAtTheAreaLongTextsWrapLongButtonsAreCutAndTheLinesLeftOutAreCounted) {
     GuiWindow* layer = Layer("Normal");
     GuiComponent* list = Screen(layer, "ListUI");
     for (const char* item : {"item01", "item02", "item03", "item04", "item05", "item06"}) Text(list, item);
@@ -149,8 +149,9 @@ TEST_F(TextScreenTest, MembersWrapAtTheAreaLongOnesAreCutAndTheLinesLeftOutAreCo
                             Line("  item01  item02  item03  item04"),
                             Line("  item05  item06"),
                             Line("  a text much longer than the whole"),
+                            Line("  UI area"),
                             Line("  [a title much longer than the wh]"),
-                            Line(""), Line(""), Line(""), Line(""), Line(""), Line(""), Line(""),
+                            Line(""), Line(""), Line(""), Line(""), Line(""), Line(""),
                         }));
 
     // Eight screens of two lines each: the last row holds back 16 - 11 lines (of three screens).
@@ -234,6 +235,138 @@ TEST_F(TextScreenTest, ButtonsReadAsAPlayerReadsThem) {
     EXPECT_EQ(Render()[1], Line("  [MUSIC: off]  [VIBRATION: off]"));
     // A click on a button that does nothing is still harmless.
     EXPECT_EQ(TextScreen(kCols, kRows).ObjectAt(root(), 27, 2)->name(), "btn_invite");
+}
+
+TEST_F(TextScreenTest, AValueAloneSaysWhatItCountsByTheWordOfWhatHoldsIt) {
+    struct Case {
+        std::vector<std::string> holders;  // the components from the screen inwards
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {{"com_highestNumber"}, "6", "  number 6"},
+        {{"com_score"}, "570", "  score 570"},
+        {{"com_levelTask", "n3"}, "6", "  task 6"},          // the nearest with a word
+        {{"com_levelTask", "com_best"}, "6", "  best 6"},
+        {{"com_reward"}, "+$17.43", "  reward +$17.43"},
+        {{"com_health"}, "5/5", "  health 5/5"},
+        {{}, "6", "  6"},                                    // on the screen itself
+        {{"n3"}, "6", "  6"},
+        {{"com_score"}, "5 left", "  5 left"},               // a text with letters says it itself
+        {{"com_score"}, " ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        root().RemoveChildren(0, -1, true);
+        GuiComponent* holder = Screen(Layer("Normal"), "HudUI");
+        for (const std::string& name : c.holders) holder = Add<GuiComponent>(holder, name);
+        Text(holder, c.text);
+        EXPECT_EQ(Render()[1], Line(c.shown));
+    }
+
+    // Inside a button a value is the button's, a badge after it as it was.
+    root().RemoveChildren(0, -1, true);
+    GuiComponent* bar = Add<GuiComponent>(Screen(Layer("Normal"), "TopBarUI"), "com_rewards");
+    auto* go = Button(bar, "btn_go", "Go");
+    Text(Add<GuiComponent>(go, "com_badge"), "3");
+    Text(bar, "12");
+    EXPECT_EQ(Render()[1], Line("  [Go]  3  rewards 12"));
+}
+
+TEST_F(TextScreenTest, AButtonsPicturesAreToldByTheWordsTheCallerGivesThemBeforeItsValues) {
+    const std::string cashIcon = "https://pictures.example/cash.png";
+    TextScreen::Options options;
+    options.pictureText = [&](std::string_view url) { return url == cashIcon ? "$" : ""; };
+    struct Case {
+        const char* title;
+        std::vector<std::string> parts;  // "picture:" and a URL, or a text
+        const char* shown;
+    } cases[] = {
+        {"", {"picture:" + cashIcon, "17.43"}, "  [cash $17.43]"},
+        {"", {"17.43", "picture:" + cashIcon}, "  [cash $17.43]"},     // the picture drawn after the value
+        {"", {"picture:https://pictures.example/gold.png", "12"}, "  [cash 12]"},
+        {"", {"picture:", "12"}, "  [cash 12]"},                       // a loader showing nothing
+        {"", {"picture:" + cashIcon}, "  [cash $]"},
+        {"", {"picture:" + cashIcon, "1", "2"}, "  [cash $1 2]"},
+        {"Claim", {"picture:" + cashIcon, "17.43"}, "  [Claim]  17.43"},  // a title says it all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        root().RemoveChildren(0, -1, true);
+        GuiComponent* screen = Screen(Layer("Top"), "TitleBarUI");
+        GuiButton* cash = Button(screen, "com_mainCash", c.title);
+        Add<GuiImage>(cash);
+        for (const std::string& part : c.parts) {
+            if (part.rfind("picture:", 0) == 0) {
+                Add<GuiLoader>(cash)->SetURL(part.substr(8));
+            } else {
+                Text(cash, part);
+            }
+        }
+        EXPECT_EQ(TextScreen(kCols, kRows, options).Render(root())[1], Line(c.shown));
+    }
+    EXPECT_EQ(Render()[1], Line("  [Claim]  17.43")) << "without words for pictures";
+
+    // A picture outside a button stays undrawn.
+    root().RemoveChildren(0, -1, true);
+    GuiComponent* popup = Screen(Layer("Popup"), "RewardUI");
+    Add<GuiLoader>(popup)->SetURL(cashIcon);
+    Text(popup, "+$17.43");
+    EXPECT_EQ(TextScreen(kCols, kRows, options).Render(root())[1], Line("  +$17.43"));
+}
+
+TEST_F(TextScreenTest, ATextWiderThanTheAreaWrapsAtSpacesOntoRowsOfItsOwn) {
+    // The UI area's 35 columns leave 33 for the members.
+    struct Case {
+        std::vector<std::string> texts;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {{"cannot reach the game server at", "wss://one.example/, wss://two.example/, wss://three.example/"},
+         {"  cannot reach the game server at", "  wss://one.example/,", "  wss://two.example/,",
+          "  wss://three.example/"}},
+        {{"ok", "a text of exactly thirty-three ch"}, {"  ok", "  a text of exactly thirty-three ch"}},
+        {{"ok", "a text of thirty-four characters .", "next"},
+         {"  ok", "  a text of thirty-four characters", "  .  next"}},
+        {{"wss://a-single-address-longer-than-the-room.example/ and more"},
+         {"  wss://a-single-address-longer-tha", "  and more"}},   // a word longer than a row is cut
+        {{"two   spaces      between  words but long enough to wrap"},
+         {"  two spaces between words but long", "  enough to wrap"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.back());
+        root().RemoveChildren(0, -1, true);
+        GuiComponent* screen = Screen(Layer("System"), "ReconnectUI");
+        for (const std::string& text : c.texts) Text(screen, text);
+        std::vector<std::string> expected{Line("ReconnectUI")};
+        for (const std::string& row : c.rows) expected.push_back(Line(row));
+        expected.resize(kRows, Line(""));
+        EXPECT_EQ(Render(), expected);
+    }
+
+    // At 80 columns beside no board every address of a long list reads whole on a row of its own.
+    root().RemoveChildren(0, -1, true);
+    GuiComponent* reconnect = Screen(Layer("System"), "ReconnectUI");
+    Text(reconnect, "cannot reach the game server at");
+    Text(reconnect, "wss://game-one.quorlantix.example:8443/, wss://game-two.quorlantix.example:8443/");
+    const auto wide = TextScreen(80, 24).Render(root());
+    EXPECT_EQ(wide[1].substr(0, 48), "  cannot reach the game server at              |");
+    EXPECT_EQ(wide[2].substr(0, 48), "  wss://game-one.quorlantix.example:8443/,     |");
+    EXPECT_EQ(wide[3].substr(0, 48), "  wss://game-two.quorlantix.example:8443/      |");
+
+    // Each row of a wrapped text is its text field's, and what follows it packs after its last row.
+    root().RemoveChildren(0, -1, true);
+    GuiComponent* screen = Screen(Layer("System"), "ReconnectUI");
+    GuiTextField* words = Text(screen, "the game server at wss://one.example/ does not answer");
+    GuiButton* retry = Button(screen, "btn_retry", "RETRY");
+    const TextScreen picture(kCols, kRows);
+    EXPECT_EQ(Render()[1], Line("  the game server at"));
+    EXPECT_EQ(Render()[2], Line("  wss://one.example/ does not"));
+    EXPECT_EQ(Render()[3], Line("  answer  [RETRY]"));
+    EXPECT_EQ(picture.ObjectAt(root(), 5, 1), words);
+    EXPECT_EQ(picture.ObjectAt(root(), 20, 2), words);
+    EXPECT_EQ(picture.ObjectAt(root(), 30, 2), nullptr);
+    EXPECT_EQ(picture.ObjectAt(root(), 3, 3), words);
+    EXPECT_EQ(picture.ObjectAt(root(), 11, 3), retry);
+    EXPECT_EQ(picture.TabOrder(root()), (std::vector<TextCell>{{11, 3}}));
 }
 
 TEST_F(TextScreenTest, ScreensThatComeAndGoFollowTheOthersSoThatTheirRowsStay) {
@@ -366,7 +499,7 @@ TEST(TextScreenLayout, TheBandTakesWhatItsLinesNeedWhileTheUiAreaKeepsItsLeast) 
     } cases[] = {{80, 34, 45}, {80, 20, 47}, {60, 34, 25}, {40, 34, 23}, {120, 34, 71}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cols) + " needing " + std::to_string(c.needed));
-        const TextScreen screen(c.cols, 24, {c.needed, {}});
+        const TextScreen screen(c.cols, 24, {c.needed, {}, {}});
         EXPECT_EQ(screen.uiCols(), c.uiCols);
         EXPECT_EQ(screen.bandCols(), c.cols - c.uiCols - 1);
     }
