@@ -45,6 +45,14 @@ protected:
         serverOptions = {"--gifts-on"};
     }
 
+    // The board is dealt at random, so a move's fall may merge into a reward
+    // popup: its plain choice is taken, as a player would.
+    static constexpr const char* kTakeRewardPopup =
+        "tap-button-if-shown \"Collect\"\n"
+        "tap-if-shown Animation/CommonCongratulationUI/btn_second\n"
+        "tap-if-shown Animation/CongratulationRewardUI/btn_second\n"
+        "wait 1\n";
+
     // Logs in, enters the board and puts the day's tutorial away.
     void Enter() {
         StartGame(true);
@@ -124,7 +132,9 @@ protected:
 TEST_F(ScriptedGameOnServerTest, APropRunOutIsGotAgainFromThePropWindowForAVideo) {
     Enter();
     ASSERT_EQ(Hammers(), 1) << "a first start gives one of each prop";
-    ASSERT_EQ(Play("prop hammer 2,2\nwait 1\nprop hammer\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_EQ(Play(std::string("prop hammer 2,2\nwait 2\n") + kTakeRewardPopup + "prop hammer\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
     EXPECT_EQ(Hammers(), 0);
     ASSERT_TRUE(IsOpen("PropWindowUI")) << "a prop at 0 opens its window";
 
