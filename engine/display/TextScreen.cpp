@@ -133,14 +133,20 @@ std::string ButtonLabel(const GuiButton& button, const TextScreen::PictureText& 
         } else {
             const std::string word = EntryLabel::WordOf(button.name());
             label = word.empty() ? EntryLabel::kNoWord : Printable(word);
-            // The pictures' texts go before the values, the last glued to the first value: "cash $17.43".
+            // The pictures' texts go before the values, glued to the first one
+            // ("cash $17.43") unless it already begins with them; without a
+            // value a picture says nothing (a card's back). A value that repeats
+            // the one before it (a text and its shadow) is read once.
             std::string told;
-            for (const std::string& text : parts.pictureTexts) told += (told.empty() ? "" : " ") + text;
-            if (own.empty() && !told.empty()) label += " " + told;
+            for (const std::string& text : parts.pictureTexts) told += text;
+            std::string previous;
             for (const GuiTextField* value : own) {
-                label += " " + told + Printable(value->displayText());
-                told.clear();
+                const std::string shown = Printable(value->displayText());
                 shownInside.push_back(value);
+                if (shown == previous) continue;
+                label += " " + (shown.starts_with(told) ? std::string() : told) + shown;
+                told.clear();
+                previous = shown;
             }
         }
     }

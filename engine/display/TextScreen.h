@@ -43,7 +43,9 @@
 //   picture      (image, loader with a picture, graph) nothing; inside a
 //                button, a loader whose URL Options::pictureText gives a
 //                text shows it before the button's values, glued to the
-//                first: "[cash $17.43]" (EntryLabel)
+//                first unless that begins with it: "[cash $17.43]"
+//                (EntryLabel); without a value it says nothing. A value
+//                that repeats the one before it is read once.
 // Buttons, labels, bars and sliders give their title and pictures themselves;
 // their other children (a badge counter on a button) follow them. A loader's
 // component content is not listed: the toolkit gives it no place on the

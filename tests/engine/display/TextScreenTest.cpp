@@ -285,8 +285,10 @@ TEST_F(TextScreenTest, AButtonsPicturesAreToldByTheWordsTheCallerGivesThemBefore
         {"", {"17.43", "picture:" + cashIcon}, "  [cash $17.43]"},     // the picture drawn after the value
         {"", {"picture:https://pictures.example/gold.png", "12"}, "  [cash 12]"},
         {"", {"picture:", "12"}, "  [cash 12]"},                       // a loader showing nothing
-        {"", {"picture:" + cashIcon}, "  [cash $]"},
+        {"", {"picture:" + cashIcon}, "  [cash]"},                      // a card's back: no value
         {"", {"picture:" + cashIcon, "1", "2"}, "  [cash $1 2]"},
+        {"", {"picture:" + cashIcon, "$8.57", "$8.57"}, "  [cash $8.57]"},  // a text and its shadow
+        {"", {"8.57", "8.57", "2"}, "  [cash 8.57 2]"},
         {"Claim", {"picture:" + cashIcon, "17.43"}, "  [Claim]  17.43"},  // a title says it all
     };
     for (const Case& c : cases) {
