@@ -16,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/TestHost.h"
+
 extern char** environ;
 
 namespace qxtest::ClientProcess {
@@ -23,16 +25,10 @@ namespace qxtest::ClientProcess {
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::ReadAll;
 
 constexpr auto kRunBound = std::chrono::minutes(2);
 constexpr auto kReadyBound = std::chrono::seconds(60);
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The test's environment with the given variables replaced, added or removed.
 std::vector<std::string> ChildEnvironment(const Environment& changes) {

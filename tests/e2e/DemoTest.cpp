@@ -19,14 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::ReadAll;
 using qxtest::ClientProcess::Environment;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Entry {
     std::string content;

@@ -20,13 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using qxtest::ReadAll;
 
 struct DocExample {
     std::string name;  // where it is, as a test name

@@ -22,14 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::ReadAll;
 using namespace ProjectApp;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The client with these arguments against the peer at the address, its output in a file.
 qxtest::ClientRun RunClient(const std::vector<std::string>& arguments, const std::string& serverUrl,

@@ -14,13 +14,7 @@ using engine::RotatingLogFile;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using qxtest::ReadAll;
 
 class RotatingLogFileTest : public ::testing::Test {
 protected:

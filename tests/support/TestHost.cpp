@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace qxtest {
 
@@ -56,6 +58,13 @@ TempDir::~TempDir() {
 }
 
 std::filesystem::path SourceAssets() { return QX_SOURCE_ASSETS; }
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 HostTest::HostTest() { host = MakeHost(); }
 

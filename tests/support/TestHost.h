@@ -45,6 +45,9 @@ private:
 
 std::filesystem::path SourceAssets();
 
+// The file's whole content; empty when it cannot be read.
+std::string ReadAll(const std::filesystem::path& file);
+
 class HostTest : public ::testing::Test {
 protected:
     HostTest();
