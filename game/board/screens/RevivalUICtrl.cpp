@@ -6,6 +6,7 @@
 
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/ui/UIMgr.h"
 #include "framework/util/time/TimerUtil.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/player/KVLocalDataCtrl.h"
@@ -23,9 +24,36 @@ namespace {
 using ZendricCore::LogUtil;
 using ZendricCore::Payload;
 
-// Sends the game-world message after `delay` seconds of scaled time; at once for 0.
-void SendLater(uint32_t id, float delay) {
-    const auto send = [id] { ZendricCore::GameDispatcher::Instance().Dispatch(id, Payload{}); };
+// Keeps the board from taking a move while it is held: one count on the
+// screen manager's block of scene input, given back by Release or at the end.
+class BoardInputHold {
+public:
+    BoardInputHold() : screens_(ZendricCore::UIMgr::Existing()) {
+        if (screens_) screens_->SetRaycastEnabled(false);
+    }
+    ~BoardInputHold() { Release(); }
+    BoardInputHold(const BoardInputHold&) = delete;
+    BoardInputHold& operator=(const BoardInputHold&) = delete;
+
+    void Release() {
+        // A manager made after this one was taken never counted it.
+        if (screens_ && ZendricCore::UIMgr::Existing() == screens_) screens_->SetRaycastEnabled(true);
+        screens_ = nullptr;
+    }
+
+private:
+    ZendricCore::UIMgr* screens_;
+};
+
+// Sends the game-world message after `delay` seconds of scaled time; at once
+// for 0. The hold is given back once the message has been handled, so the
+// board takes no move between the offer's close and the board its answer
+// leaves (a move then would run on into the new game).
+void SendLater(uint32_t id, float delay, std::shared_ptr<BoardInputHold> hold) {
+    const auto send = [id, hold] {
+        ZendricCore::GameDispatcher::Instance().Dispatch(id, Payload{});
+        hold->Release();
+    };
     if (delay <= 0) {
         send();
         return;
@@ -134,8 +162,10 @@ void RevivalUICtrl::OnCountdownStep() {
 }
 
 void RevivalUICtrl::EndOffer(float delay) {
+    // Taken before the close, so that the board never opens in between.
+    auto hold = std::make_shared<BoardInputHold>();
     CloseUI({});
-    SendLater(GameWorldMsg::NewGame, delay);
+    SendLater(GameWorldMsg::NewGame, delay, std::move(hold));
 }
 
 void RevivalUICtrl::OnVideoClick() {
@@ -157,8 +187,9 @@ void RevivalUICtrl::OnVideoResult(uint64_t offer, bool granted) {
     }
     KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
     RewardPopupServices::RewardedVideo(VideoRewardType::prop, local ? local->IsFirstVideo() : true);
+    auto hold = std::make_shared<BoardInputHold>();
     CloseUI({});
-    SendLater(GameWorldMsg::ReviveGame, EndDelay);
+    SendLater(GameWorldMsg::ReviveGame, EndDelay, std::move(hold));
 }
 
 }  // namespace ProjectApp

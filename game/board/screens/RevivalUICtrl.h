@@ -20,7 +20,10 @@
 // nothing, since the game has already restarted. Closing always stops the
 // countdown first, so it can never end the game after a revive or a
 // give-up. The delayed restart and revive run on the shared scaled-time
-// Timer. Main thread only.
+// Timer; from the offer's close until that message has been handled the
+// board takes no move (a count on the screen manager's scene-input block),
+// so the new or revived game starts from the board the message leaves.
+// Main thread only.
 
 #include <any>
 #include <cstdint>
