@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/anim/Tween.h"
 #include "engine/scene/Host.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -81,6 +80,7 @@ void Board::ExchangeCells(BoardCell a, BoardCell b) {
 }
 
 void Board::ClearAll() {
+    DropSwap();
     for (int x = 0; x < dimension; ++x) {
         for (int y = 0; y < dimension; ++y) {
             if (Block* block = GetBlock(x, y)) block->Dispose();
@@ -142,9 +142,25 @@ void Board::SwapCells(BoardCell c1, BoardCell c2) {
     swapCell2_ = c2;
     swapBlockA_ = a;
     swapBlockB_ = b;
-    SwapSequence(a->View.get(), home2);
+    swapSlideA_ = SwapSequence(a->View.get(), home2);
     // The board lives as long as the world, which outlives every tween of its blocks.
-    SwapSequence(b->View.get(), home1).OnComplete([this] { FinishSwap(); });
+    swapSlideB_ = SwapSequence(b->View.get(), home1).OnComplete([this] { FinishSwap(); });
+}
+
+void Board::DropSwap() {
+    if (!swapping) return;
+    swapping = false;
+    swapSlideA_.Kill();
+    swapSlideB_.Kill();
+    for (Block* block : {swapBlockA_, swapBlockB_}) {
+        if (!block) continue;
+        // The pool hands the view out again as it is: not squashed halfway.
+        if (engine::SceneObject* view = block->View.get()) view->SetLocalScale(engine::Vec3::One());
+        block->Dispose();
+    }
+    swapBlockA_ = swapBlockB_ = nullptr;
+    ClearPress();
+    ClearSelection();
 }
 
 void Board::FinishSwap() {

@@ -8,13 +8,16 @@
 // to world positions under its "BoardRoot" object, runs the player's select /
 // swap input and the 0.4 s swap animation, and reports a finished swap with
 // GameWorldMsg 6879 (BlockSliderChangedData). During a swap animation both
-// cells are empty in Grid. Reads outside the board answer null; a block set
+// cells are empty in Grid. ClearAll also ends a swap still sliding, without
+// its report: its two blocks belong to the board it empties, and must not
+// land on the next one. Reads outside the board answer null; a block set
 // outside the board is disposed instead of stored. Main thread only.
 
 #include <array>
 #include <functional>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -69,10 +72,15 @@ public:
     void ClearSelection();
 
 private:
+    // Stops the running swap's slides and disposes its two blocks; nothing is reported.
+    void DropSwap();
+
     // The swap that runs now: a moves from c1 to c2, b from c2 to c1.
     BoardCell swapCell1_, swapCell2_;
     Block* swapBlockA_ = nullptr;
     Block* swapBlockB_ = nullptr;
+    engine::Tween swapSlideA_;
+    engine::Tween swapSlideB_;
 };
 
 }  // namespace ProjectApp

@@ -144,6 +144,43 @@ TEST_F(GamePlayWorldTest, GameOverAsksForARestartWithTheBestScore) {
     EXPECT_NE(ReadPicture(), kQuietBoard);
 }
 
+// A restart that comes while a swap still slides (the settings' restart after
+// a video, the continue prompt's, a game over): the swap's two blocks would
+// land on the new board in place of two of its blocks and cost a health point.
+class RestartDuringASlideTest : public GamePlayWorldTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(RestartDuringASlideTest, TheNewGameStaysAsDealtAndTakesMoves) {
+    SetGifts(false);
+    Build();
+    LayOut(kQuietBoard);
+    hud().SetHealth(3);
+    int swaps = 0;
+    GameDispatcher::Instance().AddListener(GameWorldMsg::BlocksSwapped, [&](const Payload&) { ++swaps; });
+    ProjectApp::Board& board = *world->board;
+    board.Swap(board.GetBlock(0, 0), board.GetBlock(1, 0));
+    RunSeconds(0.2f);
+    ASSERT_TRUE(board.swapping);
+
+    GameDispatcher::Instance().Dispatch(GetParam(), Payload{});
+    const Picture dealt = ReadPicture();
+    EXPECT_EQ(BlockCount(), 25);
+    RunSeconds(1);
+    EXPECT_EQ(swaps, 0);
+    EXPECT_EQ(ReadPicture(), dealt);
+    EXPECT_EQ(hud().Health(), 5);
+    EXPECT_EQ(localData->LastGameHealth(), 5);
+
+    board.Swap(board.GetBlock(0, 0), board.GetBlock(1, 0));
+    RunSeconds(1);
+    EXPECT_EQ(swaps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, RestartDuringASlideTest,
+                         ::testing::Values(GameWorldMsg::NewGame, GameWorldMsg::GameOver),
+                         [](const auto& info) {
+                             return std::string(info.param == GameWorldMsg::NewGame ? "NewGame" : "GameOver");
+                         });
+
 TEST_F(GamePlayWorldTest, ASequenceMasksTheBoardAndTheEndGivesInputBack) {
     SetGifts(false);
     Build();
