@@ -9,8 +9,11 @@
 //
 // A frame delivers what was queued when its delivery began, and what its own
 // listeners post on the main thread meanwhile; a post from another thread made
-// during the delivery, and every post after it, waits for the next frame. So
-// threads that post steadily cannot hold a frame, and order is kept.
+// during the delivery, and every post after it, waits for the next frame. The
+// delivery also stops once the frame's DeliveryBudget is spent (after at least
+// one message); the rest stays queued, in order, for the following frames. So
+// neither a backlog nor threads that post steadily can hold a frame, nothing
+// is lost and order is kept.
 
 #include <cstdint>
 #include <deque>
@@ -18,6 +21,7 @@
 #include <thread>
 
 #include "framework/core/Singleton.h"
+#include "framework/dispatch/DeliveryBudget.h"
 #include "framework/dispatch/ListenerTables.h"
 #include "framework/dispatch/Payload.h"
 
@@ -70,8 +74,10 @@ public:
     }
 
     // The per-frame delivery: the messages queued when it begins, and the ones
-    // its listeners post on the main thread while it runs.
+    // its listeners post on the main thread while it runs, until the budget is spent.
     void Update() override {
+        const DeliveryBudget budget;
+        bool delivered = false;
         {
             std::lock_guard lock(mutex_);
             delivering_ = true;
@@ -83,7 +89,7 @@ public:
             Queued message;
             {
                 std::lock_guard lock(mutex_);
-                if (deliverable_ == 0 || queue_.empty()) {
+                if (deliverable_ == 0 || queue_.empty() || (delivered && budget.Spent())) {
                     delivering_ = false;
                     deliverable_ = 0;
                     return;
@@ -92,6 +98,7 @@ public:
                 message = std::move(queue_.front());
                 queue_.pop_front();
             }
+            delivered = true;
             Deliver(message.key, message.payload);
         }
     }

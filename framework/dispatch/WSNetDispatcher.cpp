@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/LogUtil.h"
+#include "framework/dispatch/DeliveryBudget.h"
 #include "framework/util/engineutil/PrefsUtil.h"
 
 namespace ZendricCore {
@@ -13,40 +14,66 @@ void WSNetDispatcher::Init(int limit, std::vector<std::string> noLogList) {
     noLog_ = std::move(noLogList);
 }
 
-void WSNetDispatcher::Dispatch(Message message) {
-    if (message) queue_.push_back(std::move(message));
+bool WSNetDispatcher::Dispatch(Message message) {
+    if (!message) return true;
+    const size_t cost = CostOf(message);
+    if (queue_.size() >= kMaxQueuedMessages || queuedBytes_ + cost > kMaxQueuedBytes) return false;
+    queuedBytes_ += cost;
+    queue_.push_back(std::move(message));
+    return true;
+}
+
+size_t WSNetDispatcher::CostOf(const Message& message) { return message->GetJson().size() + kMessageOverheadBytes; }
+
+WSNetDispatcher::Message WSNetDispatcher::TakeFront() {
+    Message message = std::move(queue_.front());
+    queue_.pop_front();
+    queuedBytes_ -= std::min(queuedBytes_, CostOf(message));
+    return message;
+}
+
+void WSNetDispatcher::PutBack(Message message) {
+    queuedBytes_ += CostOf(message);
+    queue_.push_front(std::move(message));
 }
 
 void WSNetDispatcher::ClearProtoMsg() {
     queue_.clear();
+    queuedBytes_ = 0;
     LogUtil::Log("[WSNetDispatcher]ClearProtoMsg");
 }
 
 void WSNetDispatcher::Clear() {
     queue_.clear();
+    queuedBytes_ = 0;
     tables_.Clear();
 }
 
 void WSNetDispatcher::Update() {
     if (queue_.empty()) return;
+    const DeliveryBudget budget;
     batchCount_ = 0;
-    while (batchCount_ < limit_ && !queue_.empty()) {
-        batch_[static_cast<size_t>(batchCount_++)] = std::move(queue_.front());
-        queue_.pop_front();
-    }
+    while (batchCount_ < limit_ && !queue_.empty()) batch_[static_cast<size_t>(batchCount_++)] = TakeFront();
+    // The rest of the batch goes back to the queue's front, in order, when the
+    // frame's time is spent or the only listener of a message threw.
+    auto putBackFrom = [this](int first) {
+        for (int j = batchCount_ - 1; j >= first; --j) {
+            PutBack(std::move(batch_[static_cast<size_t>(j)]));
+            batch_[static_cast<size_t>(j)] = nullptr;
+        }
+        batchCount_ = 0;
+    };
     for (int i = 0; i < batchCount_; ++i) {
+        if (i > 0 && budget.Spent()) {
+            putBackFrom(i);
+            return;
+        }
         Message message = std::move(batch_[static_cast<size_t>(i)]);
         batch_[static_cast<size_t>(i)] = nullptr;
         try {
             Deliver(message);
         } catch (...) {
-            // The only listener of this message threw: the rest of the batch waits
-            // for the next frame, in order, instead of being lost.
-            for (int j = batchCount_ - 1; j > i; --j) {
-                queue_.push_front(std::move(batch_[static_cast<size_t>(j)]));
-                batch_[static_cast<size_t>(j)] = nullptr;
-            }
-            batchCount_ = 0;
+            putBackFrom(i + 1);
             throw;
         }
     }

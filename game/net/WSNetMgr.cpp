@@ -322,7 +322,10 @@ void WSNetMgr::SendRaw(const ClientType& type, const BaseC2SJsonProto& message, 
 void WSNetMgr::DispatchLocal(const ServerMessage& message) {
     if (!message) return;
     if (message->GetJson().empty()) message->SetJson(JsonUtil::ToJson(*message));
-    if (WSNetDispatcher* dispatcher = WSNetDispatcher::Instance()) dispatcher->Dispatch(message);
+    WSNetDispatcher* dispatcher = WSNetDispatcher::Instance();
+    if (dispatcher && !dispatcher->Dispatch(message)) {
+        LogUtil::LogWarning("[WSNetMgr]DispatchLocal: the server message queue is full; the message is dropped");
+    }
 }
 
 void WSNetMgr::ReceiveBinaryMsg(const engine::Bytes& bytes) {
@@ -375,7 +378,18 @@ void WSNetMgr::ReceiveProtoMsg(std::optional<std::string> text) {
         fail("the message does not fit its record");
         return;
     }
-    if (WSNetDispatcher* dispatcher = WSNetDispatcher::Existing()) dispatcher->Dispatch(std::move(message));
+    WSNetDispatcher* dispatcher = WSNetDispatcher::Existing();
+    if (dispatcher && !dispatcher->Dispatch(std::move(message))) CloseFlooded(*dispatcher);
+}
+
+void WSNetMgr::CloseFlooded(WSNetDispatcher& dispatcher) {
+    LogUtil::LogWarningFormat(
+        "[WSNetMgr]The server sends faster than the game reads ({0} messages, {1} bytes wait): the connection is "
+        "closed",
+        dispatcher.QueuedCount(), dispatcher.QueuedBytes());
+    // What the flood left queued would hold the replies of the next connection back.
+    dispatcher.ClearProtoMsg();
+    Close();
 }
 
 }  // namespace ProjectApp

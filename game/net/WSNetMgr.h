@@ -4,7 +4,10 @@
 // keeps the winning channel; every status change is posted on AppDispatcher
 // as AppMsg::LoginStatusChanged; frames become typed server messages queued on
 // WSNetDispatcher (at most dispatchPerFrame delivered a frame, in arrival
-// order); Send and ImmediateSend write registered client messages and report
+// order). A server that sends faster than the game reads fills that queue to
+// its bound: the connection is then closed with one logged warning, the
+// messages still queued are dropped, and the close takes the ordinary road
+// (AppMsg::SocketClosed, on which the reconnection starts). Send and ImmediateSend write registered client messages and report
 // false, dropping the message, whenever it was not written.
 //
 // The manager owns its channel. A replaced or closed channel has its callbacks
@@ -37,6 +40,10 @@
 #include "framework/net/WSClient.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
 #include "game/net/protocol/JsonProto.h"
+
+namespace ZendricCore {
+class WSNetDispatcher;
+}
 
 namespace ProjectApp {
 
@@ -132,6 +139,7 @@ private:
     void OnWebSocketClose(ZendricCore::WSClient* client, uint16_t code, const std::string& text);
     void OnWebSocketError(ZendricCore::WSClient* client, const std::string& text);
     void OnNetworkDisconnected(const ZendricCore::Payload& payload);
+    void CloseFlooded(ZendricCore::WSNetDispatcher& dispatcher);
     void ReleaseSocket();
     void BuildServerUrls();
 

@@ -158,6 +158,38 @@ TEST_F(BusesTest, ServerMessagesAreSpreadOverFrames) {
     EXPECT_TRUE(log.Contains("[WSNetDispatcher]Response: S2C_info\n{\"type\":\"S2C_info\",\"n\":2}"));
 }
 
+// The queue refuses what would pass 1000 messages or 4 MiB (raw text plus
+// 256 bytes a message), and takes again once delivery has made room.
+TEST_F(BusesTest, TheServerQueueIsBoundedByCountAndBytes) {
+    auto* net = WSNetDispatcher::Instance();
+    int delivered = 0;
+    net->AddListener("S2C_info", WSNetDispatcher::Callback([&](const WSNetDispatcher::Message&) { ++delivered; }));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(net->Dispatch(Message("S2C_info", i)));
+    EXPECT_FALSE(net->Dispatch(Message("S2C_info", 1000)));
+    EXPECT_EQ(net->QueuedCount(), 1000u);
+    Frame();
+    EXPECT_EQ(delivered, 10);
+    EXPECT_TRUE(net->Dispatch(Message("S2C_info", 1001)));
+    net->ClearProtoMsg();
+    EXPECT_EQ(net->QueuedBytes(), 0u);
+
+    auto large = [](char fill) {
+        auto m = std::make_shared<BaseS2CJsonProto>();
+        m->type = "S2C_info";
+        m->SetJson(std::string((1u << 20) - 256, fill));  // counts 1 MiB
+        return m;
+    };
+    for (char fill : {'a', 'b', 'c', 'd'}) ASSERT_TRUE(net->Dispatch(large(fill)));
+    EXPECT_EQ(net->QueuedBytes(), 4u << 20);
+    EXPECT_FALSE(net->Dispatch(large('e')));
+    EXPECT_FALSE(net->Dispatch(Message("S2C_info", 1))) << "not one byte more";
+    delivered = 0;
+    Frame();
+    EXPECT_EQ(delivered, 4);
+    EXPECT_EQ(net->QueuedBytes(), 0u);
+    EXPECT_TRUE(net->Dispatch(large('e')));
+}
+
 TEST_F(BusesTest, ThrowingOnlyListenerKeepsTheRestOfTheBatch) {
     auto* net = WSNetDispatcher::Instance();
     std::vector<std::string> seen;

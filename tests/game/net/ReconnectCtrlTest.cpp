@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "framework/app/LaunchFlow.h"
@@ -174,6 +176,50 @@ TEST_F(ReconnectCtrlTest, TheWatchdogRetriesEveryTenSecondsOnceTheSceneIsShown) 
     pendingResult(nullptr);
     Seconds(11.0f);
     EXPECT_EQ(Attempts(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A server that sends without pause fills the server queue to its bound of
+// 1000 messages; the connection is then closed with one warning, the flood's
+// backlog dropped, and the ordinary reconnection brings a fresh connection
+// whose replies come on the next frame.
+TEST_F(ReconnectCtrlTest, AFloodingServerIsCutOffAndTheReconnectionTakesOver) {
+    WSChannel* flooding = ConnectAndWin();
+    Frame(0.0f);
+    AppRunFlags::SetLoggedIn(true);
+    events.clear();
+    auto text = flooding->OnText;
+    const std::string beat = R"({"type":"S2C_heartbeat","data":{"time":1}})";
+    size_t largestQueue = 0;
+    int sent = 0;
+    while (net().isConnected() && sent < 100000) {
+        text(flooding, beat);
+        ++sent;
+        largestQueue = std::max(largestQueue, WSNetDispatcher::Instance()->QueuedCount());
+    }
+    EXPECT_EQ(sent, 1001);
+    EXPECT_EQ(largestQueue, 1000u);
+    EXPECT_EQ(WSNetDispatcher::Instance()->QueuedCount(), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[WSNetMgr]The server sends faster than the game reads"), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Closed", "Close"}));
+    EXPECT_EQ(net().webSocket(), nullptr);
+    EXPECT_TRUE(ctrl.isAutoReConnecting());
+
+    Seconds(1.0f);
+    EXPECT_EQ(Attempts(), 1);
+    ASSERT_TRUE(net().isConnecting());
+    WSChannel* fresh = Win();
+    std::vector<int> replies;
+    WSNetDispatcher::Instance()->AddListener("S2C_heartbeat", [&](const WSNetDispatcher::Message& m) {
+        replies.push_back(static_cast<ProjectApp::Protocol::S2C_heartbeat&>(*m).data->time);
+    });
+    auto freshText = fresh->OnText;
+    freshText(fresh, R"({"type":"S2C_heartbeat","data":{"time":2}})");
+    Frame(0.0f);
+    EXPECT_EQ(replies, (std::vector<int>{2}));
 }
 
 }  // namespace
