@@ -77,7 +77,8 @@ bool IsWellFormed(std::string_view text) {
 Loaded LoadOrCreate(const std::filesystem::path& persistentDataFolder, KeyValueStore& store) {
     const auto file = persistentDataFolder / FileName;
     // Whether anything was kept for this install before this start.
-    const bool usedBefore = store.Count() > 0 || std::filesystem::exists(std::filesystem::symlink_status(file));
+    std::error_code ec;
+    const bool usedBefore = store.Count() > 0 || std::filesystem::exists(std::filesystem::symlink_status(file, ec));
     if (SetAside::IsObstacle(file)) {
         std::string error;
         if (!SetAside::Move(file, "obstacle", error)) {
