@@ -15,8 +15,10 @@
 // touches the player's saved game. Options a run does not use (--seed, --view,
 // --trace outside a script) are warned about. An option error is one line on
 // standard error.
+// One client runs on a data folder at a time: a second one started on it
+// refuses to start with one line naming the folder.
 // Exit status: 0 done, 1 the script or the demo did not get through, 2 the
-// run could not start (options, files, data folder).
+// run could not start (options, files, data folder, a data folder in use).
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -34,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "DataFolderLock.h"
 #include "DemoScript.h"
 #include "ScriptedPlay.h"
 #include "app/terminal/StopSignals.h"
@@ -48,6 +51,7 @@
 #include "engine/net/WebSocketTransport.h"
 #include "engine/scene/Host.h"
 #include "game/board/BoardRandom.h"
+#include "game/net/LoginLocalData.h"
 #include "game/shell/AppMain.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
@@ -190,7 +194,11 @@ int RunOnHost(RunPlan plan) {
     // scripted native layer, which answers with a plain device's defaults and
     // this install's own device id.
     host.app().platform = engine::Platform::Android;
-    host.device().uniqueIdentifier = engine::InstallIdentity::LoadOrCreate(plan.dataFolder);
+    const engine::InstallIdentity::Loaded identity = engine::InstallIdentity::LoadOrCreate(plan.dataFolder, host.store());
+    host.device().uniqueIdentifier = identity.id;
+    // The server knows this install by a new id from now on: the local player id
+    // and the caches of the old account would not match it.
+    if (identity.origin == engine::InstallIdentity::Origin::NewAccount) ProjectApp::LoginLocalData::ForgetAccount();
     engine::NativeLayer native(host);
     engine::EngineLog::Info("[quorlantix] host started, platform " +
                             std::string(engine::PlatformName(host.app().platform)) + ", data at " +
@@ -356,6 +364,14 @@ int main(int argc, char** argv) {
     fs::create_directories(dataFolder, ec);
     if (ec) {
         std::cerr << "quorlantix: cannot make the data folder " << dataFolder << ": " << ec.message() << "\n";
+        return kExitCannotStart;
+    }
+
+    // Taken before anything in the folder is touched, the log file included:
+    // a second client on the folder stops here and leaves the first one's files alone.
+    const app::DataFolderLock folderLock(dataFolder);
+    if (!folderLock.held()) {
+        std::cerr << "quorlantix: " << folderLock.failure() << "\n";
         return kExitCannotStart;
     }
 

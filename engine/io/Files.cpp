@@ -11,6 +11,7 @@
 
 #include "engine/scene/Host.h"
 #include "engine/log/Log.h"
+#include "engine/store/SetAside.h"
 
 namespace engine {
 
@@ -289,6 +290,18 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view data) {
     if (::close(fd) != 0 && ok) {
         ok = false;
         why = ErrnoText();
+    }
+    if (ok && SetAside::IsObstacle(path)) {
+        // A folder (or a pipe, socket or device) where the file belongs would
+        // refuse the rename for ever; it is kept aside and the write goes on.
+        std::string error;
+        if (const auto aside = SetAside::Move(path, "obstacle", error)) {
+            EngineLog::Error("[Files] WriteAtomic " + Quote(path) + ": what was in the way was moved aside to " +
+                             Quote(*aside));
+        } else {
+            ok = false;
+            why = "cannot move what is in the way aside: " + error;
+        }
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;

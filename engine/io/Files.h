@@ -54,7 +54,10 @@ public:
     // Replaces the file with `data` as one step: the data goes to a temporary
     // file in the same folder, is flushed to disk and is then renamed over the
     // target, so readers see either the old or the new content. The folder must
-    // exist. A symbolic link at the target is replaced, not written through.
+    // exist. A symbolic link at the target is replaced, not written through;
+    // anything else that is not a file there (a folder, a pipe) is moved aside
+    // to "<target>.obstacle-<time>" (engine::SetAside) and logged, and the
+    // write goes on.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view data);
     static bool WriteAtomic(const std::filesystem::path& path, const Bytes& data);
 

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/SetAside.h"
 
 namespace engine::InstallIdentity {
 
@@ -72,21 +74,52 @@ bool IsWellFormed(std::string_view text) {
     return true;
 }
 
-std::string LoadOrCreate(const std::filesystem::path& persistentDataFolder) {
+Loaded LoadOrCreate(const std::filesystem::path& persistentDataFolder, KeyValueStore& store) {
     const auto file = persistentDataFolder / FileName;
+    // Whether anything was kept for this install before this start.
     std::error_code ec;
-    const bool present = std::filesystem::exists(file, ec);
-    if (present) {
-        std::string stored = ReadStored(file);
-        if (IsWellFormed(stored)) return stored;
-        EngineLog::Warning(std::string(TAG) + "the stored device id is not one; a new one replaces it");
+    const bool usedBefore = store.Count() > 0 || std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    if (SetAside::IsObstacle(file)) {
+        std::string error;
+        if (!SetAside::Move(file, "obstacle", error)) {
+            EngineLog::Error(std::string(TAG) + "what is in the place of the device id file cannot be moved aside: " +
+                             error);
+        }
     }
-    std::string id = FreshId();
-    if (!Store(persistentDataFolder, id)) {
+    const std::string stored = ReadStored(file);
+    const std::string copy = store.GetString(StoreKey);
+    Loaded loaded;
+    if (IsWellFormed(stored)) {
+        loaded = {stored, Origin::Kept};
+        if (copy != stored) {
+            if (IsWellFormed(copy)) {
+                EngineLog::Warning(std::string(TAG) + "the two copies of the device id differ; the file's is kept");
+            }
+            store.SetString(StoreKey, stored);
+            store.Save();
+        }
+        return loaded;
+    }
+    if (IsWellFormed(copy)) {
+        loaded = {copy, Origin::Restored};
+        EngineLog::Warning(std::string(TAG) +
+                           "the device id file is missing or damaged; it is restored from the copy in the store");
+    } else {
+        loaded = {FreshId(), usedBefore ? Origin::NewAccount : Origin::FirstStart};
+        if (usedBefore) {
+            EngineLog::Warning(std::string(TAG) +
+                               "neither copy of the device id survived: this install now has a new account on the "
+                               "game server, and what this device kept of the old account is reset");
+        }
+        store.SetString(StoreKey, loaded.id);
+        store.Save();
+    }
+    if (!Store(persistentDataFolder, loaded.id)) {
         EngineLog::Error(std::string(TAG) + "cannot store the device id in " + persistentDataFolder.string() +
-                         "; this run uses one of its own");
+                         (loaded.origin == Origin::Restored ? "; the copy in the store is used"
+                                                            : "; it is kept in the store only"));
     }
-    return id;
+    return loaded;
 }
 
 }  // namespace engine::InstallIdentity

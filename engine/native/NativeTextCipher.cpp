@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/store/SetAside.h"
 
 namespace engine {
 
@@ -109,8 +110,24 @@ NativeTextCipher::~NativeTextCipher() {
 
 const std::vector<uint8_t>& NativeTextCipher::KeyLocked() {
     if (!key_.empty()) return key_;
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::exists(keyFile_, ec)) {
+    // A folder or a pipe in place of the key file (or a file in place of its
+    // folder) would refuse every key for ever, and a pipe would hang the read.
+    for (const fs::path& place : {keyFile_.parent_path(), keyFile_}) {
+        const bool wantFolder = place != keyFile_;
+        if (place.empty() || !fs::exists(fs::symlink_status(place, ec))) continue;
+        const fs::file_status status = fs::status(place, ec);
+        if (wantFolder ? fs::is_directory(status) : fs::is_regular_file(status)) continue;
+        std::string error;
+        if (const auto aside = SetAside::Move(place, "obstacle", error)) {
+            EngineLog::Error("[NativeTextCipher] what was in the way of the key file was moved aside to " +
+                             aside->string() + "; a new key is made");
+        } else {
+            throw NativeCallError("text cipher: the key file cannot be read");
+        }
+    }
+    if (fs::exists(keyFile_, ec)) {
         std::vector<uint8_t> stored = ReadKeyFile(keyFile_);
         if (stored.size() == kKeySize) {
             key_ = std::move(stored);

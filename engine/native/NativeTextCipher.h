@@ -19,7 +19,10 @@
 // cannot be made, read or kept (nothing is enciphered under a key that would be
 // lost with the process), and a text that is not Base64, too short, or does not
 // authenticate. A key file of the wrong size is replaced by a new key, since
-// nothing written under it can be read any more. Safe from any thread.
+// nothing written under it can be read any more; so is anything that is not a
+// file in the key file's place (a folder, a pipe), or not a folder in the place
+// of its folder, which is moved aside (engine::SetAside) and logged rather than
+// deleted. Safe from any thread.
 
 #include <cstdint>
 #include <filesystem>

@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
+#include <optional>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/store/SetAside.h"
 
 namespace engine {
 
@@ -201,25 +202,19 @@ void KeyValueStore::Close() {
 void KeyValueStore::MoveAside(const char* label, const std::string& reason, SideFiles sideFiles) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
-    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const std::string base = file_.string() + "." + label + "-" + std::to_string(stamp);
-    // Never onto an earlier file set aside in the same millisecond.
-    std::filesystem::path aside = base;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
-        EngineLog::Error(std::string(kTag) + "cannot move " + file_.string() + " aside: " + ec.message());
+    std::string error;
+    const std::optional<std::filesystem::path> aside = SetAside::Move(file_, label, error);
+    if (!aside) {
+        EngineLog::Error(std::string(kTag) + "cannot move " + file_.string() + " aside: " + error);
         return;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (sideFiles == SideFiles::Keep) break;
         const std::filesystem::path side = file_.string() + suffix;
-        if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, aside.string() + suffix, ec);
+        if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, aside->string() + suffix, ec);
     }
-    setAside_.push_back(aside);
-    EngineLog::Error(std::string(kTag) + "the store " + file_.string() + " was moved aside to " + aside.string() +
+    setAside_.push_back(*aside);
+    EngineLog::Error(std::string(kTag) + "the store " + file_.string() + " was moved aside to " + aside->string() +
                      " because " + reason + "; a fresh store is started");
 }
 

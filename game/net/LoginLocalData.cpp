@@ -148,6 +148,13 @@ void SetLocalUid(const std::string& uid) {
     LogUtil::LogFormat("[{0}]The player id of this installation is stored", kTag);
 }
 
+void ForgetAccount() {
+    PrefsUtil::DeleteKey(PrefsKeyConst::LoginCtrl_localUid);
+    PathUtil::RecreateDirectory(PathConst::CacheFolder());
+    EnsureDirectories();
+    LogUtil::LogFormat("[{0}]The player id and the caches of the previous account are reset", kTag);
+}
+
 namespace {
 
 std::optional<std::string> StoredConfHash() {

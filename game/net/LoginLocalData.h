@@ -49,6 +49,13 @@ void CheckVersion();
 std::optional<std::string> GetLocalUid();
 // Stores the id only when none is stored yet; a later id never replaces it.
 void SetLocalUid(const std::string& uid);
+// Forgets the account this installation had, when the device id it was known
+// by is lost and the installation logs in as a new account: the player id and
+// the whole cache folder (the cached login reply and every copy of the player
+// record and game data, the device's own included, since all of them are the
+// old account's) go together, so that nothing of the old account is merged
+// into the new one. The device-local save data shared by every account stays.
+void ForgetAccount();
 
 // ---- the operation configuration ----
 

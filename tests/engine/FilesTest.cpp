@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,18 +93,46 @@ TEST_F(FilesTest, AtomicWriteOverwritesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldStateAndCleansUp) {
-    // The target is a folder: the rename fails after the data was written.
-    const fs::path blocked = dir / "blocked";
-    fs::create_directories(blocked / "inner");
-    EXPECT_FALSE(Files::WriteAtomic(blocked, std::string_view("data")));
-    EXPECT_TRUE(fs::is_directory(blocked / "inner"));
-    EXPECT_EQ(Listing(dir), std::vector<std::string>{"blocked"});
-    EXPECT_EQ(log.Count(LogType::Error, "[Files] WriteAtomic"), 1);
+TEST_F(FilesTest, AnObstacleWhereTheFileBelongsIsMovedAsideAndTheWriteGoesOn) {
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Row rows[] = {
+        {"an empty folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a folder with files", [](const fs::path& p) {
+             fs::create_directories(p / "inner");
+             std::ofstream(p / "inner" / "kept.txt") << "kept";
+         }},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = dir / "case";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path file = folder / "settings.bytes";
+        row.make(file);
+        const int errorsBefore = log.Count(LogType::Error, "[Files] WriteAtomic");
 
-    // A missing folder is not created.
+        ASSERT_TRUE(Files::WriteAtomic(file, std::string_view("data")));
+        EXPECT_EQ(Files::ReadText(file), "data");
+        const std::vector<std::string> listing = Listing(folder);
+        ASSERT_EQ(listing.size(), 2u);
+        EXPECT_EQ(listing[0], "settings.bytes");
+        EXPECT_EQ(listing[1].rfind("settings.bytes.obstacle-", 0), 0u) << listing[1];
+        const fs::path aside = folder / listing[1];
+        if (fs::is_directory(aside / "inner")) {
+            EXPECT_EQ(Files::ReadText(aside / "inner" / "kept.txt"), "kept") << "what was in the way is kept whole";
+        }
+        EXPECT_EQ(log.Count(LogType::Error, "[Files] WriteAtomic") - errorsBefore, 1) << "the move is told once";
+    }
+}
+
+TEST_F(FilesTest, FailedAtomicWriteMakesNoFolderAndLeavesNothingBehind) {
     EXPECT_FALSE(Files::WriteAtomic(dir / "missing/file.txt", std::string_view("data")));
     EXPECT_FALSE(fs::exists(dir / "missing"));
+    EXPECT_EQ(log.Count(LogType::Error, "[Files] WriteAtomic"), 1);
 }
 
 TEST_F(FilesTest, ReadReportsMissingFilesQuietlyAndOtherFailuresLoudly) {

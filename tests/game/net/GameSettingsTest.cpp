@@ -141,6 +141,19 @@ TEST_F(GameSettingsTest, SettingsOverTheSocketAreStoredEncipheredAndNamedInTheNe
     EXPECT_EQ(AppSetting::ClientConfigName, "W" + hash);
 }
 
+TEST_F(GameSettingsTest, AFolderWhereTheSettingsFileBelongsIsMovedAsideAndTheSettingsAreStored) {
+    const std::string hash = Digest(kSettings);
+    const std::string path = PathConst::WssGameConfigFileFor(hash);
+    fs::create_directories(fs::path(path) / "inner");
+    LoginWssConfig::Apply(ValidSocketReply(kSettings), Counter());
+    EXPECT_EQ(continued, 1);
+    ASSERT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(ChannelStringCipher::Decrypt(path, *engine::Files::ReadText(path), hash), kSettings);
+    EXPECT_TRUE(LoginWssConfig::CanReadLocalConfig());
+    EXPECT_EQ(AppSetting::ClientConfigName, "W" + hash);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "was moved aside"), 1);
+}
+
 TEST_F(GameSettingsTest, SettingsOverTheSocketThatDoNotMatchTheirHashAreRefused) {
     LoginWssConfig::Apply(ValidSocketReply(kSettings), Counter());
     const std::string held = Digest(kSettings);
@@ -235,6 +248,19 @@ TEST_F(GameSettingsDownloadTest, ADownloadedFileIsStoredAsReceivedAndNotFetchedA
     qxtest::PumpFor(*host, 30ms);
     EXPECT_EQ(server.httpCount(), 1);
     EXPECT_EQ(requestsPosted, 1);
+}
+
+TEST_F(GameSettingsDownloadTest, AFolderWhereTheDownloadedFileBelongsIsMovedAsideAndTheFileIsStored) {
+    fs::create_directories(fs::path(StoredFile()) / "inner");
+    server.SetFile(std::string("/cfg/") + kName + ".json", served);
+    settings->Apply(Reply(Digest(served)), Counter());
+    ASSERT_TRUE(WaitFor([&] { return continued > 0; }));
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(server.httpCount(), 1);
+    EXPECT_EQ(engine::Files::ReadText(StoredFile()), served);
+    EXPECT_TRUE(LoginObsoleteConfig::CanReadLocalConfig());
+    EXPECT_EQ(AppSetting::ClientConfigName, kName);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "was moved aside"), 1);
 }
 
 TEST_F(GameSettingsDownloadTest, AFileThatDoesNotMatchTheRepliesHashIsRefusedAndTheLoginGoesOnOnce) {

@@ -160,6 +160,27 @@ TEST_F(LoginLocalDataTest, TheFirstPlayerIdIsKeptEncipheredAndNeverLogged) {
     EXPECT_FALSE(log.Contains("u-second-9932"));
 }
 
+TEST_F(LoginLocalDataTest, ForgettingTheAccountResetsThePlayerIdAndEveryCacheOfItTogether) {
+    WriteEverything();
+    LoginLocalData::SetLocalUid("u-old-7710");
+    PrefsUtil::WriteString(PrefsKeyConst::comboCount, "3");
+    LoginLocalData::ForgetAccount();
+
+    EXPECT_FALSE(LoginLocalData::GetLocalUid().has_value());
+    EXPECT_FALSE(LoginLocalData::HasS2CLoginMsgLocalCache());
+    EXPECT_FALSE(LoginLocalData::HasServerPreferencesCache());
+    EXPECT_FALSE(LoginLocalData::ReadLocalPreferencesCache()) << "the device's record is the old account's too";
+    EXPECT_FALSE(LoginLocalData::ReadLocalGameDataCache());
+    EXPECT_TRUE(fs::is_directory(PathConst::CacheFolder()));
+    EXPECT_EQ(PrefsUtil::ReadString(PrefsKeyConst::comboCount), "3") << "save data shared by accounts stays";
+    EXPECT_TRUE(log.Contains("[LoginLocalData]The player id and the caches of the previous account are reset"));
+    EXPECT_FALSE(log.Contains("u-old-7710"));
+
+    // The new account's id is stored as a first one.
+    LoginLocalData::SetLocalUid("u-new-2204");
+    EXPECT_EQ(LoginLocalData::GetLocalUid(), "u-new-2204");
+}
+
 TEST_F(LoginLocalDataTest, AVersionChangeWipesAllButTheDevicesOwnRecordsOnce) {
     struct Case {
         const char* name;
