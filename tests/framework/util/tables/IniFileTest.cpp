@@ -207,14 +207,26 @@ TEST_F(IniFileOnDisk, WriteFailuresAreReportedAndLeaveNoPartialFile) {
     EXPECT_NE(missing.Error().find("[IniFile]Save"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(intoMissingFolder));
 
-    // The target is a folder with something in it: the rename over it fails.
-    const auto folder = temp.path() / "taken";
-    std::filesystem::create_directories(folder / "inside");
-    EXPECT_FALSE(ini.Save(folder).Ok());
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
     for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
-    EXPECT_GE(log.Count(engine::LogType::Error, "[IniFile]Save"), 2);
+    EXPECT_GE(log.Count(engine::LogType::Error, "[IniFile]Save"), 1);
+}
+
+TEST_F(IniFileOnDisk, AFolderInTheWayIsMovedAsideWithWhatItHoldsAndTheSaveGoesOn) {
+    IniFile ini;
+    ASSERT_TRUE(ini.SetValue("k", "v"));
+    const auto target = temp.path() / "taken.ini";
+    std::filesystem::create_directories(target / "inside");
+    EXPECT_TRUE(ini.Save(target).Ok());
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+        if (entry.path().filename().string().starts_with("taken.ini.obstacle-")) {
+            ++asides;
+            EXPECT_TRUE(std::filesystem::is_directory(entry.path() / "inside")) << "nothing it held is lost";
+        }
+    }
+    EXPECT_EQ(asides, 1);
 }
 
 TEST_F(IniFileOnDisk, LoadOfAFolderFails) {
