@@ -94,6 +94,7 @@ struct GameServer::Impl {
     std::optional<GameServerAnswers> answers;
     std::set<std::shared_ptr<Connection>> connections;
     std::set<std::shared_ptr<asio::steady_timer>> delayedReplies;
+    size_t failedAccepts = 0;  // since the last accept that succeeded
     bool stopping = false;
 
     // The switches, set from any thread.
@@ -371,17 +372,19 @@ void GameServer::Impl::Accept(size_t index) {
 void GameServer::Impl::OnAccepted(size_t index, const error_code& ec, tcp::socket socket) {
     if (stopping) return;
     if (ec) {
-        if (!FileTableFull(ec)) {
-            log->Warning("an accept failed: " + ec.message());
-            return Accept(index);
-        }
-        log->Warning("an accept failed: " + ec.message() + "; accepting again shortly");
+        // One line a burst: a full table fails every try until connections close.
+        if (failedAccepts++ == 0) log->Warning("an accept failed: " + ec.message());
+        if (!FileTableFull(ec)) return Accept(index);
         asio::steady_timer& pause = *acceptPauses[index];
         pause.expires_after(options.acceptPause);
         pause.async_wait([this, index](const error_code& e) {
             if (!e && !stopping) Accept(index);
         });
         return;
+    }
+    if (failedAccepts > 0) {
+        log->Info("accepting again after " + std::to_string(failedAccepts) + " failed accepts");
+        failedAccepts = 0;
     }
     const uint16_t port = boundPorts[index];
     if (CurrentSwitches().refusedPort == port) {

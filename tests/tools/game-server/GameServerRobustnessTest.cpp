@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "PeerClient.h"
+#include "PeerRequests.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "game/net/protocol/PlayerRecordMessages.h"
@@ -36,23 +37,11 @@ using ProjectTools::GameServerAnswers;
 using ProjectTools::GameServerLog;
 using ProjectTools::GameServerOptions;
 using ZendricCore::JsonValue;
+using qxtest::LoginOf;
 using qxtest::PeerClient;
+using qxtest::TypeOf;
 
 namespace {
-
-C2S_reg_login LoginOf(const std::string& deviceId) {
-    C2S_reg_login login;
-    auto& d = login.data.emplace();
-    d.pg = "com.quorlantix.game";
-    d.crypt_info.emplace().aid = deviceId;
-    return login;
-}
-
-std::string TypeOf(const std::string& json) {
-    const auto doc = JsonValue::Parse(json);
-    if (!doc) return {};
-    return std::string(doc->Find("type").GetString().value_or(""));
-}
 
 // Waits, with a bound, for the condition; false when it never held.
 template <typename Condition>
@@ -285,6 +274,12 @@ TEST_F(GameServerRobustnessTest, AcceptingGoesOnAfterTheFileTableWasFull) {
     auto client = LoggedIn("device-after-burst");
     ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
     EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
+    // The burst is told once, and its end.
+    server->Stop();
+    const std::string text = qxtest::ReadAll(options.logFile);
+    const size_t first = text.find("an accept failed");
+    EXPECT_EQ(text.find("an accept failed", first + 1), std::string::npos);
+    EXPECT_NE(text.find("accepting again after"), std::string::npos);
 }
 
 // ---- Balances ----
