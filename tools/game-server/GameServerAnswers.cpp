@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -96,6 +97,21 @@ struct Context {
 GameServerStore::Balances BalancesOf(Context& c) {
     return c.store.ReadBalances(c.session.uid);
 }
+
+// Every balance the peer keeps fits each field the client reads it from, a
+// floating field with its whole units exact.
+template <typename Field>
+constexpr bool Holds(double bound) {
+    if constexpr (std::is_floating_point_v<Field>)
+        return bound <= static_cast<double>(int64_t{1} << std::numeric_limits<Field>::digits);
+    else
+        return bound <= static_cast<double>(std::numeric_limits<Field>::max());
+}
+static_assert(Holds<decltype(S2C_update_credit_data::credit)>(GameServerAnswers::kMaxCredit));
+static_assert(Holds<decltype(Basic::credit)>(GameServerAnswers::kMaxCredit));
+static_assert(Holds<decltype(SPEC_COIN_Basic::PP)>(GameServerAnswers::kMaxSpecCoins));
+static_assert(Holds<decltype(S2C_update_spec_coin_data::spec_coin)>(GameServerAnswers::kMaxSpecCoins));
+static_assert(Holds<decltype(S2C_update_usd_data::usd)>(GameServerAnswers::kMaxUsd));
 
 // Stored balances are within their bounds; a store written before they were
 // kept is read within them too, so no field of a reply overflows.
