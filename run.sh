@@ -116,7 +116,7 @@ fi
 port_file="$server_data/ports"
 rm -f "$port_file"
 build/release/tools/game-server/quorlantix-game-server --data "$server_data" --port 0 --gifts-on \
-  --port-file "$port_file" >"$server_data/server.log" 2>&1 &
+  --port-file "$port_file" --log "$server_data/server.log" >"$server_data/server-output.log" 2>&1 &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null || true
@@ -129,8 +129,8 @@ trap 'exit 143' TERM
 for _ in $(seq 1 300); do
   if [ -s "$port_file" ]; then break; fi
   if ! kill -0 "$server" 2>/dev/null; then
-    cat "$server_data/server.log" >&2
-    echo "run.sh: the local game server did not start ($server_data/server.log)" >&2
+    cat "$server_data/server-output.log" >&2
+    echo "run.sh: the local game server did not start ($server_data/server-output.log)" >&2
     exit 2
   fi
   sleep 0.1

@@ -45,10 +45,6 @@ constexpr auto kTimerCheckPeriod = std::chrono::seconds(1);
 // A type no client registers, for the unknown-type fault.
 constexpr std::string_view kUnknownType = "S2C_no_such_message";
 
-void Log(const std::string& line) {
-    engine::EngineLog::Info("[GameServer]" + line);
-}
-
 // "/8006/" and "/8056/" are the game's paths; a client that joins a base URL
 // ending in "/" with its path asks for "//8006/", which is the same path.
 bool IsGamePath(std::string_view target) {
@@ -71,6 +67,10 @@ public:
     virtual void CheckTimers() = 0;
 };
 
+bool FileTableFull(const error_code& ec) {
+    return ec == boost::system::errc::too_many_files_open || ec == boost::system::errc::too_many_files_open_in_system;
+}
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -84,12 +84,17 @@ struct GameServer::Impl {
     std::vector<uint16_t> boundPorts;
     std::thread thread;
     asio::steady_timer timerCheck{io};
+    std::vector<std::unique_ptr<asio::steady_timer>> acceptPauses;  // one per acceptor
+    std::optional<GameServerLog> log;
+    std::atomic<size_t> openConnections{0};
+    std::atomic<size_t> largestSendQueue{0};
 
     // Network thread only.
     GameServerStore store;
     std::optional<GameServerAnswers> answers;
     std::set<std::shared_ptr<Connection>> connections;
     std::set<std::shared_ptr<asio::steady_timer>> delayedReplies;
+    size_t failedAccepts = 0;  // since the last accept that succeeded
     bool stopping = false;
 
     // The switches, set from any thread.
@@ -109,7 +114,11 @@ struct GameServer::Impl {
         return switches;
     }
 
-    void Accept(tcp::acceptor& acceptor);
+    void Accept(size_t index);
+    void OnAccepted(size_t index, const error_code& ec, tcp::socket socket);
+    void Opened(std::shared_ptr<Connection> conn);
+    void Closed(const std::shared_ptr<Connection>& conn);
+    void NoteSendQueue(size_t bytes);
     void ScheduleTimerCheck();
     // The frames of one reply after the switches; none when it is dropped.
     std::optional<std::pair<bool, std::string>> Encode(const GameServerAnswers::Reply& reply, bool requestWasText,
@@ -130,6 +139,7 @@ public:
 
     void Start() override {
         if constexpr (Secure) {
+            beast::get_lowest_layer(ws_).expires_after(server_->options.tlsHandshakeTimeout);
             ws_.next_layer().async_handshake(ssl::stream_base::server, [self = Self()](const error_code& ec) {
                 if (ec) return self->End();
                 self->ReadRequest();
@@ -141,6 +151,13 @@ public:
 
     void Send(bool text, std::string data) override {
         if (!open_) return;
+        if (queuedBytes_ >= 2 * server_->options.sendQueueBytes) {
+            server_->log->Warning("closing a connection that does not read its replies (" +
+                                  std::to_string(queuedBytes_) + " bytes waiting)");
+            return Drop();
+        }
+        queuedBytes_ += data.size();
+        server_->NoteSendQueue(queuedBytes_);
         out_.emplace_back(text, std::move(data));
         if (!writing_) DoWrite();
     }
@@ -164,6 +181,7 @@ private:
     std::shared_ptr<Conn> Self() { return this->shared_from_this(); }
 
     void ReadRequest() {
+        beast::get_lowest_layer(ws_).expires_after(server_->options.upgradeTimeout);
         http::async_read(ws_.next_layer(), buffer_, request_,
                          [self = Self()](const error_code& ec, size_t) { self->OnRequest(ec); });
     }
@@ -172,6 +190,13 @@ private:
         if (ec) return End();
         if (!ws::is_upgrade(request_) || !IsGamePath(std::string_view(request_.target().data(), request_.target().size()))) return NotFound();
         ws_.read_message_max(kMaxMessageBytes);
+        // From here the WebSocket's own timer watches the connection.
+        beast::get_lowest_layer(ws_).expires_never();
+        ws::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = server_->options.upgradeTimeout;
+        timeouts.idle_timeout = server_->options.idleTimeout;
+        timeouts.keep_alive_pings = true;
+        ws_.set_option(timeouts);
         ws_.async_accept(request_, [self = Self()](const error_code& e) {
             if (e) return self->End();
             self->open_ = true;
@@ -180,11 +205,12 @@ private:
     }
 
     void NotFound() {
-        Log("refused a request for another path");
+        server_->log->Info("refused a request for another path");
         auto res = std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
         res->keep_alive(false);
         res->body() = "not found";
         res->prepare_payload();
+        beast::get_lowest_layer(ws_).expires_after(server_->options.upgradeTimeout);
         http::async_write(ws_.next_layer(), *res, [self = Self(), res](const error_code&, size_t) { self->Drop(); });
     }
 
@@ -192,8 +218,20 @@ private:
         ws_.async_read(frame_, [self = Self()](const error_code& ec, size_t) {
             if (ec) return self->End();
             self->OnFrame();
-            if (self->open_ && !self->closing_) self->ReadFrame();
+            self->ReadNextUnlessFull();
         });
+    }
+
+    // A client that does not read its replies is not read from either, so its
+    // requests wait in its own socket rather than as replies in the peer.
+    void ReadNextUnlessFull() {
+        if (!open_ || closing_) return;
+        if (queuedBytes_ >= server_->options.sendQueueBytes) {
+            readPaused_ = true;
+            return;
+        }
+        readPaused_ = false;
+        ReadFrame();
     }
 
     void OnFrame() {
@@ -213,11 +251,12 @@ private:
         const auto switches = server_->CurrentSwitches();
         if (json) {
             const std::string_view type = server_->answers->ClientType(*json);
-            Log("received " + (type.empty() ? std::string("an unknown message") : std::string(type)) + " (" +
-                std::to_string(size) + " bytes, " + (text ? "text" : "binary") + ")");
+            if (server_->log->debugOn())
+                server_->log->Debug("received " + (type.empty() ? std::string("an unknown message") : std::string(type)) +
+                                    " (" + std::to_string(size) + " bytes, " + (text ? "text" : "binary") + ")");
             for (const auto& reply : server_->answers->Answer(session_, *json)) Reply(reply, switches);
         } else {
-            Log("received a binary frame that does not decode (" + std::to_string(size) + " bytes)");
+            server_->log->Debug("received a binary frame that does not decode (" + std::to_string(size) + " bytes)");
         }
         if (switches.closeAfter > 0 && received_ >= switches.closeAfter) CloseAfterWrites();
     }
@@ -225,10 +264,11 @@ private:
     void Reply(const GameServerAnswers::Reply& reply, const GameServer::Impl::Switches& switches) {
         auto frame = server_->Encode(reply, lastWasText_, switches);
         if (!frame) {
-            Log("dropped " + reply.type);
+            server_->log->Debug("dropped " + reply.type);
             return;
         }
-        Log("sending " + reply.type + " (" + std::to_string(frame->second.size()) + " bytes)");
+        if (server_->log->debugOn())
+            server_->log->Debug("sending " + reply.type + " (" + std::to_string(frame->second.size()) + " bytes)");
         if (switches.delay.count() <= 0) return Send(frame->first, std::move(frame->second));
         auto timer = std::make_shared<asio::steady_timer>(server_->io, switches.delay);
         server_->delayedReplies.insert(timer);
@@ -244,7 +284,10 @@ private:
         ws_.async_write(asio::buffer(out_.front().second), [self = Self()](const error_code& ec, size_t) {
             self->writing_ = false;
             if (ec) return self->End();
+            self->queuedBytes_ -= self->out_.front().second.size();
             self->out_.pop_front();
+            if (self->readPaused_ && self->queuedBytes_ < self->server_->options.sendQueueBytes / 2)
+                self->ReadNextUnlessFull();
             if (!self->out_.empty()) return self->DoWrite();
             if (self->closing_) self->CloseNow();
         });
@@ -257,13 +300,13 @@ private:
     }
 
     void CloseNow() {
-        Log("closing a connection after " + std::to_string(received_) + " messages");
+        server_->log->Info("closing a connection after " + std::to_string(received_) + " messages");
         ws_.async_close(ws::close_code::normal, [self = Self()](const error_code&) { self->Drop(); });
     }
 
     void End() {
         open_ = false;
-        server_->connections.erase(Self());
+        server_->Closed(Self());
     }
 
     ws::stream<Next> ws_;
@@ -272,11 +315,13 @@ private:
     beast::flat_buffer frame_;
     http::request<http::string_body> request_;
     std::deque<std::pair<bool, std::string>> out_;
+    size_t queuedBytes_ = 0;  // of out_
     GameServerAnswers::Session session_;
     int received_ = 0;
     bool open_ = false;
     bool writing_ = false;
     bool closing_ = false;
+    bool readPaused_ = false;
     bool lastWasText_ = true;
 };
 
@@ -317,26 +362,56 @@ std::optional<std::pair<bool, std::string>> GameServer::Impl::Encode(const GameS
     return std::pair{false, std::string(frame.begin(), frame.end())};
 }
 
-void GameServer::Impl::Accept(tcp::acceptor& acceptor) {
-    acceptor.async_accept([this, &acceptor](const error_code& ec, tcp::socket socket) {
-        if (ec || stopping) return;
-        const uint16_t port = acceptor.local_endpoint().port();
-        if (CurrentSwitches().refusedPort == port) {
-            Log("refused a connection on port " + std::to_string(port));
-            error_code ignored;
-            socket.close(ignored);
-        } else {
-            std::shared_ptr<Connection> conn;
-            if (tls) {
-                conn = std::make_shared<Conn<true>>(std::move(socket), this);
-            } else {
-                conn = std::make_shared<Conn<false>>(std::move(socket), this);
-            }
-            connections.insert(conn);
-            conn->Start();
-        }
-        Accept(acceptor);
-    });
+void GameServer::Impl::Accept(size_t index) {
+    acceptors[index]->async_accept(
+        [this, index](const error_code& ec, tcp::socket socket) { OnAccepted(index, ec, std::move(socket)); });
+}
+
+// Whatever failed, the acceptor is armed again: after a full file table once
+// the pause has let connections close, after any other error at once.
+void GameServer::Impl::OnAccepted(size_t index, const error_code& ec, tcp::socket socket) {
+    if (stopping) return;
+    if (ec) {
+        // One line a burst: a full table fails every try until connections close.
+        if (failedAccepts++ == 0) log->Warning("an accept failed: " + ec.message());
+        if (!FileTableFull(ec)) return Accept(index);
+        asio::steady_timer& pause = *acceptPauses[index];
+        pause.expires_after(options.acceptPause);
+        pause.async_wait([this, index](const error_code& e) {
+            if (!e && !stopping) Accept(index);
+        });
+        return;
+    }
+    if (failedAccepts > 0) {
+        log->Info("accepting again after " + std::to_string(failedAccepts) + " failed accepts");
+        failedAccepts = 0;
+    }
+    const uint16_t port = boundPorts[index];
+    if (CurrentSwitches().refusedPort == port) {
+        log->Info("refused a connection on port " + std::to_string(port));
+        error_code ignored;
+        socket.close(ignored);
+    } else if (tls) {
+        Opened(std::make_shared<Conn<true>>(std::move(socket), this));
+    } else {
+        Opened(std::make_shared<Conn<false>>(std::move(socket), this));
+    }
+    Accept(index);
+}
+
+void GameServer::Impl::Opened(std::shared_ptr<Connection> conn) {
+    connections.insert(conn);
+    openConnections = connections.size();
+    conn->Start();
+}
+
+void GameServer::Impl::Closed(const std::shared_ptr<Connection>& conn) {
+    connections.erase(conn);
+    openConnections = connections.size();
+}
+
+void GameServer::Impl::NoteSendQueue(size_t bytes) {
+    if (bytes > largestSendQueue) largestSendQueue = bytes;
 }
 
 void GameServer::Impl::ScheduleTimerCheck() {
@@ -366,6 +441,7 @@ bool GameServer::Start(std::string* why) {
     };
     if (impl_->thread.joinable()) return fail("already running");
     Impl& s = *impl_;
+    if (!s.log) s.log.emplace(s.options.logFile, s.options.logCapBytes, s.options.logDetail);
     s.certificates = ServerCertificates::LoadOrCreate(s.options.dataFolder, reason);
     if (!s.certificates) return fail(reason);
     s.caFile = s.certificates->caFile;
@@ -399,17 +475,19 @@ bool GameServer::Start(std::string* why) {
         if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
         if (ec) {
             s.acceptors.clear();
+            s.acceptPauses.clear();
             s.boundPorts.clear();
             return fail("port " + std::to_string(port) + " cannot be listened on: " + ec.message());
         }
         s.boundPorts.push_back(acceptor->local_endpoint().port());
         s.acceptors.push_back(std::move(acceptor));
+        s.acceptPauses.push_back(std::make_unique<asio::steady_timer>(s.io));
     }
-    for (auto& acceptor : s.acceptors) s.Accept(*acceptor);
+    for (size_t index = 0; index < s.acceptors.size(); ++index) s.Accept(index);
     s.ScheduleTimerCheck();
     std::string ports;
     for (const uint16_t port : s.boundPorts) ports += (ports.empty() ? "" : ", ") + std::to_string(port);
-    Log(std::string("listening (") + (s.tls ? "wss" : "ws") + ") on " + s.options.host + " port " + ports);
+    s.log->Info(std::string("listening (") + (s.tls ? "wss" : "ws") + ") on " + s.options.host + " port " + ports);
     s.thread = std::thread([&s] { s.io.run(); });
     return true;
 }
@@ -420,14 +498,16 @@ void GameServer::Stop() {
         s->stopping = true;
         error_code ec;
         for (auto& acceptor : s->acceptors) acceptor->close(ec);
+        for (auto& pause : s->acceptPauses) pause->cancel();
         s->timerCheck.cancel();
         for (const auto& timer : s->delayedReplies) timer->cancel();
         const auto copy = s->connections;
         for (const auto& conn : copy) conn->Drop();
         s->connections.clear();
+        s->openConnections = 0;
     });
     impl_->thread.join();
-    Log("stopped");
+    impl_->log->Info("stopped");
 }
 
 std::vector<uint16_t> GameServer::ports() const {
@@ -436,6 +516,14 @@ std::vector<uint16_t> GameServer::ports() const {
 
 const std::filesystem::path& GameServer::caFile() const {
     return impl_->caFile;
+}
+
+size_t GameServer::openConnections() const {
+    return impl_->openConnections;
+}
+
+size_t GameServer::largestSendQueue() const {
+    return impl_->largestSendQueue;
 }
 
 void GameServer::SetErrorText(const std::string& replyType, std::string err) {

@@ -17,7 +17,15 @@
 //
 // Start runs one network thread, which alone touches the sockets and the
 // store; Stop (also run by the destructor) closes every connection and joins
-// it. Nothing sent or received is logged beyond message types and sizes.
+// it. Nothing sent or received is logged beyond message types and sizes, and
+// those lines only at the log's debug detail (GameServerLog).
+//
+// A hostile or vanished client holds no resource for ever: each connection's
+// replies wait in a queue of bounded size (a connection whose queue is full is
+// not read from until it drains; one whose queue passes twice the bound, by
+// pushes or timer notices, is closed), the TLS handshake, the upgrade request
+// and an idle WebSocket each have their time-out, and a failed accept (a full
+// file table included) is tried again after a short pause.
 
 #include <chrono>
 #include <cstdint>
@@ -28,6 +36,7 @@
 
 #include "game/net/protocol/JsonProto.h"
 #include "tools/game-server/GameServerAnswers.h"
+#include "tools/game-server/GameServerLog.h"
 
 namespace ProjectTools {
 
@@ -44,6 +53,27 @@ struct GameServerOptions {
     std::string gameSettings;
     // Off: the players' gifts switch is off, as for a player the reward economy is not offered to.
     GameServerAnswers::GiftsSwitch gifts = GameServerAnswers::GiftsSwitch::Off;
+
+    // The bytes of replies one connection may have waiting to be sent.
+    static constexpr size_t kDefaultSendQueueBytes = 4u << 20;
+    size_t sendQueueBytes = kDefaultSendQueueBytes;
+    // A connection whose TLS handshake, upgrade request or WebSocket silence
+    // lasts longer is closed. An idle WebSocket is pinged at half its time-out,
+    // so a live client that reads keeps its connection.
+    static constexpr std::chrono::milliseconds kDefaultTlsHandshakeTimeout{10'000};
+    static constexpr std::chrono::milliseconds kDefaultUpgradeTimeout{10'000};
+    static constexpr std::chrono::milliseconds kDefaultIdleTimeout{120'000};
+    std::chrono::milliseconds tlsHandshakeTimeout = kDefaultTlsHandshakeTimeout;
+    std::chrono::milliseconds upgradeTimeout = kDefaultUpgradeTimeout;
+    std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
+    // How long accepting rests after the file table was full.
+    static constexpr std::chrono::milliseconds kDefaultAcceptPause{100};
+    std::chrono::milliseconds acceptPause = kDefaultAcceptPause;
+
+    // Empty: the lines go to the engine log. Else that file, capped with one rotated file.
+    std::filesystem::path logFile;
+    uint64_t logCapBytes = GameServerLog::kDefaultCapBytes;
+    GameServerLog::Detail logDetail = GameServerLog::Detail::Summary;
 };
 
 // How a reply of a given type is spoiled.
@@ -73,6 +103,10 @@ public:
     // The bound ports, in the order of the options, once started.
     std::vector<uint16_t> ports() const;
     const std::filesystem::path& caFile() const;
+    // The connections open now, and the most reply bytes any connection has
+    // had waiting at once since the start (any thread may ask).
+    size_t openConnections() const;
+    size_t largestSendQueue() const;
 
     // ---- Test switches ----
     // Replies of `replyType` (e.g. "S2C_reg_login") carry `err`; empty clears it.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/log/Log.h"
 #include "framework/util/bytes/CompressUtil.h"
@@ -95,14 +98,51 @@ GameServerStore::Balances BalancesOf(Context& c) {
     return c.store.ReadBalances(c.session.uid);
 }
 
+// Every balance the peer keeps fits each field the client reads it from, a
+// floating field with its whole units exact.
+template <typename Field>
+constexpr bool Holds(double bound) {
+    if constexpr (std::is_floating_point_v<Field>)
+        return bound <= static_cast<double>(int64_t{1} << std::numeric_limits<Field>::digits);
+    else
+        return bound <= static_cast<double>(std::numeric_limits<Field>::max());
+}
+static_assert(Holds<decltype(S2C_update_credit_data::credit)>(GameServerAnswers::kMaxCredit));
+static_assert(Holds<decltype(Basic::credit)>(GameServerAnswers::kMaxCredit));
+static_assert(Holds<decltype(SPEC_COIN_Basic::PP)>(GameServerAnswers::kMaxSpecCoins));
+static_assert(Holds<decltype(S2C_update_spec_coin_data::spec_coin)>(GameServerAnswers::kMaxSpecCoins));
+static_assert(Holds<decltype(S2C_update_usd_data::usd)>(GameServerAnswers::kMaxUsd));
+
+// Stored balances are within their bounds; a store written before they were
+// kept is read within them too, so no field of a reply overflows.
+int32_t WireCredit(int64_t credit) {
+    return static_cast<int32_t>(std::clamp<int64_t>(credit, 0, GameServerAnswers::kMaxCredit));
+}
+
+float WireCoins(double coins) {
+    return static_cast<float>(std::clamp(coins, 0.0, GameServerAnswers::kMaxSpecCoins));
+}
+
+// The balance after the change, or the error text when it is refused.
+template <typename Amount>
+std::variant<Amount, std::string> Changed(Amount balance, Amount change, Amount bound, const char* shortText) {
+    if constexpr (std::is_floating_point_v<Amount>) {
+        if (!std::isfinite(change)) return std::string("BAD REQUEST");
+    }
+    const Amount next = balance + change;
+    if (next < 0) return std::string(shortText);
+    if (next > bound) return std::string("BALANCE LIMIT");
+    return next;
+}
+
 Basic BasicOf(const GameServerStore::Balances& balances, GameServerAnswers::GiftsSwitch gifts) {
     Basic basic;
     basic.gifts_switch = gifts == GameServerAnswers::GiftsSwitch::On;
-    basic.credit = static_cast<int32_t>(balances.credit);
-    basic.USD = balances.usd;
+    basic.credit = WireCredit(balances.credit);
+    basic.USD = std::clamp(balances.usd, 0.0, GameServerAnswers::kMaxUsd);
     basic.SPEC_COIN.emplace();
-    basic.SPEC_COIN->PP = static_cast<float>(balances.pp);
-    basic.SPEC_COIN->GP = static_cast<float>(balances.gp);
+    basic.SPEC_COIN->PP = WireCoins(balances.pp);
+    basic.SPEC_COIN->GP = WireCoins(balances.gp);
     return basic;
 }
 
@@ -216,23 +256,25 @@ std::vector<Reply> Handle(Context& c, const C2S_get_preference&) {
 
 std::vector<Reply> Handle(Context& c, const C2S_update_credit& request) {
     auto balances = BalancesOf(c);
-    const int64_t next = balances.credit + (request.data ? request.data->change : 0);
-    if (next < 0) return {Failed<S2C_update_credit>("NOT ENOUGH CREDIT")};
-    balances.credit = next;
+    const int64_t change = request.data ? request.data->change : 0;
+    const auto next = Changed<int64_t>(balances.credit, change, GameServerAnswers::kMaxCredit, "NOT ENOUGH CREDIT");
+    if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_update_credit>(*err)};
+    balances.credit = std::get<int64_t>(next);
     if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_update_credit>("SERVER ERROR")};
     S2C_update_credit reply;
-    reply.data.emplace().credit = static_cast<int32_t>(next);
+    reply.data.emplace().credit = WireCredit(balances.credit);
     return {Write(reply)};
 }
 
 std::vector<Reply> Handle(Context& c, const C2S_update_usd& request) {
     auto balances = BalancesOf(c);
-    const double next = balances.usd + (request.data ? request.data->change : 0);
-    if (next < 0) return {Failed<S2C_update_usd>("NOT ENOUGH USD")};
-    balances.usd = next;
+    const double change = request.data ? request.data->change : 0;
+    const auto next = Changed<double>(balances.usd, change, GameServerAnswers::kMaxUsd, "NOT ENOUGH USD");
+    if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_update_usd>(*err)};
+    balances.usd = std::get<double>(next);
     if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_update_usd>("SERVER ERROR")};
     S2C_update_usd reply;
-    reply.data.emplace().usd = next;
+    reply.data.emplace().usd = balances.usd;
     return {Write(reply)};
 }
 
@@ -242,14 +284,15 @@ std::vector<Reply> Handle(Context& c, const C2S_update_spec_coin& request) {
     auto balances = BalancesOf(c);
     double& coin = type == "PP" ? balances.pp : balances.gp;
     const float change = request.data ? request.data->change : 0;
-    if (coin + change < 0) return {Failed<S2C_update_spec_coin>("NOT ENOUGH COINS")};
-    coin += change;
+    const auto next = Changed<double>(coin, change, GameServerAnswers::kMaxSpecCoins, "NOT ENOUGH COINS");
+    if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_update_spec_coin>(*err)};
+    coin = std::get<double>(next);
     if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_update_spec_coin>("SERVER ERROR")};
     S2C_update_spec_coin reply;
     S2C_update_spec_coin_data& d = reply.data.emplace();
     d.type = type;
     d.change = change;
-    d.spec_coin = static_cast<float>(coin);
+    d.spec_coin = WireCoins(coin);
     return {Write(reply)};
 }
 
@@ -261,7 +304,9 @@ std::vector<Reply> Handle(Context& c, const C2S_daily_sign_in& request) {
     if (request.data && request.data->close) return {Write(reply)};
     auto balances = BalancesOf(c);
     d.credit = kSignInCredits.front();
-    balances.credit += d.credit;
+    const auto next = Changed<int64_t>(balances.credit, d.credit, GameServerAnswers::kMaxCredit, "NOT ENOUGH CREDIT");
+    if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_daily_sign_in>(*err)};
+    balances.credit = std::get<int64_t>(next);
     if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_daily_sign_in>("SERVER ERROR")};
     return {Write(reply)};
 }

@@ -17,10 +17,17 @@
 // request that fits its record but cannot be done gets its counterpart with
 // an error text ("BAD REQUEST", "NOT ENOUGH CREDIT", "TIMER LIMIT",
 // "WRONG CODE", ...).
+//
+// Balances are kept in 64 bits (credit) and doubles (dollars, coins) and each
+// within a bound that the field the client reads it from holds exactly: a
+// change that would take a balance past its bound is refused with
+// "BALANCE LIMIT", a non-finite change with "BAD REQUEST", and the balance
+// stays as it was.
 // Runs on the server's network thread, one session per connection.
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +51,12 @@ public:
     };
     // The code every phone verification of the development peer accepts.
     static constexpr std::string_view kVerifyCode = "123456";
+
+    // The largest balances: credit is read by the client as 32 bits, the coins
+    // as floats (whole to 2^24), the dollars as a double of float changes.
+    static constexpr int64_t kMaxCredit = std::numeric_limits<int32_t>::max();
+    static constexpr double kMaxUsd = 1'000'000;
+    static constexpr double kMaxSpecCoins = 10'000'000;
 
     // Whether the player's basic section says the reward economy (the
     // gifts: reward popups, combo rewards, cash-out cards) is offered.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PeerClient.h"
+#include "PeerRequests.h"
 #include "framework/util/bytes/CompressUtil.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
 #include "framework/util/crypto/Md5Util.h"
@@ -33,7 +34,9 @@ using ProjectTools::ReplyFault;
 using ProjectTools::ReplyFraming;
 using ZendricCore::JsonEncryptUtil;
 using ZendricCore::JsonValue;
+using qxtest::LoginOf;
 using qxtest::PeerClient;
+using qxtest::TypeOf;
 
 namespace {
 
@@ -42,25 +45,11 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-C2S_reg_login LoginOf(const std::string& deviceId) {
-    C2S_reg_login login;
-    auto& d = login.data.emplace();
-    d.pg = "com.quorlantix.game";
-    d.crypt_info.emplace().aid = deviceId;
-    return login;
-}
-
 // The message the frame's text holds, read like the client reads it.
 template <typename Message>
 std::optional<Message> As(const PeerClient::Frame& frame) {
     if (!frame.received) return std::nullopt;
     return ProtoJson::Read<Message>(frame.data);
-}
-
-std::string TypeOf(const std::string& json) {
-    const auto doc = JsonValue::Parse(json);
-    if (!doc) return {};
-    return std::string(doc->Find("type").GetString().value_or(""));
 }
 
 class GameServerTest : public ::testing::Test {

@@ -75,9 +75,18 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--refuse-port", refusedPort, "connections on this bound port are closed at once");
     app.add_flag("--lz4", lz4, "every reply as an LZ4 frame (binary kind 1)");
+    std::string logFile;
+    bool logMessages = false;
+    app.add_option("--log", logFile, "write the log to this file, capped, with one rotated file (FILE.1)");
+    app.add_option("--log-cap-bytes", options.logCapBytes, "the log file's cap")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--log-messages", logMessages, "log each message received and sent (debug detail)");
     CLI11_PARSE(app, argc, argv);
 
     options.dataFolder = dataFolder;
+    options.logFile = logFile;
+    if (logMessages) options.logDetail = ProjectTools::GameServerLog::Detail::Debug;
     options.ports = ports.empty() ? std::vector<uint16_t>{9443} : ports;
     options.transport = plain ? ProjectTools::GameServerOptions::Transport::Plain
                               : ProjectTools::GameServerOptions::Transport::Tls;
