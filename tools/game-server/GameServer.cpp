@@ -95,6 +95,7 @@ struct GameServer::Impl {
     std::set<std::shared_ptr<Connection>> connections;
     std::set<std::shared_ptr<asio::steady_timer>> delayedReplies;
     size_t failedAccepts = 0;  // since the last accept that succeeded
+    size_t acceptsFailedAsFullTable = 0;  // of options.acceptsFailingAsFullTable
     bool stopping = false;
 
     // The switches, set from any thread.
@@ -115,7 +116,7 @@ struct GameServer::Impl {
     }
 
     void Accept(size_t index);
-    void OnAccepted(size_t index, const error_code& ec, tcp::socket socket);
+    void OnAccepted(size_t index, error_code ec, tcp::socket socket);
     void Opened(std::shared_ptr<Connection> conn);
     void Closed(const std::shared_ptr<Connection>& conn);
     void NoteSendQueue(size_t bytes);
@@ -369,8 +370,14 @@ void GameServer::Impl::Accept(size_t index) {
 
 // Whatever failed, the acceptor is armed again: after a full file table once
 // the pause has let connections close, after any other error at once.
-void GameServer::Impl::OnAccepted(size_t index, const error_code& ec, tcp::socket socket) {
+void GameServer::Impl::OnAccepted(size_t index, error_code ec, tcp::socket socket) {
     if (stopping) return;
+    if (!ec && acceptsFailedAsFullTable < options.acceptsFailingAsFullTable) {
+        ++acceptsFailedAsFullTable;
+        error_code ignored;
+        socket.close(ignored);
+        ec = boost::system::errc::make_error_code(boost::system::errc::too_many_files_open);
+    }
     if (ec) {
         // One line a burst: a full table fails every try until connections close.
         if (failedAccepts++ == 0) log->Warning("an accept failed: " + ec.message());

@@ -69,6 +69,10 @@ struct GameServerOptions {
     // How long accepting rests after the file table was full.
     static constexpr std::chrono::milliseconds kDefaultAcceptPause{100};
     std::chrono::milliseconds acceptPause = kDefaultAcceptPause;
+    // For tests that cannot fill the file table (the sanitizers' own checks
+    // need free descriptors): the first this many accepted connections are
+    // closed at once and handled as accepts that failed on a full table.
+    size_t acceptsFailingAsFullTable = 0;
 
     // Empty: the lines go to the engine log. Else that file, capped with one rotated file.
     std::filesystem::path logFile;

@@ -235,7 +235,12 @@ int HighestOpenDescriptor() {
 
 // The peer and the test share this process's file table: the test fills it,
 // so the peer's accept of one more connection fails, then frees it again.
+// The sanitizers' checks open descriptors of their own on the way and fail
+// on the full table, so a sanitizer build runs the case below instead.
 TEST_F(GameServerRobustnessTest, AcceptingGoesOnAfterTheFileTableWasFull) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a full file table stops the sanitizers' own checks";
+#endif
     auto options = Options();
     options.logFile = temp.path() / "peer.log";
     StartServer(options);
@@ -280,6 +285,28 @@ TEST_F(GameServerRobustnessTest, AcceptingGoesOnAfterTheFileTableWasFull) {
     const size_t first = text.find("an accept failed");
     EXPECT_EQ(text.find("an accept failed", first + 1), std::string::npos);
     EXPECT_NE(text.find("accepting again after"), std::string::npos);
+}
+
+// The same road with the full table's failures made by the peer itself: two
+// accepts fail, the peer pauses and accepts again, and says so once a burst.
+TEST_F(GameServerRobustnessTest, AcceptingGoesOnAfterAcceptsFailedOnAFullTable) {
+    auto options = Options();
+    options.logFile = temp.path() / "peer.log";
+    options.acceptsFailingAsFullTable = 2;
+    StartServer(options);
+    RawSocket first(port());
+    RawSocket second(port());
+    ASSERT_TRUE(first.connected() && second.connected());
+
+    auto client = LoggedIn("device-after-burst");
+    ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
+    EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
+    server->Stop();
+    const std::string text = qxtest::ReadAll(options.logFile);
+    const size_t failed = text.find("an accept failed: Too many open files");
+    ASSERT_NE(failed, std::string::npos) << text;
+    EXPECT_EQ(text.find("an accept failed", failed + 1), std::string::npos) << "told once a burst";
+    EXPECT_NE(text.find("accepting again after 2 failed accepts"), std::string::npos) << text;
 }
 
 // ---- Balances ----
