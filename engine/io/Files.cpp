@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/scene/Host.h"
+#include "engine/log/FileWrites.h"
 #include "engine/log/Log.h"
 #include "engine/store/SetAside.h"
 
@@ -29,19 +30,6 @@ std::string ErrnoText(int error = errno) {
 
 void Fail(std::string_view what, const fs::path& path, const std::string& why) {
     EngineLog::Error("[Files] " + std::string(what) + " " + Quote(path) + ": " + why);
-}
-
-// Writes the whole buffer, going on after short writes and signals.
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
 }
 
 template <typename Container>
@@ -285,7 +273,7 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view data) {
         Fail("WriteAtomic", path, "cannot create a temporary file: " + ErrnoText());
         return false;
     }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = FileWrites::WriteAll(fd, data) && ::fsync(fd) == 0;
     std::string why = ok ? std::string() : ErrnoText();
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -332,7 +320,7 @@ bool Files::AppendLine(const fs::path& path, std::string_view line) {
     std::string buffer;
     buffer.reserve(line.size() + 1);
     buffer.append(line).push_back('\n');
-    bool ok = WriteAll(fd, buffer);
+    bool ok = FileWrites::WriteAll(fd, buffer);
     std::string why = ok ? std::string() : ErrnoText();
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -1,5 +1,7 @@
 #include "engine/log/RotatingLogFile.h"
 
+#include "engine/log/FileWrites.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,21 +9,6 @@
 #include <cstring>
 
 namespace engine {
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
 
 RotatingLogFile::RotatingLogFile(std::filesystem::path file, uint64_t capBytes)
     : file_(std::move(file)), capBytes_(capBytes) {
@@ -64,7 +51,7 @@ bool RotatingLogFile::WriteLine(std::string_view text) {
         fd_ = -1;
         if (!Rotate() || !OpenFresh()) return false;
     }
-    if (!WriteAll(fd_, line_)) {
+    if (!FileWrites::WriteAll(fd_, line_)) {
         Fail("cannot write " + file_.string() + ": " + std::strerror(errno));
         return false;
     }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/log/FileWrites.h"
 #include "engine/scene/Host.h"
 #include "engine/runtime/MainThreadPump.h"
 #include "engine/log/UnhandledExceptions.h"
@@ -85,18 +86,6 @@ struct LogMgr::Sink {
     std::atomic<bool> reporting{false};
     engine::MainThreadPump pump;  // main thread only
 
-    // One whole line and its end, in one write; false when it failed.
-    bool WriteLine(int fd, const std::string& line) {
-        size_t done = 0;
-        while (done < line.size()) {
-            const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            done += static_cast<size_t>(n);
-        }
-        return true;
-    }
-
     void Write(bool unhandled, std::string_view time, const char* level, const char* type,
                std::string_view message) {
         std::lock_guard lock(mutex);
@@ -105,7 +94,7 @@ struct LogMgr::Sink {
         builder.clear();
         builder.append("[").append(time).append("] [").append(level).append("] (").append(type).append("): ");
         builder.append(message).push_back('\n');
-        if (!WriteLine(fd, builder) && !writeFailed) {
+        if (!engine::FileWrites::WriteAll(fd, builder) && !writeFailed) {
             writeFailed = true;  // told once; this line reaches the engine's echo, not the listeners
             engine::EngineLog::Warning("[LogMgr] writing a log file failed: " +
                                        std::string(std::strerror(errno)));
