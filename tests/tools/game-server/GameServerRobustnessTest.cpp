@@ -113,6 +113,15 @@ protected:
         return client;
     }
 
+    // After an accept burst: a new client is served; then the peer stops and its log is read.
+    std::string ServeAClientAndStop(const std::filesystem::path& logFile) {
+        auto client = LoggedIn("device-after-burst");
+        EXPECT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
+        EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
+        server->Stop();
+        return qxtest::ReadAll(logFile);
+    }
+
     qxtest::TempDir temp;
     std::unique_ptr<GameServer> server;
 };
@@ -276,12 +285,8 @@ TEST_F(GameServerRobustnessTest, AcceptingGoesOnAfterTheFileTableWasFull) {
     ASSERT_EQ(openError, EMFILE);
     ASSERT_TRUE(failedAccept) << "the peer's accept never met the full table";
 
-    auto client = LoggedIn("device-after-burst");
-    ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
-    EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
+    const std::string text = ServeAClientAndStop(options.logFile);
     // The burst is told once, and its end.
-    server->Stop();
-    const std::string text = qxtest::ReadAll(options.logFile);
     const size_t first = text.find("an accept failed");
     EXPECT_EQ(text.find("an accept failed", first + 1), std::string::npos);
     EXPECT_NE(text.find("accepting again after"), std::string::npos);
@@ -298,11 +303,7 @@ TEST_F(GameServerRobustnessTest, AcceptingGoesOnAfterAcceptsFailedOnAFullTable) 
     RawSocket second(port());
     ASSERT_TRUE(first.connected() && second.connected());
 
-    auto client = LoggedIn("device-after-burst");
-    ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
-    EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
-    server->Stop();
-    const std::string text = qxtest::ReadAll(options.logFile);
+    const std::string text = ServeAClientAndStop(options.logFile);
     const size_t failed = text.find("an accept failed: Too many open files");
     ASSERT_NE(failed, std::string::npos) << text;
     EXPECT_EQ(text.find("an accept failed", failed + 1), std::string::npos) << "told once a burst";
