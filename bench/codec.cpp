@@ -3,13 +3,23 @@
 // the same work the way a careful caller of the library would:
 //   Lz4DecodeAndParse64K  DecodeBinaryFrame plus JsonValue::Parse of a kind-1
 //                         frame of 64 KiB of JSON, against LZ4_decompress_safe
-//                         plus nlohmann::ordered_json::parse (the type inside
-//                         JsonValue);
-//   Lz4Decode64K          the same frame decoded to a std::string only;
+//                         into a reused buffer, the UTF-8 check and
+//                         nlohmann::ordered_json::parse (the type inside
+//                         JsonValue) straight from that buffer;
+//   Lz4Decode64K          the same frame decoded to a std::string only: the
+//                         bare side decompresses into the string itself, sized
+//                         from the frame's header, and checks it is UTF-8;
 //   AesEncrypt/N          AES-128-CBC with zero padding of an N-byte text;
-//   AesDecrypt/N          and back, cut before the first NUL (found with memchr).
-//                         The bare side fetches the cipher once and reuses one
-//                         context, setting key and IV on every call.
+//   AesDecrypt/N          and back, cut before the first NUL (found with
+//                         memchr) and checked to be UTF-8, as the decode must.
+//                         The bare side fetches the cipher once and keeps one
+//                         context per direction with its key set, so each call
+//                         sets only the IV, as the project's cipher does.
+//
+// The UTF-8 check of the bare sides is bench/Utf8Check.h, written apart from
+// the project's decoder: the project must hand on valid text, so a baseline
+// without the check would do less work than the code it is set beside. How
+// each baseline was checked to be fair is in bench/README.md.
 //
 // Each _Codec run carries the counter x_bare, its time over the baseline's, so
 // the figure needs no arithmetic. It is measured after the timed loop, by
@@ -33,6 +43,7 @@
 
 #include "bench/BatchRatio.h"
 #include "bench/QuietMain.h"
+#include "bench/Utf8Check.h"
 #include "engine/runtime/Random.h"
 #include "framework/core/AppStrings.h"
 #include "framework/util/codec/AppKeyCipher.h"
@@ -68,12 +79,18 @@ const Lz4Fixture& Lz4Data() {
     return f;
 }
 
-// The frame's block decompressed into `buffer`; its length.
-int BareLz4Decode(const std::vector<uint8_t>& frame, std::vector<char>& buffer) {
+int32_t FrameLength(const std::vector<uint8_t>& frame) {
     int32_t length = 0;
     std::memcpy(&length, frame.data() + 1, 4);
-    return LZ4_decompress_safe(reinterpret_cast<const char*>(frame.data() + 5), buffer.data(),
-                               static_cast<int>(frame.size() - 5), length);
+    return length;
+}
+
+// The frame's block decompressed into `out`; its length, or -1 when the block
+// is damaged or does not fill the length its header gives.
+int BareLz4Decode(const std::vector<uint8_t>& frame, char* out, int32_t length) {
+    const int n = LZ4_decompress_safe(reinterpret_cast<const char*>(frame.data() + 5), out,
+                                      static_cast<int>(frame.size() - 5), length);
+    return n == length ? n : -1;
 }
 
 struct CipherFree {
@@ -84,79 +101,97 @@ struct CipherCtxFree {
 };
 
 // AES-128-CBC as a careful caller holds it: the cipher fetched once and one
-// context reused, with key and IV set on every call.
+// context per direction keeping its key, so a call sets only the IV.
 class BareAes {
 public:
+    BareAes() {
+        for (int encrypt : {0, 1}) {
+            EVP_CipherInit_ex2(ctx_[encrypt].get(), cipher_.get(), reinterpret_cast<const unsigned char*>(kKey.data()),
+                               reinterpret_cast<const unsigned char*>(kIv.data()), encrypt, nullptr);
+            EVP_CIPHER_CTX_set_padding(ctx_[encrypt].get(), 0);
+        }
+    }
+
     std::vector<uint8_t> Encrypt(const std::string& text) {
-        Init(1);
+        EVP_CIPHER_CTX* ctx = Arm(1);
         const auto* in = reinterpret_cast<const uint8_t*>(text.data());
         const size_t whole = text.size() / 16 * 16;
         std::vector<uint8_t> out((text.size() + 15) / 16 * 16);
         int n = 0;
-        if (whole > 0) EVP_EncryptUpdate(ctx_.get(), out.data(), &n, in, static_cast<int>(whole));
+        if (whole > 0) EVP_EncryptUpdate(ctx, out.data(), &n, in, static_cast<int>(whole));
         if (whole < text.size()) {
             uint8_t last[16] = {};
             std::memcpy(last, in + whole, text.size() - whole);
-            EVP_EncryptUpdate(ctx_.get(), out.data() + whole, &n, last, 16);
+            EVP_EncryptUpdate(ctx, out.data() + whole, &n, last, 16);
         }
         return out;
     }
 
     std::string Decrypt(const std::vector<uint8_t>& cipher) {
-        Init(0);
-        std::vector<uint8_t> plain(cipher.size());
+        EVP_CIPHER_CTX* ctx = Arm(0);
+        std::string plain(cipher.size(), '\0');
         int n = 0;
-        EVP_DecryptUpdate(ctx_.get(), plain.data(), &n, cipher.data(), static_cast<int>(cipher.size()));
-        const void* nul = std::memchr(plain.data(), 0, plain.size());
-        const size_t end =
-            nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - plain.data()) : plain.size();
-        return std::string(reinterpret_cast<const char*>(plain.data()), end);
+        EVP_DecryptUpdate(ctx, reinterpret_cast<uint8_t*>(plain.data()), &n, cipher.data(),
+                          static_cast<int>(cipher.size()));
+        if (const void* nul = std::memchr(plain.data(), 0, plain.size())) {
+            plain.resize(static_cast<size_t>(static_cast<const char*>(nul) - plain.data()));
+        }
+        if (!bench::IsUtf8(plain.data(), plain.size())) plain.clear();
+        return plain;
     }
 
 private:
-    void Init(int encrypt) {
-        EVP_CipherInit_ex2(ctx_.get(), cipher_.get(), reinterpret_cast<const unsigned char*>(kKey.data()),
-                           reinterpret_cast<const unsigned char*>(kIv.data()), encrypt, nullptr);
-        EVP_CIPHER_CTX_set_padding(ctx_.get(), 0);
+    EVP_CIPHER_CTX* Arm(int encrypt) {
+        EVP_CIPHER_CTX* ctx = ctx_[encrypt].get();
+        EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, reinterpret_cast<const unsigned char*>(kIv.data()),
+                          encrypt);
+        return ctx;
     }
 
     std::unique_ptr<EVP_CIPHER, CipherFree> cipher_{EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr)};
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx_{EVP_CIPHER_CTX_new()};
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx_[2] = {
+        std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>{EVP_CIPHER_CTX_new()},
+        std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>{EVP_CIPHER_CTX_new()}};
 };
 
 // ---- The pairs: one call of each side on the same input ----
 
+// Each pair's Bare and Codec return their results, so that a run first checks
+// that both sides made the same one (Same) before either is timed.
 struct Lz4DecodeAndParse {
     const Lz4Fixture& d = Lz4Data();
     std::vector<char> buffer = std::vector<char>(Lz4Util::kBufferSize);
 
     size_t bytes() const { return d.json.size(); }
-    void Bare() {
-        const int n = BareLz4Decode(d.frame, buffer);
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(buffer.data(), buffer.data() + n);
-        benchmark::DoNotOptimize(doc);
+    nlohmann::ordered_json Bare() {
+        const int n = BareLz4Decode(d.frame, buffer.data(), FrameLength(d.frame));
+        if (n < 0 || !bench::IsUtf8(buffer.data(), static_cast<size_t>(n))) return {};
+        return nlohmann::ordered_json::parse(buffer.data(), buffer.data() + n);
     }
-    void Codec() {
+    std::optional<JsonValue> Codec() {
         std::optional<std::string> text = JsonEncryptUtil::DecodeBinaryFrame(d.frame);
-        std::optional<JsonValue> doc = JsonValue::Parse(*text);
-        benchmark::DoNotOptimize(doc);
+        return text ? JsonValue::Parse(*text) : std::nullopt;
+    }
+    bool Same() {
+        const std::optional<JsonValue> codec = Codec();
+        return codec && codec->Dump() == Bare().dump();
     }
 };
 
 struct Lz4Decode {
     const Lz4Fixture& d = Lz4Data();
-    std::vector<char> buffer = std::vector<char>(Lz4Util::kBufferSize);
 
     size_t bytes() const { return d.json.size(); }
-    void Bare() {
-        const int n = BareLz4Decode(d.frame, buffer);
-        std::string text(buffer.data(), static_cast<size_t>(n));
-        benchmark::DoNotOptimize(text);
+    std::string Bare() {
+        const int32_t length = FrameLength(d.frame);
+        std::string text(static_cast<size_t>(length), '\0');
+        if (BareLz4Decode(d.frame, text.data(), length) < 0 || !bench::IsUtf8(text.data(), text.size())) {
+            text.clear();
+        }
+        return text;
     }
-    void Codec() {
-        std::optional<std::string> text = JsonEncryptUtil::DecodeBinaryFrame(d.frame);
-        benchmark::DoNotOptimize(text);
-    }
+    std::optional<std::string> Codec() { return JsonEncryptUtil::DecodeBinaryFrame(d.frame); }
+    bool Same() { return Codec() == Bare() && Bare() == d.json; }
 };
 
 // The application key and IV set for AesUtil, and a message of `size` bytes.
@@ -172,31 +207,45 @@ struct AesInput {
 
 struct AesEncrypt : AesInput {
     using AesInput::AesInput;
-    void Bare() { benchmark::DoNotOptimize(aes.Encrypt(text)); }
-    void Codec() { benchmark::DoNotOptimize(AesUtil::Encrypt(text)); }
+    std::vector<uint8_t> Bare() { return aes.Encrypt(text); }
+    std::optional<std::vector<uint8_t>> Codec() { return AesUtil::Encrypt(text); }
+    bool Same() { return Codec() == Bare(); }
 };
 
 struct AesDecrypt : AesInput {
     using AesInput::AesInput;
     std::vector<uint8_t> cipher = aes.Encrypt(text);
-    void Bare() { benchmark::DoNotOptimize(aes.Decrypt(cipher)); }
-    void Codec() { benchmark::DoNotOptimize(AesUtil::Decrypt(cipher)); }
+    std::string Bare() { return aes.Decrypt(cipher); }
+    std::optional<std::string> Codec() { return AesUtil::Decrypt(cipher); }
+    bool Same() { return Codec() == Bare() && Bare() == text; }
 };
 
 // ---- Running a pair ----
 
+// A pair whose sides disagree measures nothing: the ratio of two calls that
+// do different work would mislead.
+template <typename Pair>
+bool SidesAgree(benchmark::State& state, Pair& pair) {
+    if (pair.Same()) return true;
+    state.SkipWithError("the baseline's result differs from the project's");
+    return false;
+}
+
 template <typename Pair>
 void RunBare(benchmark::State& state, Pair pair) {
-    for (auto _ : state) pair.Bare();
+    if (!SidesAgree(state, pair)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(pair.Bare());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pair.bytes()));
 }
 
 template <typename Pair>
 void RunCodec(benchmark::State& state, Pair pair) {
-    for (auto _ : state) pair.Codec();
+    if (!SidesAgree(state, pair)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(pair.Codec());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pair.bytes()));
-    state.counters["x_bare"] =
-        bench::RatioInBatches([&] { pair.Codec(); }, [&] { pair.Bare(); }, state.iterations());
+    state.counters["x_bare"] = bench::RatioInBatches([&] { benchmark::DoNotOptimize(pair.Codec()); },
+                                                     [&] { benchmark::DoNotOptimize(pair.Bare()); },
+                                                     state.iterations());
 }
 
 void BM_Lz4DecodeAndParse64K_Bare(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -36,7 +37,14 @@ bool GameServerProcess::Start(const std::vector<std::string>& switches) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, executable_.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    // The child's standard output joins its standard error: the caller's own
+    // output (a benchmark's table, a test's report) stays the caller's.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    const int spawned = posix_spawn(&pid_, executable_.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         pid_ = -1;
         return false;
     }

@@ -3,7 +3,8 @@
 // port of 127.0.0.1, with its data (certificates, SQLite file) in a folder the
 // caller names. Start waits for the port file; Stop ends and reaps it, and so
 // does the destructor. Tests and benchmarks get the executable's path from
-// their target (QX_GAME_SERVER_EXECUTABLE). POSIX only.
+// their target (QX_GAME_SERVER_EXECUTABLE). The child writes everything to
+// the caller's standard error, none to its standard output. POSIX only.
 
 #include <sys/types.h>
 
