@@ -4,8 +4,12 @@
 // read from that tree and the registered reader filling the record from it,
 // the decoded text moved into the record), the WSNetDispatcher queue, and its Update delivering
 // the message to one listener. The baseline (_Bare) is what a careful caller
-// who only wants the document would write: nlohmann::ordered_json::parse (the
-// type inside JsonValue) of the same JSON text.
+// who only wants the document would write: the frame opened with the bare
+// library (the kind byte skipped, or LZ4_decompress_safe into a reused
+// buffer), the UTF-8 check the path must make too (bench/Utf8Check.h), and
+// nlohmann::ordered_json::parse (the type inside JsonValue) of the text. It
+// fills no record and queues nothing, so x_bare is what the record, the
+// envelope and the queue cost on top of opening and parsing the frame.
 //
 // Messages (first argument): 0 an S2C_heartbeat, 1 a mid-size S2C_info (every
 // section filled, about 1.7 KiB), 2 an S2C_reg_login reply (about 4 KiB). Frame
@@ -30,8 +34,10 @@
 // BM_Receive_Bare carries allocs_per_msg of the bare parse.
 
 #include <benchmark/benchmark.h>
+#include <lz4.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +49,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/BatchRatio.h"
 #include "bench/QuietMain.h"
+#include "bench/Utf8Check.h"
 #include "engine/scene/Host.h"
 #include "framework/core/Singleton.h"
 #include "framework/dispatch/WSNetDispatcher.h"
@@ -152,9 +159,26 @@ long RecordAllocations(int64_t sample) {
 }
 
 // The baseline: the document only.
-void BareParse(const std::string& json) {
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(json);
+void BareParse(const char* text, size_t size) {
+    if (!bench::IsUtf8(text, size)) return;
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, text + size);
     benchmark::DoNotOptimize(doc);
+}
+void BareParse(const std::string& json) { BareParse(json.data(), json.size()); }
+
+// The frame opened with the bare library into `buffer`, then parsed: kind 0
+// is the text after its kind byte, kind 1 a 4-byte length and an LZ4 block.
+void BareOpenAndParse(const engine::Bytes& frame, std::vector<char>& buffer) {
+    const auto* bytes = reinterpret_cast<const char*>(frame.data());
+    if (frame[0] == 0) {
+        BareParse(bytes + 1, frame.size() - 1);
+        return;
+    }
+    int32_t length = 0;
+    std::memcpy(&length, bytes + 1, 4);
+    if (length <= 0 || static_cast<size_t>(length) > buffer.size()) return;
+    const int n = LZ4_decompress_safe(bytes + 5, buffer.data(), static_cast<int>(frame.size() - 5), length);
+    if (n == length) BareParse(buffer.data(), static_cast<size_t>(n));
 }
 
 // The connection manager with every sample's reader registered and one
@@ -183,7 +207,7 @@ public:
         net().ReceiveBinaryMsg(frame_);
         dispatcher_->Update();
     }
-    void Bare() { BareParse(json_); }
+    void Bare() { BareOpenAndParse(frame_, buffer_); }
     long delivered() const { return delivered_; }
 
 private:
@@ -195,6 +219,7 @@ private:
     engine::Host host_;
     std::string json_;
     engine::Bytes frame_;
+    std::vector<char> buffer_ = std::vector<char>(1 << 20);
     WSNetDispatcher* dispatcher_ = nullptr;
     long delivered_ = 0;
     WSNetDispatcher::Callback listener_{this, &ReceivePath::OnMessage};
