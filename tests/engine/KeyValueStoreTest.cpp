@@ -59,6 +59,20 @@ int ExecOn(const std::filesystem::path& file, const char* sql) {
     return rc;
 }
 
+// Makes every commit that writes the key "refused" to the file fail, as a file
+// the store cannot write to would.
+void RefuseTheKeyRefused(const std::filesystem::path& file) {
+    ASSERT_EQ(ExecOn(file, "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused'"
+                           " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"),
+              SQLITE_OK);
+}
+
+// Puts a database of another program at the path, in place of the store's file.
+void ReplaceWithForeignFile(const std::filesystem::path& file, const std::filesystem::path& scratch) {
+    ASSERT_EQ(ExecOn(scratch, "CREATE TABLE foreign_data (x); INSERT INTO foreign_data VALUES (42)"), SQLITE_OK);
+    std::filesystem::rename(scratch, file);
+}
+
 // Overwrites three pages of the file's body, past its header page.
 void DamagePages(const std::filesystem::path& file) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -278,9 +292,7 @@ TEST_F(KeyValueStoreTest, ARefusedCommitWritesNothingAndItsWritesGoWithTheNextOn
     store.SetInt("before", 1);
     store.SetInt("deleted", 4);
     ASSERT_TRUE(store.Save());
-    ASSERT_EQ(ExecOn(file(), "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused'"
-                             " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"),
-              SQLITE_OK);
+    RefuseTheKeyRefused(file());
     store.SetInt("before", 2);
     store.SetString("refused", "x");
     store.SetFloat("other", 1.5f);
@@ -470,9 +482,7 @@ TEST_F(KeyValueStoreTest, AReplacedFileIsKeptAsideAndEverythingGoesToAFreshOne) 
     KeyValueStore store(file(), clock());
     store.SetInt("old", 1);
     ASSERT_TRUE(store.Save());
-    const std::filesystem::path other = temp.path() / "other.sqlite";
-    ASSERT_EQ(ExecOn(other, "CREATE TABLE foreign_data (x); INSERT INTO foreign_data VALUES (42)"), SQLITE_OK);
-    std::filesystem::rename(other, file());
+    ReplaceWithForeignFile(file(), temp.path() / "other.sqlite");
     now += std::chrono::seconds(1);
     store.SetInt("new", 2);
     EXPECT_TRUE(store.Save());
@@ -483,12 +493,6 @@ TEST_F(KeyValueStoreTest, AReplacedFileIsKeptAsideAndEverythingGoesToAFreshOne) 
     EXPECT_EQ(reopened.GetInt("old"), 1);
     EXPECT_EQ(reopened.GetInt("new"), 2);
     EXPECT_EQ(reopened.Count(), 2u);
-}
-
-// Puts a database of another program at the path, in place of the store's file.
-void ReplaceWithForeignFile(const std::filesystem::path& file, const std::filesystem::path& scratch) {
-    ASSERT_EQ(ExecOn(scratch, "CREATE TABLE foreign_data (x); INSERT INTO foreign_data VALUES (42)"), SQLITE_OK);
-    std::filesystem::rename(scratch, file);
 }
 
 // Commits look at the file's identity once a second of the store's clock, and
@@ -528,9 +532,7 @@ TEST_F(KeyValueStoreTest, AFileSwappedUnderTheStoreIsCaughtAtTheNextLookAtItsIde
         ASSERT_TRUE(store.Save());
         Rows everything{{"kept", "1:1"}, {"written", "1:3"}};
         if (c.before == Before::AFailedCommit) {
-            ASSERT_EQ(ExecOn(file(), "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused'"
-                                     " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"),
-                      SQLITE_OK);
+            RefuseTheKeyRefused(file());
             store.SetString("refused", "x");
             ASSERT_FALSE(store.Save());
             everything["refused"] = "3:x";
