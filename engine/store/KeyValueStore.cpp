@@ -83,14 +83,16 @@ KeyValueStore::Outcome KeyValueStore::Classify(int rc) {
     }
 }
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+KeyValueStore::KeyValueStore(std::filesystem::path file, Clock clock)
+    : file_(std::move(file)), clock_(std::move(clock)) {
     std::string error;
     const Outcome outcome = EnsureOpen(error);
     if (outcome != Outcome::Ok) NoteFailure(outcome, error);
 }
 
 KeyValueStore::~KeyValueStore() {
-    // The last chance to save, whatever the back-off says.
+    // The last chance to save, whatever the back-off says, and to the file that is at the path now.
+    checkIdentityNext_ = true;
     if (HasPendingWrites()) Commit();
     Close();
 }
@@ -141,17 +143,18 @@ KeyValueStore::Outcome KeyValueStore::LoadAll(std::string& error) {
         // aside like a damaged one, so that saving can go on in a fresh file.
         return rc == SQLITE_ERROR ? Outcome::Damaged : Classify(rc);
     }
-    std::unordered_map<std::string, Value> stored;
+    std::vector<std::pair<std::string, Value>> stored;
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         if (!k) continue;
         switch (sqlite3_column_int(select.get(), 1)) {
-            case kInt: stored[k] = static_cast<int32_t>(sqlite3_column_int64(select.get(), 2)); break;
-            case kFloat: stored[k] = static_cast<float>(sqlite3_column_double(select.get(), 2)); break;
+            case kInt: stored.emplace_back(k, static_cast<int32_t>(sqlite3_column_int64(select.get(), 2))); break;
+            case kFloat: stored.emplace_back(k, static_cast<float>(sqlite3_column_double(select.get(), 2))); break;
             case kText: {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-                stored[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 2)));
+                stored.emplace_back(
+                    k, std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 2))));
                 break;
             }
             default:
@@ -162,12 +165,11 @@ KeyValueStore::Outcome KeyValueStore::LoadAll(std::string& error) {
         error = "cannot read " + file_.string() + ": " + sqlite3_errmsg(db_);
         return Classify(rc);
     }
-    // Writes made before the file could be read are newer than it, and a pending
-    // DeleteAll covers everything it holds.
+    // Writes made before the file could be read are newer than it (every key the
+    // store holds before that is a changed one), and a pending DeleteAll covers
+    // everything it holds.
     if (!deleteAll_) {
-        for (auto& [key, value] : stored) {
-            if (!dirty_.count(key)) values_.emplace(key, std::move(value));
-        }
+        for (auto& [key, value] : stored) entries_.try_emplace(std::move(key), Entry{std::move(value)});
     }
     return Outcome::Ok;
 }
@@ -189,7 +191,7 @@ KeyValueStore::Outcome KeyValueStore::EnsureOpen(std::string& error) {
         return outcome;
     }
     loaded_ = true;
-    if (!Identity(file_, fileDevice_, fileInode_)) fileDevice_ = fileInode_ = 0;
+    RememberIdentity(Now());
     return Outcome::Ok;
 }
 
@@ -228,60 +230,100 @@ bool KeyValueStore::FileWasRemovedOrReplaced() {
     return (fileDevice_ || fileInode_) && (device != fileDevice_ || inode != fileInode_);
 }
 
+bool KeyValueStore::IdentityCheckDue(std::chrono::steady_clock::time_point now) {
+    if (!checkIdentityNext_ && now - identityCheckedAt_ < kIdentityCheckEvery) return false;
+    identityCheckedAt_ = now;
+    checkIdentityNext_ = false;
+    return true;
+}
+
+void KeyValueStore::RememberIdentity(std::chrono::steady_clock::time_point now) {
+    if (!Identity(file_, fileDevice_, fileInode_)) fileDevice_ = fileInode_ = 0;
+    identityCheckedAt_ = now;
+    checkIdentityNext_ = false;
+}
+
+std::chrono::steady_clock::time_point KeyValueStore::Now() const {
+    return clock_ ? clock_() : std::chrono::steady_clock::now();
+}
+
 void KeyValueStore::StartOverWithEverything() {
     Close();
     loaded_ = false;
     deleteAll_ = false;
-    for (const auto& entry : values_) dirty_.insert(entry.first);
+    // Removed keys stay listed: should the file at the path be read again, their rows go too.
+    for (auto& entry : entries_) MarkDirty(entry);
+}
+
+void KeyValueStore::ForgetCommittedChanges() {
+    for (Entries::value_type* entry : dirty_) {
+        if (std::holds_alternative<Removed>(entry->second.value)) {
+            entries_.erase(entry->first);
+        } else {
+            entry->second.dirty = false;
+        }
+    }
+    dirty_.clear();
+    removals_ = 0;
+}
+
+const KeyValueStore::Value* KeyValueStore::Find(const std::string& key) const {
+    const auto it = entries_.find(key);
+    if (it == entries_.end() || std::holds_alternative<Removed>(it->second.value)) return nullptr;
+    return &it->second.value;
 }
 
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    if (const auto* v = std::get_if<int32_t>(&it->second)) return *v;
-    return def;
+    const Value* value = Find(key);
+    const auto* v = value ? std::get_if<int32_t>(value) : nullptr;
+    return v ? *v : def;
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    if (const auto* v = std::get_if<float>(&it->second)) return *v;
-    return def;
+    const Value* value = Find(key);
+    const auto* v = value ? std::get_if<float>(value) : nullptr;
+    return v ? *v : def;
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
-    return def;
+    const Value* value = Find(key);
+    const auto* v = value ? std::get_if<std::string>(value) : nullptr;
+    return v ? *v : def;
 }
 
-void KeyValueStore::MarkDirty(const std::string& key) { dirty_.insert(key); }
-
-void KeyValueStore::SetInt(const std::string& key, int32_t value) {
-    values_[key] = value;
-    MarkDirty(key);
+void KeyValueStore::MarkDirty(Entries::value_type& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
 }
 
-void KeyValueStore::SetFloat(const std::string& key, float value) {
-    values_[key] = value;
-    MarkDirty(key);
+void KeyValueStore::Put(const std::string& key, Value value) {
+    const auto [it, made] = entries_.try_emplace(key);
+    if (!made && std::holds_alternative<Removed>(it->second.value)) --removals_;
+    it->second.value = std::move(value);
+    MarkDirty(*it);
 }
 
-void KeyValueStore::SetString(const std::string& key, std::string value) {
-    values_[key] = std::move(value);
-    MarkDirty(key);
-}
+void KeyValueStore::SetInt(const std::string& key, int32_t value) { Put(key, value); }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, value); }
+
+void KeyValueStore::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
+
+bool KeyValueStore::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) MarkDirty(key);
+    const auto it = entries_.find(key);
+    if (it == entries_.end() || std::holds_alternative<Removed>(it->second.value)) return;
+    it->second.value = Removed{};
+    ++removals_;
+    MarkDirty(*it);
 }
 
 void KeyValueStore::DeleteAll() {
-    values_.clear();
+    entries_.clear();
     dirty_.clear();
+    removals_ = 0;
     deleteAll_ = true;
 }
 
@@ -297,7 +339,7 @@ bool KeyValueStore::Commit() {
     Outcome outcome = Outcome::Ok;
     // A second round only follows a file found gone or damaged, which the first round set aside.
     for (int round = 0; round < 2; ++round) {
-        if (db_ && loaded_ && HasPendingWrites() && FileWasRemovedOrReplaced()) {
+        if (db_ && loaded_ && HasPendingWrites() && IdentityCheckDue(Now()) && FileWasRemovedOrReplaced()) {
             std::error_code ec;
             const bool gone = !std::filesystem::exists(file_, ec);
             StartOverWithEverything();
@@ -320,6 +362,8 @@ bool KeyValueStore::Commit() {
         MoveAside("corrupt", "it was found damaged while writing");
     }
     if (outcome != Outcome::Ok) {
+        // A file swapped under the store may be why: the next try looks.
+        checkIdentityNext_ = true;
         NoteFailure(outcome, error);
         return false;  // the writes stay pending
     }
@@ -353,24 +397,20 @@ KeyValueStore::Outcome KeyValueStore::WritePending(std::string& error) {
         error = sqlite3_errmsg(db_);
     }
     for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
-        const std::string& key = *it;
-        auto found = values_.find(key);
-        sqlite3_stmt* st = found == values_.end() ? remove_.get() : upsert_.get();
+        const std::string& key = (*it)->first;
+        const Value& v = (*it)->second.value;
+        sqlite3_stmt* st = std::holds_alternative<Removed>(v) ? remove_.get() : upsert_.get();
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (found != values_.end()) {
-            const Value& v = found->second;
-            if (const auto* i = std::get_if<int32_t>(&v)) {
-                sqlite3_bind_int(st, 2, kInt);
-                sqlite3_bind_int64(st, 3, *i);
-            } else if (const auto* f = std::get_if<float>(&v)) {
-                sqlite3_bind_int(st, 2, kFloat);
-                sqlite3_bind_double(st, 3, *f);
-            } else {
-                const auto& s = std::get<std::string>(v);
-                sqlite3_bind_int(st, 2, kText);
-                sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-            }
+        if (const auto* i = std::get_if<int32_t>(&v)) {
+            sqlite3_bind_int(st, 2, kInt);
+            sqlite3_bind_int64(st, 3, *i);
+        } else if (const auto* f = std::get_if<float>(&v)) {
+            sqlite3_bind_int(st, 2, kFloat);
+            sqlite3_bind_double(st, 3, *f);
+        } else if (const auto* text = std::get_if<std::string>(&v)) {
+            sqlite3_bind_int(st, 2, kText);
+            sqlite3_bind_text(st, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
         }
         const int step = sqlite3_step(st);
         if (step != SQLITE_DONE) {
@@ -393,7 +433,7 @@ KeyValueStore::Outcome KeyValueStore::WritePending(std::string& error) {
         Run(db_, rollback_.get());
         return Classify(rc) == Outcome::Ok ? Outcome::Failed : Classify(rc);
     }
-    dirty_.clear();
+    ForgetCommittedChanges();
     deleteAll_ = false;
     return Outcome::Ok;
 }

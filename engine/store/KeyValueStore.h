@@ -18,19 +18,23 @@
 //   as it is. Values stay in memory and pending; later Saves try again. Once a
 //   file that could not be read at open is read, its values join the store, and
 //   writes made in the meantime win over them.
-// - A file removed or replaced while the store is open is noticed before the
-//   next commit (a replacement is moved aside), and everything the store holds
-//   is written to a fresh file at the path.
+// - A file removed or replaced while the store is open is noticed by a commit
+//   (a replacement is moved aside), and everything the store holds is written
+//   to a fresh file at the path. Commits look at the file's identity at most
+//   once per kIdentityCheckEvery on the store's clock, and always on the try
+//   after a failed one and as the store closes; the writes made to the old file
+//   in between are among everything that is written again.
 // - A commit that keeps failing is tried again after 1, 2, 4, ... Save calls, at
 //   most kMaxSaveGap apart; it is logged once per distinct failure and then every
 //   kRemindEvery tries, and once more when saving resumes.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -41,9 +45,12 @@ namespace engine {
 
 class KeyValueStore {
 public:
+    // The time on a steady clock, which spaces the checks of the file's identity.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     // Opens (or creates) the store file and reads it; see above for a file that
-    // is damaged or cannot be read now.
-    explicit KeyValueStore(std::filesystem::path file);
+    // is damaged or cannot be read now. Without a clock the host's steady clock is read.
+    explicit KeyValueStore(std::filesystem::path file, Clock clock = {});
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -66,16 +73,27 @@ public:
     static constexpr uint64_t kMaxSaveGap = 3600;
     // A failure that does not change is logged again every this many tries.
     static constexpr int kRemindEvery = 8;
+    // Least time between two looks at whether the file was removed or replaced.
+    static constexpr std::chrono::seconds kIdentityCheckEvery{1};
 
     bool HasPendingWrites() const { return deleteAll_ || !dirty_.empty(); }
-    size_t Count() const { return values_.size(); }
+    size_t Count() const { return entries_.size() - removals_; }
     const std::filesystem::path& file() const { return file_; }
     // Files moved aside because they were damaged, or were put in place of the
     // store's file while it was open (for diagnostics and tests).
     const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
+    // A key's value; Removed marks a deleted key kept in memory until the commit
+    // that deletes its row.
+    struct Removed {};
+    using Value = std::variant<Removed, int32_t, float, std::string>;
+    struct Entry {
+        Value value;
+        // Listed in dirty_, so a second change adds nothing there.
+        bool dirty = false;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
     struct StatementFinalizer {
         void operator()(sqlite3_stmt* statement) const;
     };
@@ -97,27 +115,45 @@ private:
     void MoveAside(const char* label, const std::string& reason, SideFiles sideFiles = SideFiles::Move);
     // True when the file at the path is no longer the one the connection has open.
     bool FileWasRemovedOrReplaced();
+    // Whether a look at the file's identity is due (kIdentityCheckEvery has passed
+    // since the last, or the last try failed); one that is due counts as taken.
+    bool IdentityCheckDue(std::chrono::steady_clock::time_point now);
+    void RememberIdentity(std::chrono::steady_clock::time_point now);
     // Everything held is written again by the next commit, to a file opened anew.
     void StartOverWithEverything();
     bool Commit();
     Outcome WritePending(std::string& error);
     void NoteFailure(Outcome outcome, const std::string& error);
     void NoteSuccess();
-    void MarkDirty(const std::string& key);
+    void Put(const std::string& key, Value value);
+    void MarkDirty(Entries::value_type& entry);
+    // Drops the removed keys after their rows were deleted, and lists no key as changed.
+    void ForgetCommittedChanges();
+    // A key that holds a value, or null.
+    const Value* Find(const std::string& key) const;
+    std::chrono::steady_clock::time_point Now() const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     // The commit's statements, prepared by the first commit to the open file and
     // finalized by Close, so that they never outlive the connection they belong to.
     StatementPtr begin_, commit_, rollback_, upsert_, remove_;
-    std::unordered_map<std::string, Value> values_;
-    std::unordered_set<std::string> dirty_;
+    Clock clock_;
+    Entries entries_;
+    // The keys changed since the last commit, in the order of their first change;
+    // entries are node-based, so these stay valid until their key is erased.
+    std::vector<Entries::value_type*> dirty_;
+    // Entries that hold Removed.
+    size_t removals_ = 0;
     bool deleteAll_ = false;
     std::vector<std::filesystem::path> setAside_;
-    // The file has been read into values_; until then every key held is dirty.
+    // The file has been read into entries_; until then every key held is dirty.
     bool loaded_ = false;
     // Identity (device, inode) of the open file, to notice it being removed or replaced.
     uint64_t fileDevice_ = 0, fileInode_ = 0;
+    std::chrono::steady_clock::time_point identityCheckedAt_{};
+    // The last commit failed: the next one looks at the identity whatever the clock says.
+    bool checkIdentityNext_ = false;
     // Back-off of failing commits, counted in Save calls.
     uint64_t saveCalls_ = 0, nextTry_ = 0;
     int failures_ = 0;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -58,6 +59,20 @@ int ExecOn(const std::filesystem::path& file, const char* sql) {
     return rc;
 }
 
+// Makes every commit that writes the key "refused" to the file fail, as a file
+// the store cannot write to would.
+void RefuseTheKeyRefused(const std::filesystem::path& file) {
+    ASSERT_EQ(ExecOn(file, "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused'"
+                           " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"),
+              SQLITE_OK);
+}
+
+// Puts a database of another program at the path, in place of the store's file.
+void ReplaceWithForeignFile(const std::filesystem::path& file, const std::filesystem::path& scratch) {
+    ASSERT_EQ(ExecOn(scratch, "CREATE TABLE foreign_data (x); INSERT INTO foreign_data VALUES (42)"), SQLITE_OK);
+    std::filesystem::rename(scratch, file);
+}
+
 // Overwrites three pages of the file's body, past its header page.
 void DamagePages(const std::filesystem::path& file) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -69,6 +84,12 @@ void DamagePages(const std::filesystem::path& file) {
 class KeyValueStoreTest : public qxtest::HostTest {
 protected:
     std::filesystem::path file() const { return temp.path() / "persistent" / "prefs.sqlite"; }
+    // A clock for a store that moves only when the test moves `now`.
+    KeyValueStore::Clock clock() {
+        return [this] { return now; };
+    }
+
+    std::chrono::steady_clock::time_point now{};
 };
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopening) {
@@ -229,7 +250,31 @@ TEST_F(KeyValueStoreTest, EveryCommitLeavesTheFileHoldingWhatTheStoreHolds) {
              s.SetString("d", "");
          },
          {{"d", "3:"}}},
-        {"nothing changed", [](KeyValueStore&) {}, {{"d", "3:"}}},
+        {"a key deleted and set again as another kind, and a missing key deleted",
+         [](KeyValueStore& s) {
+             s.DeleteKey("d");
+             s.SetInt("d", 9);
+             s.DeleteKey("never");
+         },
+         {{"d", "1:9"}}},
+        {"a new key deleted twice, and another set",
+         [](KeyValueStore& s) {
+             s.SetInt("f", 1);
+             s.DeleteKey("f");
+             s.DeleteKey("f");
+             s.SetString("g", "kept");
+         },
+         {{"d", "1:9"}, {"g", "3:kept"}}},
+        {"a stored key deleted and another changed",
+         [](KeyValueStore& s) {
+             s.DeleteKey("d");
+             s.SetString("g", "changed");
+         },
+         {{"g", "3:changed"}}},
+        {"the key deleted by the last commit comes back",
+         [](KeyValueStore& s) { s.SetFloat("d", 0.75f); },
+         {{"d", "2:0.75"}, {"g", "3:changed"}}},
+        {"nothing changed", [](KeyValueStore&) {}, {{"d", "2:0.75"}, {"g", "3:changed"}}},
     };
     KeyValueStore store(file());
     for (const auto& step : steps) {
@@ -238,23 +283,27 @@ TEST_F(KeyValueStoreTest, EveryCommitLeavesTheFileHoldingWhatTheStoreHolds) {
         EXPECT_TRUE(store.Save());
         EXPECT_FALSE(store.HasPendingWrites());
         EXPECT_EQ(AllOnDisk(file()), step.onDisk);
+        EXPECT_EQ(store.Count(), step.onDisk.size());
     }
 }
 
 TEST_F(KeyValueStoreTest, ARefusedCommitWritesNothingAndItsWritesGoWithTheNextOne) {
     KeyValueStore store(file());
     store.SetInt("before", 1);
+    store.SetInt("deleted", 4);
     ASSERT_TRUE(store.Save());
-    ASSERT_EQ(ExecOn(file(), "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused'"
-                             " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"),
-              SQLITE_OK);
+    RefuseTheKeyRefused(file());
     store.SetInt("before", 2);
     store.SetString("refused", "x");
     store.SetFloat("other", 1.5f);
+    store.DeleteKey("deleted");
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.HasPendingWrites());
     EXPECT_EQ(log.Count(LogType::Error, "refused by the test"), 1);
-    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"before", "1:1"}})) << "all or nothing";
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"before", "1:1"}, {"deleted", "1:4"}}))
+        << "all or nothing";
+    EXPECT_FALSE(store.HasKey("deleted"));
+    EXPECT_EQ(store.Count(), 3u);
     EXPECT_TRUE(store.setAside().empty()) << "a refusal is no damage";
 
     ASSERT_EQ(ExecOn(file(), "DROP TRIGGER refuse"), SQLITE_OK);
@@ -394,11 +443,12 @@ TEST_F(KeyValueStoreTest, ALockedFileAtCommitKeepsTheWritesForALaterSave) {
 }
 
 TEST_F(KeyValueStoreTest, ARemovedFileIsWrittenAfreshWithEverythingTheStoreHolds) {
-    KeyValueStore store(file());
+    KeyValueStore store(file(), clock());
     store.SetInt("old", 1);
     store.SetString("text", "before");
     ASSERT_TRUE(store.Save());
     RemoveWithSideFiles(file());
+    now += std::chrono::seconds(1);  // the next commit looks at the file's identity
     store.SetInt("new", 2);
     EXPECT_TRUE(store.Save());
     ASSERT_TRUE(std::filesystem::exists(file()));
@@ -416,10 +466,11 @@ TEST_F(KeyValueStoreTest, ARemovedFileIsWrittenAfreshWithEverythingTheStoreHolds
 }
 
 TEST_F(KeyValueStoreTest, ARemovedFolderIsMadeAgain) {
-    KeyValueStore store(file());
+    KeyValueStore store(file(), clock());
     store.SetInt("old", 1);
     ASSERT_TRUE(store.Save());
     std::filesystem::remove_all(file().parent_path());
+    now += std::chrono::seconds(1);
     store.SetInt("new", 2);
     EXPECT_TRUE(store.Save());
     KeyValueStore reopened(file());
@@ -428,12 +479,11 @@ TEST_F(KeyValueStoreTest, ARemovedFolderIsMadeAgain) {
 }
 
 TEST_F(KeyValueStoreTest, AReplacedFileIsKeptAsideAndEverythingGoesToAFreshOne) {
-    KeyValueStore store(file());
+    KeyValueStore store(file(), clock());
     store.SetInt("old", 1);
     ASSERT_TRUE(store.Save());
-    const std::filesystem::path other = temp.path() / "other.sqlite";
-    ASSERT_EQ(ExecOn(other, "CREATE TABLE foreign_data (x); INSERT INTO foreign_data VALUES (42)"), SQLITE_OK);
-    std::filesystem::rename(other, file());
+    ReplaceWithForeignFile(file(), temp.path() / "other.sqlite");
+    now += std::chrono::seconds(1);
     store.SetInt("new", 2);
     EXPECT_TRUE(store.Save());
 
@@ -443,6 +493,93 @@ TEST_F(KeyValueStoreTest, AReplacedFileIsKeptAsideAndEverythingGoesToAFreshOne) 
     EXPECT_EQ(reopened.GetInt("old"), 1);
     EXPECT_EQ(reopened.GetInt("new"), 2);
     EXPECT_EQ(reopened.Count(), 2u);
+}
+
+// Commits look at the file's identity once a second of the store's clock, and
+// at once on the try after a failed commit; whatever was written to the old
+// file in between reaches the fresh one.
+TEST_F(KeyValueStoreTest, AFileSwappedUnderTheStoreIsCaughtAtTheNextLookAtItsIdentity) {
+    using Rows = std::map<std::string, std::string>;
+    using std::chrono::milliseconds;
+    enum class Swap { Remove, Replace };
+    enum class Before { Nothing, AFailedCommit };
+    struct Case {
+        const char* what;
+        Swap swap;
+        Before before;
+        milliseconds later;  // after the store opened and first looked
+        bool caughtAtOnce;
+    };
+    const Case cases[] = {
+        {"removed, a second later", Swap::Remove, Before::Nothing, milliseconds(1000), true},
+        {"removed, within the second", Swap::Remove, Before::Nothing, milliseconds(999), false},
+        {"removed, at once", Swap::Remove, Before::Nothing, milliseconds(0), false},
+        {"replaced, a second later", Swap::Replace, Before::Nothing, milliseconds(1500), true},
+        {"replaced, within the second", Swap::Replace, Before::Nothing, milliseconds(999), false},
+        {"removed after a failed commit", Swap::Remove, Before::AFailedCommit, milliseconds(0), true},
+        {"replaced after a failed commit", Swap::Replace, Before::AFailedCommit, milliseconds(0), true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++round;
+        RemoveWithSideFiles(file());
+        now = std::chrono::steady_clock::time_point{} + std::chrono::hours(round);
+        const auto opened = now;
+        KeyValueStore store(file(), clock());
+        store.SetInt("kept", 1);
+        store.SetInt("deleted", 2);
+        ASSERT_TRUE(store.Save());
+        Rows everything{{"kept", "1:1"}, {"written", "1:3"}};
+        if (c.before == Before::AFailedCommit) {
+            RefuseTheKeyRefused(file());
+            store.SetString("refused", "x");
+            ASSERT_FALSE(store.Save());
+            everything["refused"] = "3:x";
+        }
+        if (c.swap == Swap::Remove) {
+            RemoveWithSideFiles(file());
+        } else {
+            ReplaceWithForeignFile(file(), temp.path() / ("other" + std::to_string(round) + ".sqlite"));
+        }
+
+        now = opened + c.later;
+        store.DeleteKey("deleted");
+        store.SetInt("written", 3);
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasPendingWrites());
+        if (!c.caughtAtOnce) {
+            // The commit went to the file the store has open, no longer at the path.
+            EXPECT_TRUE(store.setAside().empty());
+            if (c.swap == Swap::Remove) {
+                EXPECT_FALSE(std::filesystem::exists(file()));
+            }
+            now = opened + milliseconds(1000);
+            store.SetInt("written", 4);
+            everything["written"] = "1:4";
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(AllOnDisk(file()), everything);
+        if (c.swap == Swap::Replace) {
+            ASSERT_EQ(store.setAside().size(), 1u);
+            EXPECT_EQ(ExecOn(store.setAside()[0], "SELECT x FROM foreign_data"), SQLITE_OK)
+                << "the file put in place is kept";
+        } else {
+            EXPECT_TRUE(store.setAside().empty());
+        }
+    }
+}
+
+// The last commit, as the store closes, looks at the file whatever the clock says.
+TEST_F(KeyValueStoreTest, TheCommitAtCloseReachesAFileRemovedWithinTheSecond) {
+    {
+        KeyValueStore store(file(), clock());
+        store.SetInt("old", 1);
+        ASSERT_TRUE(store.Save());
+        RemoveWithSideFiles(file());
+        store.SetInt("last", 2);
+    }
+    EXPECT_EQ(AllOnDisk(file()), (std::map<std::string, std::string>{{"old", "1:1"}, {"last", "1:2"}}));
 }
 
 // Replaces the store's table under it with one of other columns, which no commit can write to.
