@@ -78,7 +78,7 @@ JsonValue ParseOrNull(const std::string& json) {
 
 // Reads one message and answers it; a handler per client name.
 struct GameServerAnswers::Handlers {
-    using Handler = std::function<std::vector<Reply>(GameServerAnswers&, Session&, JsonView)>;
+    using Handler = std::function<std::vector<Reply>(GameServerAnswers&, Session&, JsonView, Heard&)>;
     std::map<std::string, Handler, std::less<>> byClientName;
     std::map<std::string, std::function<Reply()>, std::less<>> emptyReplyByServerName;
 };
@@ -327,7 +327,8 @@ std::vector<Reply> Handle(Context& c, const C2S_timer_add& request) {
 
 std::vector<Reply> Handle(Context& c, const C2S_timer_del& request) {
     if (request.data && request.data->ids)
-        for (const std::string& id : *request.data->ids) c.store.DeleteTimer(c.session.uid, id);
+        for (const std::string& id : *request.data->ids)
+            if (!c.store.DeleteTimer(c.session.uid, id)) return {Failed<S2C_timer_del>("SERVER ERROR")};
     S2C_timer_del reply;
     reply.data.emplace().timer_cnt = static_cast<int32_t>(c.store.Timers(c.session.uid).size());
     return {Write(reply)};
@@ -445,11 +446,11 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
     ProtocolCatalogue::ForEachClientMessage([this](std::string_view name, auto type) {
         using Message = typename decltype(type)::type;
         handlers_->byClientName.emplace(
-            std::string(name), [name](GameServerAnswers& self, Session& session, JsonView doc) {
-                // The reason quotes no value, but the request's own texts stay out of the log all the same.
+            std::string(name), [](GameServerAnswers& self, Session& session, JsonView doc, Heard& heard) {
+                // The reason the reader gives quotes no value, but the request's own texts stay out of the log all the same.
                 const std::optional<Message> request = JsonUtil::FromJObject<Message>(doc);
                 if (!request) {
-                    engine::EngineLog::Warning("[GameServer]" + std::string(name) + " does not fit its record");
+                    heard.refusal = "it does not fit its record";
                     return std::vector<Reply>{BadRequest()};
                 }
                 Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
@@ -461,29 +462,32 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
 
 GameServerAnswers::~GameServerAnswers() = default;
 
-std::string_view GameServerAnswers::ClientType(std::string_view text) const {
+std::vector<Reply> GameServerAnswers::Answer(Session& session, std::string_view text, Heard* heard) {
+    Heard ignored;
+    Heard& found = heard ? *heard : ignored;
+    found = {};
     const std::optional<JsonValue> doc = JsonValue::Parse(text);
-    if (!doc || !doc->IsObject()) return {};
-    const auto type = doc->Find("type").GetString();
-    if (!type) return {};
-    const auto it = handlers_->byClientName.find(*type);
-    return it == handlers_->byClientName.end() ? std::string_view() : std::string_view(it->first);
-}
-
-std::vector<Reply> GameServerAnswers::Answer(Session& session, std::string_view text) {
-    const std::optional<JsonValue> doc = JsonValue::Parse(text);
-    if (!doc || !doc->IsObject()) return {BadRequest()};
+    if (!doc || !doc->IsObject()) {
+        found.refusal = "it is no JSON object";
+        return {BadRequest()};
+    }
     const auto type = doc->Find("type").GetString();
     const auto it = type ? handlers_->byClientName.find(*type) : handlers_->byClientName.end();
-    if (it == handlers_->byClientName.end()) return {BadRequest()};
+    if (it == handlers_->byClientName.end()) {
+        found.refusal = "it names no message of the protocol";
+        return {BadRequest()};
+    }
+    found.type = it->first;
     if (session.uid.empty() && NeedsLogin(it->first)) return {Write(S2C_unlogined())};
-    return it->second(*this, session, *doc);
+    GameServerStore::Transaction transaction(store_);
+    return it->second(*this, session, *doc, found);
 }
 
 std::vector<Reply> GameServerAnswers::DueTimers(const Session& session) {
     std::vector<Reply> out;
     if (session.uid.empty()) return out;
     const int64_t now = now_();
+    GameServerStore::Transaction transaction(store_);
     for (const auto& timer : store_.Timers(session.uid)) {
         if (timer.startedAt + timer.timeout > now) continue;
         S2C_timer_out notice;
