@@ -18,8 +18,10 @@
 //   byte for byte. Counters: peer_per_s and bare_per_s, logins a second of
 //   wall time over the run; x_bare, the median over the batch pairs of the
 //   peer's rate over the bare server's (goal: at least 0.25).
-// - BM_RoundTrip_Peer: a preferences upload whose echo is a reply of about
-//   1 KiB, then one of about 6 KiB, on one logged-in connection.
+// - BM_RoundTrip_Peer: the stored preferences asked for (a request of 40
+//   bytes) by a player who uploaded 1 KiB of them, then by one who uploaded
+//   6 KiB, each on its own logged-in connection; the replies are a little
+//   longer than the uploads.
 // - BM_RoundTrip_Bare/nodelay:1|0: the bare server answering 1 KiB, then
 //   6 KiB; with 0 neither its accepted socket nor the client sets
 //   TCP_NODELAY, as every socket was before, so Nagle's algorithm meets the
@@ -34,8 +36,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -74,10 +78,12 @@ std::string LoginText(int device) {
            std::to_string(device) + R"("}}})";
 }
 
-// A preferences upload whose echoed reply is about `bytes` long.
+// A preferences upload of one field `bytes` long.
 std::string PreferencesText(size_t bytes) {
-    return R"({"type":"C2S_preferences","data":{"note":")" + std::string(bytes - 60, 'p') + R"("}})";
+    return R"({"type":"C2S_preferences","data":{"note":")" + std::string(bytes, 'p') + R"("}})";
 }
+
+const std::string kGetPreferences = R"({"type":"C2S_get_preference","data":{}})";
 
 // ---- the bare server ----
 
@@ -333,7 +339,7 @@ void RoundTrips(benchmark::State& state, Ask ask) {
             const auto start = Clock::now();
             const size_t got = ask(bytes);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            if (got + 64 < bytes) {
+            if (got < bytes) {
                 state.SkipWithError("a reply was short or missing");
                 return;
             }
@@ -346,19 +352,23 @@ void RoundTrips(benchmark::State& state, Ask ask) {
     state.counters["x_1k"] = large / small;
 }
 
+// Two players, one whose stored preferences make a 1 KiB reply and one whose make 6 KiB.
 void BM_RoundTrip_Peer(benchmark::State& state) {
     if (!Ready(state)) return;
     Setup& s = Shared();
-    Client client(s.peer->port(), s.peer->caFile(), NoDelay::On);
-    if (client.Ask(LoginText(-2)).find("S2C_reg_login") == std::string::npos) {
-        state.SkipWithError("no login");
+    Client small(s.peer->port(), s.peer->caFile(), NoDelay::On);
+    Client large(s.peer->port(), s.peer->caFile(), NoDelay::On);
+    const bool ready = small.Ask(LoginText(-2)).find("S2C_reg_login") != std::string::npos &&
+                       large.Ask(LoginText(-3)).find("S2C_reg_login") != std::string::npos &&
+                       small.Ask(PreferencesText(kSmallReply)).find("S2C_preferences") != std::string::npos &&
+                       large.Ask(PreferencesText(kLargeReply)).find("S2C_preferences") != std::string::npos;
+    if (!ready) {
+        state.SkipWithError("no login or upload");
         return;
     }
-    const std::string smallText = PreferencesText(kSmallReply);
-    const std::string largeText = PreferencesText(kLargeReply);
     RoundTrips(state, [&](size_t bytes) {
-        const std::string reply = client.Ask(bytes == kSmallReply ? smallText : largeText);
-        return reply.find("S2C_preferences") == std::string::npos ? size_t{0} : reply.size();
+        const std::string reply = (bytes == kSmallReply ? small : large).Ask(kGetPreferences);
+        return reply.find("S2C_get_preference") == std::string::npos ? size_t{0} : reply.size();
     });
 }
 BENCHMARK(BM_RoundTrip_Peer)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -256,9 +256,9 @@ private:
         lastWasText_ = text;
         ++received_;
         const auto switches = server_->CurrentSwitches();
-        const std::string heardAs = std::to_string(size) + " bytes, " + (text ? "text" : "binary");
+        const auto heardAs = [&] { return std::to_string(size) + " bytes, " + (text ? "text" : "binary"); };
         if (!json) {
-            server_->log->Warning("refused a binary frame that does not decode (" + heardAs + ")");
+            server_->log->Warning("refused a binary frame that does not decode (" + heardAs() + ")");
         } else {
             // One parse, one line: the message with its replies, or its refusal.
             GameServerAnswers::Heard heard;
@@ -266,9 +266,9 @@ private:
             std::string line;
             if (!heard.refusal.empty()) {
                 line = "refused " + (heard.type.empty() ? std::string("a message") : std::string(heard.type)) + " (" +
-                       heardAs + "): " + std::string(heard.refusal);
+                       heardAs() + "): " + std::string(heard.refusal);
             } else if (server_->log->debugOn()) {
-                line = "received " + std::string(heard.type) + " (" + heardAs + ")";
+                line = "received " + std::string(heard.type) + " (" + heardAs() + ")";
             }
             for (const auto& reply : replies) {
                 const std::optional<size_t> sent = Reply(reply, switches);

@@ -81,6 +81,9 @@ struct GameServerAnswers::Handlers {
     using Handler = std::function<std::vector<Reply>(GameServerAnswers&, Session&, JsonView, Heard&)>;
     std::map<std::string, Handler, std::less<>> byClientName;
     std::map<std::string, std::function<Reply()>, std::less<>> emptyReplyByServerName;
+    // The configuration every login carries, and its hash, made once.
+    Conf conf = DevelopmentConf();
+    std::string confHash = Sha256Hex(JsonUtil::ToJson(conf));
 };
 
 namespace {
@@ -92,6 +95,8 @@ struct Context {
     const std::map<std::string, std::function<Reply()>, std::less<>>& emptyReplies;
     const std::optional<GameServerAnswers::GameSettingsOffer>& gameSettings;
     GameServerAnswers::GiftsSwitch gifts;
+    const Conf& conf;
+    const std::string& confHash;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -196,10 +201,9 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     d.preferences = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::Preferences));
     d.game_data = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::GameData));
     d.invite_wakeup.emplace();
-    const Conf conf = DevelopmentConf();
-    d.conf_hash = Sha256Hex(JsonUtil::ToJson(conf));
+    d.conf_hash = c.confHash;
     // A client holding this configuration already is not sent it again.
-    if (!request.data->conf_hash || *request.data->conf_hash != *d.conf_hash) d.conf = conf;
+    if (!request.data->conf_hash || *request.data->conf_hash != c.confHash) d.conf = c.conf;
     if (request.data->extra_fields) d.extra_fields = InfoSections(c, *request.data->extra_fields);
     if (c.gameSettings) {
         GameSettingsInfo& settings = d.game_settings_info.emplace();
@@ -454,7 +458,7 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                     return std::vector<Reply>{BadRequest()};
                 }
                 Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
-                          self.gameSettings_, self.gifts_};
+                          self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash};
                 return Handle(c, *request);
             });
     });
