@@ -470,6 +470,10 @@ struct RefusedCase {
     const char* expectedLine;  // the part that says what was wrong
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GameServerRefusalTest : public GameServerRobustnessTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 // A request the peer cannot read is read once: one warning line (quoting

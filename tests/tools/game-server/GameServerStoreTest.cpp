@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,10 @@ std::string TimerDelete(std::vector<std::string> ids) {
     C2S_timer_del del;
     del.data->ids = std::move(ids);
     return ProtoJson::Write(del);
+}
+
+void PrintTo(const HalfDoneCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class GameServerHalfDoneTest : public GameServerStoreTest, public ::testing::WithParamInterface<HalfDoneCase> {};
