@@ -140,7 +140,7 @@ private:
                 if (ec) return;
                 const std::string text = beast::buffers_to_string(self->buffer.cdata());
                 self->buffer.consume(self->buffer.size());
-                const bool sized = !text.empty() && std::all_of(text.begin(), text.end(), ::isdigit);
+                const bool sized = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
                 self->reply = sized ? std::string(std::stoul(text), 'r') : self->server.loginReply_;
                 self->stream.text(true);
                 self->stream.async_write(asio::buffer(self->reply), [self](error_code e, size_t) {
