@@ -206,7 +206,8 @@ private:
 // ---- the set-up shared by the benchmarks ----
 
 struct Setup {
-    std::filesystem::path folder;
+    std::filesystem::path scratch;  // removed at the end
+    std::filesystem::path folder;   // the peer's data
     std::unique_ptr<ProjectTools::GameServerProcess> peer;
     std::unique_ptr<BareServer> bare;
     std::unique_ptr<BareServer> bareWithDelay;
@@ -219,7 +220,9 @@ struct Setup {
             failure = "no temporary folder";
             return;
         }
-        folder = pattern;
+        scratch = pattern;
+        // The runner's port file lands beside the data folder, so inside the scratch folder too.
+        folder = scratch / "peer";
         peer = std::make_unique<ProjectTools::GameServerProcess>(QX_GAME_SERVER_EXECUTABLE, folder);
         // The peer prints what to trust on its standard output: this program's is for results only.
         std::fflush(stdout);
@@ -249,7 +252,7 @@ struct Setup {
         bareWithDelay.reset();
         if (peer) peer->Stop();
         std::error_code ec;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
     }
 };
 
