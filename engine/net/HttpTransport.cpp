@@ -241,6 +241,11 @@ private:
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ToMillis(t.timeout));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        // A request written in pieces must not wait for the server's delayed
+        // acknowledgement; without it the transfer still works, only slower.
+        if (const CURLcode noDelay = curl_easy_setopt(e, CURLOPT_TCP_NODELAY, 1L); noDelay != CURLE_OK)
+            EngineLog::Warning("[HttpGet] " + LoggedAddress(t.options.url) +
+                               ": TCP_NODELAY cannot be asked for: " + curl_easy_strerror(noDelay));
         if (!t.authorities.empty()) {
             std::error_code ec;
             if (fs::is_directory(t.authorities, ec)) {

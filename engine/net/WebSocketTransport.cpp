@@ -399,6 +399,13 @@ private:
     void OnConnect(const error_code& ec) {
         if (phase_ == Phase::Done) return;
         if (ec) return Fail("connect failed: " + ec.message());
+        // The upgrade request and messages written in more than one piece
+        // (TLS records, frame headers) must not wait for the server's delayed
+        // acknowledgement; without the option the connection still works.
+        error_code noDelay;
+        Tcp().socket().set_option(tcp::no_delay(true), noDelay);
+        if (noDelay)
+            EngineLog::Warning("[WebSocket] " + target_.logged + ": TCP_NODELAY cannot be set: " + noDelay.message());
         if constexpr (Secure) {
             SSL* ssl = stream_->next_layer().native_handle();
             error_code ipError;

@@ -12,6 +12,7 @@
 #include "engine/net/LoggedAddress.h"
 #include "engine/net/NetSettings.h"
 #include "support/LoopbackServer.h"
+#include "support/OpenSockets.h"
 #include "support/TestCertificates.h"
 #include "support/TestHost.h"
 
@@ -322,6 +323,26 @@ TEST_F(HttpGetTest, AnAddressIsNotLoggedInTheClearWhenNoHostIsRunning) {
     EXPECT_TRUE(log.Contains("[HttpGet] no host is running: cannot get https://cdn.example.com:8443/…"));
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
+    }
+}
+
+
+// The request's socket sends without Nagle's delay; a server that never
+// answers keeps the connection open long enough to read it back.
+TEST_F(HttpGetTest, TheRequestSocketSendsWithoutDelay) {
+    qxtest::UnansweredListener silent;
+    for (const char* scheme : {"http", "https"}) {
+        SCOPED_TRACE(scheme);
+        Outcome out;
+        HttpGet& request = Get(Options(silent.Url(scheme, "/slow"), {}, 30), out);
+        std::vector<int> mine;
+        ASSERT_TRUE(PumpUntil(*host, [&] {
+            mine = qxtest::SocketsWithRemotePort(silent.port());
+            return !mine.empty();
+        })) << "no connection to the listener";
+        for (const int fd : mine) EXPECT_TRUE(qxtest::SendsWithoutDelay(fd));
+        request.Cancel();
+        EXPECT_TRUE(HttpGet::WaitForNetworkThread(2s));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/net/NetSettings.h"
 #include "support/LoopbackServer.h"
+#include "support/OpenSockets.h"
 #include "support/TestCertificates.h"
 #include "support/TestHost.h"
 
@@ -500,6 +501,24 @@ TEST_F(WebSocketTest, AnUnusableAddressIsNotLoggedInTheClear) {
         for (const auto& line : log.Lines()) {
             EXPECT_EQ(line.message.find("tok3n"), std::string::npos) << line.message;
         }
+    }
+}
+
+
+// A message written in pieces must not wait for the server's delayed
+// acknowledgement: the client's own socket sends without Nagle's delay.
+TEST_F(WebSocketTest, TheClientSocketSendsWithoutDelay) {
+    for (const bool secure : {true, false}) {
+        SCOPED_TRACE(secure ? "wss" : "ws");
+        LoopbackServer& server = Server(secure);
+        Events ev;
+        WebSocket& ws = Socket(server.Url(secure ? "wss" : "ws", "/game"), ev);
+        ASSERT_TRUE(OpenAndWait(ws, ev)) << ev.error.value_or("");
+        const std::vector<int> mine = qxtest::SocketsWithRemotePort(server.port());
+        ASSERT_EQ(mine.size(), 1u) << "the client's one connection to the server";
+        EXPECT_TRUE(qxtest::SendsWithoutDelay(mine[0]));
+        ws.Close();
+        ASSERT_TRUE(PumpUntil(*host, [&] { return ev.ended(); }));
     }
 }
 

@@ -117,6 +117,7 @@ struct GameServer::Impl {
 
     void Accept(size_t index);
     void OnAccepted(size_t index, error_code ec, tcp::socket socket);
+    void SendWithoutDelay(tcp::socket& socket);
     void Opened(std::shared_ptr<Connection> conn);
     void Closed(const std::shared_ptr<Connection>& conn);
     void NoteSendQueue(size_t bytes);
@@ -175,7 +176,12 @@ public:
     void CheckTimers() override {
         if (!LoggedIn()) return;
         const auto switches = server_->CurrentSwitches();
-        for (const auto& notice : server_->answers->DueTimers(session_)) Reply(notice, switches);
+        for (const auto& notice : server_->answers->DueTimers(session_)) {
+            const std::optional<size_t> sent = Reply(notice, switches);
+            if (!server_->log->debugOn()) continue;
+            server_->log->Debug(sent ? "sending " + notice.type + " (" + std::to_string(*sent) + " bytes)"
+                                     : "dropped " + notice.type);
+        }
     }
 
 private:
@@ -250,33 +256,52 @@ private:
         lastWasText_ = text;
         ++received_;
         const auto switches = server_->CurrentSwitches();
-        if (json) {
-            const std::string_view type = server_->answers->ClientType(*json);
-            if (server_->log->debugOn())
-                server_->log->Debug("received " + (type.empty() ? std::string("an unknown message") : std::string(type)) +
-                                    " (" + std::to_string(size) + " bytes, " + (text ? "text" : "binary") + ")");
-            for (const auto& reply : server_->answers->Answer(session_, *json)) Reply(reply, switches);
+        const auto heardAs = [&] { return std::to_string(size) + " bytes, " + (text ? "text" : "binary"); };
+        if (!json) {
+            server_->log->Warning("refused a binary frame that does not decode (" + heardAs() + ")");
         } else {
-            server_->log->Debug("received a binary frame that does not decode (" + std::to_string(size) + " bytes)");
+            // One parse, one line: the message with its replies, or its refusal.
+            GameServerAnswers::Heard heard;
+            const auto replies = server_->answers->Answer(session_, *json, &heard);
+            std::string line;
+            if (!heard.refusal.empty()) {
+                line = "refused " + (heard.type.empty() ? std::string("a message") : std::string(heard.type)) + " (" +
+                       heardAs() + "): " + std::string(heard.refusal);
+            } else if (server_->log->debugOn()) {
+                line = "received " + std::string(heard.type) + " (" + heardAs() + ")";
+            }
+            for (const auto& reply : replies) {
+                const std::optional<size_t> sent = Reply(reply, switches);
+                if (line.empty()) continue;
+                line += sent ? ", sending " + reply.type + " (" + std::to_string(*sent) + " bytes)"
+                             : ", dropped " + reply.type;
+            }
+            if (!heard.refusal.empty()) {
+                server_->log->Warning(line);
+            } else if (!line.empty()) {
+                server_->log->Debug(line);
+            }
         }
         if (switches.closeAfter > 0 && received_ >= switches.closeAfter) CloseAfterWrites();
     }
 
-    void Reply(const GameServerAnswers::Reply& reply, const GameServer::Impl::Switches& switches) {
+    // Sends the reply, at once or after the delay switch; the bytes of its
+    // frame, or none when it is dropped. The caller writes the log line.
+    std::optional<size_t> Reply(const GameServerAnswers::Reply& reply, const GameServer::Impl::Switches& switches) {
         auto frame = server_->Encode(reply, lastWasText_, switches);
-        if (!frame) {
-            server_->log->Debug("dropped " + reply.type);
-            return;
+        if (!frame) return std::nullopt;
+        const size_t bytes = frame->second.size();
+        if (switches.delay.count() <= 0) {
+            Send(frame->first, std::move(frame->second));
+            return bytes;
         }
-        if (server_->log->debugOn())
-            server_->log->Debug("sending " + reply.type + " (" + std::to_string(frame->second.size()) + " bytes)");
-        if (switches.delay.count() <= 0) return Send(frame->first, std::move(frame->second));
         auto timer = std::make_shared<asio::steady_timer>(server_->io, switches.delay);
         server_->delayedReplies.insert(timer);
         timer->async_wait([self = Self(), timer, frame = std::move(*frame)](const error_code& ec) mutable {
             self->server_->delayedReplies.erase(timer);
             if (!ec) self->Send(frame.first, std::move(frame.second));
         });
+        return bytes;
     }
 
     void DoWrite() {
@@ -398,12 +423,25 @@ void GameServer::Impl::OnAccepted(size_t index, error_code ec, tcp::socket socke
         log->Info("refused a connection on port " + std::to_string(port));
         error_code ignored;
         socket.close(ignored);
-    } else if (tls) {
-        Opened(std::make_shared<Conn<true>>(std::move(socket), this));
     } else {
-        Opened(std::make_shared<Conn<false>>(std::move(socket), this));
+        SendWithoutDelay(socket);
+        if (tls) {
+            Opened(std::make_shared<Conn<true>>(std::move(socket), this));
+        } else {
+            Opened(std::make_shared<Conn<false>>(std::move(socket), this));
+        }
     }
     Accept(index);
+}
+
+// A reply written in more than one piece (the TLS records, the WebSocket
+// header) would otherwise wait for the client's delayed acknowledgement, tens
+// of milliseconds, before its last piece leaves. Without the option the
+// connection still works, only slower.
+void GameServer::Impl::SendWithoutDelay(tcp::socket& socket) {
+    error_code ec;
+    socket.set_option(tcp::no_delay(true), ec);
+    if (ec) log->Warning("an accepted connection sends with delays: TCP_NODELAY cannot be set: " + ec.message());
 }
 
 void GameServer::Impl::Opened(std::shared_ptr<Connection> conn) {

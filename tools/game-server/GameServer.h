@@ -17,8 +17,12 @@
 //
 // Start runs one network thread, which alone touches the sockets and the
 // store; Stop (also run by the destructor) closes every connection and joins
-// it. Nothing sent or received is logged beyond message types and sizes, and
-// those lines only at the log's debug detail (GameServerLog).
+// it. Nothing sent or received is logged beyond message types and sizes: each
+// message read is parsed once and gets one line with its replies, at the log's
+// debug detail only (GameServerLog); one that cannot be read is refused with a
+// warning line at any detail. Accepted sockets send with TCP_NODELAY, so a
+// reply written in pieces does not wait for the client's delayed
+// acknowledgement.
 //
 // A hostile or vanished client holds no resource for ever: each connection's
 // replies wait in a queue of bounded size (a connection whose queue is full is

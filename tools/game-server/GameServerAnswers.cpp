@@ -78,9 +78,12 @@ JsonValue ParseOrNull(const std::string& json) {
 
 // Reads one message and answers it; a handler per client name.
 struct GameServerAnswers::Handlers {
-    using Handler = std::function<std::vector<Reply>(GameServerAnswers&, Session&, JsonView)>;
+    using Handler = std::function<std::vector<Reply>(GameServerAnswers&, Session&, JsonView, Heard&)>;
     std::map<std::string, Handler, std::less<>> byClientName;
     std::map<std::string, std::function<Reply()>, std::less<>> emptyReplyByServerName;
+    // The configuration every login carries, and its hash, made once.
+    Conf conf = DevelopmentConf();
+    std::string confHash = Sha256Hex(JsonUtil::ToJson(conf));
 };
 
 namespace {
@@ -92,6 +95,8 @@ struct Context {
     const std::map<std::string, std::function<Reply()>, std::less<>>& emptyReplies;
     const std::optional<GameServerAnswers::GameSettingsOffer>& gameSettings;
     GameServerAnswers::GiftsSwitch gifts;
+    const Conf& conf;
+    const std::string& confHash;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -196,10 +201,9 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     d.preferences = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::Preferences));
     d.game_data = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::GameData));
     d.invite_wakeup.emplace();
-    const Conf conf = DevelopmentConf();
-    d.conf_hash = Sha256Hex(JsonUtil::ToJson(conf));
+    d.conf_hash = c.confHash;
     // A client holding this configuration already is not sent it again.
-    if (!request.data->conf_hash || *request.data->conf_hash != *d.conf_hash) d.conf = conf;
+    if (!request.data->conf_hash || *request.data->conf_hash != c.confHash) d.conf = c.conf;
     if (request.data->extra_fields) d.extra_fields = InfoSections(c, *request.data->extra_fields);
     if (c.gameSettings) {
         GameSettingsInfo& settings = d.game_settings_info.emplace();
@@ -327,7 +331,8 @@ std::vector<Reply> Handle(Context& c, const C2S_timer_add& request) {
 
 std::vector<Reply> Handle(Context& c, const C2S_timer_del& request) {
     if (request.data && request.data->ids)
-        for (const std::string& id : *request.data->ids) c.store.DeleteTimer(c.session.uid, id);
+        for (const std::string& id : *request.data->ids)
+            if (!c.store.DeleteTimer(c.session.uid, id)) return {Failed<S2C_timer_del>("SERVER ERROR")};
     S2C_timer_del reply;
     reply.data.emplace().timer_cnt = static_cast<int32_t>(c.store.Timers(c.session.uid).size());
     return {Write(reply)};
@@ -445,15 +450,15 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
     ProtocolCatalogue::ForEachClientMessage([this](std::string_view name, auto type) {
         using Message = typename decltype(type)::type;
         handlers_->byClientName.emplace(
-            std::string(name), [name](GameServerAnswers& self, Session& session, JsonView doc) {
-                // The reason quotes no value, but the request's own texts stay out of the log all the same.
+            std::string(name), [](GameServerAnswers& self, Session& session, JsonView doc, Heard& heard) {
+                // The reason the reader gives quotes no value, but the request's own texts stay out of the log all the same.
                 const std::optional<Message> request = JsonUtil::FromJObject<Message>(doc);
                 if (!request) {
-                    engine::EngineLog::Warning("[GameServer]" + std::string(name) + " does not fit its record");
+                    heard.refusal = "it does not fit its record";
                     return std::vector<Reply>{BadRequest()};
                 }
                 Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
-                          self.gameSettings_, self.gifts_};
+                          self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash};
                 return Handle(c, *request);
             });
     });
@@ -461,29 +466,32 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
 
 GameServerAnswers::~GameServerAnswers() = default;
 
-std::string_view GameServerAnswers::ClientType(std::string_view text) const {
+std::vector<Reply> GameServerAnswers::Answer(Session& session, std::string_view text, Heard* heard) {
+    Heard ignored;
+    Heard& found = heard ? *heard : ignored;
+    found = {};
     const std::optional<JsonValue> doc = JsonValue::Parse(text);
-    if (!doc || !doc->IsObject()) return {};
-    const auto type = doc->Find("type").GetString();
-    if (!type) return {};
-    const auto it = handlers_->byClientName.find(*type);
-    return it == handlers_->byClientName.end() ? std::string_view() : std::string_view(it->first);
-}
-
-std::vector<Reply> GameServerAnswers::Answer(Session& session, std::string_view text) {
-    const std::optional<JsonValue> doc = JsonValue::Parse(text);
-    if (!doc || !doc->IsObject()) return {BadRequest()};
+    if (!doc || !doc->IsObject()) {
+        found.refusal = "it is no JSON object";
+        return {BadRequest()};
+    }
     const auto type = doc->Find("type").GetString();
     const auto it = type ? handlers_->byClientName.find(*type) : handlers_->byClientName.end();
-    if (it == handlers_->byClientName.end()) return {BadRequest()};
+    if (it == handlers_->byClientName.end()) {
+        found.refusal = "it names no message of the protocol";
+        return {BadRequest()};
+    }
+    found.type = it->first;
     if (session.uid.empty() && NeedsLogin(it->first)) return {Write(S2C_unlogined())};
-    return it->second(*this, session, *doc);
+    GameServerStore::Transaction transaction(store_);
+    return it->second(*this, session, *doc, found);
 }
 
 std::vector<Reply> GameServerAnswers::DueTimers(const Session& session) {
     std::vector<Reply> out;
     if (session.uid.empty()) return out;
     const int64_t now = now_();
+    GameServerStore::Transaction transaction(store_);
     for (const auto& timer : store_.Timers(session.uid)) {
         if (timer.startedAt + timer.timeout > now) continue;
         S2C_timer_out notice;

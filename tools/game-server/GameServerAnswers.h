@@ -12,8 +12,9 @@
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
 //
-// A text that is no JSON object, names no catalogue message or does not fit
-// its record is answered with "S2C_except" and the error "BAD REQUEST"; a
+// Each text is parsed once. A text that is no JSON object, names no catalogue
+// message or does not fit its record is answered with "S2C_except" and the
+// error "BAD REQUEST"; a
 // request that fits its record but cannot be done gets its counterpart with
 // an error text ("BAD REQUEST", "NOT ENOUGH CREDIT", "TIMER LIMIT",
 // "WRONG CODE", ...).
@@ -23,6 +24,9 @@
 // change that would take a balance past its bound is refused with
 // "BALANCE LIMIT", a non-finite change with "BAD REQUEST", and the balance
 // stays as it was.
+//
+// The store's reads and writes for one message are one transaction: a request
+// whose write fails leaves none of its changes (its reply carries an error).
 // Runs on the server's network thread, one session per connection.
 
 #include <cstdint>
@@ -70,10 +74,14 @@ public:
     GameServerAnswers(const GameServerAnswers&) = delete;
     GameServerAnswers& operator=(const GameServerAnswers&) = delete;
 
-    // The catalogue name of the received message, or "" when it names none
-    // (so no text of the client reaches a log line).
-    std::string_view ClientType(std::string_view text) const;
-    std::vector<Reply> Answer(Session& session, std::string_view text);
+    // What a message was found to be, for the log: nothing of it is the
+    // client's own text, so no value of the client reaches a log line.
+    struct Heard {
+        std::string_view type;     // its catalogue name, "" when it names none
+        std::string_view refusal;  // why it was answered "BAD REQUEST", "" when it was not
+    };
+    // The replies to one message; `heard`, when given, tells what it was.
+    std::vector<Reply> Answer(Session& session, std::string_view text, Heard* heard = nullptr);
     // The "S2C_timer_out" notices of the session's timers that have ended;
     // they are removed from the store.
     std::vector<Reply> DueTimers(const Session& session);

@@ -14,22 +14,32 @@ namespace {
 // Uids start high so that they read as account numbers, not row counters.
 constexpr int64_t kFirstUid = 100000;
 
-const char* RecordColumn(GameServerStore::Record record) {
-    return record == GameServerStore::Record::Preferences ? "preferences" : "game_data";
+// The column comes from a fixed pair of texts, never from a request.
+const char* ReadRecordSql(GameServerStore::Record record) {
+    return record == GameServerStore::Record::Preferences ? "SELECT preferences FROM accounts WHERE uid = ?1"
+                                                          : "SELECT game_data FROM accounts WHERE uid = ?1";
+}
+
+const char* WriteRecordSql(GameServerStore::Record record) {
+    return record == GameServerStore::Record::Preferences ? "UPDATE accounts SET preferences = ?1 WHERE uid = ?2"
+                                                          : "UPDATE accounts SET game_data = ?1 WHERE uid = ?2";
 }
 
 }  // namespace
 
-// One prepared statement, finalised when it goes.
+// One use of a statement the store keeps prepared: bound, stepped, and reset
+// with its bindings cleared when the use ends, so the next use starts afresh
+// and no unfinished read holds the file. A failed step marks the transaction
+// running now to be rolled back.
 struct GameServerStore::Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            engine::EngineLog::Error(std::string("[GameServerStore]prepare failed: ") + sqlite3_errmsg(db));
-            stmt = nullptr;
-        }
+    GameServerStore& store;
+    sqlite3_stmt* stmt;
+    Statement(GameServerStore& owner, const char* sql) : store(owner), stmt(owner.Prepared(sql)) {}
+    ~Statement() {
+        if (!stmt) return;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
     }
-    ~Statement() { sqlite3_finalize(stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -47,11 +57,16 @@ struct GameServerStore::Statement {
     }
     // SQLITE_ROW or SQLITE_DONE; other results are logged.
     int Step() {
-        if (!stmt) return SQLITE_ERROR;
+        if (!stmt) {
+            store.failedInTransaction_ = true;
+            return SQLITE_ERROR;
+        }
         const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
             engine::EngineLog::Error(std::string("[GameServerStore]step failed: ") +
                                      sqlite3_errmsg(sqlite3_db_handle(stmt)));
+            store.failedInTransaction_ = true;
+        }
         return rc;
     }
     bool Done() { return Step() == SQLITE_DONE; }
@@ -62,6 +77,31 @@ struct GameServerStore::Statement {
     int64_t Int(int column) const { return sqlite3_column_int64(stmt, column); }
     double Real(int column) const { return sqlite3_column_double(stmt, column); }
 };
+
+GameServerStore::Transaction::Transaction(GameServerStore& store) : store_(&store) {
+    if (!store.db_ || store.inTransaction_) {
+        store_ = nullptr;
+        return;
+    }
+    store.failedInTransaction_ = false;
+    if (!Statement(store, "BEGIN").Done()) {
+        store_ = nullptr;  // the request's statements run on their own
+        store.failedInTransaction_ = false;
+        return;
+    }
+    store.inTransaction_ = true;
+}
+
+GameServerStore::Transaction::~Transaction() {
+    if (!store_) return;
+    GameServerStore& store = *store_;
+    store.inTransaction_ = false;
+    if (store.failedInTransaction_ || !Statement(store, "COMMIT").Done()) {
+        // A failed COMMIT may leave the transaction open; a rollback ends it either way.
+        if (sqlite3_get_autocommit(store.db_) == 0) Statement(store, "ROLLBACK").Done();
+    }
+    store.failedInTransaction_ = false;
+}
 
 std::string Sha256Hex(std::string_view text) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -77,7 +117,30 @@ std::string Sha256Hex(std::string_view text) {
 }
 
 GameServerStore::~GameServerStore() {
+    Close();
+}
+
+void GameServerStore::Close() {
+    for (auto& [sql, stmt] : prepared_) sqlite3_finalize(stmt);
+    prepared_.clear();
     sqlite3_close(db_);
+    db_ = nullptr;
+    inTransaction_ = false;
+    failedInTransaction_ = false;
+}
+
+sqlite3_stmt* GameServerStore::Prepared(const char* sql) {
+    if (!db_) return nullptr;
+    const auto found = prepared_.find(sql);
+    if (found != prepared_.end()) return found->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        engine::EngineLog::Error(std::string("[GameServerStore]prepare failed: ") + sqlite3_errmsg(db_));
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    prepared_.emplace(sql, stmt);
+    return stmt;
 }
 
 bool GameServerStore::Exec(const char* sql) {
@@ -89,8 +152,7 @@ bool GameServerStore::Exec(const char* sql) {
 }
 
 bool GameServerStore::Open(const std::filesystem::path& file, std::string& why) {
-    sqlite3_close(db_);  // a store opened again lets go of the old file
-    db_ = nullptr;
+    Close();  // a store opened again lets go of the old file
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         why = "the store cannot be opened";
         sqlite3_close(db_);
@@ -98,6 +160,11 @@ bool GameServerStore::Open(const std::filesystem::path& file, std::string& why) 
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) {
+        why = "the store's file settings cannot be made";
+        Close();
+        return false;
+    }
     const bool ok = Exec(
         "CREATE TABLE IF NOT EXISTS accounts ("
         " uid INTEGER PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, reg_time INTEGER NOT NULL,"
@@ -115,43 +182,40 @@ std::optional<GameServerStore::Account> GameServerStore::Login(std::string_view 
                                                               LoginKind kind) {
     const std::string hash = Sha256Hex(deviceId);
     if (hash.empty()) return std::nullopt;
-    Statement insert(db_,
+    Statement insert(*this,
                      "INSERT INTO accounts (uid, device_hash, reg_time) VALUES ("
                      " (SELECT MAX(?1, IFNULL(MAX(uid) + 1, ?1)) FROM accounts), ?2, ?3)"
                      " ON CONFLICT (device_hash) DO NOTHING");
     if (!insert.Bind(1, kFirstUid).Bind(2, hash).Bind(3, now).Done()) return std::nullopt;
     const bool created = sqlite3_changes(db_) > 0;
     if (kind == LoginKind::Start) {
-        Statement count(db_, "UPDATE accounts SET login_count = login_count + 1 WHERE device_hash = ?1");
+        Statement count(*this, "UPDATE accounts SET login_count = login_count + 1 WHERE device_hash = ?1");
         if (!count.Bind(1, hash).Done()) return std::nullopt;
     }
-    Statement read(db_, "SELECT uid, reg_time, login_count FROM accounts WHERE device_hash = ?1");
+    Statement read(*this, "SELECT uid, reg_time, login_count FROM accounts WHERE device_hash = ?1");
     if (read.Bind(1, hash).Step() != SQLITE_ROW) return std::nullopt;
     return Account{std::to_string(read.Int(0)), read.Int(1), static_cast<int32_t>(read.Int(2)), created};
 }
 
 std::string GameServerStore::ReadRecord(const std::string& uid, Record record) {
-    // The column comes from a fixed pair of names, never from a request.
-    const std::string sql = std::string("SELECT ") + RecordColumn(record) + " FROM accounts WHERE uid = ?1";
-    Statement read(db_, sql.c_str());
+    Statement read(*this, ReadRecordSql(record));
     if (read.Bind(1, uid).Step() != SQLITE_ROW) return "{}";
     return read.Text(0);
 }
 
 bool GameServerStore::WriteRecord(const std::string& uid, Record record, const std::string& json) {
-    const std::string sql = std::string("UPDATE accounts SET ") + RecordColumn(record) + " = ?1 WHERE uid = ?2";
-    Statement write(db_, sql.c_str());
+    Statement write(*this, WriteRecordSql(record));
     return write.Bind(1, json).Bind(2, uid).Done();
 }
 
 GameServerStore::Balances GameServerStore::ReadBalances(const std::string& uid) {
-    Statement read(db_, "SELECT credit, usd, pp, gp FROM accounts WHERE uid = ?1");
+    Statement read(*this, "SELECT credit, usd, pp, gp FROM accounts WHERE uid = ?1");
     if (read.Bind(1, uid).Step() != SQLITE_ROW) return {};
     return {read.Int(0), read.Real(1), read.Real(2), read.Real(3)};
 }
 
 bool GameServerStore::WriteBalances(const std::string& uid, const Balances& balances) {
-    Statement write(db_, "UPDATE accounts SET credit = ?1, usd = ?2, pp = ?3, gp = ?4 WHERE uid = ?5");
+    Statement write(*this, "UPDATE accounts SET credit = ?1, usd = ?2, pp = ?3, gp = ?4 WHERE uid = ?5");
     return write.Bind(1, balances.credit)
         .Bind(2, balances.usd)
         .Bind(3, balances.pp)
@@ -161,20 +225,20 @@ bool GameServerStore::WriteBalances(const std::string& uid, const Balances& bala
 }
 
 bool GameServerStore::PutTimer(const std::string& uid, const Timer& timer) {
-    Statement put(db_,
+    Statement put(*this,
                   "INSERT INTO timers (uid, id, timeout, started_at, data) VALUES (?1, ?2, ?3, ?4, ?5)"
                   " ON CONFLICT (uid, id) DO UPDATE SET timeout = ?3, started_at = ?4, data = ?5");
     return put.Bind(1, uid).Bind(2, timer.id).Bind(3, timer.timeout).Bind(4, timer.startedAt).Bind(5, timer.dataJson).Done();
 }
 
 bool GameServerStore::DeleteTimer(const std::string& uid, const std::string& id) {
-    Statement del(db_, "DELETE FROM timers WHERE uid = ?1 AND id = ?2");
+    Statement del(*this, "DELETE FROM timers WHERE uid = ?1 AND id = ?2");
     return del.Bind(1, uid).Bind(2, id).Done();
 }
 
 std::vector<GameServerStore::Timer> GameServerStore::Timers(const std::string& uid) {
     std::vector<Timer> out;
-    Statement read(db_, "SELECT id, timeout, started_at, data FROM timers WHERE uid = ?1 ORDER BY id");
+    Statement read(*this, "SELECT id, timeout, started_at, data FROM timers WHERE uid = ?1 ORDER BY id");
     read.Bind(1, uid);
     while (read.Step() == SQLITE_ROW) out.push_back({read.Text(0), read.Int(1), read.Int(2), read.Text(3)});
     return out;

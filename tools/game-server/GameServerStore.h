@@ -2,7 +2,12 @@
 // The SQLite file of the development peer: accounts keyed by a SHA-256 hash of
 // the device id (the id itself is never stored), each account's player record
 // and game data as JSON object texts, its balances and its server timers.
-// Every statement is prepared with bound parameters. A failure is logged with
+// Every statement is prepared once, on its first use, and reused with bound
+// parameters. The file is kept in write-ahead-log mode with normal syncing:
+// a commit is not flushed to the disk one by one, and a crash of the machine
+// (not of the peer) may lose the last commits but never damages the file.
+// The reads and writes of one request run as one Transaction, so a request
+// whose write fails leaves nothing of itself behind. A failure is logged with
 // the "[GameServerStore]" tag and read as no value. One thread only.
 
 #include <cstdint>
@@ -10,9 +15,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ProjectTools {
 
@@ -40,6 +47,21 @@ public:
     // A login at a start of the client counts; a reconnect within a run does not.
     enum class LoginKind { Start, Reconnect };
 
+    // The reads and writes made while it lives are one transaction: committed
+    // when it ends, or rolled back when any statement failed meanwhile (the
+    // failure is logged where it happened). Transactions do not nest: one
+    // begun while another lives joins it.
+    class Transaction {
+    public:
+        explicit Transaction(GameServerStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        GameServerStore* store_;  // null when this one joined an outer transaction or could not begin
+    };
+
     GameServerStore() = default;
     ~GameServerStore();
     GameServerStore(const GameServerStore&) = delete;
@@ -65,8 +87,15 @@ public:
 private:
     struct Statement;
     bool Exec(const char* sql);
+    // The statement of that text, prepared on its first use; null (logged)
+    // when it cannot be. `sql` is a literal: the store keys its statements by it.
+    sqlite3_stmt* Prepared(const char* sql);
+    void Close();
 
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string_view, sqlite3_stmt*> prepared_;
+    bool inTransaction_ = false;
+    bool failedInTransaction_ = false;  // a statement failed in the transaction running now
 };
 
 // The SHA-256 digest of the text in lowercase hex ("" when OpenSSL fails).

@@ -428,6 +428,91 @@ TEST_F(GameServerRobustnessTest, TheLogAtLoadStaysUnderItsCap) {
     EXPECT_NE(qxtest::ReadAll(options.logFile).find("sending S2C_heartbeat"), std::string::npos);
 }
 
+// Lines of the log file that hold `part`.
+std::vector<std::string> LinesWith(const std::filesystem::path& file, const std::string& part) {
+    std::vector<std::string> out;
+    const std::string text = qxtest::ReadAll(file);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (line.find(part) != std::string::npos) out.push_back(line);
+        start = end + 1;
+    }
+    return out;
+}
+
+// At the debug detail each message is one line: what came and what went back.
+TEST_F(GameServerRobustnessTest, EachMessageIsOneLineWithItsReplies) {
+    auto options = Options();
+    options.logFile = temp.path() / "peer.log";
+    options.logDetail = GameServerLog::Detail::Debug;
+    StartServer(options);
+    auto client = LoggedIn("device-log-one-line");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
+        ASSERT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
+    }
+    server->Stop();
+    const auto lines = LinesWith(options.logFile, "heartbeat");
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("received C2S_heartbeat ("), std::string::npos) << line;
+        EXPECT_NE(line.find(", sending S2C_heartbeat ("), std::string::npos) << line;
+    }
+    EXPECT_EQ(LinesWith(options.logFile, "reg_login").size(), 1u);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    const char* expectedLine;  // the part that says what was wrong
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GameServerRefusalTest : public GameServerRobustnessTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A request the peer cannot read is read once: one warning line (quoting
+// nothing of the request) and one error reply, at either detail.
+TEST_P(GameServerRefusalTest, ARequestThatCannotBeReadGivesOneLineAndOneReply) {
+    const RefusedCase& c = GetParam();
+    for (const auto detail : {GameServerLog::Detail::Summary, GameServerLog::Detail::Debug}) {
+        SCOPED_TRACE(detail == GameServerLog::Detail::Debug ? "debug" : "summary");
+        auto options = Options();
+        options.logFile = temp.path() / (detail == GameServerLog::Detail::Debug ? "debug.log" : "summary.log");
+        options.logDetail = detail;
+        StartServer(options);
+        auto client = LoggedIn("device-refused");
+        ASSERT_TRUE(client->SendText(c.text));
+        const auto reply = client->Read();
+        EXPECT_EQ(TypeOf(reply.data), "S2C_except");
+        EXPECT_NE(reply.data.find("BAD REQUEST"), std::string::npos);
+        // The next frame answers the next request: there was no second reply.
+        ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_heartbeat())));
+        EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
+        server->Stop();
+        const auto refused = LinesWith(options.logFile, "refused");
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_NE(refused[0].find(c.expectedLine), std::string::npos) << refused[0];
+        EXPECT_NE(refused[0].find("[Warning]"), std::string::npos) << refused[0];
+        EXPECT_EQ(LinesWith(options.logFile, "S2C_except"), refused) << "the reply adds no line of its own";
+        EXPECT_EQ(LinesWith(options.logFile, "secret-value").size(), 0u) << "nothing of the request is logged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GameServerRefusalTest,
+    ::testing::Values(RefusedCase{"NoJson", "secret-value is no json", "it is no JSON object"},
+                      RefusedCase{"UnknownType", R"({"type":"C2S_secret-value","data":null})",
+                                  "it names no message of the protocol"},
+                      RefusedCase{"RecordMismatch", R"({"type":"C2S_reg_login","data":{"ver_code":"secret-value"}})",
+                                  "C2S_reg_login"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
 // At the summary detail, the default, messages leave no line; the peer's own events do.
 TEST_F(GameServerRobustnessTest, TheSummaryLogHasNoLinePerMessage) {
     auto options = Options();

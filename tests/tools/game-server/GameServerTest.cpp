@@ -22,6 +22,7 @@
 #include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/net/protocol/ProtocolCatalogue.h"
 #include "game/net/protocol/ServerTimerMessages.h"
+#include "support/OpenSockets.h"
 #include "support/TestHost.h"
 #include "tools/game-server/GameServer.h"
 #include "tools/game-server/GameServerAnswers.h"
@@ -115,6 +116,18 @@ TEST_F(GameServerTest, OnlyTheGamePathsAreUpgraded) {
     EXPECT_EQ(PeerClient::UpgradeStatus(port(), server->caFile(), "//8006/"), 101);  // a base URL ending in "/"
     EXPECT_EQ(PeerClient::UpgradeStatus(port(), server->caFile(), "/8007/"), 404);
     EXPECT_EQ(PeerClient::UpgradeStatus(port(), server->caFile(), "/"), 404);
+}
+
+// A reply written in pieces (TLS records, the frame header) must not wait for
+// the client's delayed acknowledgement.
+TEST_F(GameServerTest, AcceptedConnectionsSendWithoutDelay) {
+    PeerClient first;
+    PeerClient second;
+    ASSERT_TRUE(first.Connect(port(), server->caFile()));
+    ASSERT_TRUE(second.Connect(port(), server->caFile()));
+    const std::vector<int> accepted = qxtest::SocketsWithLocalPort(port());
+    ASSERT_EQ(accepted.size(), 2u) << "the peer's ends of the two connections";
+    for (const int fd : accepted) EXPECT_TRUE(qxtest::SendsWithoutDelay(fd)) << "descriptor " << fd;
 }
 
 TEST_F(GameServerTest, ASecondLoginOfTheDeviceReturnsItsAccountAndWhatItUploaded) {
