@@ -224,14 +224,7 @@ struct Setup {
         // The runner's port file lands beside the data folder, so inside the scratch folder too.
         folder = scratch / "peer";
         peer = std::make_unique<ProjectTools::GameServerProcess>(QX_GAME_SERVER_EXECUTABLE, folder);
-        // The peer prints what to trust on its standard output: this program's is for results only.
-        std::fflush(stdout);
-        const int savedOut = dup(STDOUT_FILENO);
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-        const bool started = peer->Start({"--log", (folder / "peer.log").string()});
-        dup2(savedOut, STDOUT_FILENO);
-        close(savedOut);
-        if (!started) {
+        if (!peer->Start({"--log", (folder / "peer.log").string()})) {
             failure = "the peer did not start";
             return;
         }
