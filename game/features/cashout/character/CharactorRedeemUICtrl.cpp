@@ -1,0 +1,81 @@
+#include "game/features/cashout/character/CharactorRedeemUICtrl.h"
+
+#include "framework/core/Callback.h"
+#include "framework/core/LogUtil.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/util/time/TimerUtil.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/KVCtrl.h"
+
+namespace ProjectApp {
+
+using ZendricCore::Payload;
+using Listener = ZendricCore::Action<const Payload&>;
+
+uint32_t CharactorRedeemUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenCharacterRedeem;
+}
+uint32_t CharactorRedeemUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseCharacterRedeem;
+}
+
+void CharactorRedeemUICtrl::OnInit() {
+    StartWaitLoop();
+}
+
+void CharactorRedeemUICtrl::OnDispose() {
+    StopWaitLoop();
+    CloseUI({});
+}
+
+void CharactorRedeemUICtrl::AddListener() {
+    BaseUICtrl::AddListener();
+    ZendricCore::UICtrlDispatcher::Instance().AddListener(UICtrlMsg::RefreshCharacterRedeem,
+                                                          Listener(this, &CharactorRedeemUICtrl::OnRefresh));
+    ZendricCore::CtrlDispatcher::Instance().AddListener(CtrlMsg::SceneShownAfter,
+                                                        Listener(this, &CharactorRedeemUICtrl::OnGameStart));
+}
+
+void CharactorRedeemUICtrl::RemoveListener() {
+    BaseUICtrl::RemoveListener();
+    ZendricCore::UICtrlDispatcher::Instance().RemoveListener(UICtrlMsg::RefreshCharacterRedeem,
+                                                             Listener(this, &CharactorRedeemUICtrl::OnRefresh));
+    ZendricCore::CtrlDispatcher::Instance().RemoveListener(CtrlMsg::SceneShownAfter,
+                                                           Listener(this, &CharactorRedeemUICtrl::OnGameStart));
+}
+
+void CharactorRedeemUICtrl::OpenUI(const std::any&) {
+    screen_.Open(this, {});
+}
+
+void CharactorRedeemUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
+
+void CharactorRedeemUICtrl::OnRefresh(const Payload&) {
+    if (CharactorRedeemUI* screen = screen_.get()) screen->Refresh(false);
+}
+
+void CharactorRedeemUICtrl::OnGameStart(const Payload&) {
+    StartWaitLoop();
+}
+
+void CharactorRedeemUICtrl::StartWaitLoop() {
+    if (waitLoopRuns()) return;
+    ZendricCore::Timer* timer = ZendricCore::TimerUtil::GetTimer();
+    if (!timer) {
+        ZendricCore::LogUtil::LogWarningFormat("{0} no timer runs yet: the character waits start at game start", tag);
+        return;
+    }
+    waitLoop_ = timer->AddLoopTimer(kWaitTickSeconds, [](ZendricCore::TimerTask&) {
+        if (KVCtrl* kv = KVCtrl::Instance()) kv->TickCharacterRedeems(static_cast<int64_t>(kWaitTickSeconds));
+    });
+}
+
+void CharactorRedeemUICtrl::StopWaitLoop() {
+    if (waitLoop_) waitLoop_->Dispose();
+    waitLoop_.reset();
+}
+
+}  // namespace ProjectApp
