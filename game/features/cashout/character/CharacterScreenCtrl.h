@@ -39,6 +39,7 @@ public:
     TScreen* screen() const { return screen_.get(); }
 
 protected:
+    void OnInit() override {}
     void OnDispose() override { CloseUI({}); }
 
 private:

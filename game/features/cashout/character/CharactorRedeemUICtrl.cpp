@@ -1,5 +1,7 @@
 #include "game/features/cashout/character/CharactorRedeemUICtrl.h"
 
+#include <cmath>
+
 #include "framework/core/Callback.h"
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -68,9 +70,19 @@ void CharactorRedeemUICtrl::StartWaitLoop() {
         ZendricCore::LogUtil::LogWarningFormat("{0} no timer runs yet: the character waits start at game start", tag);
         return;
     }
-    waitLoop_ = timer->AddLoopTimer(kWaitTickSeconds, [](ZendricCore::TimerTask&) {
-        if (KVCtrl* kv = KVCtrl::Instance()) kv->TickCharacterRedeems(static_cast<int64_t>(kWaitTickSeconds));
+    countedUntil_ = timer->GetTime();
+    waitLoop_ = timer->AddLoopTimer(kWaitCheckSeconds, [this](ZendricCore::TimerTask& task) {
+        if (const ZendricCore::Timer* owner = task.owner.get()) CountWaitSeconds(owner->GetTime());
     });
+}
+
+void CharactorRedeemUICtrl::CountWaitSeconds(float now) {
+    // The loop fires in the first frame at or after its time, so it runs a
+    // little late every time; the waits count the clock's whole seconds instead.
+    const float seconds = std::floor(now - countedUntil_);
+    if (seconds < 1) return;
+    countedUntil_ += seconds;
+    if (KVCtrl* kv = KVCtrl::Instance()) kv->TickCharacterRedeems(static_cast<int64_t>(seconds));
 }
 
 void CharactorRedeemUICtrl::StopWaitLoop() {
