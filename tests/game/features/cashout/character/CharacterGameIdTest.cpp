@@ -109,6 +109,9 @@ TEST_F(CharacterGameIdTest, EqualEntriesPutTheCardInReviewOnceAndTheIdGoesNowher
 TEST_F(CharacterGameIdTest, ACardInReviewOpensOnTheReviewPage) {
     Record(4).finishState = 3;
     auto& v = Open(4);
+    // The submit button is drawn as unavailable.
+    EXPECT_NE(Picture().find("Game ID  Game ID again  (SUBMIT)  [HOW TO FIND MY ID]"), std::string::npos)
+        << Picture();
     EXPECT_EQ(v.ctrl_card->selectedIndex(), 3);
     EXPECT_EQ(v.ctrl_review->selectedIndex(), 1);
     EXPECT_FALSE(v.btn_submit->touchable());

@@ -120,6 +120,20 @@ TEST_F(CharacterRewardTest, AVideoAnsweredAfterTheScreenClosedPaysOnce) {
     EXPECT_EQ(Record(3).finishState, 1);
 }
 
+// Bought while the video played: the video's answer finds the card waiting and pays nothing more.
+TEST_F(CharacterRewardTest, AVideoAnsweredAfterTheCardMovedOnPaysNothing) {
+    cards->SetAmazon(1000);
+    ASSERT_NE(OpenReward(3), nullptr);
+    EXPECT_TRUE(Click(view().btn_video.get()));
+    EXPECT_TRUE(Click(view().btn_buy.get()));
+    EXPECT_EQ(Record(3).characterCount, 1);
+    AnswerVideo(true);
+    Advance(1.0f);
+    EXPECT_EQ(Record(3).characterCount, 1);
+    EXPECT_EQ(Record(3).finishState, 1);
+    EXPECT_EQ(cards->GetAmazon(), 0);
+}
+
 TEST_F(CharacterRewardTest, AVideoAnswerAfterDisposePaysNothing) {
     ASSERT_NE(OpenReward(3), nullptr);
     EXPECT_TRUE(Click(view().btn_video.get()));
