@@ -122,6 +122,8 @@ void CharactorRedeemUI::FillTabs(bool firstTime) {
         tab->ctrl_selected->SetSelectedIndex(a == currentTab_ ? 1 : 0);
         tab->btn_tab->SetTitle(CharacterRecords::GameName(game + 1));
         tab->btn_tab->onClick().Set([this, a] { OnTabClick(a); });
+        // The current game's tab does nothing when clicked, so it takes no touch.
+        tab->btn_tab->SetTouchable(game != currentTab_);
     }
 }
 

@@ -10,7 +10,7 @@
 // A claimable card's button opens the reward screen with the card's record, a
 // redeemable one the game-ID entry; both first write the card's place (raised
 // by kFlightOffset) as the character flight target. Waiting and in-review
-// cards take no touch. Every frame the buttons of waiting cards copy their
+// cards take no touch, and so does the current game's tab. Every frame the buttons of waiting cards copy their
 // record's countdown text, which the character tick keeps. A tab click
 // switches the game unless it is the current one or a tab's selection
 // animation still runs. The screen reads the stored records by card id, so a

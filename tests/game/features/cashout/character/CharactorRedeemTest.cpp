@@ -69,7 +69,8 @@ TEST_F(CharactorRedeemTest, OpensOnTheFirstGameWithTheBalancesAndClosesByItsButt
 TEST_F(CharactorRedeemTest, ATabSwitchesTheGameOnceWhileItsSelectionRuns) {
     RedeemScreen();
     Advance(0.1f);
-    EXPECT_TRUE(Click(Tab(0).btn_tab.get()));  // the current tab
+    EXPECT_FALSE(Click(Tab(0).btn_tab.get()));  // the current tab takes no touch
+    Tab(0).btn_tab->DispatchEvent(engine::GuiEventType::Click);
     EXPECT_EQ(RedeemScreen().currentTab(), 0);
     EXPECT_TRUE(RedeemScreen().tabSwitchAllowed());
 
@@ -81,6 +82,8 @@ TEST_F(CharactorRedeemTest, ATabSwitchesTheGameOnceWhileItsSelectionRuns) {
     EXPECT_EQ(Tab(1).ctrl_selected->selectedIndex(), 1);
     EXPECT_EQ(Tab(0).ctrl_selected->selectedIndex(), 0);
 
+    EXPECT_FALSE(Tab(1).btn_tab->touchable());
+    EXPECT_TRUE(Tab(0).btn_tab->touchable());
     Advance(0.2f);
     EXPECT_FLOAT_EQ(Tab(1).scale().x, 1.1f);
     EXPECT_FLOAT_EQ(Tab(0).scale().x, 1.0f);
@@ -189,8 +192,8 @@ TEST_F(CharactorRedeemTest, ThePictureReadsTheBalancesTheGamesAndTheCardStates) 
     RedeemScreen();
     Frame(0.05f);
     const std::string picture = Picture();
-    for (const char* text : {"(GIFT CARDS", "1,500", "(GOLD", "[RULES]", "[HISTORY]", "[close]", "[Mobile legends]",
-                             "[Free Fire]", "[Roblox]", "Knight", "Guards the gate", "[Claim]", "00:01:05"}) {
+    for (const char* text : {"(GIFT CARDS", "1,500", "(GOLD", "[RULES]", "[HISTORY]", "[close]",
+                             "(Mobile legends)  [Free Fire]  [Roblox]", "Knight", "Guards the gate", "[Claim]", "00:01:05"}) {
         EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
     }
 }
