@@ -14,6 +14,12 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_UI_CTRL_NAMES(NAME) \
+    NAME(CharacterBalanceUICtrl, "CharacterBalanceUICtrl") \
+    NAME(CharacterDescUICtrl, "CharacterDescUICtrl") \
+    NAME(CharacterGameIDUICtrl, "CharacterGameIDUICtrl") \
+    NAME(CharacterInfoUICtrl, "CharacterInfoUICtrl") \
+    NAME(CharacterRewardUICtrl, "CharacterRewardUICtrl") \
+    NAME(CharactorRedeemUICtrl, "CharactorRedeemUICtrl") \
     NAME(CommonMaskUICtrl, "CommonMaskUICtrl") \
     NAME(CommonWindowUICtrl, "CommonWindowUICtrl") \
     NAME(CommonCongratulationUICtrl, "CommonCongratulationUICtrl") \

@@ -14,6 +14,12 @@ namespace ProjectApp {
 
 // clang-format off
 #define QX_UI_NAMES(NAME) \
+    NAME(CharacterBalanceUI, "CharacterBalanceUI") \
+    NAME(CharacterDescUI, "CharacterDescUI") \
+    NAME(CharacterGameIDUI, "CharacterGameIDUI") \
+    NAME(CharacterInfoUI, "CharacterInfoUI") \
+    NAME(CharacterRewardUI, "CharacterRewardUI") \
+    NAME(CharactorRedeemUI, "CharactorRedeemUI") \
     NAME(CommonMaskUI, "CommonMaskUI") \
     NAME(CommonWindowUI, "CommonWindowUI") \
     NAME(CommonCongratulationUI, "CommonCongratulationUI") \

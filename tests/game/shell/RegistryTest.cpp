@@ -164,6 +164,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
                                         "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
                                         "CommonInitCtrl", "PreferencesDataReadyCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
+        "CharacterBalanceUI",     "CharacterDescUI",   "CharacterGameIDUI",      "CharacterInfoUI",
+        "CharacterRewardUI",      "CharactorRedeemUI",
         "CommonMaskUI",           "CommonWindowUI",    "CommonCongratulationUI", "ConsumeCoinUI",
         "EncourageUI",            "FlightItemUI",      "GameSettingUI",          "GuideUI",
         "InterstitialUI",         "KvToolsUI",         "PassLevelRewardUI",      "CongratulationRewardUI",

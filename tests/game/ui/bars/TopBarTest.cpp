@@ -162,6 +162,7 @@ TEST_F(TopBarTest, WithTheGiftsSwitchOffTheBarIsHiddenAndStepsOnlyShowTheNumber)
     Open();
     EXPECT_FALSE(view().btn_mainCardPool->visible());
     EXPECT_FALSE(view().btn_seasonalActivity->visible());
+    EXPECT_FALSE(view().btn7->visible());
     ComboStep();
     EXPECT_EQ(localData->ComboCount(), 3);
     EXPECT_EQ(view().com_highestNumber->txt_highestNumber->text(), "9");
@@ -170,17 +171,21 @@ TEST_F(TopBarTest, WithTheGiftsSwitchOffTheBarIsHiddenAndStepsOnlyShowTheNumber)
     SendCtrl(CtrlMsg::GiftsSwitchChanged);
     EXPECT_TRUE(view().btn_mainCardPool->visible());
     EXPECT_TRUE(view().btn_seasonalActivity->visible());
+    EXPECT_TRUE(view().btn7->visible());
     EXPECT_FLOAT_EQ(fill(), 0.6f);
 }
 
 TEST_F(TopBarTest, TheButtonsOpenTheirScreens) {
     Open();
-    Record({UICtrlMsg::OpenGameSetting, UICtrlMsg::OpenChristmasActivity});
+    Record({UICtrlMsg::OpenGameSetting, UICtrlMsg::OpenChristmasActivity, UICtrlMsg::OpenCharacterRedeem});
     view().btn_seasonalActivity->DispatchEvent(engine::GuiEventType::Click);
     view().btn_settings->DispatchEvent(engine::GuiEventType::Click);
-    ASSERT_EQ(posted.size(), 2u);
+    view().btn7->DispatchEvent(engine::GuiEventType::Click);
+    ASSERT_EQ(posted.size(), 3u);
     EXPECT_EQ(posted[0].id, 300069u);
     EXPECT_EQ(posted[1].id, 1230014u);
+    EXPECT_EQ(posted[2].id, 300229u);
+    EXPECT_EQ(view().btn7->title(), "CHARACTERS");
 }
 
 TEST_F(TopBarTest, TheViewRecordsTheFlyPointsAndTheIconAdPlace) {

@@ -1,0 +1,14 @@
+#pragma once
+// The controller of the game-ID help screen: UICtrlMsg 300225 opens it, 300226 closes it.
+
+#include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/character/CharacterInfoUI.h"
+#include "game/features/cashout/character/CharacterScreenCtrl.h"
+
+namespace ProjectApp {
+
+class CharacterInfoUICtrl
+    : public CharacterScreenCtrl<CharacterInfoUI, UICtrlMsg::OpenCharacterInfo, UICtrlMsg::CloseCharacterInfo,
+                                 CharacterScreenPayload::None> {};
+
+}  // namespace ProjectApp
