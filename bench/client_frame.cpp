@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -219,6 +220,37 @@ void BM_ClientFrame_BoardIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientFrame_BoardIdle)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The player of the moving benchmarks: called after each frame, it makes the
+// next move (or the restart in place of a losing one) once kFramesPerMove
+// frames have passed and the board takes input again.
+struct QuietPlayer {
+    int sinceMove = 0;
+    long moves = 0;
+    long restarts = 0;
+
+    // Why the play cannot go on; empty while it can.
+    std::string AfterFrame(ClientSession& client) {
+        if (++sinceMove < kFramesPerMove) return {};
+        GamePlayWorld* world = client.World();
+        if (!world) return "the board world went away while playing";
+        if (!BoardTakesInput(*world)) {
+            return sinceMove >= kFramesPerMove + kInputWaitBound ? "the board did not take input again after a move"
+                                                                   : std::string{};
+        }
+        sinceMove = 0;
+        const auto swap = world->gameUiSys->Health() > 1 ? ProjectApp::SwapFinder::FirstSwap(*world, ProjectApp::SwapFinder::SwapKind::Quiet) : std::nullopt;
+        if (!swap) {
+            world->RestartGame();
+            ++restarts;
+            return {};
+        }
+        world->board->Swap(world->board->GetBlock(swap->first.x, swap->first.y),
+                           world->board->GetBlock(swap->second.x, swap->second.y));
+        ++moves;
+        return {};
+    }
+};
+
 void BM_ClientFrame_BoardMoving(benchmark::State& state) {
     ClientSession& client = Session();
     if (const std::string failure = client.Failure(); !failure.empty()) {
@@ -226,41 +258,63 @@ void BM_ClientFrame_BoardMoving(benchmark::State& state) {
         return;
     }
     FrameRun run;
-    int sinceMove = 0;
-    long moves = 0, restarts = 0;
+    QuietPlayer player;
     for (auto _ : state) {
         client.Frame();
         ++run.frames;
-        if (++sinceMove < kFramesPerMove) continue;
-        GamePlayWorld* world = client.World();
-        if (!world) {
-            state.SkipWithError("the board world went away while playing");
+        if (const std::string failure = player.AfterFrame(client); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
             break;
         }
-        if (!BoardTakesInput(*world)) {
-            if (sinceMove >= kFramesPerMove + kInputWaitBound) {
-                state.SkipWithError("the board did not take input again after a move");
-                break;
-            }
-            continue;
-        }
-        sinceMove = 0;
-        const auto swap = world->gameUiSys->Health() > 1 ? ProjectApp::SwapFinder::FirstSwap(*world, ProjectApp::SwapFinder::SwapKind::Quiet) : std::nullopt;
-        if (!swap) {
-            world->RestartGame();
-            ++restarts;
-            continue;
-        }
-        world->board->Swap(world->board->GetBlock(swap->first.x, swap->first.y),
-                           world->board->GetBlock(swap->second.x, swap->second.y));
-        ++moves;
     }
     ReportFrames(state, run);
-    state.counters["moves"] = static_cast<double>(moves);
-    state.counters["restarts"] = static_cast<double>(restarts);
+    state.counters["moves"] = static_cast<double>(player.moves);
+    state.counters["restarts"] = static_cast<double>(player.restarts);
     if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_ClientFrame_BoardMoving)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The resident memory of this process in megabytes (2^20 bytes): the second
+// field of /proc/self/statm, in pages; -1 when it cannot be read.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long totalPages = 0, residentPages = 0;
+    if (!(statm >> totalPages >> residentPages)) return -1;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+constexpr long kLongPlayMoves = 20000;
+constexpr long kLongPlaySample = 1000;
+
+void BM_ClientFrame_LongPlay(benchmark::State& state) {
+    ClientSession& client = Session();
+    if (const std::string failure = client.Failure(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        QuietPlayer player;
+        long sampledAt = 0;
+        double firstSample = -1, lastSample = -1;
+        while (player.moves < kLongPlayMoves) {
+            client.Frame();
+            if (const std::string failure = player.AfterFrame(client); !failure.empty()) {
+                state.SkipWithError(failure.c_str());
+                return;
+            }
+            if (player.moves == sampledAt + kLongPlaySample) {
+                sampledAt = player.moves;
+                lastSample = ResidentMegabytes();
+                if (firstSample < 0) firstSample = lastSample;
+                state.counters["rss_mb_" + std::to_string(sampledAt)] = lastSample;
+            }
+        }
+        state.counters["growth_mb_after_first_1000"] = lastSample - firstSample;
+        state.counters["restarts"] = static_cast<double>(player.restarts);
+    }
+    if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
+}
+BENCHMARK(BM_ClientFrame_LongPlay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
