@@ -28,6 +28,18 @@
 // not the peer's), as a check that no per-frame logging hides in the figure. The goal is a frame under
 // 0.2 ms. A set-up that did not reach the shown game with its board world
 // fails each benchmark rather than measuring an empty scene.
+//
+// BM_ClientFrame_LongPlay, in the same session, plays 20,000 moves of a
+// losing player in one iteration: a play script (ScriptRunner, its trace
+// written to a sink that only counts the lines) of games of five swaps that
+// merge nothing, each ended by giving the revival offer up (once its daily
+// limit is reached the game restarts without it), frame after frame as fast
+// as the machine allows. After each 1,000 moves it reads the resident memory
+// of this process (the resident pages of /proc/self/statm, in MB of 2^20
+// bytes; the peer's process is not counted). Counters: rss_mb_1000 to
+// rss_mb_20000; growth_mb_after_first_1000, the last sample less the first
+// (goal: no growth beyond noise, under 1 MB in all); trace_lines, the trace
+// lines written, as a check that the board was played.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -55,6 +67,8 @@
 #include "game/board/SwapFinder.h"
 #include "game/shell/AppMain.h"
 #include "game/shell/GameAppConst.h"
+#include "game/shell/play/PlayScript.h"
+#include "game/shell/play/ScriptRunner.h"
 #include "game/ui/CameraMgr.h"
 #include "tools/game-server/process/GameServerProcess.h"
 
@@ -118,6 +132,7 @@ public:
     }
 
     void Frame() { host_->Step(kFrameSeconds); }
+    engine::Host& host() { return *host_; }
 
     // The shown board world with its board and systems, or null.
     GamePlayWorld* World() const {
@@ -220,37 +235,6 @@ void BM_ClientFrame_BoardIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientFrame_BoardIdle)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The player of the moving benchmarks: called after each frame, it makes the
-// next move (or the restart in place of a losing one) once kFramesPerMove
-// frames have passed and the board takes input again.
-struct QuietPlayer {
-    int sinceMove = 0;
-    long moves = 0;
-    long restarts = 0;
-
-    // Why the play cannot go on; empty while it can.
-    std::string AfterFrame(ClientSession& client) {
-        if (++sinceMove < kFramesPerMove) return {};
-        GamePlayWorld* world = client.World();
-        if (!world) return "the board world went away while playing";
-        if (!BoardTakesInput(*world)) {
-            return sinceMove >= kFramesPerMove + kInputWaitBound ? "the board did not take input again after a move"
-                                                                   : std::string{};
-        }
-        sinceMove = 0;
-        const auto swap = world->gameUiSys->Health() > 1 ? ProjectApp::SwapFinder::FirstSwap(*world, ProjectApp::SwapFinder::SwapKind::Quiet) : std::nullopt;
-        if (!swap) {
-            world->RestartGame();
-            ++restarts;
-            return {};
-        }
-        world->board->Swap(world->board->GetBlock(swap->first.x, swap->first.y),
-                           world->board->GetBlock(swap->second.x, swap->second.y));
-        ++moves;
-        return {};
-    }
-};
-
 void BM_ClientFrame_BoardMoving(benchmark::State& state) {
     ClientSession& client = Session();
     if (const std::string failure = client.Failure(); !failure.empty()) {
@@ -258,18 +242,38 @@ void BM_ClientFrame_BoardMoving(benchmark::State& state) {
         return;
     }
     FrameRun run;
-    QuietPlayer player;
+    int sinceMove = 0;
+    long moves = 0, restarts = 0;
     for (auto _ : state) {
         client.Frame();
         ++run.frames;
-        if (const std::string failure = player.AfterFrame(client); !failure.empty()) {
-            state.SkipWithError(failure.c_str());
+        if (++sinceMove < kFramesPerMove) continue;
+        GamePlayWorld* world = client.World();
+        if (!world) {
+            state.SkipWithError("the board world went away while playing");
             break;
         }
+        if (!BoardTakesInput(*world)) {
+            if (sinceMove >= kFramesPerMove + kInputWaitBound) {
+                state.SkipWithError("the board did not take input again after a move");
+                break;
+            }
+            continue;
+        }
+        sinceMove = 0;
+        const auto swap = world->gameUiSys->Health() > 1 ? ProjectApp::SwapFinder::FirstSwap(*world, ProjectApp::SwapFinder::SwapKind::Quiet) : std::nullopt;
+        if (!swap) {
+            world->RestartGame();
+            ++restarts;
+            continue;
+        }
+        world->board->Swap(world->board->GetBlock(swap->first.x, swap->first.y),
+                           world->board->GetBlock(swap->second.x, swap->second.y));
+        ++moves;
     }
     ReportFrames(state, run);
-    state.counters["moves"] = static_cast<double>(player.moves);
-    state.counters["restarts"] = static_cast<double>(player.restarts);
+    state.counters["moves"] = static_cast<double>(moves);
+    state.counters["restarts"] = static_cast<double>(restarts);
     if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_ClientFrame_BoardMoving)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -283,8 +287,20 @@ double ResidentMegabytes() {
     return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-constexpr long kLongPlayMoves = 20000;
-constexpr long kLongPlaySample = 1000;
+constexpr int kLongPlayMoves = 20000;
+constexpr int kLongPlaySample = 1000;
+
+// A losing player's games, as a play script: five swaps that merge nothing
+// take the five health points, then the revival offer is given up (once its
+// daily limit is reached the game restarts without it) and a new board is
+// dealt. Each game is one round of these lines.
+std::string LosingGamesScript(int games) {
+    std::string text;
+    for (int game = 0; game < games; ++game) {
+        text += "swap-quiet 5\nwait 3\ntap-if-shown Top/RevivalUI/btn_giveUp\nwait 1\n";
+    }
+    return text;
+}
 
 void BM_ClientFrame_LongPlay(benchmark::State& state) {
     ClientSession& client = Session();
@@ -293,24 +309,31 @@ void BM_ClientFrame_LongPlay(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        QuietPlayer player;
-        long sampledAt = 0;
+        ProjectApp::ScriptParseResult parsed = ProjectApp::PlayScripts::ParseScript(LosingGamesScript(kLongPlayMoves / 5));
+        if (parsed.error) {
+            state.SkipWithError(parsed.error->Text().c_str());
+            return;
+        }
+        ProjectApp::ScriptRunOptions options;
+        long traceLines = 0;
+        options.traceLine = [&traceLines](std::string_view) { ++traceLines; };
+        ProjectApp::ScriptRunner runner(client.host(), std::move(parsed.script), std::move(options));
+        int sampledAt = 0;
         double firstSample = -1, lastSample = -1;
-        while (player.moves < kLongPlayMoves) {
+        while (runner.Update() == ProjectApp::ScriptRunner::State::Running) {
             client.Frame();
-            if (const std::string failure = player.AfterFrame(client); !failure.empty()) {
-                state.SkipWithError(failure.c_str());
-                return;
-            }
-            if (player.moves == sampledAt + kLongPlaySample) {
-                sampledAt = player.moves;
-                lastSample = ResidentMegabytes();
-                if (firstSample < 0) firstSample = lastSample;
-                state.counters["rss_mb_" + std::to_string(sampledAt)] = lastSample;
-            }
+            if (runner.movesMade() < sampledAt + kLongPlaySample) continue;
+            sampledAt += kLongPlaySample;
+            lastSample = ResidentMegabytes();
+            if (firstSample < 0) firstSample = lastSample;
+            state.counters["rss_mb_" + std::to_string(sampledAt)] = lastSample;
+        }
+        if (runner.state() == ProjectApp::ScriptRunner::State::Failed) {
+            state.SkipWithError(runner.error().c_str());
+            return;
         }
         state.counters["growth_mb_after_first_1000"] = lastSample - firstSample;
-        state.counters["restarts"] = static_cast<double>(player.restarts);
+        state.counters["trace_lines"] = static_cast<double>(traceLines);
     }
     if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
 }
