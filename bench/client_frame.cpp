@@ -38,10 +38,14 @@
 // of this process (the resident pages of /proc/self/statm, in MB of 2^20
 // bytes; the peer's process is not counted). Counters: rss_mb_1000 to
 // rss_mb_20000; growth_mb_after_first_1000, the last sample less the first
-// (goal: no growth beyond noise, under 1 MB in all); trace_lines, the trace
-// lines written, as a check that the board was played.
+// (goal: no growth beyond noise, under 1 MB in all); heap_growth_kb_after_first_1000,
+// the same for the bytes the allocator has handed out and not got back
+// (glibc's mallinfo2, main arena: the logic thread's), which sees a growth
+// of a few kilobytes that resident pages hide; trace_lines, the trace lines
+// written, as a check that the board was played.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -278,6 +282,9 @@ void BM_ClientFrame_BoardMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientFrame_BoardMoving)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The bytes the allocator's main arena has handed out and not got back, in kilobytes.
+double HeapInUseKilobytes() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
+
 // The resident memory of this process in megabytes (2^20 bytes): the second
 // field of /proc/self/statm, in pages; -1 when it cannot be read.
 double ResidentMegabytes() {
@@ -319,13 +326,17 @@ void BM_ClientFrame_LongPlay(benchmark::State& state) {
         options.traceLine = [&traceLines](std::string_view) { ++traceLines; };
         ProjectApp::ScriptRunner runner(client.host(), std::move(parsed.script), std::move(options));
         int sampledAt = 0;
-        double firstSample = -1, lastSample = -1;
+        double firstSample = -1, lastSample = -1, firstHeap = 0, lastHeap = 0;
         while (runner.Update() == ProjectApp::ScriptRunner::State::Running) {
             client.Frame();
             if (runner.movesMade() < sampledAt + kLongPlaySample) continue;
             sampledAt += kLongPlaySample;
             lastSample = ResidentMegabytes();
-            if (firstSample < 0) firstSample = lastSample;
+            lastHeap = HeapInUseKilobytes();
+            if (firstSample < 0) {
+                firstSample = lastSample;
+                firstHeap = lastHeap;
+            }
             state.counters["rss_mb_" + std::to_string(sampledAt)] = lastSample;
         }
         if (runner.state() == ProjectApp::ScriptRunner::State::Failed) {
@@ -333,6 +344,7 @@ void BM_ClientFrame_LongPlay(benchmark::State& state) {
             return;
         }
         state.counters["growth_mb_after_first_1000"] = lastSample - firstSample;
+        state.counters["heap_growth_kb_after_first_1000"] = lastHeap - firstHeap;
         state.counters["trace_lines"] = static_cast<double>(traceLines);
     }
     if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
