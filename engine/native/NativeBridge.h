@@ -5,12 +5,12 @@
 // engine's bridge and the native layer answers either with a return value or,
 // later and from any of its threads, with a message "object, method, text" sent
 // to a named scene object. Here no native layer exists, so NativeLayer plays
-// it: every call is recorded (the last kRecordedCalls of them, so that a
-// client playing for hours keeps a record of fixed size), answered from a table (tests script answers; the
-// rest get the defaults below or the quiet answer of the asked type), and
-// callback messages are queued under a lock and delivered on the main thread at
-// the start of the next frame, in sending order, to the components of the
-// object with that name (Component::OnMessage).
+// it: every call is recorded (the latest kRecordedCalls of them, so that a
+// client playing for hours keeps a record of fixed size), answered from a
+// table (tests script answers; the rest get the defaults below or the quiet
+// answer of the asked type), and callback messages are queued under a lock
+// and delivered on the main thread at the start of the next frame, in sending
+// order, to the components of the object with that name (Component::OnMessage).
 //
 // The defaults are those of a plain device: fixed device and application facts
 // (language "en", API level 26, debug build, ...); "encryptedString" and
