@@ -28,14 +28,31 @@
 // not the peer's), as a check that no per-frame logging hides in the figure. The goal is a frame under
 // 0.2 ms. A set-up that did not reach the shown game with its board world
 // fails each benchmark rather than measuring an empty scene.
+//
+// BM_ClientFrame_LongPlay, in the same session, plays 20,000 moves of a
+// losing player in one iteration: a play script (ScriptRunner, its trace
+// written to a sink that only counts the lines) of games of five swaps that
+// merge nothing, each ended by giving the revival offer up (once its daily
+// limit is reached the game restarts without it), frame after frame as fast
+// as the machine allows. After each 1,000 moves it reads the resident memory
+// of this process (the resident pages of /proc/self/statm, in MB of 2^20
+// bytes; the peer's process is not counted). Counters: rss_mb_1000 to
+// rss_mb_20000; growth_mb_after_first_1000, the last sample less the first
+// (goal: no growth beyond noise, under 1 MB in all); heap_growth_kb_after_first_1000,
+// the same for the bytes the allocator has handed out and not got back
+// (glibc's mallinfo2, main arena: the logic thread's), which sees a growth
+// of a few kilobytes that resident pages hide; trace_lines, the trace lines
+// written, as a check that the board was played.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +71,8 @@
 #include "game/board/SwapFinder.h"
 #include "game/shell/AppMain.h"
 #include "game/shell/GameAppConst.h"
+#include "game/shell/play/PlayScript.h"
+#include "game/shell/play/ScriptRunner.h"
 #include "game/ui/CameraMgr.h"
 #include "tools/game-server/process/GameServerProcess.h"
 
@@ -117,6 +136,7 @@ public:
     }
 
     void Frame() { host_->Step(kFrameSeconds); }
+    engine::Host& host() { return *host_; }
 
     // The shown board world with its board and systems, or null.
     GamePlayWorld* World() const {
@@ -261,6 +281,75 @@ void BM_ClientFrame_BoardMoving(benchmark::State& state) {
     if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
 }
 BENCHMARK(BM_ClientFrame_BoardMoving)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The bytes the allocator's main arena has handed out and not got back, in kilobytes.
+double HeapInUseKilobytes() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
+
+// The resident memory of this process in megabytes (2^20 bytes): the second
+// field of /proc/self/statm, in pages; -1 when it cannot be read.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long totalPages = 0, residentPages = 0;
+    if (!(statm >> totalPages >> residentPages)) return -1;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+constexpr int kLongPlayMoves = 20000;
+constexpr int kLongPlaySample = 1000;
+
+// A losing player's games, as a play script: five swaps that merge nothing
+// take the five health points, then the revival offer is given up (once its
+// daily limit is reached the game restarts without it) and a new board is
+// dealt. Each game is one round of these lines.
+std::string LosingGamesScript(int games) {
+    std::string text;
+    for (int game = 0; game < games; ++game) {
+        text += "swap-quiet 5\nwait 3\ntap-if-shown Top/RevivalUI/btn_giveUp\nwait 1\n";
+    }
+    return text;
+}
+
+void BM_ClientFrame_LongPlay(benchmark::State& state) {
+    ClientSession& client = Session();
+    if (const std::string failure = client.Failure(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        ProjectApp::ScriptParseResult parsed = ProjectApp::PlayScripts::ParseScript(LosingGamesScript(kLongPlayMoves / 5));
+        if (parsed.error) {
+            state.SkipWithError(parsed.error->Text().c_str());
+            return;
+        }
+        ProjectApp::ScriptRunOptions options;
+        long traceLines = 0;
+        options.traceLine = [&traceLines](std::string_view) { ++traceLines; };
+        ProjectApp::ScriptRunner runner(client.host(), std::move(parsed.script), std::move(options));
+        int sampledAt = 0;
+        double firstSample = -1, lastSample = -1, firstHeap = 0, lastHeap = 0;
+        while (runner.Update() == ProjectApp::ScriptRunner::State::Running) {
+            client.Frame();
+            if (runner.movesMade() < sampledAt + kLongPlaySample) continue;
+            sampledAt += kLongPlaySample;
+            lastSample = ResidentMegabytes();
+            lastHeap = HeapInUseKilobytes();
+            if (firstSample < 0) {
+                firstSample = lastSample;
+                firstHeap = lastHeap;
+            }
+            state.counters["rss_mb_" + std::to_string(sampledAt)] = lastSample;
+        }
+        if (runner.state() == ProjectApp::ScriptRunner::State::Failed) {
+            state.SkipWithError(runner.error().c_str());
+            return;
+        }
+        state.counters["growth_mb_after_first_1000"] = lastSample - firstSample;
+        state.counters["heap_growth_kb_after_first_1000"] = lastHeap - firstHeap;
+        state.counters["trace_lines"] = static_cast<double>(traceLines);
+    }
+    if (const std::string failure = client.Failure(); !failure.empty()) state.SkipWithError(failure.c_str());
+}
+BENCHMARK(BM_ClientFrame_LongPlay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

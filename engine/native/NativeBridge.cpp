@@ -201,6 +201,7 @@ NativeValue NativeLayer::Call(std::string_view name, NativeType type, NativeArgs
     const std::string key(name);
     {
         std::lock_guard lock(mutex_);
+        if (calls_.size() == kRecordedCalls) calls_.pop_front();
         calls_.push_back({key, args, type});
     }
     // The answer runs unlocked: it may script, record or send callbacks itself.
@@ -283,7 +284,7 @@ bool NativeLayer::HasDefault(const std::string& name) const {
 
 std::vector<NativeCall> NativeLayer::Calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return {calls_.begin(), calls_.end()};
 }
 
 std::vector<NativeCall> NativeLayer::CallsNamed(std::string_view name) const {

@@ -5,11 +5,12 @@
 // engine's bridge and the native layer answers either with a return value or,
 // later and from any of its threads, with a message "object, method, text" sent
 // to a named scene object. Here no native layer exists, so NativeLayer plays
-// it: every call is recorded, answered from a table (tests script answers; the
-// rest get the defaults below or the quiet answer of the asked type), and
-// callback messages are queued under a lock and delivered on the main thread at
-// the start of the next frame, in sending order, to the components of the
-// object with that name (Component::OnMessage).
+// it: every call is recorded (the latest kRecordedCalls of them, so that a
+// client playing for hours keeps a record of fixed size), answered from a
+// table (tests script answers; the rest get the defaults below or the quiet
+// answer of the asked type), and callback messages are queued under a lock
+// and delivered on the main thread at the start of the next frame, in sending
+// order, to the components of the object with that name (Component::OnMessage).
 //
 // The defaults are those of a plain device: fixed device and application facts
 // (language "en", API level 26, debug build, ...); "encryptedString" and
@@ -24,7 +25,9 @@
 // builds it from its product word. One NativeLayer is current at a time
 // (NativeLayer::Current()); create it after the host and destroy it before.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +92,8 @@ public:
     // The engine's Android player class: its current activity is the object
     // whose methods the bridge calls.
     static constexpr const char* kPlayerActivityClass = "com.quorlantix.engine.PlayerActivity";
+    // How many of the latest calls the record keeps; older ones are dropped first.
+    static constexpr size_t kRecordedCalls = 256;
 
     explicit NativeLayer(Host& host);
     ~NativeLayer();
@@ -129,7 +134,7 @@ public:
     // A payload of the call's argument at index (empty when absent).
     static Payload ArgPayload(size_t index);
 
-    // ---- the call record (tests) ----
+    // ---- the call record (tests): the latest kRecordedCalls calls, oldest first ----
     std::vector<NativeCall> Calls() const;
     std::vector<NativeCall> CallsNamed(std::string_view name) const;
     int CallCount(std::string_view name) const;
@@ -158,7 +163,7 @@ private:
     mutable std::mutex mutex_;  // guards everything below
     std::map<std::string, Answer, std::less<>> scripts_;
     std::map<std::string, Answer, std::less<>> defaults_;
-    std::vector<NativeCall> calls_;
+    std::deque<NativeCall> calls_;
     std::vector<Message> queue_;
 };
 

@@ -67,6 +67,28 @@ TEST_F(NativeBridgeTest, CallsAreRecordedAndAnsweredFromTheScript) {
     EXPECT_EQ(layer.CallInt("quorlantix_sdk_int"), 26);
 }
 
+// A client that plays for hours calls the native layer without end; the
+// record keeps the latest 256 calls, in order, and forgets the older ones.
+TEST_F(NativeBridgeTest, TheRecordKeepsTheLatestCallsOnly) {
+    layer.CallVoid("quorlantix_first");
+    for (int32_t i = 0; i < 1000; ++i) layer.CallVoid("quorlantix_onEventValue", {"level_time", i});
+    layer.CallVoid("quorlantix_last");
+
+    const auto calls = layer.Calls();
+    ASSERT_EQ(calls.size(), 256u);
+    EXPECT_EQ(calls.front().args, (NativeArgs{std::string("level_time"), int32_t{745}}));
+    EXPECT_EQ(calls[254].args, (NativeArgs{std::string("level_time"), int32_t{999}}));
+    EXPECT_EQ(calls.back().name, "quorlantix_last");
+    EXPECT_EQ(layer.CallCount("quorlantix_first"), 0) << "the oldest call is the first dropped";
+    EXPECT_EQ(layer.CallCount("quorlantix_onEventValue"), 255);
+
+    for (int32_t i = 0; i < 1000; ++i) layer.CallVoid("quorlantix_vibrate", {int64_t{i}, 30});
+    EXPECT_EQ(layer.Calls().size(), 256u) << "the record stays at its bound";
+    EXPECT_EQ(layer.CallCount("quorlantix_onEventValue"), 0);
+    layer.ClearCalls();
+    EXPECT_TRUE(layer.Calls().empty());
+}
+
 TEST_F(NativeBridgeTest, DefaultAnswers) {
     struct Case {
         const char* call;
