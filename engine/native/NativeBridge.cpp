@@ -186,6 +186,20 @@ void NativeLayer::InstallDefaults() {
     callback("showInterstitialAd", "onInterstitialAdClose", ArgPayload(0));
     callback("showVideoAd", "onVideoAdRewarded", ArgPayload(0));
     callback("share", "shareSuccess", [](const NativeArgs&) { return std::string("true"); });
+
+    // A toast is shown by the phone itself for a while; a newer one replaces it.
+    computed("toast", [this](const NativeArgs& a) -> NativeValue {
+        std::lock_guard lock(mutex_);
+        toastText_ = ArgAt(a, 0);
+        toastShownAt_ = host_.time().unscaledTime;
+        return NativeValue{};
+    });
+}
+
+std::string NativeLayer::ShownToast() const {
+    std::lock_guard lock(mutex_);
+    if (toastText_.empty() || host_.time().unscaledTime - toastShownAt_ >= kToastSeconds) return {};
+    return toastText_;
 }
 
 // ---- the bridge ----

@@ -94,6 +94,9 @@ public:
     static constexpr const char* kPlayerActivityClass = "com.quorlantix.engine.PlayerActivity";
     // How many of the latest calls the record keeps; older ones are dropped first.
     static constexpr size_t kRecordedCalls = 256;
+    // How long a toast stays on the phone's screen (a short toast), on the
+    // host's unscaled clock, so a paused game does not keep it up.
+    static constexpr float kToastSeconds = 2.0f;
 
     explicit NativeLayer(Host& host);
     ~NativeLayer();
@@ -134,6 +137,11 @@ public:
     // A payload of the call's argument at index (empty when absent).
     static Payload ArgPayload(size_t index);
 
+    // ---- what the phone shows of its own ----
+    // The text of the latest "toast" call while it is on screen, else empty:
+    // the terminal picture draws it where the phone would.
+    std::string ShownToast() const;
+
     // ---- the call record (tests): the latest kRecordedCalls calls, oldest first ----
     std::vector<NativeCall> Calls() const;
     std::vector<NativeCall> CallsNamed(std::string_view name) const;
@@ -165,6 +173,8 @@ private:
     std::map<std::string, Answer, std::less<>> defaults_;
     std::deque<NativeCall> calls_;
     std::vector<Message> queue_;
+    std::string toastText_;
+    float toastShownAt_ = 0;
 };
 
 }  // namespace engine

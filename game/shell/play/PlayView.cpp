@@ -8,6 +8,7 @@
 #include "engine/display/PictureTouch.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/input/Camera.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/scene/Host.h"
 #include "framework/core/AppRoots.h"
 #include "game/board/Board.h"
@@ -59,7 +60,35 @@ const engine::Camera* BoardCamera(const engine::Host& host) {
     return first;
 }
 
-// The band's lines: the board's picture, a blank line, the prop bar.
+// The phone's toast, as it reads in the band: "toast: " and its text,
+// wrapped at the board picture's width so that it never widens the band.
+constexpr size_t kToastWidth = 34;
+
+std::vector<std::string> ToastLines() {
+    const engine::NativeLayer* native = engine::NativeLayer::Current();
+    const std::string text = native ? native->ShownToast() : std::string();
+    if (text.empty()) return {};
+    constexpr std::string_view kLead = "toast:";
+    std::vector<std::string> lines{std::string(kLead)};
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            const std::string_view word(text.data() + start, end - start);
+            // A line holds its lead and at least one word, however long.
+            if (lines.back().size() > kLead.size() && lines.back().size() + 1 + word.size() > kToastWidth) {
+                lines.emplace_back(kLead.size(), ' ');
+            }
+            lines.back() += ' ';
+            lines.back() += word;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The band's lines: the board's picture, a blank line, the prop bar; then,
+// with or without a board, the toast on screen.
 struct Band {
     std::vector<std::string> lines;
     // The band line of the prop bar's first line; lines.size() without a bar.
@@ -68,12 +97,16 @@ struct Band {
 
 Band BandOf(const GamePlayWorld* world) {
     Band band;
-    if (!world) return band;
-    band.lines = BoardTextView::Picture(*world);
-    const std::vector<std::string> props = PropBarTextView::Picture(*world);
-    if (!props.empty()) band.lines.emplace_back();
-    band.propsTop = static_cast<int>(band.lines.size());
-    band.lines.insert(band.lines.end(), props.begin(), props.end());
+    if (world) {
+        band.lines = BoardTextView::Picture(*world);
+        const std::vector<std::string> props = PropBarTextView::Picture(*world);
+        if (!props.empty()) band.lines.emplace_back();
+        band.propsTop = static_cast<int>(band.lines.size());
+        band.lines.insert(band.lines.end(), props.begin(), props.end());
+    }
+    const std::vector<std::string> toast = ToastLines();
+    if (!toast.empty() && !band.lines.empty()) band.lines.emplace_back();
+    band.lines.insert(band.lines.end(), toast.begin(), toast.end());
     return band;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/gui/GuiWidgets.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Physics2DRaycaster.h"
+#include "engine/native/NativeBridge.h"
 #include "framework/core/AppRoots.h"
 #include "game/board/BoardFixture.h"
 #include "game/board/PropSystem.h"
@@ -219,6 +220,28 @@ TEST_F(PlayViewTest, TheKeysLeadToTheFrontWindowsButtonsTheBoardsCellsAndTheProp
     gamePlayRoot->SetActive(false);
     EXPECT_EQ(PlayView::KeyStopsAt(kCols, kRows), (engine::KeyStops{{{3, 1}}, {}, {}}));
     EXPECT_EQ(PlayView::KeyStopsAt(30, 10), engine::KeyStops{}) << "too small";
+}
+
+// The phone's toast shows under the prop bar while it is on screen, wrapped
+// at the board's width, and is gone when its time is up.
+TEST_F(PlayViewTest, APhonesToastReadsUnderThePropBarUntilItsTimeIsUp) {
+    engine::NativeLayer native(*host);
+    native.CallVoid(engine::NativeLayer::FullName("toast"), {std::string("No Enough Money!")});
+    Frame();
+    auto picture = PlayView::Picture(kCols, kRows);
+    EXPECT_EQ(BandLine(picture, 11), "");
+    EXPECT_EQ(BandLine(picture, 12), "toast: No Enough Money!");
+
+    native.CallVoid(engine::NativeLayer::FullName("toast"),
+                    {std::string("The current level is not enough to redeem this card")});
+    Frame();
+    picture = PlayView::Picture(kCols, kRows);
+    EXPECT_EQ(BandLine(picture, 12), "toast: The current level is not");
+    EXPECT_EQ(BandLine(picture, 13), "       enough to redeem this card");
+
+    host->StepFrames(130, 1.0f / 60);  // a little over two seconds
+    picture = PlayView::Picture(kCols, kRows);
+    EXPECT_EQ(BandLine(picture, 12), "");
 }
 
 }  // namespace
