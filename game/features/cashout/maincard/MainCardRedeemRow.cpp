@@ -7,7 +7,6 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
 #include "game/features/cashout/maincard/MainCardRules.h"
-#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -17,14 +16,6 @@ constexpr int kNotReadyPage = 0;
 constexpr int kReadyPage = 1;
 
 int CostKind(const PpCardVO& row) { return std::clamp(row.consumeType, 0, 2); }
-
-const char* CostIcon(const PpCardVO& row) {
-    switch (row.consumeType) {
-        case PpCardVO::ConsumeGiftCard: return KVUrlConst::AmazonIcon;
-        case PpCardVO::ConsumeGold: return KVUrlConst::CoinSmallIconUrl;
-        default: return KVUrlConst::GpCardSmallIconUrl;
-    }
-}
 
 int HighestNumber() {
     KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
@@ -123,7 +114,7 @@ void MainCardRedeemRow::ShowCostProgress(const MainCardData& card, const PpCardV
     auto* bar = group()->pb_cost.get();
     bar->ctrl_costKind->SetSelectedIndex(CostKind(row));
     bar->ldr_costIcon->SetVisible(card.taskState != PpCardVO::TaskNone);
-    bar->ldr_costIcon->SetURL(CostIcon(row));
+    bar->ldr_costIcon->SetURL(MainCardRules::CostIconUrl(row));
     // The bar runs toward what the redeem button asks for: the cost, or the
     // block number of a task-free main-cash card.
     const double balance = MainCardRules::Balance(row.consumeType);

@@ -98,8 +98,9 @@ void MainCardRedeemUI::BuildCardList() {
     bool first = true;
     for (int cardIndex : MainCardRules::VisibleCards(cards)) {
         const PpCardVOModel::VOPtr row = MainCardRules::RowOf(cardIndex);
+        if (!row) continue;
         engine::GuiObject* item = v->list_cards->AddItemFromPool();
-        if (!row || !item) continue;
+        if (!item) continue;
         MainCardRedeemRow* shown = rows_.Get(item).get();
         if (!shown) continue;
         const MainCardData& card = cards[static_cast<size_t>(cardIndex)];

@@ -95,6 +95,15 @@ std::string GiftCardText(double value) {
     return KVCtrl::FormatAmazonMoney(static_cast<float>(value)) + " " + kGiftCardWord;
 }
 
+std::string CostIconUrl(const PpCardVO& row) {
+    switch (row.consumeType) {
+        case PpCardVO::ConsumeMainCash: return KVUrlConst::GpCardSmallIconUrl;
+        case PpCardVO::ConsumeGiftCard: return KVUrlConst::AmazonIcon;
+        case PpCardVO::ConsumeGold: return KVUrlConst::CoinSmallIconUrl;
+        default: return {};
+    }
+}
+
 std::string CostText(const PpCardVO& row) {
     switch (row.consumeType) {
         case PpCardVO::ConsumeGiftCard: return GiftCardText(row.consumeValue);

@@ -73,6 +73,8 @@ std::string RedeemCashText(double value);
 std::string BalanceCashText(double value);
 std::string GoldText(double value);
 std::string GiftCardText(double value);
+// The small icon of the card's cost kind; empty for an unknown kind.
+std::string CostIconUrl(const PpCardVO& row);
 // The cost of the card in its own money, as its button shows it.
 std::string CostText(const PpCardVO& row);
 

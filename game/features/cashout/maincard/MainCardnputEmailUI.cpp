@@ -12,7 +12,6 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/KVCtrl.h"
 #include "game/features/cashout/maincard/MainCardRules.h"
-#include "game/net/KVUrlConst.h"
 
 namespace ProjectApp {
 
@@ -20,15 +19,6 @@ using ZendricCore::UICtrlDispatcher;
 using ZendricCore::UIInfo;
 
 namespace {
-
-const char* CostIcon(const PpCardVO& row) {
-    switch (row.consumeType) {
-        case PpCardVO::ConsumeMainCash: return KVUrlConst::GpCardSmallIconUrl;
-        case PpCardVO::ConsumeGiftCard: return KVUrlConst::AmazonIcon;
-        case PpCardVO::ConsumeGold: return KVUrlConst::CoinSmallIconUrl;
-        default: return "";
-    }
-}
 
 // The step of the game-loading screen after a start.
 void AfterStart() {
@@ -76,7 +66,7 @@ void MainCardnputEmailUI::OnSetData(const std::any& data) {
     v->ctrl_taskState->SetSelectedIndex(std::clamp(stored->taskState, 0, 2));
     KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
     v->ldr_cardTitle->SetURL(MainCardRules::TitleUrl(*stored, *row, local ? local->LastRedeemIndex() : -1));
-    v->ldr_costIcon->SetURL(CostIcon(*row));
+    v->ldr_costIcon->SetURL(MainCardRules::CostIconUrl(*row));
     v->txt_cost->SetText(MainCardRules::CostText(*row));
     OnUpdate();
 }

@@ -279,6 +279,30 @@ TEST_F(MainCardEmailTest, StartedCardsShowTheirTaskOrPlace) {
     EXPECT_EQ(cards->GetAmazon(), 1000);
 }
 
+TEST_F(MainCardEmailTest, ThePictureReadsTheCostAndTheTask) {
+    MainCardnputEmailUI* screen = OpenFor(Card::kGoldLevelTask);
+    ASSERT_NE(screen, nullptr);
+    std::string picture = Picture();
+    for (const char* shown : {"MainCardnputEmailUI", "ENTER YOUR E-MAIL", "5,000 GOLD", "[SUBMIT]", "[CLOSE]",
+                              "[PRIVACY]", "E-MAIL", "E-MAIL AGAIN"}) {
+        EXPECT_NE(picture.find(shown), std::string::npos) << shown << "\n" << picture;
+    }
+    EXPECT_EQ(picture.find("TIME LEFT"), std::string::npos) << picture;
+    // Without the server the submit is drawn unavailable.
+    SetServerReady(false);
+    Frame();
+    EXPECT_NE(Picture().find("(SUBMIT)"), std::string::npos) << Picture();
+    emailCtrl.CloseUI({});
+
+    // A coin task: its target in main cash and the time left; no inputs.
+    SetCard(Card::kCashCoinTask, 1, NowSeconds() - 86400);
+    ASSERT_NE(OpenFor(Card::kCashCoinTask), nullptr);
+    picture = Picture();
+    EXPECT_NE(picture.find("REACH $50.00, TIME LEFT 1d00h00m00s"), std::string::npos) << picture;
+    EXPECT_NE(picture.find("$8.00"), std::string::npos) << picture;
+    EXPECT_EQ(picture.find("E-MAIL AGAIN"), std::string::npos) << picture;
+}
+
 TEST_F(MainCardEmailTest, OpeningNeedsACardWithARow) {
     Post(UICtrlMsg::OpenMainCardInputEmail, Payload{std::string("no card")});
     Frame();

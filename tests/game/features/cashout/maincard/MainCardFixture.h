@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/core/AppRunFlags.h"
 #include "framework/dispatch/AppMsg.h"
@@ -92,6 +93,13 @@ protected:
         card.beginTime = beginTime;
         card.curRank = rank;
         local->SaveMainRedeemDataList();
+    }
+    // The terminal picture of the whole screen.
+    static std::string Picture() {
+        const engine::TextScreen screen(100, 80);
+        std::string all;
+        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root())) all += row + "\n";
+        return all;
     }
     int EventCount(const std::string& event) const {
         int count = 0;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "MainCardFixture.h"
-#include "engine/display/TextScreen.h"
 
 using namespace ProjectApp;
 using maincardtest::Card;
@@ -45,12 +44,6 @@ protected:
             selected.push_back(chosen);
         }
         return selected;
-    }
-    static std::string Picture() {
-        const engine::TextScreen screen(100, 80);
-        std::string all;
-        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root())) all += row + "\n";
-        return all;
     }
 };
 
