@@ -1,6 +1,8 @@
 #include "game/features/cashout/maincard/MainCardRedeemUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "framework/core/AppRunFlags.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -16,6 +18,7 @@
 #include "game/net/KVUrlConst.h"
 #include "game/ui/UIPositionHelper.h"
 #include "game/ui/rewards/RewardFlyTargets.h"
+#include "platform/AdtCtrl.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
@@ -67,6 +70,11 @@ void MainCardRedeemUI::OnCreate() {
     v->btn_privacy->onClick().Add([] {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardPrivacy, ZendricCore::Payload{});
     });
+    // Where the icon ad stands while this screen is open.
+    const engine::Vec2 adPlace = UIPositionHelper::GetRootPosition(v->graph9.get());
+    ZendricPlugin::AdtCtrl::SetPlace(ZendricPlugin::AdtCtrl::Place::MainCardRedeem,
+                                     static_cast<int32_t>(std::nearbyint(adPlace.x)),
+                                     static_cast<int32_t>(std::nearbyint(adPlace.y)));
 }
 
 void MainCardRedeemUI::OnSetData(const std::any& data) {

@@ -20,7 +20,10 @@
 // first queued card ever shown reports "task_success_first" once.
 //
 // Closing goes through the controller, then closes the guide's step when the
-// guide is open. The privacy button opens the privacy screen. Main thread only.
+// guide is open. The privacy button opens the privacy screen. Making the
+// screen stores its ad placeholder's place as the icon ad's place on it, and
+// each build the first card's redeem button as the guide's second point.
+// Main thread only.
 
 #include <any>
 #include <memory>

@@ -248,6 +248,41 @@ TEST_F(MainCardRedeemTest, TheKeptCloseActionRunsOnce) {
     EXPECT_EQ(runs, 11);
 }
 
+// Stands in for the guide: a screen shown under the guide's name.
+class GuideStandIn : public ZendricCore::BaseUICtrl {
+public:
+    void OpenUI(const std::any& data) override { screen.Open(this, data, MainCardRedeemUI::GuideScreenName); }
+    void CloseUI(const std::any&) override { screen.CloseAndDrop(); }
+
+protected:
+    void OnInit() override {}
+    void OnDispose() override { screen.CloseAndDrop(); }
+
+private:
+    HeldScreen<MainCardPrivacyUI> screen;
+};
+
+TEST_F(MainCardRedeemTest, ClosingEndsTheGuidesStepOnlyWhileTheGuideIsOpen) {
+    int guideCloses = 0;
+    const ZendricCore::UICtrlDispatcher::Callback counter = [&guideCloses](const Payload&) { ++guideCloses; };
+    ZendricCore::UICtrlDispatcher::Instance().AddListener(UICtrlMsg::CloseGuide, counter);
+    ASSERT_NE(Open(), nullptr);
+    Click(redeemCtrl.screen()->binding()->btn_close.get());
+    EXPECT_EQ(guideCloses, 0);
+
+    GuideStandIn guide;
+    guide.Init();
+    guide.OpenUI({});
+    ASSERT_TRUE(mgr().IsExistUI("GuideUI"));
+    ASSERT_NE(Open(), nullptr);
+    Click(redeemCtrl.screen()->binding()->btn_close.get());
+    EXPECT_EQ(redeemCtrl.screen(), nullptr);
+    EXPECT_EQ(guideCloses, 1);
+    ZendricCore::UICtrlDispatcher::Instance().RemoveListener(UICtrlMsg::CloseGuide, counter);
+    mgr().CloseAllUI();
+    guide.Dispose();
+}
+
 TEST_F(MainCardRedeemTest, TheListCanBeLockedAndThePrivacyNoteOpened) {
     ASSERT_NE(Open(Payload{2}), nullptr);
     Post(UICtrlMsg::ScrollMainCardListToEnd);
