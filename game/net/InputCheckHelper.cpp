@@ -9,8 +9,12 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
 constexpr std::string_view kLocalPartSigns = "!#$%&'*+/=?^_`{|}~.-";
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsLocalPart(std::string_view part) {
     if (part.empty() || part.size() > InputCheckHelper::kMaxLocalPart) return false;
@@ -55,7 +59,9 @@ bool InputCheckHelper::IsValidText(std::string_view text) const {
     return text.find('@') == std::string_view::npos && !IsBlank(text);
 }
 
-bool InputCheckHelper::IsBlank(std::string_view text) const { return Trim(text).empty(); }
+bool InputCheckHelper::IsBlank(std::string_view text) const {
+    return Trim(text).empty();
+}
 
 bool InputCheckHelper::IsValidEmail(std::string_view text) const {
     const size_t at = text.find('@');

@@ -4,11 +4,19 @@
 
 namespace ProjectApp {
 
-uint32_t MainCardPrivacyUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenMainCardPrivacy; }
-uint32_t MainCardPrivacyUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseMainCardPrivacy; }
+uint32_t MainCardPrivacyUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenMainCardPrivacy;
+}
+uint32_t MainCardPrivacyUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseMainCardPrivacy;
+}
 
-void MainCardPrivacyUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data); }
+void MainCardPrivacyUICtrl::OpenUI(const std::any& data) {
+    screen_.Open(this, data);
+}
 
-void MainCardPrivacyUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+void MainCardPrivacyUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
 
 }  // namespace ProjectApp

@@ -15,7 +15,9 @@ namespace {
 constexpr int kNotReadyPage = 0;
 constexpr int kReadyPage = 1;
 
-int CostKind(const PpCardVO& row) { return std::clamp(row.consumeType, 0, 2); }
+int CostKind(const PpCardVO& row) {
+    return std::clamp(row.consumeType, 0, 2);
+}
 
 int HighestNumber() {
     KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
@@ -24,7 +26,8 @@ int HighestNumber() {
 
 }  // namespace
 
-MainCardRedeemRow::MainCardRedeemRow(engine::GuiObject* component, CardHandler onRedeem, CardHandler onDetails)
+MainCardRedeemRow::MainCardRedeemRow(engine::GuiObject* component, CardHandler onRedeem,
+                                     CardHandler onDetails)
     : BaseListRow(component), onRedeem_(std::move(onRedeem)), onDetails_(std::move(onDetails)) {}
 
 KV512_MainCardRedeem::com_redeemGroup* MainCardRedeemRow::group() const {
@@ -61,7 +64,8 @@ void MainCardRedeemRow::Show(const MainCardData& card, const PpCardVO& row, int 
     c->ctrl_taskState->SetSelectedIndex(taskPage);
     c->btn_redeem->ctrl_taskState->SetSelectedIndex(taskPage);
     if (card.taskState == PpCardVO::TaskNone) {
-        const std::vector<std::pair<std::string, std::string>> level{{"level", std::to_string(row.levelTask)}};
+        const std::vector<std::pair<std::string, std::string>> level{
+            {"level", std::to_string(row.levelTask)}};
         c->txt_level->SetText(MainCardRules::FillTemplate(levelTemplate_, level));
         c->btn_redeem->txt_level->SetText(MainCardRules::FillTemplate(buttonLevelTemplate_, level));
     }
@@ -80,10 +84,17 @@ void MainCardRedeemRow::Show(const MainCardData& card, const PpCardVO& row, int 
 void MainCardRedeemRow::Refresh(const MainCardData& card, const PpCardVO& row) {
     if (!group() || card.cardIndex != cardIndex_) return;
     switch (card.redeemState) {
-        case KVCtrl::kStateQueued: ShowQueue(card); break;
-        case KVCtrl::kStateTask: ShowTaskProgress(card, row); break;
-        case KVCtrl::kStateIdle: RefreshReady(card, row); break;
-        default: break;
+        case KVCtrl::kStateQueued:
+            ShowQueue(card);
+            break;
+        case KVCtrl::kStateTask:
+            ShowTaskProgress(card, row);
+            break;
+        case KVCtrl::kStateIdle:
+            RefreshReady(card, row);
+            break;
+        default:
+            break;
     }
 }
 
@@ -95,8 +106,8 @@ void MainCardRedeemRow::ShowReward(const PpCardVO& row) {
             c->btn_redeem->txt_valueOrCost->SetText(MainCardRules::GiftCardText(row.consumeValue));
             c->txt_cardValue->SetText(MainCardRules::FillTemplate(
                 kGiftCardRewardText,
-                {{"curValue", KVCtrl::FormatAmazonMoney(static_cast<float>(
-                                  MainCardRules::Balance(PpCardVO::ConsumeGiftCard)))},
+                {{"curValue", KVCtrl::FormatAmazonMoney(
+                                  static_cast<float>(MainCardRules::Balance(PpCardVO::ConsumeGiftCard)))},
                  {"targetValue", KVCtrl::FormatAmazonMoney(static_cast<float>(row.consumeValue))}}));
             break;
         case PpCardVO::ConsumeGold:
@@ -122,7 +133,8 @@ void MainCardRedeemRow::ShowCostProgress(const MainCardData& card, const PpCardV
     double value = balance;
     std::string text;
     if (row.consumeType == PpCardVO::ConsumeGold) {
-        text = KVCtrl::FormatGold(static_cast<float>(balance)) + "/" + MainCardRules::GoldText(row.consumeValue);
+        text =
+            KVCtrl::FormatGold(static_cast<float>(balance)) + "/" + MainCardRules::GoldText(row.consumeValue);
     } else if (row.consumeType == PpCardVO::ConsumeGiftCard) {
         text = KVCtrl::FormatAmazonMoney(static_cast<float>(balance)) + "/" +
                MainCardRules::GiftCardText(row.consumeValue);
@@ -131,7 +143,8 @@ void MainCardRedeemRow::ShowCostProgress(const MainCardData& card, const PpCardV
         value = HighestNumber();
         text = std::to_string(HighestNumber()) + "/" + std::to_string(row.levelTask);
     } else {
-        text = MainCardRules::BalanceCashText(balance) + "/" + MainCardRules::RedeemCashText(row.consumeValue);
+        text =
+            MainCardRules::BalanceCashText(balance) + "/" + MainCardRules::RedeemCashText(row.consumeValue);
     }
     bar->SetMax(maximum);
     bar->SetValue(value);
@@ -145,19 +158,21 @@ void MainCardRedeemRow::ShowTaskProgress(const MainCardData& card, const PpCardV
     const double cash = MainCardRules::Balance(PpCardVO::ConsumeMainCash);
     bar->SetMax(levelTask ? row.levelCount : row.mainCardValue);
     bar->SetValue(levelTask ? HighestNumber() : cash);
-    bar->txt_progress->SetText(levelTask ? std::to_string(HighestNumber()) + "/" + std::to_string(row.levelCount)
-                                         : MainCardRules::BalanceCashText(cash) + "/" +
-                                               MainCardRules::RedeemCashText(row.mainCardValue));
+    bar->txt_progress->SetText(levelTask
+                                   ? std::to_string(HighestNumber()) + "/" + std::to_string(row.levelCount)
+                                   : MainCardRules::BalanceCashText(cash) + "/" +
+                                         MainCardRules::RedeemCashText(row.mainCardValue));
     c->ctrl_taskState->SetSelectedIndex(std::clamp(card.taskState, 0, 2));
     const int64_t left = MainCardRules::TaskSecondsLeft(card, row, KVCtrl::GetNowTimestamp());
     c->txt_videoAndTime->SetText(MainCardRules::FillTemplate(
-        taskTemplate_,
-        {{"videoCount", levelTask ? std::to_string(row.levelCount) : MainCardRules::RedeemCashText(row.mainCardValue)},
-         {"curTime", KVCtrl::FormatDuration(left)}}));
+        taskTemplate_, {{"videoCount", levelTask ? std::to_string(row.levelCount)
+                                                 : MainCardRules::RedeemCashText(row.mainCardValue)},
+                        {"curTime", KVCtrl::FormatDuration(left)}}));
 }
 
 void MainCardRedeemRow::ShowQueue(const MainCardData& card) {
-    group()->txt_queue->SetText(MainCardRules::FillTemplate(queueTemplate_, {{"player", std::to_string(card.curRank)}}));
+    group()->txt_queue->SetText(
+        MainCardRules::FillTemplate(queueTemplate_, {{"player", std::to_string(card.curRank)}}));
 }
 
 void MainCardRedeemRow::RefreshReady(const MainCardData& card, const PpCardVO& row) {

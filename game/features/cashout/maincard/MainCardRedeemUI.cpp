@@ -30,7 +30,9 @@ namespace {
 constexpr int kEnglishPage = 0;
 constexpr int kOtherLanguagePage = 1;
 
-void Tip(const std::string& text) { GameFlowHelper::ShowTip(text); }
+void Tip(const std::string& text) {
+    GameFlowHelper::ShowTip(text);
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void MainCardRedeemUI::OnCreate() {
         }
     });
     v->btn_privacy->onClick().Add([] {
-        ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardPrivacy, ZendricCore::Payload{});
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardPrivacy,
+                                                           ZendricCore::Payload{});
     });
     // Where the icon ad stands while this screen is open.
     const engine::Vec2 adPlace = UIPositionHelper::GetRootPosition(v->graph9.get());
@@ -79,7 +82,7 @@ void MainCardRedeemUI::OnCreate() {
 
 void MainCardRedeemUI::OnSetData(const std::any& data) {
     const int* scroll = std::any_cast<int>(&data);
-    scrollToEnd_ = scroll && *scroll != 0;
+    const bool scrollToEnd = scroll && *scroll != 0;
     auto* v = binding();
     if (!v) return;
     v->ctrl_language->SetSelectedIndex(KVUrlConst::IsUseEn() ? kEnglishPage : kOtherLanguagePage);
@@ -88,7 +91,8 @@ void MainCardRedeemUI::OnSetData(const std::any& data) {
         local->SetLastRedeemIndex(MainCardRules::DefaultRedeemIndex(KVUrlConst::GetSort()));
     }
     BuildCardList();
-    if (scrollToEnd_ && v->list_cards->numChildren() > 0) v->list_cards->ScrollToView(v->list_cards->numChildren() - 1);
+    if (scrollToEnd && v->list_cards->numChildren() > 0)
+        v->list_cards->ScrollToView(v->list_cards->numChildren() - 1);
 }
 
 void MainCardRedeemUI::OnDestroyUI() {
@@ -197,13 +201,15 @@ void MainCardRedeemUI::TryRedeem(int cardIndex) {
         Tip(MainCardRules::LanguageText(LanguageVOSKey::Network_error__request_failed_));
         return;
     }
-    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardInputEmail, ZendricCore::Payload{*card});
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardInputEmail,
+                                                       ZendricCore::Payload{*card});
 }
 
 void MainCardRedeemUI::OpenDetails(int cardIndex) {
     const MainCardData* card = MainCardRules::StoredCard(cardIndex);
     if (!card) return;
-    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardInputEmail, ZendricCore::Payload{*card});
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenMainCardInputEmail,
+                                                       ZendricCore::Payload{*card});
 }
 
 void MainCardRedeemUI::ChooseKind(int kind) {

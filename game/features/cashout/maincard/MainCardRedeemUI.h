@@ -75,7 +75,6 @@ private:
 
     ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<MainCardRedeemRow>> rows_{nullptr};
     ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<MainCardTabRow>> tabs_{nullptr};
-    bool scrollToEnd_ = false;
 };
 
 }  // namespace ProjectApp

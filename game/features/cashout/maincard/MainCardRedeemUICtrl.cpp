@@ -15,8 +15,12 @@ MainCardRedeemUICtrl::MainCardRedeemUICtrl()
       keepCloseActionListener_(this, &MainCardRedeemUICtrl::OnKeepCloseAction),
       scrollToEndListener_(this, &MainCardRedeemUICtrl::OnScrollToEnd) {}
 
-uint32_t MainCardRedeemUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenMainCardRedeem; }
-uint32_t MainCardRedeemUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseMainCardRedeem; }
+uint32_t MainCardRedeemUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenMainCardRedeem;
+}
+uint32_t MainCardRedeemUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseMainCardRedeem;
+}
 
 void MainCardRedeemUICtrl::AddListener() {
     BaseUICtrl::AddListener();

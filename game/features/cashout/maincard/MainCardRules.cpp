@@ -53,10 +53,14 @@ double Balance(int consumeType) {
     const GpCardCtrl* cards = GpCardCtrl::Instance();
     if (!cards) return 0;
     switch (consumeType) {
-        case PpCardVO::ConsumeMainCash: return cards->GetMainReward();
-        case PpCardVO::ConsumeGiftCard: return cards->GetAmazon();
-        case PpCardVO::ConsumeGold: return cards->GetGold();
-        default: return 0;
+        case PpCardVO::ConsumeMainCash:
+            return cards->GetMainReward();
+        case PpCardVO::ConsumeGiftCard:
+            return cards->GetAmazon();
+        case PpCardVO::ConsumeGold:
+            return cards->GetGold();
+        default:
+            return 0;
     }
 }
 
@@ -89,7 +93,9 @@ std::string BalanceCashText(double value) {
     return KVStrConst::Money() + KVCtrl::FormatMainCardMoney(static_cast<float>(value));
 }
 
-std::string GoldText(double value) { return KVCtrl::FormatGold(static_cast<float>(value)) + " " + kGoldWord; }
+std::string GoldText(double value) {
+    return KVCtrl::FormatGold(static_cast<float>(value)) + " " + kGoldWord;
+}
 
 std::string GiftCardText(double value) {
     return KVCtrl::FormatAmazonMoney(static_cast<float>(value)) + " " + kGiftCardWord;
@@ -97,26 +103,35 @@ std::string GiftCardText(double value) {
 
 std::string CostIconUrl(const PpCardVO& row) {
     switch (row.consumeType) {
-        case PpCardVO::ConsumeMainCash: return KVUrlConst::GpCardSmallIconUrl;
-        case PpCardVO::ConsumeGiftCard: return KVUrlConst::AmazonIcon;
-        case PpCardVO::ConsumeGold: return KVUrlConst::CoinSmallIconUrl;
-        default: return {};
+        case PpCardVO::ConsumeMainCash:
+            return KVUrlConst::GpCardSmallIconUrl;
+        case PpCardVO::ConsumeGiftCard:
+            return KVUrlConst::AmazonIcon;
+        case PpCardVO::ConsumeGold:
+            return KVUrlConst::CoinSmallIconUrl;
+        default:
+            return {};
     }
 }
 
 std::string CostText(const PpCardVO& row) {
     switch (row.consumeType) {
-        case PpCardVO::ConsumeGiftCard: return GiftCardText(row.consumeValue);
-        case PpCardVO::ConsumeGold: return GoldText(row.consumeValue);
-        default: return RedeemCashText(row.consumeValue);
+        case PpCardVO::ConsumeGiftCard:
+            return GiftCardText(row.consumeValue);
+        case PpCardVO::ConsumeGold:
+            return GoldText(row.consumeValue);
+        default:
+            return RedeemCashText(row.consumeValue);
     }
 }
 
-std::string FillTemplate(std::string_view text, const std::vector<std::pair<std::string, std::string>>& values) {
+std::string FillTemplate(std::string_view text,
+                         const std::vector<std::pair<std::string, std::string>>& values) {
     std::string filled(text);
     for (const auto& [name, value] : values) {
         const std::string mark = "{" + name + "}";
-        for (size_t at = filled.find(mark); at != std::string::npos; at = filled.find(mark, at + value.size())) {
+        for (size_t at = filled.find(mark); at != std::string::npos;
+             at = filled.find(mark, at + value.size())) {
             filled.replace(at, mark.size(), value);
         }
     }

@@ -79,7 +79,8 @@ std::string CostIconUrl(const PpCardVO& row);
 std::string CostText(const PpCardVO& row);
 
 // The text with every "{name}" of the pairs replaced by its value.
-std::string FillTemplate(std::string_view text, const std::vector<std::pair<std::string, std::string>>& values);
+std::string FillTemplate(std::string_view text,
+                         const std::vector<std::pair<std::string, std::string>>& values);
 
 // The language text of a key; the key itself without the language controller.
 std::string LanguageText(const std::string& key);

@@ -27,9 +27,14 @@ void Pay(const MainCardData& card, const PpCardVO& row, GpCardCtrl& cards) {
         case PpCardVO::ConsumeMainCash:
             cards.SetMainReward(cards.GetMainReward() - static_cast<float>(row.consumeValue));
             break;
-        case PpCardVO::ConsumeGiftCard: cards.SetAmazon(cards.GetAmazon() - row.consumeValue); break;
-        case PpCardVO::ConsumeGold: cards.SetGold(cards.GetGold() - row.consumeValue); break;
-        default: break;
+        case PpCardVO::ConsumeGiftCard:
+            cards.SetAmazon(cards.GetAmazon() - row.consumeValue);
+            break;
+        case PpCardVO::ConsumeGold:
+            cards.SetGold(cards.GetGold() - row.consumeValue);
+            break;
+        default:
+            break;
     }
 }
 
@@ -60,12 +65,18 @@ Outcome TryStart(int cardIndex, std::string_view email, std::string_view emailAg
 
 std::string RefusalText(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Blank: return kBlankText;
-        case Outcome::NotEqual: return kNotEqualText;
-        case Outcome::Invalid: return kInvalidText;
-        case Outcome::NotReady: return MainCardRules::LanguageText(LanguageVOSKey::Network_error__request_failed_);
-        case Outcome::NoMoney: return MainCardRules::LanguageText(LanguageVOSKey::No_Enough_Moneys_);
-        default: return {};
+        case Outcome::Blank:
+            return kBlankText;
+        case Outcome::NotEqual:
+            return kNotEqualText;
+        case Outcome::Invalid:
+            return kInvalidText;
+        case Outcome::NotReady:
+            return MainCardRules::LanguageText(LanguageVOSKey::Network_error__request_failed_);
+        case Outcome::NoMoney:
+            return MainCardRules::LanguageText(LanguageVOSKey::No_Enough_Moneys_);
+        default:
+            return {};
     }
 }
 

@@ -89,7 +89,8 @@ void MainCardnputEmailUI::OnUpdate() {
             break;
         }
         case KVCtrl::kStateQueued:
-            v->txt_queue->SetText(MainCardRules::FillTemplate(queueTemplate_, {{"level", std::to_string(card->curRank)}}));
+            v->txt_queue->SetText(
+                MainCardRules::FillTemplate(queueTemplate_, {{"level", std::to_string(card->curRank)}}));
             break;
         case KVCtrl::kStateTask: {
             const bool coinTask = card->taskState == PpCardVO::TaskReachMainCash;
@@ -100,7 +101,8 @@ void MainCardnputEmailUI::OnUpdate() {
                                 {"taskTime", KVCtrl::FormatDuration(left)}}));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -6,18 +6,25 @@
 
 namespace ProjectApp {
 
-uint32_t MainCardnputEmailUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenMainCardInputEmail; }
-uint32_t MainCardnputEmailUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseMainCardInputEmail; }
+uint32_t MainCardnputEmailUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenMainCardInputEmail;
+}
+uint32_t MainCardnputEmailUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseMainCardInputEmail;
+}
 
 void MainCardnputEmailUICtrl::OpenUI(const std::any& data) {
     if (screen_.IsLive()) return;
     if (!std::any_cast<MainCardData>(&data)) {
-        ZendricCore::LogUtil::LogError(std::string(MainCardnputEmailUI::tag) + "an open request without its card is ignored");
+        ZendricCore::LogUtil::LogError(std::string(MainCardnputEmailUI::tag) +
+                                       "an open request without its card is ignored");
         return;
     }
     screen_.Open(this, data);
 }
 
-void MainCardnputEmailUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+void MainCardnputEmailUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
 
 }  // namespace ProjectApp

@@ -186,7 +186,8 @@ TEST_F(MainCardEmailTest, ACardStartedMeanwhileIsNotStartedAgain) {
     // Every state past idle: the start refuses, whatever the inputs.
     for (int state : {1, 2, 3}) {
         SetCard(Card::kGoldLevelTask, state);
-        EXPECT_EQ(MainCardStart::TryStart(Card::kGoldLevelTask, "a@b.co", "a@b.co"), MainCardStart::Outcome::NotIdle)
+        EXPECT_EQ(MainCardStart::TryStart(Card::kGoldLevelTask, "a@b.co", "a@b.co"),
+                  MainCardStart::Outcome::NotIdle)
             << state;
         EXPECT_EQ(cards->GetGold(), 20000);
     }

@@ -34,11 +34,11 @@ namespace maincardtest {
 
 // The cards of the table, by position.
 enum Card : int {
-    kCashLevelTask = 0,   // main cash 5, level task: block 12 in 3 days
-    kCashNoTask = 1,      // main cash, no task: needs block 20, costs nothing
-    kGiftCoinTask = 2,    // 300 gift cards
-    kGoldLevelTask = 3,   // 5,000 gold
-    kCashCoinTask = 4,    // main cash 8, coin task: 50 main cash in 2 days
+    kCashLevelTask = 0,  // main cash 5, level task: block 12 in 3 days
+    kCashNoTask = 1,     // main cash, no task: needs block 20, costs nothing
+    kGiftCoinTask = 2,   // 300 gift cards
+    kGoldLevelTask = 3,  // 5,000 gold
+    kCashCoinTask = 4,   // main cash 8, coin task: 50 main cash in 2 days
 };
 
 class MainCardFixture : public cashouttest::CashoutFixture {
@@ -61,7 +61,8 @@ protected:
         mgr().SetTweenEnabled(false);
         SetServerReady(true);
         ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipRecorder);
-        ZendricCore::AppDispatcher::Instance().AddListener(ZendricCore::AppMsg::OpenGameLoading, loadingRecorder);
+        ZendricCore::AppDispatcher::Instance().AddListener(ZendricCore::AppMsg::OpenGameLoading,
+                                                           loadingRecorder);
         redeemCtrl.Init();
         emailCtrl.Init();
         privacyCtrl.Init();
@@ -71,7 +72,8 @@ protected:
         privacyCtrl.Dispose();
         emailCtrl.Dispose();
         redeemCtrl.Dispose();
-        ZendricCore::AppDispatcher::Instance().RemoveListener(ZendricCore::AppMsg::OpenGameLoading, loadingRecorder);
+        ZendricCore::AppDispatcher::Instance().RemoveListener(ZendricCore::AppMsg::OpenGameLoading,
+                                                              loadingRecorder);
         ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip, tipRecorder);
         ZendricPlugin::Channel::Dispose();
     }
@@ -86,7 +88,9 @@ protected:
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(id, payload);
     }
 
-    ProjectApp::MainCardData& StoredCard(int index) { return local->MainRedeemDataList().at(static_cast<size_t>(index)); }
+    ProjectApp::MainCardData& StoredCard(int index) {
+        return local->MainRedeemDataList().at(static_cast<size_t>(index));
+    }
     void SetCard(int index, int state, int64_t beginTime = 0, int rank = 500) {
         ProjectApp::MainCardData& card = StoredCard(index);
         card.redeemState = state;

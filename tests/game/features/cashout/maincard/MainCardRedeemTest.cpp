@@ -146,7 +146,9 @@ TEST_F(MainCardRedeemTest, ReadyPagesFollowEachCardsOwnRequirement) {
     cards->SetGold(4999);
     cards->SetAmazon(300);
     ASSERT_NE(Open(), nullptr);
-    const auto ready = [this](int card) { return RowOf(card)->group()->btn_redeem->ctrl_ready->selectedIndex(); };
+    const auto ready = [this](int card) {
+        return RowOf(card)->group()->btn_redeem->ctrl_ready->selectedIndex();
+    };
     // The gift-card card follows the hidden main-cash card 1 and has its own page.
     EXPECT_EQ(ready(Card::kCashLevelTask), 0);
     EXPECT_EQ(ready(Card::kGiftCoinTask), 1);
@@ -214,13 +216,25 @@ TEST_F(MainCardRedeemTest, ThePictureReadsEachCardWithItsMoneyAndState) {
     ASSERT_NE(Open(), nullptr);
     const std::string picture = Picture();
     for (const char* shown : {
-             "MainCardRedeemUI", "REDEEM CARDS", "[PRIVACY]", "[CLOSE]",
-             "IN QUEUE", "PLACE IN QUEUE 432", "[DETAILS]",  // the queued main-cash card
-             "EXPIRED",                                      // the task-free card
-             "AVAILABLE", "45/300 GIFT CARDS", "300 GIFT CARDS",  // the gift-card card
-             "$2.00", "5,000 GOLD", "1,200/5,000 GOLD",      // the gold card, worth $2
-             "$1.50/$8.00", "$20.00",                       // the coin-task main-cash card
-             "[REDEEM]", "[payment 7: on]", "[payment 8: off]",
+             "MainCardRedeemUI",
+             "REDEEM CARDS",
+             "[PRIVACY]",
+             "[CLOSE]",
+             "IN QUEUE",
+             "PLACE IN QUEUE 432",
+             "[DETAILS]",  // the queued main-cash card
+             "EXPIRED",    // the task-free card
+             "AVAILABLE",
+             "45/300 GIFT CARDS",
+             "300 GIFT CARDS",  // the gift-card card
+             "$2.00",
+             "5,000 GOLD",
+             "1,200/5,000 GOLD",  // the gold card, worth $2
+             "$1.50/$8.00",
+             "$20.00",  // the coin-task main-cash card
+             "[REDEEM]",
+             "[payment 7: on]",
+             "[payment 8: off]",
          }) {
         EXPECT_NE(picture.find(shown), std::string::npos) << shown << "\n" << picture;
     }
