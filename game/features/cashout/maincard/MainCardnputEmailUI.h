@@ -8,9 +8,9 @@
 // An idle card asks for the address twice; its submit button is enabled
 // exactly while the server is ready, and a press runs MainCardStart::TryStart:
 // a refusal is a tip with its text, a card no longer idle (or missing) just
-// closes the screen, and a started card opens the game-loading screen for a
-// second, whose step closes it, asks the redeem screen to rebuild its list
-// and closes this screen. A running card shows its target and the time left
+// closes the screen, and a started card turns the screen to its new page and
+// opens the game-loading overlay with a step that closes the overlay, asks
+// the redeem screen to rebuild its list and closes this screen. A running card shows its target and the time left
 // of its task, a queued one its place in the queue; their submit only
 // closes. A card without a PpCard row closes the screen as it opens. The
 // privacy link opens the privacy screen. The typed addresses never leave the
@@ -31,7 +31,7 @@ public:
     static constexpr const char* tag = "[MainCardnputEmailUI] ";
     static constexpr const char* kEmailPrompt = "E-MAIL";
     static constexpr const char* kEmailAgainPrompt = "E-MAIL AGAIN";
-    // Seconds the game-loading screen shows after a start.
+    // The delay handed to the game-loading overlay after a start.
     static constexpr float kLoadingSeconds = 1.0f;
 
     // The position of the card shown; -1 before the data.
