@@ -15,6 +15,7 @@ namespace ProjectApp {
 // clang-format off
 #define QX_MODEL_NAMES(NAME) \
     NAME(DailyTaskModel, "DailyTaskModel") \
+    NAME(MainCardRedeemModel, "MainCardRedeemModel") \
     NAME(PropModel, "PropModel") \
     NAME(TitleBarModel, "TitleBarModel") \
     NAME(InfoModel, "InfoModel") \

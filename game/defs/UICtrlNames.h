@@ -30,6 +30,9 @@ namespace ProjectApp {
     NAME(GameSettingUICtrl, "GameSettingUICtrl") \
     NAME(GuideUICtrl, "GuideUICtrl") \
     NAME(InterstitialUICtrl, "InterstitialUICtrl") \
+    NAME(MainCardnputEmailUICtrl, "MainCardnputEmailUICtrl") \
+    NAME(MainCardPrivacyUICtrl, "MainCardPrivacyUICtrl") \
+    NAME(MainCardRedeemUICtrl, "MainCardRedeemUICtrl") \
     NAME(KvToolsUICtrl, "KvToolsUICtrl") \
     NAME(PassLevelRewardUICtrl, "PassLevelRewardUICtrl") \
     NAME(CongratulationRewardUICtrl, "CongratulationRewardUICtrl") \

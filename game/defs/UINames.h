@@ -29,6 +29,9 @@ namespace ProjectApp {
     NAME(GameSettingUI, "GameSettingUI") \
     NAME(GuideUI, "GuideUI") \
     NAME(InterstitialUI, "InterstitialUI") \
+    NAME(MainCardnputEmailUI, "MainCardnputEmailUI") \
+    NAME(MainCardPrivacyUI, "MainCardPrivacyUI") \
+    NAME(MainCardRedeemUI, "MainCardRedeemUI") \
     NAME(KvToolsUI, "KvToolsUI") \
     NAME(PassLevelRewardUI, "PassLevelRewardUI") \
     NAME(CongratulationRewardUI, "CongratulationRewardUI") \

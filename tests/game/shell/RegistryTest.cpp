@@ -156,7 +156,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"DailyTaskModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
+              (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
                                         "NetTimerModel", "NetworkErrorModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
@@ -168,7 +168,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "CharacterRewardUI",      "CharactorRedeemUI",
         "CommonMaskUI",           "CommonWindowUI",    "CommonCongratulationUI", "ConsumeCoinUI",
         "EncourageUI",            "FlightItemUI",      "GameSettingUI",          "GuideUI",
-        "InterstitialUI",         "KvToolsUI",         "PassLevelRewardUI",      "CongratulationRewardUI",
+        "InterstitialUI",         "MainCardnputEmailUI", "MainCardPrivacyUI",  "MainCardRedeemUI",
+        "KvToolsUI",         "PassLevelRewardUI",      "CongratulationRewardUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
         "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
         "TopBarUI",               "TutorialUI",        "GameLoadingUI",          "ReconnectUI",

@@ -3,10 +3,12 @@
 // clicks on the terminal's picture: a prop used and, once it has run out, got
 // again from the prop window for a video; the settings window's help button
 // opening the tutorial; the flight gift opening the four-card screen and
-// cards opened through their videos, paying.
+// cards opened through their videos, paying; a main card started from the
+// title bar's cash counter, paying its cost and keeping no typed address.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,8 +21,11 @@
 #include "game/board/GamePlayWorld.h"
 #include "game/board/PropModel.h"
 #include "game/board/PropSystem.h"
+#include "game/data/PpCardVOModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/GpCardCtrl.h"
+#include "game/features/cashout/maincard/MainCardRedeemUICtrl.h"
+#include "game/features/cashout/maincard/MainCardnputEmailUICtrl.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
 #include "game/shell/play/ScriptRunner.h"
@@ -221,6 +226,55 @@ TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedC
     EXPECT_EQ(cards->screen()->openedCount(), 2);
     EXPECT_TRUE(cards->screen()->IsOpened(1));
     EXPECT_NEAR(Balance(secondType) - secondBefore, second.reward, 0.01);
+}
+
+TEST_F(ScriptedGameOnServerTest, AMainCardStartedFromTheTitleBarPaysItsCostAndKeepsNoAddress) {
+    Enter();
+    // The table's first gold card, the block number it asks for, and gold
+    // for it and seven more.
+    const std::vector<MainCardData>& list = KVLocalDataCtrl::Instance()->MainRedeemDataList();
+    int goldCard = -1;
+    int cost = 0;
+    for (size_t i = 0; i < list.size() && goldCard < 0; ++i) {
+        const PpCardVOModel::VOPtr row = PpCardVOModel::Instance().GetCardAt(static_cast<int>(i));
+        if (row && row->consumeType == PpCardVO::ConsumeGold) {
+            goldCard = static_cast<int>(i);
+            cost = row->consumeValue;
+            KVLocalDataCtrl::Instance()->SetHighestNumber(std::max(row->levelTask, row->levelCount));
+        }
+    }
+    ASSERT_GE(goldCard, 0) << "the table has a gold card";
+    ASSERT_EQ(list[static_cast<size_t>(goldCard)].redeemState, 0);
+    GpCardCtrl::Instance()->SetGold(cost + 7);
+
+    ASSERT_EQ(Play("tap Top/TitleBarUI/com_balances/com_mainCash\nwait 1\nexpect-screen MainCardRedeemUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    const auto redeem = ZendricCore::ModuleMgr::Instance().GetUICtrl<MainCardRedeemUICtrl>("MainCardRedeemUICtrl");
+    ASSERT_NE(redeem->screen(), nullptr);
+    MainCardRedeemRow* shown = nullptr;
+    for (MainCardRedeemRow* row : redeem->screen()->ShownRows()) {
+        if (row->cardIndex() == goldCard) shown = row;
+    }
+    ASSERT_NE(shown, nullptr) << "a gold card is always listed";
+    ASSERT_TRUE(engine::GuiStage::Instance().TapObject(shown->group()->btn_redeem.get()));
+    Advance(0.5f);
+    const auto email =
+        ZendricCore::ModuleMgr::Instance().GetUICtrl<MainCardnputEmailUICtrl>("MainCardnputEmailUICtrl");
+    ASSERT_NE(email->screen(), nullptr) << "an affordable card opens the e-mail screen";
+
+    const std::string address = "shell.player@example.org";
+    email->screen()->binding()->input_email->SimulateTyping(address);
+    email->screen()->binding()->input_emailAgain->SimulateTyping(address);
+    // The game-loading overlay runs its step 5.5 s after it opened.
+    ASSERT_EQ(Play("tap-button \"SUBMIT\"\nwait 6\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_EQ(email->screen(), nullptr) << "the loading step closes the e-mail screen";
+    EXPECT_EQ(list[static_cast<size_t>(goldCard)].redeemState, 2) << "a card without a task goes to the queue";
+    EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 7);
+    EXPECT_FALSE(log.Contains("shell.player")) << "the address is never logged";
+    ASSERT_NE(redeem->screen(), nullptr);
+    ASSERT_EQ(Play("tap Tips/MainCardRedeemUI/btn_close\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_FALSE(IsOpen("MainCardRedeemUI"));
 }
 
 }  // namespace
