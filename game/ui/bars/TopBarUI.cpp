@@ -63,6 +63,9 @@ void TopBarUI::OnCreate() {
     v->btn_seasonalActivity->onClick().Add([] {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenChristmasActivity, std::any{});
     });
+    v->btn_redeem->SetTitle("PAYPAL");
+    v->btn_redeem->onClick().Add(
+        [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPaypalRedeem, std::any{}); });
     comboTransition_ = v->btn_mainCardPool->trans_pool;
     comboFill_ = v->btn_mainCardPool->img_comboFill;
     targets.comboBarPoint = UIPositionHelper::GetRootPosition(v->btn_mainCardPool->img_flyTarget.get());
@@ -97,6 +100,7 @@ void TopBarUI::Refresh() {
     const bool giftsOn = GiftsOn();
     v->btn_seasonalActivity->SetVisible(giftsOn);
     v->btn_mainCardPool->SetVisible(giftsOn);
+    v->btn_redeem->SetVisible(giftsOn);
 }
 
 void TopBarUI::RefreshComboBar() {
