@@ -18,7 +18,7 @@ Verdict Check(std::string_view account, std::string_view repeated) {
     return Verdict::Accepted;
 }
 
-const char* RefusalToast(Verdict verdict) {
+const char* RefusalTip(Verdict verdict) {
     switch (verdict) {
         case Verdict::Blank:
             return "GAMEID IS BLANK";

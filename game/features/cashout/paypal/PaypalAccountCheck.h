@@ -11,7 +11,7 @@ namespace ProjectApp::PaypalAccountCheck {
 enum class Verdict { Accepted, Blank, NotEqual };
 
 Verdict Check(std::string_view account, std::string_view repeated);
-// The toast of a refusal ("GAMEID IS BLANK", "GAMEID NOT EQUAL"); empty for Accepted.
-const char* RefusalToast(Verdict verdict);
+// The tip of a refusal ("GAMEID IS BLANK", "GAMEID NOT EQUAL"); empty for Accepted.
+const char* RefusalTip(Verdict verdict);
 
 }  // namespace ProjectApp::PaypalAccountCheck

@@ -27,7 +27,7 @@ PaypalGoldExchange::Outcome PaypalGoldExchange::Run(int32_t cost, int32_t gain, 
         return Outcome::NoBalances;
     }
     if (cards->GetGold() < cost) {
-        GameFlowHelper::ShowToast(NotEnoughToast);
+        GameFlowHelper::ShowTip(NotEnoughTip);
         return Outcome::NotEnoughGold;
     }
     std::erase_if(flights_, [](const std::shared_ptr<Credit>& c) { return c->paid; });

@@ -28,13 +28,13 @@ class PaypalGoldExchange {
 public:
     static constexpr const char* tag = "[PaypalGoldExchange]";
     static constexpr const char* OwedKey = "PaypalRedeemUICtrl_exchangeOwed";
-    static constexpr const char* NotEnoughToast = "No Enough Money!";
+    static constexpr const char* NotEnoughTip = "No Enough Money!";
 
     enum class Outcome { Started, NotEnoughGold, NoBalances };
 
     // Takes `cost` gold and flies `gain` gift cards from the UI-root point
     // (the fly screen's own start without one); with less gold than the cost,
-    // a toast and nothing taken.
+    // a tip (a toast would reach only the phone's own layer) and nothing taken.
     Outcome Run(int32_t cost, int32_t gain, std::optional<engine::Vec2> start);
     // Credits every flight of this exchange that has not landed yet.
     void SettleAll();

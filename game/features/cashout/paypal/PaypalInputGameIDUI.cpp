@@ -61,8 +61,8 @@ void PaypalInputGameIDUI::OnSetData(const std::any& data) {
     }
 }
 
-PaypalInputGameIDUI::SubmitResult PaypalInputGameIDUI::Refuse(const char* toast) {
-    GameFlowHelper::ShowToast(toast);
+PaypalInputGameIDUI::SubmitResult PaypalInputGameIDUI::Refuse(const char* tip) {
+    GameFlowHelper::ShowTip(tip);
     if (auto* v = binding()) v->btn_submit->SetTouchable(true);
     return SubmitResult::Refused;
 }
@@ -87,16 +87,16 @@ PaypalInputGameIDUI::SubmitResult PaypalInputGameIDUI::Submit() {
     const std::string account = v->input_accountId->text();
     const PaypalAccountCheck::Verdict verdict =
         PaypalAccountCheck::Check(account, v->input_accountIdAgain->text());
-    if (verdict != PaypalAccountCheck::Verdict::Accepted) return Refuse(PaypalAccountCheck::RefusalToast(verdict));
+    if (verdict != PaypalAccountCheck::Verdict::Accepted) return Refuse(PaypalAccountCheck::RefusalTip(verdict));
 
     GpCardCtrl* cards = GpCardCtrl::Instance();
     const PpCardVOModel::VOPtr row = PpCardVOModel::Instance().GetCardById(record_->idByVo);
     const int32_t price = row ? row->consumeValue : 0;
     if (!cards) {
         LogUtil::LogErrorFormat("{0} no balances run: nothing submitted", tag);
-        return Refuse(NotEnoughToast);
+        return Refuse(NotEnoughTip);
     }
-    if (cards->GetAmazon() < price) return Refuse(NotEnoughToast);
+    if (cards->GetAmazon() < price) return Refuse(NotEnoughTip);
 
     stored->redeemTime = ZendricCore::TimeMgr::FormatDateTime(ZendricCore::TimeMgr::Instance().GetLocalTimestamp());
     stored->finishState = PaypalRedeemStates::Pending;

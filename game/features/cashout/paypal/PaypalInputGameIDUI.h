@@ -5,7 +5,7 @@
 // background mask, open tween.
 //
 // Submit checks the two texts (PaypalAccountCheck: blank, not equal) and the
-// gift-card balance against the card's price, and refuses with a toast,
+// gift-card balance against the card's price, and refuses with a tip,
 // touching nothing. A request already made (past state 0) is not made again:
 // its submit button is drawn unavailable and a submit does nothing. An
 // accepted submit takes the card's price in gift cards whole, marks the
@@ -28,7 +28,7 @@ class PaypalInputGameIDUI : public ZendricCore::BindingUI<KV512_PaypleRedeem::co
 public:
     static constexpr const char* ScreenName = "PaypalInputGameIDUI";
     static constexpr const char* tag = "[PaypalInputGameIDUI]";
-    static constexpr const char* NotEnoughToast = "No Enough Money!";
+    static constexpr const char* NotEnoughTip = "No Enough Money!";
     static constexpr const char* SubmitTitle = "SUBMIT";
     static constexpr const char* SubmittedTitle = "SUBMITTED";
 
@@ -43,8 +43,8 @@ protected:
     void OnSetData(const std::any& data) override;
 
 private:
-    // Refuses with the toast and makes the submit button usable again.
-    SubmitResult Refuse(const char* toast);
+    // Refuses with the tip and makes the submit button usable again.
+    SubmitResult Refuse(const char* tip);
 
     std::optional<RedeemData> record_;
 };

@@ -132,9 +132,10 @@ void PaypalRedeemUI::BuildTabs() {
         auto* tab = dynamic_cast<com_redeemSelect*>(tabs.AddItemFromPool(TabUrl));
         if (!tab) continue;
         tab->ctrl_tier->SetSelectedIndex(i);
-        tab->btn_tab->SetTitle("TIER " + std::to_string(i + 1));
-        tab->btn_tab->onClick().Clear();
         const bool selected = i == currentSort_;
+        // The selected page shows only in pictures; the title says it as well.
+        tab->btn_tab->SetTitle("TIER " + std::to_string(i + 1) + (selected ? " (shown)" : ""));
+        tab->btn_tab->onClick().Clear();
         tab->ctrl_selected->SetSelectedIndex(selected ? 1 : 0);
         tab->SetScale(1, 1);
         if (selected) tab->TweenScale({SelectedTabScale, SelectedTabScale}, TabTweenSeconds);

@@ -170,6 +170,8 @@ TEST_F(PaypalRedeemScreenTest, AnotherTabRebuildsTheCardsAndTheCurrentTabDoesNot
     EXPECT_EQ(ui.binding()->ctrl_tier->selectedIndex(), 3);
     EXPECT_EQ(tabOfSort(3)->ctrl_selected->selectedIndex(), 1);
     EXPECT_EQ(tabOfSort(0)->ctrl_selected->selectedIndex(), 0);
+    EXPECT_EQ(tabOfSort(3)->btn_tab->title(), "TIER 4 (shown)");
+    EXPECT_EQ(tabOfSort(0)->btn_tab->title(), "TIER 1");
     EXPECT_EQ(tabs.numChildren(), 13);
     EXPECT_EQ(ui.Cards().size(), 2u);
     EXPECT_EQ(ui.Offers()->com_firstOffer->ctrl_tier->selectedIndex(), 3);
@@ -234,13 +236,13 @@ TEST_F(PaypalRedeemScreenTest, AnExchangeTakesTheGoldAtOnceAndCreditsTheGiftCard
         SCOPED_TRACE(c.name);
         cards->SetGold(c.gold);
         cards->SetAmazon(100);
-        toasts.clear();
+        tips.clear();
         PaypalRedeemUI& ui = OpenRedeem();
         auto* offer = c.second ? ui.Offers()->com_secondOffer.get() : ui.Offers()->com_firstOffer.get();
         Click(offer->btn_buy.get());
         EXPECT_EQ(cards->GetGold(), c.goldAfter);
         EXPECT_EQ(cards->GetAmazon(), 100) << "credited before the flight landed";
-        EXPECT_EQ(toasts, c.refused ? std::vector<std::string>{"No Enough Money!"} : std::vector<std::string>{});
+        EXPECT_EQ(tips, c.refused ? std::vector<std::string>{"No Enough Money!"} : std::vector<std::string>{});
         EXPECT_EQ(OpenCount("RewardTrasitionUI"), c.refused ? 0 : 1);
         EXPECT_EQ(PaypalGoldExchange::Owed(), c.refused ? 0 : c.giftCardsAfter - 100);
         Advance(3);

@@ -4,7 +4,7 @@
 // package binder run, a PpCard table (by default two gift-card cards, ids 2
 // and 6 priced 500 and 1000 gift cards, a gold card and a cash card), the redeem
 // screen's and the side screens' controllers, and the balance fly screens,
-// so that an exchange's flight really flies. Toasts are recorded.
+// so that an exchange's flight really flies. Tips are recorded.
 
 #include <any>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/ui/UIMgr.h"
 #include "game/data/PpCardVOModel.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/paypal/PaypalBalanceUICtrl.h"
 #include "game/features/cashout/paypal/PaypalCongratulationsUICtrl.h"
 #include "game/features/cashout/paypal/PaypalDescUICtrl.h"
@@ -62,10 +63,10 @@ protected:
         congratulationsCtrl.Init();
         descCtrl.Init();
         infoCtrl.Init();
-        ZendricCore::AppDispatcher::Instance().AddListener(ZendricCore::AppMsg::ShowToast, toastListener_);
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
     }
     ~PaypalScreenFixture() override {
-        ZendricCore::AppDispatcher::Instance().RemoveListener(ZendricCore::AppMsg::ShowToast, toastListener_);
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
         mgr().CloseAllUI();
         infoCtrl.Dispose();
         descCtrl.Dispose();
@@ -112,11 +113,11 @@ protected:
     ProjectApp::PaypalCongratulationsUICtrl congratulationsCtrl;
     ProjectApp::PaypalDescUICtrl descCtrl;
     ProjectApp::PaypalInfoUICtrl infoCtrl;
-    std::vector<std::string> toasts;
+    std::vector<std::string> tips;
 
 private:
-    ZendricCore::Action<const ZendricCore::Payload&> toastListener_{[this](const ZendricCore::Payload& payload) {
-        if (const auto* text = ZendricCore::PayloadAs<std::string>(payload)) toasts.push_back(*text);
+    ZendricCore::Action<const ZendricCore::Payload&> tipListener_{[this](const ZendricCore::Payload& payload) {
+        if (const auto* text = ZendricCore::PayloadAs<std::string>(payload)) tips.push_back(*text);
     }};
 };
 

@@ -62,16 +62,16 @@ TEST(PaypalAccountCheckTest, BlankAndUnequalAccountsAreRefused) {
         SCOPED_TRACE(std::string(c.first) + "|" + c.second);
         EXPECT_EQ(PaypalAccountCheck::Check(c.first, c.second), c.verdict);
     }
-    EXPECT_STREQ(PaypalAccountCheck::RefusalToast(Verdict::Blank), "GAMEID IS BLANK");
-    EXPECT_STREQ(PaypalAccountCheck::RefusalToast(Verdict::NotEqual), "GAMEID NOT EQUAL");
+    EXPECT_STREQ(PaypalAccountCheck::RefusalTip(Verdict::Blank), "GAMEID IS BLANK");
+    EXPECT_STREQ(PaypalAccountCheck::RefusalTip(Verdict::NotEqual), "GAMEID NOT EQUAL");
 }
 
-TEST_F(PaypalSideScreensTest, ARefusedSubmitToastsAndLeavesTheRequestAndTheBalanceAlone) {
+TEST_F(PaypalSideScreensTest, ARefusedSubmitShowsItsTipAndLeavesTheRequestAndTheBalanceAlone) {
     const struct {
         const char* first;
         const char* second;
         int giftCards;
-        const char* toast;
+        const char* tip;
     } cases[] = {
         {"", "pp@example.com", 800, "GAMEID IS BLANK"},
         {"  ", "  ", 800, "GAMEID IS BLANK"},
@@ -79,13 +79,13 @@ TEST_F(PaypalSideScreensTest, ARefusedSubmitToastsAndLeavesTheRequestAndTheBalan
         {"pp@example.com", "pp@example.com", 499, "No Enough Money!"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.toast);
+        SCOPED_TRACE(c.tip);
         cards->SetAmazon(c.giftCards);
-        toasts.clear();
+        tips.clear();
         PaypalInputGameIDUI& entry = OpenEntry();
         Type(entry, c.first, c.second);
         Click(entry.binding()->btn_submit.get());
-        EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        EXPECT_EQ(tips, std::vector<std::string>{c.tip});
         EXPECT_EQ(Stored(2)->finishState, 0);
         EXPECT_EQ(Stored(2)->gameID.value, "");
         EXPECT_EQ(cards->GetAmazon(), c.giftCards);
