@@ -1,10 +1,10 @@
 #include "game/features/cashout/gpcard/GPCardCongratulationUI.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/util/text/StringFormat.h"
 #include "game/defs/ModelMsg.h"
 #include "game/features/cashout/gpcard/GPCardCongratulationUICtrl.h"
 #include "game/ui/UIPositionHelper.h"
@@ -12,11 +12,8 @@
 namespace ProjectApp {
 
 namespace {
-std::string DollarText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "$ %.2f", static_cast<double>(value));
-    return text;
-}
+// "$ " and the value with two decimals.
+constexpr const char* DollarFormat = "$ {0:F2}";
 }  // namespace
 
 void GPCardCongratulationUI::SetUIInfo(ZendricCore::UIInfo& info) {
@@ -39,7 +36,7 @@ void GPCardCongratulationUI::OnSetData(const std::any&) {
 
 void GPCardCongratulationUI::OnOpen(const std::any&) {
     auto* ctrl = static_cast<GPCardCongratulationUICtrl*>(uiCtrl);
-    if (amountText) amountText->SetText(DollarText(ctrl->GetCardValue()));
+    if (amountText) amountText->SetText(ZendricCore::StringFormat(DollarFormat, ctrl->GetCardValue()));
     for (const auto& image : rewardImages)
         if (image) image->SetVisible(false);
 }

@@ -1,10 +1,14 @@
 #include "game/features/cashout/gpcard/GPCardExchangeUI.h"
 
-#include <cstdio>
-
+#include "framework/util/text/StringFormat.h"
 #include "game/features/cashout/gpcard/GPCardExchangeUICtrl.h"
 
 namespace ProjectApp {
+
+namespace {
+// "$ " and the value with two decimals.
+constexpr const char* DollarFormat = "$ {0:F2}";
+}  // namespace
 
 void GPCardExchangeUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "CS611_googleplayCard";
@@ -29,9 +33,7 @@ void GPCardExchangeUI::OnSetData(const std::any&) {
 void GPCardExchangeUI::OnOpen(const std::any&) {
     if (!balanceText) return;
     const auto* ctrl = static_cast<GPCardExchangeUICtrl*>(uiCtrl);
-    char text[32];
-    std::snprintf(text, sizeof text, "$ %.2f", static_cast<double>(ctrl->TotalReward()));
-    balanceText->SetText(text);
+    balanceText->SetText(ZendricCore::StringFormat(DollarFormat, ctrl->TotalReward()));
 }
 
 }  // namespace ProjectApp

@@ -1,31 +1,19 @@
 #include "game/features/cashout/paypal/PaypalBalanceUI.h"
 
-#include <memory>
 #include <string>
 
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/paypal/PaypalRedeemStates.h"
+#include "game/features/cashout/paypal/PaypalSideScreen.h"
 
 namespace ProjectApp {
 
-void PaypalBalanceUI::SetUIInfo(ZendricCore::UIInfo& info) {
-    info.packageName = "KV512_PaypleRedeem";
-    info.componentName = "com_balance";
-    info.layer = ZendricCore::UILayer::Top;
-    info.isMask = true;
-    info.isBlockWorldInput = true;
-    info.isOpenAnim = true;
-    info.isCloseAnim = true;
-}
+void PaypalBalanceUI::SetUIInfo(ZendricCore::UIInfo& info) { PaypalSideScreen::Describe(info, "com_balance"); }
 
 void PaypalBalanceUI::OnCreate() {
     auto* v = binding();
     if (!v) return;
-    v->btn_close->SetTitle("CLOSE");
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    v->btn_close->onClick().Add([self] {
-        if (auto ui = self.lock()) ui->RequestClose();
-    });
+    PaypalSideScreen::CloseOnClick(*this, *v->btn_close);
 }
 
 void PaypalBalanceUI::OnSetData(const std::any&) {

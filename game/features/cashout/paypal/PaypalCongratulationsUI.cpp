@@ -1,34 +1,23 @@
 #include "game/features/cashout/paypal/PaypalCongratulationsUI.h"
 
-#include <memory>
-
 #include "framework/dispatch/Payload.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/paypal/PaypalRedeemRecords.h"
 #include "game/features/cashout/paypal/PaypalRedeemStates.h"
+#include "game/features/cashout/paypal/PaypalSideScreen.h"
 
 namespace ProjectApp {
 
 void PaypalCongratulationsUI::SetUIInfo(ZendricCore::UIInfo& info) {
-    info.packageName = "KV512_PaypleRedeem";
-    info.componentName = "com_congratulations";
-    info.layer = ZendricCore::UILayer::Top;
-    info.isMask = true;
+    PaypalSideScreen::Describe(info, "com_congratulations");
     info.isUpdate = true;
-    info.isBlockWorldInput = true;
-    info.isOpenAnim = true;
-    info.isCloseAnim = true;
 }
 
 void PaypalCongratulationsUI::OnCreate() {
     auto* v = binding();
     if (!v) return;
     v->txt5->SetText(Headline);
-    v->btn_close->SetTitle("OK");
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    v->btn_close->onClick().Add([self] {
-        if (auto ui = self.lock()) ui->RequestClose();
-    });
+    PaypalSideScreen::CloseOnClick(*this, *v->btn_close, "OK");
 }
 
 void PaypalCongratulationsUI::OnSetData(const std::any& data) {

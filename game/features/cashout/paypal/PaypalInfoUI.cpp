@@ -1,27 +1,15 @@
 #include "game/features/cashout/paypal/PaypalInfoUI.h"
 
-#include <memory>
+#include "game/features/cashout/paypal/PaypalSideScreen.h"
 
 namespace ProjectApp {
 
-void PaypalInfoUI::SetUIInfo(ZendricCore::UIInfo& info) {
-    info.packageName = "KV512_PaypleRedeem";
-    info.componentName = "com_info";
-    info.layer = ZendricCore::UILayer::Top;
-    info.isMask = true;
-    info.isBlockWorldInput = true;
-    info.isOpenAnim = true;
-    info.isCloseAnim = true;
-}
+void PaypalInfoUI::SetUIInfo(ZendricCore::UIInfo& info) { PaypalSideScreen::Describe(info, "com_info"); }
 
 void PaypalInfoUI::OnCreate() {
     auto* v = binding();
     if (!v) return;
-    v->btn_close->SetTitle("CLOSE");
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    v->btn_close->onClick().Add([self] {
-        if (auto ui = self.lock()) ui->RequestClose();
-    });
+    PaypalSideScreen::CloseOnClick(*this, *v->btn_close);
 }
 
 }  // namespace ProjectApp

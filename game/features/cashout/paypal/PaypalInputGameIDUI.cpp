@@ -15,32 +15,26 @@
 #include "game/features/cashout/paypal/PaypalAccountCheck.h"
 #include "game/features/cashout/paypal/PaypalRedeemRecords.h"
 #include "game/features/cashout/paypal/PaypalRedeemStates.h"
+#include "game/features/cashout/paypal/PaypalSideScreen.h"
 
 namespace ProjectApp {
 
 using ZendricCore::LogUtil;
 
 void PaypalInputGameIDUI::SetUIInfo(ZendricCore::UIInfo& info) {
-    info.packageName = "KV512_PaypleRedeem";
-    info.componentName = "com_inputGameID";
-    info.layer = ZendricCore::UILayer::Top;
-    info.isMask = true;
-    info.isBlockWorldInput = true;
-    info.isOpenAnim = true;
+    PaypalSideScreen::Describe(info, "com_inputGameID");
+    info.isCloseAnim = false;
 }
 
 void PaypalInputGameIDUI::OnCreate() {
     auto* v = binding();
     if (!v) return;
-    v->btn_close->SetTitle("CLOSE");
+    PaypalSideScreen::CloseOnClick(*this, *v->btn_close);
     v->btn_info->SetTitle("INFO");
     v->btn_submit->SetTitle(SubmitTitle);
     v->input_accountId->SetPromptText("PayPal account");
     v->input_accountIdAgain->SetPromptText("PayPal account again");
     std::weak_ptr<BaseUI> self = weak_from_this();
-    v->btn_close->onClick().Add([self] {
-        if (auto ui = self.lock()) ui->RequestClose();
-    });
     v->btn_info->onClick().Add(
         [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPaypalInfo, std::any{}); });
     v->btn_submit->onClick().Add([self] {
