@@ -197,6 +197,8 @@ void PaypalRedeemUI::BuildCards() {
         card->txt2->SetText(record->giftNameByVo);
         card->txt6->SetText(std::to_string(row->consumeValue) + " gift cards");
         card->txt_time->SetText(record->timeText);
+        // The package's progress bar measures nothing a request has: it would read as a made-up share.
+        card->pb13->SetVisible(false);
         card->btn_redeem->SetTitle(PaypalRedeemStates::CardWord(record->finishState));
         const bool open = record->finishState == PaypalRedeemStates::NotRedeemed;
         card->btn_redeem->SetEnabled(open);

@@ -64,6 +64,7 @@ TEST_F(PaypalRedeemScreenTest, TheFirstOpenShowsTheTabsTheGiftCardCardsTheBalanc
     EXPECT_EQ(CardWords(ui), (std::vector<std::string>{"REDEEM", "REDEEM"}));
     EXPECT_EQ(ui.Cards()[1]->txt2->text(), "PayPal $25");
     EXPECT_EQ(ui.Cards()[1]->txt6->text(), "1000 gift cards");
+    EXPECT_FALSE(ui.Cards()[1]->pb13->visible());
     EXPECT_EQ(v.com_giftCardBalance->txt_giftCardCount->text(), "1,234 gift cards");
     EXPECT_EQ(v.com_goldBalance->txt_goldCount->text(), "12,500,000 gold");
     KV512_PaypleRedeem::com_redeemDiamond* offers = ui.Offers();
