@@ -56,6 +56,8 @@ RewardTransition& RewardTransition::SetAmazonCount(float amount) {
     return *this;
 }
 
+RewardTransition& RewardTransition::SetSpend(float) { return *this; }
+
 RewardTransition& RewardTransition::SetTopBarItem(float from, float to) {
     item_->fromValue = from;
     item_->toValue = to;

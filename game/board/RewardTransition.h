@@ -36,6 +36,9 @@ public:
     RewardTransition& SetCredits(int from, int to);
     // From the gift-card balance to that plus the amount.
     RewardTransition& SetAmazonCount(float amount);
+    // The amount a spending flight cost the player. The fly screen shows only
+    // the balance that grows, so the amount is not kept.
+    RewardTransition& SetSpend(float amount);
     // A seasonal piece flying to the top bar's item button, or to the
     // seasonal activity screen's counter.
     RewardTransition& SetTopBarItem(float from, float to);

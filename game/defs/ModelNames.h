@@ -21,7 +21,9 @@ namespace ProjectApp {
     NAME(InfoModel, "InfoModel") \
     NAME(LoginModel, "LoginModel") \
     NAME(NetTimerModel, "NetTimerModel") \
-    NAME(NetworkErrorModel, "NetworkErrorModel")
+    NAME(NetworkErrorModel, "NetworkErrorModel") \
+    NAME(GPCardCongratulationModel, "GPCardCongratulationModel") \
+    NAME(GPCardExchangeModel, "GPCardExchangeModel")
 // clang-format on
 
 struct ModelNames {

@@ -36,6 +36,12 @@ namespace ProjectApp {
     NAME(KvToolsUICtrl, "KvToolsUICtrl") \
     NAME(PassLevelRewardUICtrl, "PassLevelRewardUICtrl") \
     NAME(CongratulationRewardUICtrl, "CongratulationRewardUICtrl") \
+    NAME(PaypalBalanceUICtrl, "PaypalBalanceUICtrl") \
+    NAME(PaypalCongratulationsUICtrl, "PaypalCongratulationsUICtrl") \
+    NAME(PaypalDescUICtrl, "PaypalDescUICtrl") \
+    NAME(PaypalInfoUICtrl, "PaypalInfoUICtrl") \
+    NAME(PaypalInputGameIDUICtrl, "PaypalInputGameIDUICtrl") \
+    NAME(PaypalRedeemUICtrl, "PaypalRedeemUICtrl") \
     NAME(PropWindowUICtrl, "PropWindowUICtrl") \
     NAME(RateUICtrl, "RateUICtrl") \
     NAME(RevivalUICtrl, "RevivalUICtrl") \
@@ -50,6 +56,8 @@ namespace ProjectApp {
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
     NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \
+    NAME(GPCardCongratulationUICtrl, "GPCardCongratulationUICtrl") \
+    NAME(GPCardExchangeUICtrl, "GPCardExchangeUICtrl") \
     NAME(LoadingUICtrl, "LoadingUICtrl") \
     NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl")
 // clang-format on

@@ -35,6 +35,12 @@ namespace ProjectApp {
     NAME(KvToolsUI, "KvToolsUI") \
     NAME(PassLevelRewardUI, "PassLevelRewardUI") \
     NAME(CongratulationRewardUI, "CongratulationRewardUI") \
+    NAME(PaypalBalanceUI, "PaypalBalanceUI") \
+    NAME(PaypalCongratulationsUI, "PaypalCongratulationsUI") \
+    NAME(PaypalDescUI, "PaypalDescUI") \
+    NAME(PaypalInfoUI, "PaypalInfoUI") \
+    NAME(PaypalInputGameIDUI, "PaypalInputGameIDUI") \
+    NAME(PaypalRedeemUI, "PaypalRedeemUI") \
     NAME(PropWindowUI, "PropWindowUI") \
     NAME(RateUI, "RateUI") \
     NAME(RevivalUI, "RevivalUI") \
@@ -49,6 +55,8 @@ namespace ProjectApp {
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
     NAME(WaterMaskUI, "WaterMaskUI") \
+    NAME(GPCardCongratulationUI, "GPCardCongratulationUI") \
+    NAME(GPCardExchangeUI, "GPCardExchangeUI") \
     NAME(LoadingUI, "LoadingUI") \
     NAME(NetworkErrorUI, "NetworkErrorUI")
 // clang-format on

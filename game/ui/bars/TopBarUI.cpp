@@ -66,6 +66,9 @@ void TopBarUI::OnCreate() {
     v->btn7->SetTitle("CHARACTERS");
     v->btn7->onClick().Add(
         [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenCharacterRedeem, std::any{}); });
+    v->btn_redeem->SetTitle("PAYPAL");
+    v->btn_redeem->onClick().Add(
+        [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPaypalRedeem, std::any{}); });
     comboTransition_ = v->btn_mainCardPool->trans_pool;
     comboFill_ = v->btn_mainCardPool->img_comboFill;
     targets.comboBarPoint = UIPositionHelper::GetRootPosition(v->btn_mainCardPool->img_flyTarget.get());
@@ -101,6 +104,7 @@ void TopBarUI::Refresh() {
     v->btn_seasonalActivity->SetVisible(giftsOn);
     v->btn_mainCardPool->SetVisible(giftsOn);
     v->btn7->SetVisible(giftsOn);
+    v->btn_redeem->SetVisible(giftsOn);
 }
 
 void TopBarUI::RefreshComboBar() {

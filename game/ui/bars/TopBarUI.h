@@ -2,7 +2,8 @@
 // The strip at the top of the game screen ("G002_topBar/com_topBar", Normal
 // layer): the highest block number, the settings and seasonal item buttons
 // and, while the server's gifts switch is on, the combo reward bar and the
-// "CHARACTERS" button (the character redeem screen). When its
+// "CHARACTERS" button (the character redeem screen) and the PAYPAL button
+// (the PayPal redeem screen). When its
 // view is made it records the board's reward start point, the seasonal item
 // button's landing point and the combo bar's end mark in RewardFlyTargets, and
 // the floating icon ad's place (the icon placeholder in screen pixels).

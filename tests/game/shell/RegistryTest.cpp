@@ -157,7 +157,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
               (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
-                                        "NetTimerModel", "NetworkErrorModel"}));
+                                        "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
+                                        "GPCardExchangeModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
@@ -170,10 +171,13 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "EncourageUI",            "FlightItemUI",      "GameSettingUI",          "GuideUI",
         "InterstitialUI",         "MainCardnputEmailUI", "MainCardPrivacyUI",  "MainCardRedeemUI",
         "KvToolsUI",         "PassLevelRewardUI",      "CongratulationRewardUI",
+        "PaypalBalanceUI",        "PaypalCongratulationsUI", "PaypalDescUI",     "PaypalInfoUI",
+        "PaypalInputGameIDUI",    "PaypalRedeemUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
         "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
         "TopBarUI",               "TutorialUI",        "GameLoadingUI",          "ReconnectUI",
-        "UpdataUI",               "WaterMaskUI",       "LoadingUI",              "NetworkErrorUI"};
+        "UpdataUI",               "WaterMaskUI",       "GPCardCongratulationUI", "GPCardExchangeUI",
+        "LoadingUI",              "NetworkErrorUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.

@@ -188,6 +188,19 @@ TEST_F(TopBarTest, TheButtonsOpenTheirScreens) {
     EXPECT_EQ(view().btn7->title(), "CHARACTERS");
 }
 
+TEST_F(TopBarTest, ThePaypalButtonShowsWithTheGiftsSwitchAndOpensThePaypalRedeemScreen) {
+    Open();
+    EXPECT_EQ(view().btn_redeem->title(), "PAYPAL");
+    EXPECT_TRUE(view().btn_redeem->visible());
+    Record({UICtrlMsg::OpenPaypalRedeem});
+    view().btn_redeem->DispatchEvent(engine::GuiEventType::Click);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 300204u);
+    SetGiftsSwitch(false);
+    SendCtrl(CtrlMsg::GiftsSwitchChanged);
+    EXPECT_FALSE(view().btn_redeem->visible());
+}
+
 TEST_F(TopBarTest, TheViewRecordsTheFlyPointsAndTheIconAdPlace) {
     Open();
     auto& v = view();
