@@ -48,7 +48,7 @@ public:
         const Integer k = static_cast<Integer>(key);
         if (IsDense(k)) {
             const auto slot = static_cast<size_t>(k);
-            return slot < dense_.size() ? &dense_[slot] : nullptr;
+            return slot < denseSize_ ? denseData_ + slot : nullptr;
         }
         if (keys_.empty()) return nullptr;
         for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
@@ -68,6 +68,8 @@ public:
                 const TValue* before = dense_.data();
                 dense_.resize(std::max<size_t>(std::bit_ceil(slot + 1), 16));
                 if (dense_.data() != before) ++moves_;
+                denseData_ = dense_.data();
+                denseSize_ = dense_.size();
             }
             return dense_[slot];
         }
@@ -126,6 +128,8 @@ public:
         std::vector<Integer> keys;
         std::vector<TValue> values;
         dense.swap(dense_);
+        denseData_ = nullptr;
+        denseSize_ = 0;
         keys.swap(keys_);
         values.swap(values_);
         used_ = hashed_ = 0;
@@ -172,6 +176,8 @@ private:
     }
 
     std::vector<TValue> dense_;    // keys 0 .. size-1
+    TValue* denseData_ = nullptr;  // dense_'s elements and their number, kept
+    size_t denseSize_ = 0;         // beside it so that a look-up reads them directly
     std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size
     std::vector<TValue> values_;   // beside keys_
     size_t used_ = 0;              // hashed slots not free (keys and markers)
