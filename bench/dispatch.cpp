@@ -20,12 +20,17 @@
 //   allocs_per_dispatch  heap allocations per dispatch while measured
 //   x_plain              dispatch time over plain-loop time for the same
 //                        listeners, measured in the same process after the
-//                        timed loop in alternating batches on the thread's
-//                        CPU clock (bench/BatchRatio.h); the median of the
-//                        batch pairs' ratios. 1.0 is as fast as the plain loop.
+//                        timed loop: kRounds rounds, each timing kRoundCalls
+//                        dispatches and kRoundCalls plain loops back to back
+//                        on the thread's CPU clock, the two sides taking turns
+//                        going first; the median of the rounds' ratios. Each
+//                        side's loop is a function of its own, so that neither
+//                        side's code is laid out around the other's, as in
+//                        the timed loops. 1.0 is as fast as the plain loop.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -58,6 +63,39 @@ public:
 private:
     std::vector<std::function<void(const Payload&)>> fns_;
 };
+
+constexpr int kRounds = 41;
+constexpr int kRoundCalls = 20000;
+
+// CPU time per call of `f` over one round, in nanoseconds.
+template <typename F>
+[[gnu::noinline]] double NanosPerCall(const F& f) {
+    const double start = bench::ThreadCpuSeconds();
+    for (int i = 0; i < kRoundCalls; ++i) {
+        f();
+        benchmark::ClobberMemory();
+    }
+    return (bench::ThreadCpuSeconds() - start) * 1e9 / kRoundCalls;
+}
+
+// The median over rounds of the ratio of two neighbouring timings, taken in
+// alternating order, so that a change of the machine's load between rounds
+// cancels out.
+template <typename Dispatch, typename Plain>
+double TimesPlain(const Dispatch& dispatch, const Plain& plain) {
+    std::vector<double> ratios;
+    for (int r = 0; r < kRounds; ++r) {
+        if (r % 2 == 0) {
+            const double d = NanosPerCall(dispatch);
+            ratios.push_back(d / NanosPerCall(plain));
+        } else {
+            const double p = NanosPerCall(plain);
+            ratios.push_back(NanosPerCall(dispatch) / p);
+        }
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + kRounds / 2, ratios.end());
+    return ratios[kRounds / 2];
+}
 
 enum class Ids { Dense, Sparse };
 enum class Binding { RunTime, CompileTime };
@@ -124,8 +162,7 @@ void BM_Dispatch(benchmark::State& state) {
     state.counters["allocs_per_dispatch"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     const PlainLoop plain(sinks);
-    state.counters["x_plain"] = bench::RatioInBatches([&] { app.Dispatch(key, payload); }, [&] { plain(payload); },
-                                                      state.iterations());
+    state.counters["x_plain"] = TimesPlain([&] { app.Dispatch(key, payload); }, [&] { plain(payload); });
     benchmark::DoNotOptimize(sinks[0].total);
     app.Clear();
 }
