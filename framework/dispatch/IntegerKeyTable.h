@@ -20,19 +20,27 @@
 
 namespace ZendricCore {
 
+namespace detail {
+template <typename K, bool = std::is_enum_v<K>>
+struct IntegerOf {
+    using type = K;
+};
+template <typename K>
+struct IntegerOf<K, true> {
+    using type = std::underlying_type_t<K>;
+};
+}  // namespace detail
+
+// The key types an IntegerKeyTable takes: integers other than bool, and enums.
+template <typename K>
+concept IntegerTableKey = std::is_integral_v<typename detail::IntegerOf<K>::type> &&
+                          !std::is_same_v<typename detail::IntegerOf<K>::type, bool>;
+
 template <typename TKey, typename TValue, size_t DenseLimit>
 class IntegerKeyTable {
-    template <typename K, bool = std::is_enum_v<K>>
-    struct IntegerOf {
-        using type = K;
-    };
-    template <typename K>
-    struct IntegerOf<K, true> {
-        using type = std::underlying_type_t<K>;
-    };
-    using Integer = typename IntegerOf<TKey>::type;
+    using Integer = typename detail::IntegerOf<TKey>::type;
     using Unsigned = std::make_unsigned_t<Integer>;
-    static_assert(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, "integer or enum keys");
+    static_assert(IntegerTableKey<TKey>, "integer or enum keys");
     // 0 and 1 index the flat array, so in the hashed keys they can mark free and erased slots.
     static_assert(DenseLimit >= 2 && DenseLimit <= (size_t{1} << 20), "a flat part of 2 to 2^20 slots");
     static constexpr Integer kFree = 0;

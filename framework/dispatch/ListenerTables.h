@@ -363,17 +363,6 @@ private:
         if (list) ListPool<Callback>::Release(std::move(list));
     }
 
-    template <typename K, bool = std::is_enum_v<K>>
-    struct IntegerOf {
-        using type = K;
-    };
-    template <typename K>
-    struct IntegerOf<K, true> {
-        using type = std::underlying_type_t<K>;
-    };
-    using KeyInteger = typename IntegerOf<TKey>::type;
-    static constexpr bool kIntegerKey = std::is_integral_v<KeyInteger> && !std::is_same_v<KeyInteger, bool>;
-
     // Entries of other keys, in a node map: they never move.
     struct HashedEntries {
         std::unordered_map<TKey, Entry> map;
@@ -403,7 +392,7 @@ private:
 
     // Integer keys below this sit in the flat part of the table.
     static constexpr size_t kDenseLimit = 1024;
-    using Entries = std::conditional_t<kIntegerKey, IntegerKeyTable<TKey, Entry, kDenseLimit>, HashedEntries>;
+    using Entries = std::conditional_t<IntegerTableKey<TKey>, IntegerKeyTable<TKey, Entry, kDenseLimit>, HashedEntries>;
 
     Entries entries_;
     size_t tierCount_ = 0;
