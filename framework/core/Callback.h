@@ -4,6 +4,8 @@
 // Two callbacks are equal exactly when they name the same operation on the same
 // target object:
 //   Action<int>(this, &Panel::OnCount)       a bound member function
+//   Action<int>::Member<&Panel::OnCount>(this)
+//                                            the same, the method fixed at compile time
 //   Action<int>(&OnCountChanged)             a free function
 //   Action<int>::Bind(owner, id, lambda)     any callable with an explicit owner and identity
 //   Action<int>(lambda)                      any callable; a fresh identity, so only its
@@ -11,7 +13,9 @@
 // Copies keep the identity. Callables are stored inline (large ones in shared
 // storage), so copying a callback never allocates. A bound member function is
 // called straight through its method pointer, one indirect call like a virtual
-// call; any other callable through a stored call function.
+// call; one fixed at compile time through a call function made for it, which
+// calls the method directly; any other callable through a stored call
+// function. The two forms of a bound member function compare equal.
 
 #include <atomic>
 #include <bit>
@@ -49,10 +53,30 @@ public:
         SetIdentity(static_cast<const void*>(target), &typeid(C), &method, sizeof method);
     }
 
+    // A bound member function named at compile time: one call to a function
+    // made for this method, which calls it directly (or through the object's
+    // virtual table when it is virtual). Equal to Delegate(target, Method).
+    template <auto Method, typename T>
+        requires std::is_member_function_pointer_v<decltype(Method)> && std::is_invocable_r_v<R, decltype(Method), T*, Args...>
+    static Delegate Member(T* target) {
+        Delegate d;
+        ::new (static_cast<void*>(d.buffer_)) T*(target);
+        d.invoke_ = [](void* buf, Args... args) -> R {
+            T* object = *std::launder(static_cast<T**>(buf));
+            return (object->*Method)(std::forward<Args>(args)...);
+        };
+        d.straight_ = true;
+        const auto method = Method;
+        d.SetIdentity(static_cast<const void*>(target), &typeid(typename MemberClass<decltype(Method)>::type), &method,
+                      sizeof method);
+        return d;
+    }
+
     // A free function.
     Delegate(R (*fn)(Args...)) {
         if (!fn) return;
         Store(FreeCall{fn});
+        straight_ = true;
         SetIdentity(nullptr, &typeid(void), &fn, sizeof fn);
     }
 
@@ -97,6 +121,12 @@ public:
     }
     explicit operator bool() const { return invoke_ != nullptr; }
 
+    // Whether a call goes straight to a target outside the delegate (a bound
+    // member function or a free function) and reads nothing of the delegate
+    // once the target runs, so that the target may drop this delegate. A
+    // stored callable keeps its state in the delegate.
+    bool CallsStraightThrough() const { return straight_; }
+
     bool operator==(const Delegate& o) const {
         return invoke_ && o.invoke_ && target_ == o.target_ && type_ && o.type_ && *type_ == *o.type_ &&
                std::memcmp(op_, o.op_, sizeof op_) == 0;
@@ -133,6 +163,25 @@ private:
         Erased* object;
         R (Erased::*fn)(Args...);
     };
+    // The class that declares a method, as the run-time form records it.
+    template <typename M>
+    struct MemberClass;
+    template <typename C>
+    struct MemberClass<R (C::*)(Args...)> {
+        using type = C;
+    };
+    template <typename C>
+    struct MemberClass<R (C::*)(Args...) const> {
+        using type = C;
+    };
+    template <typename C>
+    struct MemberClass<R (C::*)(Args...) noexcept> {
+        using type = C;
+    };
+    template <typename C>
+    struct MemberClass<R (C::*)(Args...) const noexcept> {
+        using type = C;
+    };
     struct FreeCall {
         R (*fn)(Args...);
         R operator()(Args... args) const { return fn(std::forward<Args>(args)...); }
@@ -159,6 +208,7 @@ private:
             return (m.object->*m.fn)(std::forward<Args>(args)...);
         };
         method_ = true;
+        straight_ = true;
     }
 
     template <typename F>
@@ -201,6 +251,7 @@ private:
         invoke_ = o.invoke_;
         manage_ = o.manage_;
         method_ = o.method_;
+        straight_ = o.straight_;
         target_ = o.target_;
         type_ = o.type_;
         std::memcpy(op_, o.op_, sizeof op_);
@@ -211,11 +262,13 @@ private:
         invoke_ = nullptr;
         manage_ = nullptr;
         method_ = false;
+        straight_ = false;
     }
 
     // Mutable: a stateful callable may change itself when called, as with std::function.
     alignas(std::max_align_t) mutable unsigned char buffer_[kInline] = {};
-    bool method_ = false;  // buffer_ holds a Method, called without invoke_
+    bool method_ = false;    // buffer_ holds a Method, called without invoke_
+    bool straight_ = false;  // see CallsStraightThrough
     R (*invoke_)(void*, Args...) = nullptr;
     void (*manage_)(Op, void*, const void*) = nullptr;
     const void* target_ = nullptr;

@@ -1,14 +1,24 @@
 #pragma once
 // Callback lists per key in a fixed number of tiers, shared by every bus of the
 // framework. One entry per key holds all its tiers and a mask of the non-empty
-// ones, so a dispatch looks the key up once. Small non-negative integer keys
-// index a flat table; other keys are hashed.
+// ones, so a dispatch looks the key up once and visits only the tiers that hold
+// callbacks. Integer and enum keys live inline in an IntegerKeyTable (small
+// non-negative ones in its flat part, others hashed); other keys are hashed in
+// a node map.
 //
 // A dispatch calls the tiers in order, each as it stands when its turn comes:
 // a callback added or removed during a tier's walk changes later tiers and
 // later dispatches, never the walk itself. While a key is being dispatched its
 // lists are never changed in place: a change works on a copy (copy on write),
 // and the replaced lists live on until the outermost dispatch of the key ends.
+// Whether a key is being dispatched is a mark on its entry, set by the
+// outermost dispatch of the key and consulted by changes. A tier of one
+// callback that calls straight through to its target (a bound member function
+// or a free function) needs no mark, since nothing is read of the list once
+// the target runs: a dispatch whose tiers are all such writes nothing at all,
+// and back-to-back dispatches do not wait on each other's writes. Entries may
+// move when the table grows during a dispatch (a callback adds a new key): the
+// dispatch then looks its key up again before the next tier.
 // A tier of one callback lets that callback's exception reach the sender,
 // which skips the rest of the dispatch; a tier of several logs each failure
 // and goes on. With OnceTier::Last the last tier is emptied after every
@@ -34,6 +44,7 @@
 #include <vector>
 
 #include "framework/core/Callback.h"
+#include "framework/dispatch/IntegerKeyTable.h"
 #include "framework/util/containers/ObjectPool.h"
 #include "framework/util/text/StringFormat.h"
 
@@ -72,7 +83,7 @@ public:
     ListenerTables& operator=(const ListenerTables&) = delete;
 
     void Add(size_t tier, KeyArg key, Callback cb) {
-        Entry& entry = Obtain(key);
+        Entry& entry = entries_.Obtain(key);
         Writable(entry, tier).push_back(std::move(cb));
         Refresh(entry, tier);
         if (!(entry.mask & Bit(tier))) {
@@ -82,14 +93,14 @@ public:
     }
 
     void Remove(size_t tier, KeyArg key, const Callback& cb) {
-        Entry* entry = Find(key);
+        Entry* entry = entries_.Find(key);
         if (!entry || !entry->lists[tier]) return;
         const List& list = *entry->lists[tier];
         const auto at = std::find(list.begin(), list.end(), cb);
         if (at == list.end()) return;
         if (list.size() == 1) {
             ListPtr dropped = Detach(*entry, tier);
-            if (entry->mask == 0 && entry->visits == 0) Erase(key, *entry);
+            if (entry->mask == 0 && !entry->walked) entries_.Erase(key);
             Recycle(std::move(dropped));
             return;
         }
@@ -105,13 +116,13 @@ public:
     }
 
     bool HasAnyKey(KeyArg key) const {
-        const Entry* entry = Find(key);
+        const Entry* entry = entries_.Find(key);
         return entry && entry->mask != 0;
     }
     // The number of non-empty (tier, key) lists.
     size_t KeyCount() const { return tierCount_; }
     const List* Get(size_t tier, KeyArg key) const {
-        const Entry* entry = Find(key);
+        const Entry* entry = entries_.Find(key);
         return entry ? entry->lists[tier].get() : nullptr;
     }
 
@@ -124,26 +135,34 @@ public:
     }
     template <typename Owner, typename Call, typename Exclusive>
     void Dispatch(KeyArg key, Owner owner, Call call, Exclusive&& exclusive) {
-        Entry* entry = Find(key);
-        if (!entry) return;
-        const Visit<std::remove_reference_t<Exclusive>> visit(*this, key, *entry, exclusive);
-        WalkTiers(key, *entry, owner, call, std::make_index_sequence<Tiers>{});
-        if constexpr (Once == OnceTier::Last) {
-            // The key is still being dispatched, so Detach sets the list aside for Settle.
-            if (entry->mask & Bit(Tiers - 1)) DropOnceTier(*entry, exclusive);
-        }
+        Entry* entry = entries_.Find(key);
+        if (!entry || entry->mask == 0) return;
+        QuietTiers(key, entry, entries_.Moves(), owner, call, exclusive, std::make_index_sequence<Tiers>{});
     }
 
     // Empties every tier; the lists are dropped, not pooled, except those of a
     // key being dispatched, which live on until that dispatch ends.
     void Clear() {
-        for (auto& slot : dense_) {
-            if (slot && !KeepForVisits(*slot)) slot.reset();
-        }
-        for (auto it = sparse_.begin(); it != sparse_.end();) {
-            it = KeepForVisits(it->second) ? std::next(it) : sparse_.erase(it);
-        }
         tierCount_ = 0;
+        bool walked = false;
+        entries_.EraseIf([&walked](KeyArg, const Entry& entry) {
+            walked = walked || entry.walked;
+            return false;
+        });
+        if (!walked) {
+            entries_.Reset();
+            return;
+        }
+        entries_.EraseIf([](KeyArg, Entry& entry) {
+            if (!entry.walked) return true;
+            for (ListPtr& list : entry.lists) {
+                if (list) SetAside(entry, std::move(list));
+            }
+            entry.spans = {};
+            entry.mask = 0;
+            entry.quiet = 0;
+            return false;
+        });
     }
 
 private:
@@ -153,60 +172,106 @@ private:
         const Callback* first = nullptr;
         const Callback* last = nullptr;
     };
-    // The tiers of one key.
+    // The tiers of one key; the fields a dispatch reads come first.
     struct Entry {
-        std::array<Span, Tiers> spans;     // the lists' elements, empty while the tier is empty
-        std::array<ListPtr, Tiers> lists;  // null while the tier is empty
         uint32_t mask = 0;                 // bit t: lists[t] holds callbacks
-        uint32_t visits = 0;               // dispatches of the key in progress, | kSetAside
-        std::vector<ListPtr> replaced;     // lists set aside during those dispatches
+        uint32_t quiet = 0;                // bit t: tier t is quiet (see Refresh)
+        std::array<Span, Tiers> spans{};   // the lists' elements, empty while the tier is empty
+        bool walked = false;               // a dispatch of the key is in progress
+        bool setAside = false;             // `replaced` holds lists
+        std::array<ListPtr, Tiers> lists;  // null while the tier is empty
+        std::vector<ListPtr> replaced;     // lists set aside during the key's dispatches in progress
     };
-    // In Entry::visits once a list was set aside during the dispatches in progress.
-    static constexpr uint32_t kSetAside = uint32_t{1} << 31;
 
-    // Marks the key as being dispatched; the outermost dispatch settles what changed meanwhile.
+    // The end of the outermost dispatch of a key that failed.
     template <typename Exclusive>
-    class Visit {
-    public:
-        // Dispatches of a key nest and each counts itself in and out. Unless a
-        // list was set aside meanwhile, leaving is a decrement; with the mark set,
-        // the outermost dispatch settles and an inner one leaves the mark on.
-        Visit(ListenerTables& tables, KeyArg key, Entry& entry, Exclusive& exclusive)
-            : tables_(tables), key_(key), entry_(entry), exclusive_(exclusive) {
-            ++entry_.visits;
-        }
-        ~Visit() {
-            if (!(entry_.visits & kSetAside)) [[likely]] {
-                --entry_.visits;
-            } else if (entry_.visits == (kSetAside | 1)) {
-                entry_.visits = 0;
-                tables_.Settle(key_, entry_, exclusive_);
-            } else {
-                --entry_.visits;
-            }
-        }
-        Visit(const Visit&) = delete;
-        Visit& operator=(const Visit&) = delete;
-
-    private:
-        ListenerTables& tables_;
-        KeyArg key_;
-        Entry& entry_;
-        Exclusive& exclusive_;
-    };
+    [[gnu::cold]] void Leave(KeyArg key, Entry* entry, Exclusive& exclusive) {
+        if (!entry) return;
+        entry->walked = false;
+        if (entry->setAside) Settle(key, *entry, exclusive);
+    }
 
     static constexpr uint32_t Bit(size_t tier) { return uint32_t{1} << tier; }
 
-    // Points the tier's span at its list, after every change of the list.
+    // Points the tier's span at its list, after every change of the list. A
+    // tier is quiet when it holds one callback whose call reads nothing of the
+    // callback's own storage once its target runs, and is not a once tier: a
+    // dispatch calls it without marking the key, since no change the callback
+    // makes can pull the walk's ground away.
     static void Refresh(Entry& entry, size_t tier) {
         const List* list = entry.lists[tier].get();
         entry.spans[tier] = list ? Span{list->data(), list->data() + list->size()} : Span{};
+        entry.quiet &= ~Bit(tier);
+        if constexpr (requires(const Callback& cb) { cb.CallsStraightThrough(); }) {
+            const bool onceTier = Once == OnceTier::Last && tier == Tiers - 1;
+            if (list && list->size() == 1 && !onceTier && list->front().CallsStraightThrough()) {
+                entry.quiet |= Bit(tier);
+            }
+        }
     }
 
-    // The tiers in order; the mask is read afresh before each, since a tier may fill or empty later ones.
-    template <typename Owner, typename Call, size_t... Tier>
-    void WalkTiers(KeyArg key, const Entry& entry, Owner owner, Call call, std::index_sequence<Tier...>) {
-        ((entry.mask & Bit(Tier) ? Walk(key, entry.spans[Tier], owner, call) : void()), ...);
+    // The tiers in order, as long as each is quiet; from the first other one
+    // on, WalkMarked takes over. Each tier's span sits at a fixed place in the
+    // entry, so it is read while the mask is still being tested; the mask is
+    // read afresh before each tier, since a tier may fill or empty later ones.
+    template <typename Owner, typename Call, typename Exclusive, size_t... Tier>
+    void QuietTiers(KeyArg key, Entry* entry, uint32_t moves, Owner owner, Call call, Exclusive& exclusive,
+                    std::index_sequence<Tier...>) {
+        (void)((QuietTier<Tier>(key, entry, moves, owner, call, exclusive)) && ...);
+    }
+    // Calls one quiet tier; false once the walk is over or handed on.
+    template <size_t Tier, typename Owner, typename Call, typename Exclusive>
+    bool QuietTier(KeyArg key, Entry*& entry, uint32_t& moves, Owner owner, Call call, Exclusive& exclusive) {
+        if (!(entry->mask & Bit(Tier))) return true;
+        if (!(entry->quiet & Bit(Tier))) [[unlikely]] {
+            WalkMarked<Tier>(key, *entry, owner, call, exclusive, std::make_index_sequence<Tiers>{});
+            return false;
+        }
+        call(*entry->spans[Tier].first);
+        if (entries_.Moves() != moves) [[unlikely]] {
+            entry = entries_.Find(key);
+            moves = entries_.Moves();
+        }
+        return entry != nullptr;
+    }
+
+    // The tiers from `first` on, with the key marked as being dispatched unless
+    // an outer dispatch of the key marked it already; then the once tier goes,
+    // and the dispatch that marked the key settles what changed meanwhile.
+    template <size_t First, typename Owner, typename Call, typename Exclusive, size_t... Tier>
+    [[gnu::noinline]] void WalkMarked(KeyArg key, Entry& start, Owner owner, Call call, Exclusive& exclusive,
+                                      std::index_sequence<Tier...>) {
+        const bool marks = !start.walked;
+        start.walked = true;
+        Entry* entry = &start;
+        uint32_t moves = entries_.Moves();
+        try {
+            (void)((Tier < First || MarkedTier<Tier>(key, entry, moves, owner, call)) && ...);
+        } catch (...) {
+            if (marks) Leave(key, entries_.Find(key), exclusive);
+            throw;
+        }
+        if (!entry) return;
+        if constexpr (Once == OnceTier::Last) {
+            // The key is still marked, so Detach sets the list aside for Settle.
+            if (entry->mask & Bit(Tiers - 1)) DropOnceTier(*entry, exclusive);
+        }
+        if (marks) {
+            entry->walked = false;
+            if (entry->setAside) [[unlikely]] Settle(key, *entry, exclusive);
+        }
+    }
+
+    // Walks one tier of a marked dispatch; false once the entry is gone.
+    template <size_t Tier, typename Owner, typename Call>
+    bool MarkedTier(KeyArg key, Entry*& entry, uint32_t& moves, Owner owner, Call call) {
+        if (!(entry->mask & Bit(Tier))) return true;
+        Walk(key, entry->spans[Tier], owner, call);
+        if (entries_.Moves() != moves) [[unlikely]] {
+            entry = entries_.Find(key);
+            moves = entries_.Moves();
+        }
+        return entry != nullptr;
     }
 
     // The list is not changed during the walk (copy on write), so it is walked as it is.
@@ -221,9 +286,8 @@ private:
         }
     }
 
-    // Kept out of line so that the one-callback path stays short.
     template <typename Owner, typename Call>
-    [[gnu::noinline]] static void WalkSeveral(KeyArg key, const Callback* it, const Callback* end, Owner owner, Call call) {
+    static void WalkSeveral(KeyArg key, const Callback* it, const Callback* end, Owner owner, Call call) {
         for (; it != end; ++it) {
             try {
                 call(*it);
@@ -256,7 +320,8 @@ private:
     [[gnu::cold]] void Settle(KeyArg key, Entry& entry, Exclusive& exclusive) {
         std::vector<ListPtr> replaced;
         replaced.swap(entry.replaced);
-        if (entry.mask == 0) exclusive([&] { Erase(key, entry); });
+        entry.setAside = false;
+        if (entry.mask == 0) exclusive([&] { entries_.Erase(key); });
         // Outside any lock: emptying a list runs the callbacks' destructors.
         for (ListPtr& list : replaced) Recycle(std::move(list));
     }
@@ -266,7 +331,7 @@ private:
         ListPtr& list = entry.lists[tier];
         if (!list) {
             list = ListPool<Callback>::Get();
-        } else if (entry.visits > 0) {
+        } else if (entry.walked) {
             ListPtr copy = ListPool<Callback>::Get();
             copy->assign(list->begin(), list->end());
             SetAside(entry, std::move(list));
@@ -281,90 +346,55 @@ private:
         ListPtr list = std::move(entry.lists[tier]);
         entry.spans[tier] = Span{};
         entry.mask &= ~Bit(tier);
+        entry.quiet &= ~Bit(tier);
         --tierCount_;
-        if (entry.visits == 0) return list;
+        if (!entry.walked) return list;
         SetAside(entry, std::move(list));
         return nullptr;
     }
 
+    // Keeps the list until the key's outermost dispatch ends.
     static void SetAside(Entry& entry, ListPtr list) {
         entry.replaced.push_back(std::move(list));
-        entry.visits |= kSetAside;
+        entry.setAside = true;
     }
 
     static void Recycle(ListPtr list) {
         if (list) ListPool<Callback>::Release(std::move(list));
     }
 
-    // Drops the lists of an entry for Clear; tells whether the entry must stay for a dispatch in progress.
-    bool KeepForVisits(Entry& entry) {
-        if (entry.visits == 0) return false;
-        for (ListPtr& list : entry.lists) {
-            if (list) SetAside(entry, std::move(list));
+    // Entries of other keys, in a node map: they never move.
+    struct HashedEntries {
+        std::unordered_map<TKey, Entry> map;
+
+        Entry* Find(KeyArg key) {
+            const auto it = map.find(key);
+            return it == map.end() ? nullptr : &it->second;
         }
-        entry.spans = {};
-        entry.mask = 0;
-        return true;
-    }
-
-    // Integer keys below this index the flat table.
-    static constexpr size_t kDenseLimit = 4096;
-    static constexpr size_t kNoSlot = SIZE_MAX;
-    template <typename K, bool = std::is_enum_v<K>>
-    struct IntegerOf {
-        using type = K;
-    };
-    template <typename K>
-    struct IntegerOf<K, true> {
-        using type = std::underlying_type_t<K>;
-    };
-    using KeyInteger = typename IntegerOf<TKey>::type;
-    static constexpr bool kIntegerKey = std::is_integral_v<KeyInteger> && !std::is_same_v<KeyInteger, bool>;
-
-    static size_t DenseSlot(KeyArg key) {
-        if constexpr (kIntegerKey) {
-            const auto value = static_cast<KeyInteger>(key);
-            if constexpr (std::is_signed_v<KeyInteger>) {
-                if (value < 0) return kNoSlot;
+        const Entry* Find(KeyArg key) const {
+            const auto it = map.find(key);
+            return it == map.end() ? nullptr : &it->second;
+        }
+        Entry& Obtain(KeyArg key) { return map.try_emplace(key).first->second; }
+        void Erase(KeyArg key) { map.erase(key); }
+        template <typename Fn>
+        void EraseIf(Fn&& fn) {
+            for (auto it = map.begin(); it != map.end();) {
+                it = fn(it->first, it->second) ? map.erase(it) : std::next(it);
             }
-            if (static_cast<std::make_unsigned_t<KeyInteger>>(value) < kDenseLimit) return static_cast<size_t>(value);
         }
-        return kNoSlot;
-    }
-
-    template <typename Self>
-    static auto* FindIn(Self& self, KeyArg key) {
-        using EntryPtr = std::conditional_t<std::is_const_v<Self>, const Entry*, Entry*>;
-        if (const size_t slot = DenseSlot(key); slot != kNoSlot) {
-            return slot < self.dense_.size() ? EntryPtr{self.dense_[slot].get()} : EntryPtr{};
+        void Reset() {
+            std::unordered_map<TKey, Entry> dropped;
+            dropped.swap(map);
         }
-        const auto it = self.sparse_.find(key);
-        return it == self.sparse_.end() ? EntryPtr{} : EntryPtr{&it->second};
-    }
-    Entry* Find(KeyArg key) { return FindIn(*this, key); }
-    const Entry* Find(KeyArg key) const { return FindIn(*this, key); }
+        uint32_t Moves() const { return 0; }
+    };
 
-    Entry& Obtain(KeyArg key) {
-        if (const size_t slot = DenseSlot(key); slot != kNoSlot) {
-            if (slot >= dense_.size()) dense_.resize(std::max<size_t>(std::bit_ceil(slot + 1), 16));
-            auto& entry = dense_[slot];
-            if (!entry) entry = std::make_unique<Entry>();
-            return *entry;
-        }
-        return sparse_.try_emplace(key).first->second;
-    }
+    // Integer keys below this sit in the flat part of the table.
+    static constexpr size_t kDenseLimit = 1024;
+    using Entries = std::conditional_t<IntegerTableKey<TKey>, IntegerKeyTable<TKey, Entry, kDenseLimit>, HashedEntries>;
 
-    // Erases the entry of the key, if it is still this one.
-    void Erase(KeyArg key, const Entry& entry) {
-        if (const size_t slot = DenseSlot(key); slot != kNoSlot) {
-            if (slot < dense_.size() && dense_[slot].get() == &entry) dense_[slot].reset();
-            return;
-        }
-        if (const auto it = sparse_.find(key); it != sparse_.end() && &it->second == &entry) sparse_.erase(it);
-    }
-
-    std::vector<std::unique_ptr<Entry>> dense_;  // integer keys below kDenseLimit
-    std::unordered_map<TKey, Entry> sparse_;      // every other key
+    Entries entries_;
     size_t tierCount_ = 0;
 };
 

@@ -341,6 +341,180 @@ TEST_F(ListenerTablesTest, LocalBusesOfOtherKeyTypes) {
     EXPECT_EQ(seen, (std::vector<std::string>{"p60000", "60000", "p1", "1", "once 4000", "once 1"}));
 }
 
+// A listener bound as a member function, so that a tier holding it alone is
+// called without marking its key; it notes its name, then runs its action.
+struct MemberListener {
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    std::function<void()> action;
+    void On(const Payload&) {
+        journal->push_back(name);
+        if (action) action();
+    }
+};
+
+// The table that holds the entries grows while one of them is being
+// dispatched: a callback registers hundreds of new keys (the flat part grows
+// and the hashed part rehashes), from tiers called with and without the key
+// marked, and the walk goes on with the moved entry. One row per change, for a
+// key in the flat part and one in the hashed part.
+TEST_F(ListenerTablesTest, TheTableGrowsDuringADispatch) {
+    std::vector<std::unique_ptr<MemberListener>> members;
+    auto member = [&](uint32_t key, Tier tier, const std::string& name, std::function<void()> action = {}) {
+        members.push_back(std::make_unique<MemberListener>(MemberListener{&journal, name, std::move(action)}));
+        const CB cb = CB::Member<&MemberListener::On>(members.back().get());
+        switch (tier) {
+            case P: app.AddPriorityListener(key, cb); break;
+            case N: app.AddListener(key, cb); break;
+            case L: app.AddLateListener(key, cb); break;
+            case O: app.AddOnceListener(key, cb); break;
+        }
+    };
+    std::vector<uint32_t> grown;
+    auto grow = [&] {
+        for (uint32_t i = 0; i < 300; ++i) {
+            for (const uint32_t key : {700u + i, 5000000u + i * 7919u}) {
+                if (key == kKey) continue;
+                grown.push_back(key);
+                app.AddListener(key, Named("grown"));
+            }
+        }
+    };
+    auto once = [](std::function<void()> change) { return First(std::move(change)); };
+
+    struct Case {
+        const char* name;
+        std::function<void(uint32_t key)> arrange;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"a lone member listener grows the table; the later tiers still run",
+         [&](uint32_t key) {
+             member(key, P, "p", once(grow));
+             member(key, N, "n");
+             member(key, L, "l");
+         },
+         {"p", "n", "l"},
+         {"p", "n", "l"}},
+        {"the first of several grows the table; its tier and the next run on",
+         [&](uint32_t key) {
+             member(key, N, "a", once(grow));
+             member(key, N, "b");
+             member(key, L, "l");
+         },
+         {"a", "b", "l"},
+         {"a", "b", "l"}},
+        {"a once listener grows the table; the once tier is still dropped",
+         [&](uint32_t key) {
+             member(key, P, "p");
+             member(key, O, "o", once(grow));
+             member(key, O, "q");
+         },
+         {"p", "o", "q"},
+         {"p"}},
+        {"a lone member listener removes itself, then grows the table",
+         [&](uint32_t key) {
+             member(key, P, "a", [&, key] {
+                 app.RemovePriorityListener(key, CB::Member<&MemberListener::On>(members.front().get()));
+                 grow();
+             });
+             member(key, L, "l");
+         },
+         {"a", "l"},
+         {"l"}},
+        {"a lone member listener grows the table and dispatches the key again",
+         [&](uint32_t key) {
+             member(key, P, "a", once([&, key] {
+                 grow();
+                 app.Dispatch(key, {});
+             }));
+             member(key, N, "b");
+             member(key, N, "c");
+         },
+         {"a", "a", "b", "c", "b", "c"},
+         {"a", "b", "c"}},
+        {"a lone member listener clears the bus: nothing later runs",
+         [&](uint32_t key) {
+             member(key, P, "a", [&] { app.Clear(); });
+             member(key, N, "b");
+         },
+         {"a"},
+         {}},
+    };
+    for (const uint32_t key : {kKey, 70001u}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " / key " + std::to_string(key));
+            app.Clear();
+            members.clear();
+            grown.clear();
+            c.arrange(key);
+            journal.clear();
+            app.Dispatch(key, {});
+            EXPECT_EQ(journal, c.first);
+            journal.clear();
+            app.Dispatch(key, {});
+            EXPECT_EQ(journal, c.second);
+            for (const uint32_t k : grown) {
+                ASSERT_TRUE(app.HasAnyListener(k)) << k;
+            }
+            if (!grown.empty()) {
+                journal.clear();
+                app.Dispatch(grown.back(), {});
+                EXPECT_EQ(journal, std::vector<std::string>{"grown"});
+            }
+        }
+    }
+    app.Clear();
+}
+
+// A member function bound at compile time is the same callback as the one
+// bound at run time: either form finds, removes and hashes like the other,
+// and the call reaches the final override and the right base subobject.
+TEST_F(ListenerTablesTest, MembersBoundAtCompileTime) {
+    struct Base {
+        std::vector<std::string>* out;
+        explicit Base(std::vector<std::string>* o) : out(o) {}
+        virtual ~Base() = default;
+        virtual void OnEvent(const Payload&) { out->push_back("base"); }
+    };
+    struct Second {
+        std::vector<std::string>* out = nullptr;
+        void OnSecond(const Payload&) { out->push_back("second"); }
+        void OnConst(const Payload&) const { out->push_back("second const"); }
+    };
+    struct Derived : Base, Second {
+        explicit Derived(std::vector<std::string>* o) : Base(o) { Second::out = o; }
+        void OnEvent(const Payload&) override { Base::out->push_back("derived"); }
+    };
+    Derived d(&journal);
+    const Derived& constD = d;
+
+    const CB virtualCall = CB::Member<&Base::OnEvent>(static_cast<Base*>(&d));
+    const CB secondBase = CB::Member<&Second::OnSecond>(&d);
+    const CB constCall = CB::Member<&Second::OnConst>(&constD);
+    EXPECT_TRUE(secondBase.CallsStraightThrough());
+    EXPECT_FALSE(Named("lambda").CallsStraightThrough());
+
+    EXPECT_EQ(secondBase, CB(&d, &Second::OnSecond));
+    EXPECT_EQ(secondBase.IdentityHash(), CB(&d, &Second::OnSecond).IdentityHash());
+    EXPECT_EQ(constCall, CB(&constD, &Second::OnConst));
+    EXPECT_EQ(virtualCall, CB(static_cast<Base*>(&d), &Base::OnEvent));
+    EXPECT_NE(secondBase, constCall);
+    EXPECT_NE(secondBase, CB::Member<&Second::OnSecond>(static_cast<Second*>(&d)))
+        << "the target is the object as given, as with the run-time form";
+
+    app.AddPriorityListener(kKey, virtualCall);
+    app.AddListener(kKey, secondBase);
+    app.AddLateListener(kKey, constCall);
+    EXPECT_EQ(DispatchAndTake(), (std::vector<std::string>{"derived", "second", "second const"}));
+    EXPECT_TRUE(app.HasListener(kKey, CB(&d, &Second::OnSecond)));
+    app.RemoveListener(kKey, CB(&d, &Second::OnSecond));
+    app.RemoveLateListener(kKey, CB::Member<&Second::OnConst>(&constD));
+    EXPECT_EQ(DispatchAndTake(), std::vector<std::string>{"derived"});
+    app.RemovePriorityListener(kKey, CB(static_cast<Base*>(&d), &Base::OnEvent));
+    EXPECT_FALSE(app.HasAnyListener(kKey));
+}
+
 // Member functions through the delegate: the override chosen when called, the
 // right base subobject, const members, and identity across copies.
 TEST_F(ListenerTablesTest, BoundMemberFunctions) {

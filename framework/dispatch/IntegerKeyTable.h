@@ -1,0 +1,197 @@
+#pragma once
+// Values keyed by integers (or enums), stored inline so that a look-up is one
+// step from the table to the value. Keys from 0 below DenseLimit index a flat
+// array whose slots always hold a value (a default one until set); every other
+// key lives in an open-addressed table (Fibonacci hashing, linear probing, at
+// most half full) whose keys sit in their own compact array beside the values.
+//
+// Growing either part moves every value: pointers and references to values
+// stay valid only while Moves() keeps its number. Erasing and setting never
+// move other values (an erased hashed key leaves a marker that probing skips;
+// a rehash clears the markers). Not thread-safe.
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ZendricCore {
+
+namespace detail {
+template <typename K, bool = std::is_enum_v<K>>
+struct IntegerOf {
+    using type = K;
+};
+template <typename K>
+struct IntegerOf<K, true> {
+    using type = std::underlying_type_t<K>;
+};
+}  // namespace detail
+
+// The key types an IntegerKeyTable takes: integers other than bool, and enums.
+template <typename K>
+concept IntegerTableKey = std::is_integral_v<typename detail::IntegerOf<K>::type> &&
+                          !std::is_same_v<typename detail::IntegerOf<K>::type, bool>;
+
+template <typename TKey, typename TValue, size_t DenseLimit>
+class IntegerKeyTable {
+    using Integer = typename detail::IntegerOf<TKey>::type;
+    using Unsigned = std::make_unsigned_t<Integer>;
+    static_assert(IntegerTableKey<TKey>, "integer or enum keys");
+    // 0 and 1 index the flat array, so in the hashed keys they can mark free and erased slots.
+    static_assert(DenseLimit >= 2 && DenseLimit <= (size_t{1} << 20), "a flat part of 2 to 2^20 slots");
+    static constexpr Integer kFree = 0;
+    static constexpr Integer kErased = 1;
+
+public:
+    IntegerKeyTable() = default;
+    IntegerKeyTable(const IntegerKeyTable&) = delete;
+    IntegerKeyTable& operator=(const IntegerKeyTable&) = delete;
+
+    // The key's value, or null. A flat key within the array's reach always has one.
+    TValue* Find(TKey key) {
+        const Integer k = static_cast<Integer>(key);
+        if (IsDense(k)) {
+            const auto slot = static_cast<size_t>(k);
+            return slot < denseSize_ ? denseData_ + slot : nullptr;
+        }
+        if (keys_.empty()) return nullptr;
+        for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
+            const Integer at = keys_[i];
+            if (at == k) return &values_[i];
+            if (at == kFree) return nullptr;
+        }
+    }
+    const TValue* Find(TKey key) const { return const_cast<IntegerKeyTable*>(this)->Find(key); }
+
+    // The key's value, made (default) when missing; may move every value.
+    TValue& Obtain(TKey key) {
+        const Integer k = static_cast<Integer>(key);
+        if (IsDense(k)) {
+            const auto slot = static_cast<size_t>(k);
+            if (slot >= dense_.size()) {
+                const TValue* before = dense_.data();
+                dense_.resize(std::max<size_t>(std::bit_ceil(slot + 1), 16));
+                if (dense_.data() != before) ++moves_;
+                denseData_ = dense_.data();
+                denseSize_ = dense_.size();
+            }
+            return dense_[slot];
+        }
+        if (TValue* found = Find(key)) return *found;
+        if ((used_ + 1) * 2 > keys_.size()) Rehash();
+        size_t i = Home(k);
+        while (keys_[i] != kFree && keys_[i] != kErased) i = (i + 1) & (keys_.size() - 1);
+        if (keys_[i] == kFree) ++used_;
+        keys_[i] = k;
+        ++hashed_;
+        return values_[i];
+    }
+
+    // Resets a flat key's value to the default; drops a hashed key.
+    void Erase(TKey key) {
+        const Integer k = static_cast<Integer>(key);
+        if (IsDense(k)) {
+            const auto slot = static_cast<size_t>(k);
+            if (slot < dense_.size()) dense_[slot] = TValue{};
+            return;
+        }
+        if (keys_.empty()) return;
+        for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
+            if (keys_[i] == kFree) return;
+            if (keys_[i] == k) {
+                keys_[i] = kErased;
+                values_[i] = TValue{};
+                --hashed_;
+                return;
+            }
+        }
+    }
+
+    // Calls fn(key, value) for every flat slot and every hashed key, and
+    // erases the key when fn returns true. fn changes nothing else in the table.
+    template <typename Fn>
+    void EraseIf(Fn&& fn) {
+        for (size_t slot = 0; slot < dense_.size(); ++slot) {
+            if (fn(static_cast<TKey>(slot), dense_[slot])) dense_[slot] = TValue{};
+        }
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i] == kFree || keys_[i] == kErased) continue;
+            if (fn(static_cast<TKey>(keys_[i]), values_[i])) {
+                keys_[i] = kErased;
+                values_[i] = TValue{};
+                --hashed_;
+            }
+        }
+    }
+
+    // Drops every value and the storage; counts as a move. The values are
+    // destroyed once the table is already empty, so their destructors may
+    // look into it.
+    void Reset() {
+        std::vector<TValue> dense;
+        std::vector<Integer> keys;
+        std::vector<TValue> values;
+        dense.swap(dense_);
+        denseData_ = nullptr;
+        denseSize_ = 0;
+        keys.swap(keys_);
+        values.swap(values_);
+        used_ = hashed_ = 0;
+        shift_ = 64;
+        ++moves_;
+    }
+
+    // Changes whenever values were moved.
+    uint32_t Moves() const { return moves_; }
+
+private:
+    static bool IsDense(Integer k) {
+        if constexpr (std::is_signed_v<Integer>) {
+            if (k < 0) return false;
+        }
+        return static_cast<Unsigned>(k) < DenseLimit;
+    }
+
+    size_t Home(Integer k) const {
+        const auto mixed = static_cast<uint64_t>(static_cast<Unsigned>(k)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> shift_);
+    }
+
+    // Doubles the hashed part, or rebuilds it at its size when erased markers fill it.
+    void Rehash() {
+        size_t capacity = keys_.empty() ? 16 : keys_.size();
+        while ((hashed_ + 1) * 2 > capacity) capacity *= 2;
+        std::vector<Integer> oldKeys(capacity, kFree);
+        std::vector<TValue> oldValues(capacity);
+        oldKeys.swap(keys_);
+        oldValues.swap(values_);
+        shift_ = 64 - std::countr_zero(capacity);
+        used_ = hashed_ = 0;
+        for (size_t j = 0; j < oldKeys.size(); ++j) {
+            if (oldKeys[j] == kFree || oldKeys[j] == kErased) continue;
+            size_t i = Home(oldKeys[j]);
+            while (keys_[i] != kFree) i = (i + 1) & (capacity - 1);
+            keys_[i] = oldKeys[j];
+            values_[i] = std::move(oldValues[j]);
+            ++used_;
+            ++hashed_;
+        }
+        ++moves_;
+    }
+
+    std::vector<TValue> dense_;    // keys 0 .. size-1
+    TValue* denseData_ = nullptr;  // dense_'s elements and their number, kept
+    size_t denseSize_ = 0;         // beside it so that a look-up reads them directly
+    std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size
+    std::vector<TValue> values_;   // beside keys_
+    size_t used_ = 0;              // hashed slots not free (keys and markers)
+    size_t hashed_ = 0;            // hashed keys
+    int shift_ = 64;               // 64 - log2(keys_.size())
+    uint32_t moves_ = 0;
+};
+
+}  // namespace ZendricCore
