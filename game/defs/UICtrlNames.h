@@ -37,12 +37,16 @@ namespace ProjectApp {
     NAME(TitleBarUICtrl, "TitleBarUICtrl") \
     NAME(TopBarUICtrl, "TopBarUICtrl") \
     NAME(TutorialUICtrl, "TutorialUICtrl") \
+    NAME(GetVerifyCodeUICtrl, "GetVerifyCodeUICtrl") \
+    NAME(CountryListDialogUICtrl, "CountryListDialogUICtrl") \
+    NAME(VerifyCodeUICtrl, "VerifyCodeUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
     NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \
     NAME(LoadingUICtrl, "LoadingUICtrl") \
-    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl")
+    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
+    NAME(PPRedeemUICtrl, "PPRedeemUICtrl")
 // clang-format on
 
 struct UICtrlNames {

@@ -36,12 +36,16 @@ namespace ProjectApp {
     NAME(TitleBarUI, "TitleBarUI") \
     NAME(TopBarUI, "TopBarUI") \
     NAME(TutorialUI, "TutorialUI") \
+    NAME(GetVerifyCodeUI, "GetVerifyCodeUI") \
+    NAME(CountryListDialogUI, "CountryListDialogUI") \
+    NAME(VerifyCodeUI, "VerifyCodeUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
     NAME(WaterMaskUI, "WaterMaskUI") \
     NAME(LoadingUI, "LoadingUI") \
-    NAME(NetworkErrorUI, "NetworkErrorUI")
+    NAME(NetworkErrorUI, "NetworkErrorUI") \
+    NAME(PPRedeemUI, "PPRedeemUI")
 // clang-format on
 
 struct UINames {
