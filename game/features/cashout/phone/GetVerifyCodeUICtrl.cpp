@@ -6,6 +6,7 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/phone/GetVerifyCodeUI.h"
 #include "game/features/cashout/phone/PhoneNumbers.h"
+#include "game/features/cashout/phone/PhoneReplies.h"
 #include "game/net/protocol/CashOutMessages.h"
 
 namespace ProjectApp {
@@ -89,20 +90,19 @@ std::optional<VerifyCodeRequestArgs> GetVerifyCodeUICtrl::FindCountry(const std:
 void GetVerifyCodeUICtrl::OnServerMsg(const WSNetDispatcher::Message& message) {
     const auto* reply = dynamic_cast<const Protocol::S2C_get_verify_code*>(message.get());
     if (!reply) return;
-    UICtrlDispatcher& ui = UICtrlDispatcher::Instance();
-    ui.Dispatch(UICtrlMsg::CloseGameLoading, Payload{});
-    if (!reply->err.empty()) {
-        ui.Dispatch(UICtrlMsg::ShowTip, Payload{reply->err});
-        CloseUI({});
-        return;
-    }
     const int32_t status = reply->data ? reply->data->status : 0;
-    if (status != SentStatus) {
-        LogUtil::LogWarningFormat("[{0}]S2C_get_verify_code status:{1}: the number screen stays", TAG, status);
-        return;
+    switch (PhoneReplies::Settle(reply->err, status, SentStatus)) {
+        case PhoneReplies::Outcome::Refused:
+            CloseUI({});
+            return;
+        case PhoneReplies::Outcome::Unsettled:
+            LogUtil::LogWarningFormat("[{0}]S2C_get_verify_code status:{1}: the number screen stays", TAG, status);
+            return;
+        case PhoneReplies::Outcome::Succeeded:
+            UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenVerifyCode, Payload{lastNumber_});
+            CloseUI({});
+            return;
     }
-    ui.Dispatch(UICtrlMsg::OpenVerifyCode, Payload{lastNumber_});
-    CloseUI({});
 }
 
 }  // namespace ProjectApp

@@ -8,6 +8,7 @@
 #include "framework/util/text/StringUtil.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/phone/PhoneNumbers.h"
+#include "game/features/cashout/phone/PhoneReplies.h"
 #include "game/features/cashout/phone/VerifyCodeUI.h"
 #include "game/net/protocol/CashOutMessages.h"
 
@@ -71,17 +72,16 @@ bool VerifyCodeUICtrl::SendVerifyCode(const std::string& number, const std::stri
 void VerifyCodeUICtrl::OnS2CVerifyCode(const WSNetDispatcher::Message& message) {
     const auto* reply = dynamic_cast<const Protocol::S2C_verify_code*>(message.get());
     if (!reply) return;
-    UICtrlDispatcher& ui = UICtrlDispatcher::Instance();
-    ui.Dispatch(UICtrlMsg::CloseGameLoading, Payload{});
-    if (!reply->err.empty()) {
-        ui.Dispatch(UICtrlMsg::ShowTip, Payload{reply->err});
-        CloseUI({});
-        return;
-    }
     const int32_t status = reply->data ? reply->data->status : 0;
-    if (status != VerifiedStatus) {
-        LogUtil::LogWarningFormat("[{0}]S2C_verify_code status:{1}: the code screen stays", TAG, status);
-        return;
+    switch (PhoneReplies::Settle(reply->err, status, VerifiedStatus)) {
+        case PhoneReplies::Outcome::Refused:
+            CloseUI({});
+            return;
+        case PhoneReplies::Outcome::Unsettled:
+            LogUtil::LogWarningFormat("[{0}]S2C_verify_code status:{1}: the code screen stays", TAG, status);
+            return;
+        case PhoneReplies::Outcome::Succeeded:
+            break;
     }
     LogUtil::LogFormat("[OnS2CVerifyCode]响应验证手机号 mobile:{0}", PhoneNumbers::ForLog(lastNumber_));
     if (ZendricCore::ChannelDispatcher* channel = ZendricCore::ChannelDispatcher::Instance())

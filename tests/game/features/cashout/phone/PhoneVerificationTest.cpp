@@ -28,6 +28,7 @@
 #include "game/features/cashout/phone/VerifyCodeUICtrl.h"
 #include "game/net/protocol/CashOutMessages.h"
 #include "game/ui/windows/WindowScreenTest.h"
+#include "support/ReceivedMessage.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ using ProjectApp::VerifyCodeUICtrl;
 using ZendricCore::Payload;
 using ZendricCore::UICtrlDispatcher;
 namespace Protocol = ProjectApp::Protocol;
+using qxtest::Received;
 
 // What the client sent: the message type, the number and the code.
 struct Sent {
@@ -56,15 +58,6 @@ bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
     }
     gSent.push_back(sent);
     return true;
-}
-
-template <typename Message>
-std::shared_ptr<Message> Received(const std::string& json) {
-    std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json);
-    EXPECT_TRUE(message) << json;
-    if (!message) return nullptr;
-    message->SetJson(json);
-    return std::make_shared<Message>(std::move(*message));
 }
 
 class PhoneVerificationTest : public qxtest::WindowScreenTest {

@@ -27,6 +27,7 @@
 #include "game/net/protocol/CashOutMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "game/ui/windows/WindowScreenTest.h"
+#include "support/ReceivedMessage.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ using ProjectApp::PreferencesMgr;
 using ZendricCore::Payload;
 using ZendricCore::UICtrlDispatcher;
 namespace Protocol = ProjectApp::Protocol;
+using qxtest::Received;
 
 // The client's messages as JSON texts.
 std::vector<std::string> gSent;
@@ -48,15 +50,6 @@ bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
     else
         gSent.push_back(message.type);
     return true;
-}
-
-template <typename Message>
-std::shared_ptr<Message> Received(const std::string& json) {
-    std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json);
-    EXPECT_TRUE(message) << json;
-    if (!message) return nullptr;
-    message->SetJson(json);
-    return std::make_shared<Message>(std::move(*message));
 }
 
 std::string FriendsJson(int count, const char* prefix) {
