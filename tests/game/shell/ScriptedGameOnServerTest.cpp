@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PeerShellTest.h"
 #include "engine/display/ScreenTouch.h"
 #include "engine/gui/GuiStage.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/ChannelRawMsg.h"
+#include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/core/AppRoots.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/ui/UIMgr.h"
@@ -221,6 +226,54 @@ TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedC
     EXPECT_EQ(cards->screen()->openedCount(), 2);
     EXPECT_TRUE(cards->screen()->IsOpened(1));
     EXPECT_NEAR(Balance(secondType) - secondBefore, second.reward, 0.01);
+}
+
+// The phone verification from the top bar against the peer: a wrong code
+// refused with the peer's tip, the right one handed on as the phone's
+// confirmation, the waiting screen never left up, and no number in the log.
+TEST_F(ScriptedGameOnServerTest, APhoneNumberIsVerifiedWithThePeersCodeAndNeverLoggedInTheClear) {
+    Enter();
+    std::vector<std::string> confirmed;
+    ZendricCore::Action<const ZendricCore::Payload&> onConfirmed([&confirmed](const ZendricCore::Payload& p) {
+        if (const auto* number = std::any_cast<std::string>(&p)) confirmed.push_back(*number);
+    });
+    ZendricCore::ChannelDispatcher::Instance()->AddListener(ZendricCore::ChannelRawMsg::AccountKitMobile, onConfirmed);
+    const std::string askCode =
+        "tap-button \"PHONE\"\nexpect-screen GetVerifyCodeUI\n"
+        "type Highest/GetVerifyCodeUI/input_phone \"13812345678\"\ntap-button \"SEND CODE\"\nwait 2\n"
+        "expect-screen VerifyCodeUI\n";
+    ASSERT_EQ(Play(askCode + "type Highest/VerifyCodeUI/input_code \"111111\"\ntap-button \"CONFIRM\"\nwait 0.5\n"
+                   "expect-screen TipsUI\nwait 2\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("VerifyCodeUI")) << "a refused code closes the code screen";
+    EXPECT_TRUE(confirmed.empty());
+    ASSERT_EQ(Play(askCode + "type Highest/VerifyCodeUI/input_code \"123456\"\ntap-button \"CONFIRM\"\nwait 2\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_EQ(confirmed, std::vector<std::string>{"+8613812345678"});
+    for (const char* screen : {"GetVerifyCodeUI", "VerifyCodeUI", "GameLoadingUI"}) EXPECT_FALSE(IsOpen(screen)) << screen;
+    for (const engine::LogEntry& line : log.Lines())
+        EXPECT_EQ(line.message.find("13812345678"), std::string::npos) << line.message;
+    ZendricCore::ChannelDispatcher::Instance()->RemoveListener(ZendricCore::ChannelRawMsg::AccountKitMobile,
+                                                               onConfirmed);
+}
+
+// A reply without an error text whose status is not a success hides the
+// waiting screen and leaves the number screen for another try.
+class PhoneStatusOnServerTest : public ScriptedGameOnServerTest {
+protected:
+    PhoneStatusOnServerTest() { serverOptions = {"--gifts-on", "--code-sent-status", "500"}; }
+};
+
+TEST_F(PhoneStatusOnServerTest, AnUnsentCodeLeavesTheNumberScreenAndNoWaitingScreen) {
+    Enter();
+    ASSERT_EQ(Play("tap-button \"PHONE\"\ntype Highest/GetVerifyCodeUI/input_phone \"13812345678\"\n"
+                   "tap-button \"SEND CODE\"\nwait 2\nexpect-screen GetVerifyCodeUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("VerifyCodeUI"));
+    EXPECT_FALSE(IsOpen("GameLoadingUI"));
 }
 
 }  // namespace
