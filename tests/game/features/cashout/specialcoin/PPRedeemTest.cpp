@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiController.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/core/Callback.h"
@@ -317,6 +318,21 @@ TEST_F(PPRedeemTest, TheInviteButtonsAreUnavailableWhileNothingAnswersTheInvitat
     auto* pending = dynamic_cast<ProjectApp::CS613_pp_redeem::com_player*>(panel().list_friends->GetChildAt(0));
     ASSERT_NE(pending, nullptr);
     EXPECT_FALSE(pending->btn_invite->enabled());
+}
+
+TEST_F(PPRedeemTest, ThePlayerReadsTheMoneyTheTilesAndTheButtonsInTheTerminalPicture) {
+    Info(R"({"basic":{"SPEC_COIN":{"PP":0.125,"GP":0}}})");
+    Info(Records(true, 1, 1, 1, 0));
+    Open();
+    const engine::TextScreen screen(120, 40);
+    std::string picture;
+    for (const auto& row : screen.Render(engine::GuiStage::Instance().root())) picture += row + "\n";
+    // The switch's dollars, the balance rounded to cents and the cash unrounded, each with its dollar sign.
+    for (const char* shown : {"panel $1", "panel $0.12", "You Cash : $0.125", "f0", "p0  (INVITING)",
+                              "player ??????  (INVITE)", "(REDEEM)"})
+        EXPECT_NE(picture.find(shown), std::string::npos) << shown << "\n" << picture;
+    // One counted friend of the three a switch costs: the redeem button is drawn unavailable.
+    EXPECT_EQ(picture.find("[REDEEM]"), std::string::npos) << picture;
 }
 
 }  // namespace
