@@ -13,7 +13,6 @@ uint32_t CountryListDialogUICtrl::GetCloseUIMsg() const {
 }
 
 void CountryListDialogUICtrl::OpenUI(const std::any& data) {
-    if (screen_.IsLive()) return;
     screen_.Open(this, data);
 }
 

@@ -338,6 +338,18 @@ TEST_F(PhoneVerificationTest, PickingCanadaSelectsItAndTheListThenScrollsToTheFi
     EXPECT_EQ(listCtrl.screen()->binding()->list_countries->firstIndexInView(), 3);
 }
 
+TEST_F(PhoneVerificationTest, BothScreensPrivacyLinksOpenThePolicyInTheBrowser) {
+    OpenNumberScreen();
+    EXPECT_EQ(numberView().btn_privacy->txt0->text(), "Privacy Policy");
+    Click(numberView().btn_privacy.get());
+    UICtrlDispatcher::Instance().Dispatch(kCodeOpen, Payload{std::string("+8613812345678")});
+    ASSERT_NE(codeCtrl.screen(), nullptr);
+    Click(codeCtrl.screen()->binding()->btn_privacy.get());
+    EXPECT_EQ(host->openedUrls(),
+              (std::vector<std::string>{"https://www.tormavel.com/quorlantix/privacy-policy.html",
+                                        "https://www.tormavel.com/quorlantix/privacy-policy.html"}));
+}
+
 TEST_F(PhoneVerificationTest, TheBackKeyClosesTheNumberScreen) {
     OpenNumberScreen();
     Frame();
