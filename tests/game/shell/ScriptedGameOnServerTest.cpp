@@ -25,6 +25,10 @@
 #include "game/board/PropModel.h"
 #include "game/board/PropSystem.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/data/player/PreferencesMgr.h"
+#include "game/features/cashout/specialcoin/PPRedeemUI.h"
+#include "game/features/cashout/specialcoin/PPRedeemUICtrl.h"
+#include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
@@ -274,6 +278,54 @@ TEST_F(PhoneStatusOnServerTest, AnUnsentCodeLeavesTheNumberScreenAndNoWaitingScr
         << error;
     EXPECT_FALSE(IsOpen("VerifyCodeUI"));
     EXPECT_FALSE(IsOpen("GameLoadingUI"));
+}
+
+// The special-coin screen, off as shipped, turned on in a running game: its
+// sections come from the peer, a switch the balance cannot pay is refused
+// with the peer's tip and takes nothing, and one it can pay moves the balance
+// once and counts the day's redeem.
+TEST_F(ScriptedGameOnServerTest, ASpecialCoinSwitchIsPaidOnceFromThePeersBalanceWithTheScreenOn) {
+    Enter();
+    auto coins = ZendricCore::ModuleMgr::Instance().GetUICtrl<PPRedeemUICtrl>("PPRedeemUICtrl");
+    ASSERT_TRUE(coins);
+    ASSERT_FALSE(coins->isEnabled()) << "off as shipped";
+    coins->SetEnabledFlag(true);
+    coins->Init();
+    std::vector<std::string> tips;
+    ZendricCore::Action<const ZendricCore::Payload&> onTip([&tips](const ZendricCore::Payload& p) {
+        if (const auto* text = std::any_cast<std::string>(&p)) tips.push_back(*text);
+    });
+    ZendricCore::UICtrlDispatcher::Instance().AddListener(10051, onTip);
+    const auto panel = [&] { return coins->screen()->binding()->com_redeemPanel.get(); };
+
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(10074, ZendricCore::Payload{});
+    ASSERT_TRUE(Pump([&] { return coins->screen() && coins->Records() && coins->screen()->friendTiles().size() == 16; }))
+        << "the peer's sections reach the screen";
+    EXPECT_EQ(panel()->txt_balance->text(), "$0");
+    EXPECT_EQ(panel()->txt_redeemMax2->text(), "$1");
+    ASSERT_TRUE(panel()->btn_redeem->enabled()) << "16 counted friends pay for a switch of 3";
+
+    ASSERT_EQ(Play("tap-button \"REDEEM\"\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"NOT ENOUGH COINS"});
+    EXPECT_EQ(PreferencesMgr::Instance().SpecCoinRedeemTimes(), 0);
+
+    Protocol::C2S_update_spec_coin grant;
+    grant.data->type = std::string("PP");
+    grant.data->change = 2;
+    ASSERT_TRUE(grant.Send());
+    ASSERT_EQ(Play("tap-button \"REDEEM\"\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return coins->screen() && panel()->txt_balance->text() == "$1"; }))
+        << "the switch took $1 of $2: " << panel()->txt_balance->text();
+    EXPECT_EQ(PreferencesMgr::Instance().SpecCoinRedeemTimes(), 1);
+    EXPECT_EQ(coins->Records()->switch_cnt, 1);
+    EXPECT_EQ(tips, std::vector<std::string>{"NOT ENOUGH COINS"}) << "no tip for a switch done";
+    // The friends are other players: their ids and nicks stay out of the log.
+    for (const engine::LogEntry& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("dev-friend-"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("Invited 1"), std::string::npos) << line.message;
+    }
+    ZendricCore::UICtrlDispatcher::Instance().RemoveListener(10051, onTip);
 }
 
 }  // namespace
