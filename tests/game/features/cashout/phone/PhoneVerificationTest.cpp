@@ -336,6 +336,17 @@ TEST_F(PhoneVerificationTest, PickingCanadaSelectsItAndTheListThenScrollsToTheFi
     ASSERT_NE(listCtrl.screen(), nullptr);
     EXPECT_EQ(listCtrl.screen()->scrollPosition(), 150.0f);
     EXPECT_EQ(listCtrl.screen()->binding()->list_countries->firstIndexInView(), 3);
+
+    // Touching the mask around the list closes it and keeps the country.
+    auto* layer = dynamic_cast<engine::GuiComponent*>(engine::GuiStage::Instance().root().GetChild("Highest"));
+    ASSERT_NE(layer, nullptr);
+    auto* dialog = dynamic_cast<engine::GuiComponent*>(layer->GetChild("CountryListDialogUI"));
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog->GetChild("UIMask"));
+    Frame();
+    EXPECT_EQ(listCtrl.screen(), nullptr);
+    EXPECT_EQ(SelectedIso(), "CA");
+    EXPECT_EQ(NumberText(), "+1");
 }
 
 TEST_F(PhoneVerificationTest, BothScreensPrivacyLinksOpenThePolicyInTheBrowser) {
