@@ -40,8 +40,7 @@ inline constexpr bool IsOpenPayPalTrial = false;
 // GPCardExchangeUICtrl, GPCardCongratulationUICtrl; GPCardExchangeModel
 // grants no further gift card while off.
 inline constexpr bool IsOpenGPCardExchange = false;
-// PPRedeemUICtrl binds its models only when on; the login request carries the
-// special-coin fields only when on.
+// PPRedeemUICtrl; the login request carries the special-coin fields only when on.
 inline constexpr bool IsOpenSpecCoinRedeem = false;
 
 }  // namespace ProjectApp::FeatureSwitches

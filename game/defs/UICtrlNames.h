@@ -52,6 +52,9 @@ namespace ProjectApp {
     NAME(TitleBarUICtrl, "TitleBarUICtrl") \
     NAME(TopBarUICtrl, "TopBarUICtrl") \
     NAME(TutorialUICtrl, "TutorialUICtrl") \
+    NAME(GetVerifyCodeUICtrl, "GetVerifyCodeUICtrl") \
+    NAME(CountryListDialogUICtrl, "CountryListDialogUICtrl") \
+    NAME(VerifyCodeUICtrl, "VerifyCodeUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
@@ -59,7 +62,8 @@ namespace ProjectApp {
     NAME(GPCardCongratulationUICtrl, "GPCardCongratulationUICtrl") \
     NAME(GPCardExchangeUICtrl, "GPCardExchangeUICtrl") \
     NAME(LoadingUICtrl, "LoadingUICtrl") \
-    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl")
+    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
+    NAME(PPRedeemUICtrl, "PPRedeemUICtrl")
 // clang-format on
 
 struct UICtrlNames {

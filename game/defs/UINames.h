@@ -51,6 +51,9 @@ namespace ProjectApp {
     NAME(TitleBarUI, "TitleBarUI") \
     NAME(TopBarUI, "TopBarUI") \
     NAME(TutorialUI, "TutorialUI") \
+    NAME(GetVerifyCodeUI, "GetVerifyCodeUI") \
+    NAME(CountryListDialogUI, "CountryListDialogUI") \
+    NAME(VerifyCodeUI, "VerifyCodeUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
@@ -58,7 +61,8 @@ namespace ProjectApp {
     NAME(GPCardCongratulationUI, "GPCardCongratulationUI") \
     NAME(GPCardExchangeUI, "GPCardExchangeUI") \
     NAME(LoadingUI, "LoadingUI") \
-    NAME(NetworkErrorUI, "NetworkErrorUI")
+    NAME(NetworkErrorUI, "NetworkErrorUI") \
+    NAME(PPRedeemUI, "PPRedeemUI")
 // clang-format on
 
 struct UINames {

@@ -498,7 +498,7 @@ bool GameServer::Start(std::string* why) {
                        std::chrono::system_clock::now().time_since_epoch())
                 .count();
         },
-        s.options.gameSettings, s.options.gifts);
+        s.options.gameSettings, s.options.gifts, s.options.answerSwitches);
     if (s.options.transport == GameServerOptions::Transport::Tls) {
         s.tls.emplace(ssl::context::tls_server);
         error_code ec;

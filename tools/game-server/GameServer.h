@@ -57,6 +57,8 @@ struct GameServerOptions {
     std::string gameSettings;
     // Off: the players' gifts switch is off, as for a player the reward economy is not offered to.
     GameServerAnswers::GiftsSwitch gifts = GameServerAnswers::GiftsSwitch::Off;
+    // The phone replies' statuses, fixed for the run.
+    AnswerSwitches answerSwitches;
 
     // The bytes of replies one connection may have waiting to be sent.
     static constexpr size_t kDefaultSendQueueBytes = 4u << 20;

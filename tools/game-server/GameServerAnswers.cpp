@@ -49,6 +49,7 @@ Reply BadRequest() {
 // The configuration every login of the development peer carries.
 Conf DevelopmentConf() {
     Conf conf;
+    conf.spec_coins = SpecialCoins::Configuration();
     conf.reward_video.emplace().max = 10;
     conf.daily_free = 1;
     conf.ad_cnt = 5;
@@ -97,6 +98,8 @@ struct Context {
     GameServerAnswers::GiftsSwitch gifts;
     const Conf& conf;
     const std::string& confHash;
+    const AnswerSwitches& switches;
+    SpecialCoins& specialCoins;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -162,7 +165,7 @@ S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
         else if (field == C2S_info::field_gifts) info.gifts.emplace();
         else if (field == C2S_info::field_redeem_cashes) info.redeem_cashes.emplace();
         else if (field == C2S_info::field_SPEC_COINs) info.SPEC_COINs.emplace();
-        else if (field == C2S_info::field_SPEC_COIN_records) info.SPEC_COIN_records.emplace();
+        else if (field == C2S_info::field_SPEC_COIN_records) info.SPEC_COIN_records = c.specialCoins.Records(c.session.uid);
     }
     return info;
 }
@@ -356,22 +359,38 @@ std::vector<Reply> Handle(Context& c, const C2S_timer_sync& request) {
     return {Write(reply)};
 }
 
+// The code goes to the number; a later request sends a new code to its own number.
 std::vector<Reply> Handle(Context& c, const C2S_get_verify_code& request) {
     if (!request.data || !request.data->phone_number || request.data->phone_number->empty())
         return {Failed<S2C_get_verify_code>("BAD REQUEST")};
-    c.session.verifyCodeSent = true;
+    c.session.codeSentTo = *request.data->phone_number;
     S2C_get_verify_code reply;
-    reply.data.emplace().status = 200;
+    reply.data.emplace().status = c.switches.codeSentStatus;
     return {Write(reply)};
 }
 
+// Right only for the number the code went to; a verified code is spent.
 std::vector<Reply> Handle(Context& c, const C2S_verify_code& request) {
-    const bool right = c.session.verifyCodeSent && request.data && request.data->code &&
-                       *request.data->code == GameServerAnswers::kVerifyCode;
+    const bool right = c.session.codeSentTo && request.data && request.data->phone_number == c.session.codeSentTo &&
+                       request.data->code == std::string(GameServerAnswers::kVerifyCode);
     if (!right) return {Failed<S2C_verify_code>("WRONG CODE")};
-    c.session.verifyCodeSent = false;
+    c.session.codeSentTo.reset();
     S2C_verify_code reply;
-    reply.data.emplace().status = 200;
+    reply.data.emplace().status = c.switches.codeVerifiedStatus;
+    return {Write(reply)};
+}
+
+// One switch of special coins, paid from the account's balance.
+std::vector<Reply> Handle(Context& c, const C2S_redeem_spec_coin& request) {
+    if (!request.data) return {Failed<S2C_redeem_spec_coin>("BAD REQUEST")};
+    auto balances = BalancesOf(c);
+    if (const auto refusal = c.specialCoins.Refusal(c.session.uid, *request.data, balances.pp, c.now))
+        return {Failed<S2C_redeem_spec_coin>(*refusal)};
+    balances.pp -= SpecialCoins::kSwitchDollars;
+    if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_redeem_spec_coin>("SERVER ERROR")};
+    c.specialCoins.CountSwitch(c.session.uid, c.now);
+    S2C_redeem_spec_coin reply;
+    reply.data.emplace();
     return {Write(reply)};
 }
 
@@ -428,8 +447,8 @@ bool NeedsLogin(std::string_view clientName) {
 }  // namespace
 
 GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64_t()> now,
-                                     const std::string& gameSettings, GiftsSwitch gifts)
-    : store_(store), now_(std::move(now)), handlers_(std::make_unique<Handlers>()), gifts_(gifts) {
+                                     const std::string& gameSettings, GiftsSwitch gifts, AnswerSwitches switches)
+    : store_(store), now_(std::move(now)), handlers_(std::make_unique<Handlers>()), gifts_(gifts), switches_(switches) {
     if (!gameSettings.empty()) {
         const std::optional<std::string> hash = ZendricCore::Md5Util::GetMD5(gameSettings);
         const std::optional<std::string> zip = ZendricCore::CompressUtil::CompressToBase64(gameSettings, 9);
@@ -457,8 +476,9 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                     heard.refusal = "it does not fit its record";
                     return std::vector<Reply>{BadRequest()};
                 }
-                Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
-                          self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash};
+                Context c{self.store_,        self.now_(), session,   self.handlers_->emptyReplyByServerName,
+                          self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash,
+                          self.switches_, self.specialCoins_};
                 return Handle(c, *request);
             });
     });

@@ -6,9 +6,11 @@
 // balances, the development configuration and the game settings (their hash,
 // and the settings themselves as Base64 of a zlib stream unless the request
 // names that hash already); uploads, balance changes and
-// timers change the account; the phone verification accepts kVerifyCode once
-// a code was asked for on the connection; the rest get their counterpart with
-// an empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
+// timers change the account; the phone verification accepts kVerifyCode for
+// the number a code was last asked for on the connection, once; the special
+// coins (SpecialCoins.h: the login's configuration, the records of
+// "SPEC_COIN_records" and the redeem of one switch) are kept per account
+// while the peer runs; the rest get their counterpart with an empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
 //
@@ -17,7 +19,9 @@
 // error "BAD REQUEST"; a
 // request that fits its record but cannot be done gets its counterpart with
 // an error text ("BAD REQUEST", "NOT ENOUGH CREDIT", "TIMER LIMIT",
-// "WRONG CODE", ...).
+// "WRONG CODE", "NOT ENOUGH FRIENDS", "DAY LIMIT", ...). The status of the
+// two phone replies that succeed is a switch (AnswerSwitches), so that the
+// replies the client must survive without an error text can be asked for.
 //
 // Balances are kept in 64 bits (credit) and doubles (dollars, coins) and each
 // within a bound that the field the client reads it from holds exactly: a
@@ -38,7 +42,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/game-server/AnswerSwitches.h"
 #include "tools/game-server/GameServerStore.h"
+#include "tools/game-server/SpecialCoins.h"
 
 namespace ProjectTools {
 
@@ -47,7 +53,8 @@ public:
     // What one connection has told the server so far.
     struct Session {
         std::string uid;  // empty until a login succeeded
-        bool verifyCodeSent = false;
+        // The number the last code was sent to; none once it was verified.
+        std::optional<std::string> codeSentTo;
     };
     struct Reply {
         std::string type;
@@ -69,7 +76,7 @@ public:
     // `now` gives Unix seconds; `gameSettings` is the JSON text of the game
     // settings logins hand over (none when empty).
     GameServerAnswers(GameServerStore& store, std::function<int64_t()> now, const std::string& gameSettings = {},
-                      GiftsSwitch gifts = GiftsSwitch::Off);
+                      GiftsSwitch gifts = GiftsSwitch::Off, AnswerSwitches switches = {});
     ~GameServerAnswers();
     GameServerAnswers(const GameServerAnswers&) = delete;
     GameServerAnswers& operator=(const GameServerAnswers&) = delete;
@@ -99,6 +106,8 @@ private:
     std::unique_ptr<Handlers> handlers_;
     std::optional<GameSettingsOffer> gameSettings_;
     GiftsSwitch gifts_;
+    AnswerSwitches switches_;
+    SpecialCoins specialCoins_;
 };
 
 }  // namespace ProjectTools

@@ -117,31 +117,49 @@ Reason ParsePath(std::string_view word, std::string_view rest, ScriptCommand& co
     return {};
 }
 
-// A button title in double quotes, for the command `word`.
-Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& command) {
-    const std::string name(word);
+// A text in double quotes that ends the line (`what` names it in errors), into `out`.
+Reason ReadQuoted(const std::string& name, std::string_view what, std::string_view rest, std::string& out) {
     if (rest.empty() || rest.front() != '"')
-        return name + " needs a title in double quotes, got '" + Shown(rest) + "'";
+        return name + " needs a " + std::string(what) + " in double quotes, got '" + Shown(rest) + "'";
     std::string title;
     size_t i = 1;
     for (;; ++i) {
-        if (i >= rest.size()) return name + " title is not closed";
+        if (i >= rest.size()) return name + " " + std::string(what) + " is not closed";
         const char c = rest[i];
         if (c == '"') break;
         if (c == '\\') {
-            if (i + 1 >= rest.size()) return name + " title is not closed";
+            if (i + 1 >= rest.size()) return name + " " + std::string(what) + " is not closed";
             const char escaped = rest[++i];
             if (escaped != '"' && escaped != '\\')
-                return name + " title has an unknown escape '\\" + escaped + "'";
+                return name + " " + std::string(what) + " has an unknown escape '\\" + escaped + "'";
             title += escaped;
             continue;
         }
         title += c;
     }
     const std::string_view after = Trim(rest.substr(i + 1));
-    if (!after.empty()) return name + " has text after the title: '" + Shown(after) + "'";
-    if (title.empty()) return name + " title is empty";
-    command.text = std::move(title);
+    if (!after.empty()) return name + " has text after the " + std::string(what) + ": '" + Shown(after) + "'";
+    out = std::move(title);
+    return {};
+}
+
+// A button title in double quotes, for the command `word`.
+Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    const std::string name(word);
+    if (Reason reason = ReadQuoted(name, "title", rest, command.text); !reason.empty()) return reason;
+    if (command.text.empty()) return name + " title is empty";
+    return {};
+}
+
+// An object path, then the characters to type in double quotes.
+Reason ParseTyping(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    const std::string name(word);
+    const size_t quote = rest.find('"');
+    if (quote == std::string_view::npos)
+        return name + " needs an object path and a text in double quotes, got '" + Shown(rest) + "'";
+    if (Reason reason = ParsePath(word, Trim(rest.substr(0, quote)), command); !reason.empty()) return reason;
+    if (Reason reason = ReadQuoted(name, "text", rest.substr(quote), command.text); !reason.empty()) return reason;
+    if (command.text.empty()) return name + " text is empty";
     return {};
 }
 
@@ -241,7 +259,7 @@ struct CommandSyntax {
     Reason (*parse)(std::string_view word, std::string_view rest, ScriptCommand& command);
 };
 
-constexpr std::array<CommandSyntax, 12> kCommands{{
+constexpr std::array<CommandSyntax, 13> kCommands{{
     {"tap", ScriptCommandKind::Tap, ParsePath},
     {"tap-if-shown", ScriptCommandKind::TapIfShown, ParsePath},
     {"tap-button", ScriptCommandKind::TapButton, ParseTitle},
@@ -254,6 +272,7 @@ constexpr std::array<CommandSyntax, 12> kCommands{{
     {"wait", ScriptCommandKind::Wait, ParseWait},
     {"view", ScriptCommandKind::View, ParseView},
     {"expect-screen", ScriptCommandKind::ExpectScreen, ParseExpectScreen},
+    {"type", ScriptCommandKind::Type, ParseTyping},
 }};
 
 Reason CheckBytes(std::string_view line) {

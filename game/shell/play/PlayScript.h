@@ -37,6 +37,7 @@ enum class ScriptCommandKind {
     Wait,          // seconds
     View,          // no arguments
     ExpectScreen,  // text: the screen's name
+    Type,          // objectPath: a text input; text: typed at its end, one character at a time
 };
 
 enum class ScriptKey { Back, Home };
@@ -46,7 +47,7 @@ struct ScriptCommand {
     std::optional<double> at;  // virtual seconds from the script's start
     ScriptCommandKind kind = ScriptCommandKind::View;
     std::vector<std::string> objectPath;  // Tap: the names from the UI root, none empty
-    std::string text;                     // TapButton: the title; ExpectScreen: the name
+    std::string text;                     // TapButton: the title; ExpectScreen: the name; Type: the characters
     BoardCell cell;                       // Swap: the cell slid from; Prop: the target
     BoardCell otherCell;                  // Swap: the neighbour slid into
     PropType prop = PropType::Decrease;   // Prop, PropButton

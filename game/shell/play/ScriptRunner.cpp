@@ -66,6 +66,22 @@ std::string PathText(const std::vector<std::string>& names, size_t count) {
     return text;
 }
 
+// The object at the path from the UI root, or null with `missing` saying
+// which holder lacks which name ("Main/Bar has no child Play").
+engine::GuiObject* ObjectAtPath(const std::vector<std::string>& names, std::string& missing) {
+    engine::GuiObject* object = &engine::GuiStage::Instance().root();
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto* component = dynamic_cast<engine::GuiComponent*>(object);
+        engine::GuiObject* child = component ? component->GetChild(names[i]) : nullptr;
+        if (!child) {
+            missing = (i == 0 ? std::string("the UI root") : PathText(names, i)) + " has no child " + names[i];
+            return nullptr;
+        }
+        object = child;
+    }
+    return object;
+}
+
 const char* PropName(PropType prop) {
     switch (prop) {
         case PropType::Decrease:
@@ -325,28 +341,48 @@ ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
             return Progress::Done;
         case ScriptCommandKind::ExpectScreen:
             return CheckScreen(command);
+        case ScriptCommandKind::Type:
+            return StartType(command);
     }
     return Fail(command, "unknown command");
 }
 
 ScriptRunner::Progress ScriptRunner::StartTap(const ScriptCommand& command) {
     const std::vector<std::string>& names = command.objectPath;
-    engine::GuiObject* object = &engine::GuiStage::Instance().root();
-    for (size_t i = 0; i < names.size(); ++i) {
-        auto* component = dynamic_cast<engine::GuiComponent*>(object);
-        engine::GuiObject* child = component ? component->GetChild(names[i]) : nullptr;
-        if (!child) {
-            if (command.kind == ScriptCommandKind::TapIfShown) return Progress::Done;
-            const std::string parent = i == 0 ? "the UI root" : PathText(names, i);
-            return Fail(command, "tap: no object " + PathText(names, names.size()) + " (" + parent +
-                                     " has no child " + names[i] + ")");
-        }
-        object = child;
+    std::string missing;
+    engine::GuiObject* object = ObjectAtPath(names, missing);
+    if (!object) {
+        if (command.kind == ScriptCommandKind::TapIfShown) return Progress::Done;
+        return Fail(command, "tap: no object " + PathText(names, names.size()) + " (" + missing + ")");
     }
     if (!object->visibleOnStage() && command.kind == ScriptCommandKind::TapIfShown) return Progress::Done;
     if (!object->visibleOnStage())
         return Fail(command, "tap: " + PathText(names, names.size()) + " is not visible");
     return TapObject(command, *object, PathText(names, names.size()));
+}
+
+ScriptRunner::Progress ScriptRunner::StartType(const ScriptCommand& command) {
+    const std::vector<std::string>& names = command.objectPath;
+    const std::string what = PathText(names, names.size());
+    std::string missing;
+    engine::GuiObject* object = ObjectAtPath(names, missing);
+    if (!object) return Fail(command, "type: no object " + what + " (" + missing + ")");
+    auto* input = dynamic_cast<engine::GuiTextInput*>(object);
+    if (!input) return Fail(command, "type: " + what + " is no text input");
+    if (!input->visibleOnStage()) return Fail(command, "type: " + what + " is not visible");
+    if (!input->editable() || !engine::GuiStage::Instance().CanTouchObject(input))
+        return Fail(command, "type: " + what + " takes no typing now");
+    const engine::Ref<engine::GuiObject> alive = input->ref();
+    const std::string& text = command.text;
+    for (size_t i = 0; i < text.size() && alive;) {
+        // One UTF-8 character: its lead byte and the continuation bytes after it.
+        size_t end = i + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        input->SimulateTyping(input->text() + text.substr(i, end - i));
+        i = end;
+    }
+    phase_ = Phase::FrameToRun;
+    return Progress::Later;
 }
 
 ScriptRunner::Progress ScriptRunner::TapObject(const ScriptCommand& command, engine::GuiObject& object,

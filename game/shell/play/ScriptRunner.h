@@ -21,7 +21,9 @@
 //   (within the idle bound) until the board takes input again, goes through
 //   Board::Swap and finishes once the board is idle; a prop waits the same
 //   way, then goes through the prop bar's button entry and the board's
-//   block tap (the button alone for PropButton).
+//   block tap (the button alone for PropButton). A typing goes to a shown
+//   text input that a touch could reach: its characters (UTF-8) are added at
+//   the end one at a time, each a change of the input, all in one frame.
 // - Every wait for an idle board is bounded by maxIdleWaitSeconds of clock
 //   time; past it, and on any command that cannot be carried out, the run
 //   stops with State::Failed and error() "line N: ...", which names what
@@ -120,6 +122,7 @@ private:
     Progress Start(const ScriptCommand& command);
     Progress StartTap(const ScriptCommand& command);
     Progress StartTapButton(const ScriptCommand& command);
+    Progress StartType(const ScriptCommand& command);
     Progress StartSwap(const ScriptCommand& command);
     // The next swap of a swap-merging or swap-quiet command.
     Progress StartSearchedSwap(const ScriptCommand& command);

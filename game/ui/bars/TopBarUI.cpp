@@ -11,6 +11,7 @@
 #include "framework/dispatch/Payload.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/defs/FeatureSwitches.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/net/GameCommonHelper.h"
 #include "game/ui/UIPositionHelper.h"
@@ -69,6 +70,13 @@ void TopBarUI::OnCreate() {
     v->btn_redeem->SetTitle("PAYPAL");
     v->btn_redeem->onClick().Add(
         [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPaypalRedeem, std::any{}); });
+    v->btn8->SetTitle(PhoneTitle);
+    v->btn8->onClick().Add(
+        [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenGetVerifyCode, std::any{}); });
+    v->btn9->SetTitle(SpecialCoinTitle);
+    v->btn9->SetVisible(FeatureSwitches::IsOpenSpecCoinRedeem);
+    v->btn9->onClick().Add(
+        [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPPRedeem, std::any{}); });
     comboTransition_ = v->btn_mainCardPool->trans_pool;
     comboFill_ = v->btn_mainCardPool->img_comboFill;
     targets.comboBarPoint = UIPositionHelper::GetRootPosition(v->btn_mainCardPool->img_flyTarget.get());

@@ -1,12 +1,13 @@
 #pragma once
 // The strip at the top of the game screen ("G002_topBar/com_topBar", Normal
-// layer): the highest block number, the settings and seasonal item buttons
-// and, while the server's gifts switch is on, the combo reward bar and the
-// "CHARACTERS" button (the character redeem screen) and the PAYPAL button
-// (the PayPal redeem screen). When its
-// view is made it records the board's reward start point, the seasonal item
-// button's landing point and the combo bar's end mark in RewardFlyTargets, and
-// the floating icon ad's place (the icon placeholder in screen pixels).
+// layer): the highest block number, the settings and seasonal item buttons,
+// the phone entry ("PHONE"), the special-coin entry ("SPECIAL COIN", shown
+// only while its feature switch is on) and, while the server's gifts switch
+// is on, the combo reward bar, the "CHARACTERS" button (the character redeem
+// screen) and the PAYPAL button (the PayPal redeem screen). When its view is
+// made it records the board's reward start point, the seasonal item button's
+// landing point and the combo bar's end mark in RewardFlyTargets, and the
+// floating icon ad's place (the icon placeholder in screen pixels).
 //
 // The bar fills one step per combo step of the board (ComboCount of the local
 // data, 1 to AppCommonVOStatic::combo5, tweened over FillSeconds). When the
@@ -30,6 +31,9 @@ public:
     static constexpr const char* ScreenName = "TopBarUI";
     static constexpr float FillSeconds = 0.5f;
     static constexpr int32_t SeasonalItemType = 3;
+    // The phone entry (UICtrlMsg 10067) and, while its switch is on, the special coins (10074).
+    static constexpr const char* PhoneTitle = "PHONE";
+    static constexpr const char* SpecialCoinTitle = "SPECIAL COIN";
 
     void Refresh();
     void RefreshComboBar();

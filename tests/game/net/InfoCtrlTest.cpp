@@ -16,6 +16,7 @@
 #include "game/net/protocol/PlayerRecordMessages.h"
 #include "platform/Channel.h"
 #include "support/FrameworkTest.h"
+#include "support/ReceivedMessage.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ using ProjectApp::ModelMsg;
 using ZendricCore::Payload;
 namespace Protocol = ProjectApp::Protocol;
 
-template <typename Message>
-std::shared_ptr<Message> Received(const std::string& json) {
-    std::string error;
-    std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
-    EXPECT_TRUE(message) << json << ": " << error;
-    if (!message) return nullptr;
-    message->SetJson(json);
-    return std::make_shared<Message>(std::move(*message));
-}
+using qxtest::Received;
 
 // Every announcement, in order, with its payload in short.
 class InfoCtrlTest : public qxtest::FrameworkTest {

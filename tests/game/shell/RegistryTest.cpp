@@ -175,9 +175,10 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "PaypalInputGameIDUI",    "PaypalRedeemUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
         "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
-        "TopBarUI",               "TutorialUI",        "GameLoadingUI",          "ReconnectUI",
-        "UpdataUI",               "WaterMaskUI",       "GPCardCongratulationUI", "GPCardExchangeUI",
-        "LoadingUI",              "NetworkErrorUI"};
+        "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
+        "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
+        "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
+        "NetworkErrorUI",         "PPRedeemUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -211,6 +212,10 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     EXPECT_EQ(modules.ModelCount(), ModelNames::count);
     EXPECT_EQ(modules.CtrlCount(), CtrlNames::count);
     EXPECT_EQ(modules.UICtrlCount(), UICtrlNames::count);
+    // The phone screens are always on; the special-coin screen is off as shipped.
+    for (const char* name : {"GetVerifyCodeUICtrl", "CountryListDialogUICtrl", "VerifyCodeUICtrl"})
+        EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
+    EXPECT_FALSE(modules.GetUICtrl("PPRedeemUICtrl")->isEnabled());
 
     // Running the manager registries again adds nobody twice.
     GameBootstrap::RegisterManagers();

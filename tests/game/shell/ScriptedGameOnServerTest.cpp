@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PeerShellTest.h"
 #include "engine/display/ScreenTouch.h"
 #include "engine/gui/GuiStage.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/ChannelRawMsg.h"
+#include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/core/AppRoots.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/ui/UIMgr.h"
@@ -23,6 +28,10 @@
 #include "game/board/PropSystem.h"
 #include "game/data/PpCardVOModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/data/player/PreferencesMgr.h"
+#include "game/features/cashout/specialcoin/PPRedeemUI.h"
+#include "game/features/cashout/specialcoin/PPRedeemUICtrl.h"
+#include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/maincard/MainCardRedeemUICtrl.h"
 #include "game/features/cashout/maincard/MainCardnputEmailUICtrl.h"
@@ -275,6 +284,102 @@ TEST_F(ScriptedGameOnServerTest, AMainCardStartedFromTheTitleBarPaysItsCostAndKe
     ASSERT_NE(redeem->screen(), nullptr);
     ASSERT_EQ(Play("tap Tips/MainCardRedeemUI/btn_close\nwait 1\n"), ScriptRunner::State::Finished) << error;
     EXPECT_FALSE(IsOpen("MainCardRedeemUI"));
+}
+
+// The phone verification from the top bar against the peer: a wrong code
+// refused with the peer's tip, the right one handed on as the phone's
+// confirmation, the waiting screen never left up, and no number in the log.
+TEST_F(ScriptedGameOnServerTest, APhoneNumberIsVerifiedWithThePeersCodeAndNeverLoggedInTheClear) {
+    Enter();
+    std::vector<std::string> confirmed;
+    ZendricCore::Action<const ZendricCore::Payload&> onConfirmed([&confirmed](const ZendricCore::Payload& p) {
+        if (const auto* number = std::any_cast<std::string>(&p)) confirmed.push_back(*number);
+    });
+    ZendricCore::ChannelDispatcher::Instance()->AddListener(ZendricCore::ChannelRawMsg::AccountKitMobile, onConfirmed);
+    const std::string askCode =
+        "tap-button \"PHONE\"\nexpect-screen GetVerifyCodeUI\n"
+        "type Highest/GetVerifyCodeUI/input_phone \"13812345678\"\ntap-button \"SEND CODE\"\nwait 2\n"
+        "expect-screen VerifyCodeUI\n";
+    ASSERT_EQ(Play(askCode + "type Highest/VerifyCodeUI/input_code \"111111\"\ntap-button \"CONFIRM\"\nwait 0.5\n"
+                   "expect-screen TipsUI\nwait 2\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("VerifyCodeUI")) << "a refused code closes the code screen";
+    EXPECT_TRUE(confirmed.empty());
+    ASSERT_EQ(Play(askCode + "type Highest/VerifyCodeUI/input_code \"123456\"\ntap-button \"CONFIRM\"\nwait 2\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_EQ(confirmed, std::vector<std::string>{"+8613812345678"});
+    for (const char* screen : {"GetVerifyCodeUI", "VerifyCodeUI", "GameLoadingUI"}) EXPECT_FALSE(IsOpen(screen)) << screen;
+    for (const engine::LogEntry& line : log.Lines())
+        EXPECT_EQ(line.message.find("13812345678"), std::string::npos) << line.message;
+    ZendricCore::ChannelDispatcher::Instance()->RemoveListener(ZendricCore::ChannelRawMsg::AccountKitMobile,
+                                                               onConfirmed);
+}
+
+// A reply without an error text whose status is not a success hides the
+// waiting screen and leaves the number screen for another try.
+class PhoneStatusOnServerTest : public ScriptedGameOnServerTest {
+protected:
+    PhoneStatusOnServerTest() { serverOptions = {"--gifts-on", "--code-sent-status", "500"}; }
+};
+
+TEST_F(PhoneStatusOnServerTest, AnUnsentCodeLeavesTheNumberScreenAndNoWaitingScreen) {
+    Enter();
+    ASSERT_EQ(Play("tap-button \"PHONE\"\ntype Highest/GetVerifyCodeUI/input_phone \"13812345678\"\n"
+                   "tap-button \"SEND CODE\"\nwait 2\nexpect-screen GetVerifyCodeUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("VerifyCodeUI"));
+    EXPECT_FALSE(IsOpen("GameLoadingUI"));
+}
+
+// The special-coin screen, off as shipped, turned on in a running game: its
+// sections come from the peer, a switch the balance cannot pay is refused
+// with the peer's tip and takes nothing, and one it can pay moves the balance
+// once and counts the day's redeem.
+TEST_F(ScriptedGameOnServerTest, ASpecialCoinSwitchIsPaidOnceFromThePeersBalanceWithTheScreenOn) {
+    Enter();
+    auto coins = ZendricCore::ModuleMgr::Instance().GetUICtrl<PPRedeemUICtrl>("PPRedeemUICtrl");
+    ASSERT_TRUE(coins);
+    ASSERT_FALSE(coins->isEnabled()) << "off as shipped";
+    coins->SetEnabledFlag(true);
+    coins->Init();
+    std::vector<std::string> tips;
+    ZendricCore::Action<const ZendricCore::Payload&> onTip([&tips](const ZendricCore::Payload& p) {
+        if (const auto* text = std::any_cast<std::string>(&p)) tips.push_back(*text);
+    });
+    ZendricCore::UICtrlDispatcher::Instance().AddListener(10051, onTip);
+    const auto panel = [&] { return coins->screen()->binding()->com_redeemPanel.get(); };
+
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(10074, ZendricCore::Payload{});
+    ASSERT_TRUE(Pump([&] { return coins->screen() && coins->Records() && coins->screen()->friendTiles().size() == 16; }))
+        << "the peer's sections reach the screen";
+    EXPECT_EQ(panel()->txt_balance->text(), "$0");
+    EXPECT_EQ(panel()->txt_redeemMax2->text(), "$1");
+    ASSERT_TRUE(panel()->btn_redeem->enabled()) << "16 counted friends pay for a switch of 3";
+
+    ASSERT_EQ(Play("tap-button \"REDEEM\"\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"NOT ENOUGH COINS"});
+    EXPECT_EQ(PreferencesMgr::Instance().SpecCoinRedeemTimes(), 0);
+
+    Protocol::C2S_update_spec_coin grant;
+    grant.data->type = std::string("PP");
+    grant.data->change = 2;
+    ASSERT_TRUE(grant.Send());
+    ASSERT_EQ(Play("tap-button \"REDEEM\"\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return coins->screen() && panel()->txt_balance->text() == "$1"; }))
+        << "the switch took $1 of $2: " << panel()->txt_balance->text();
+    EXPECT_EQ(PreferencesMgr::Instance().SpecCoinRedeemTimes(), 1);
+    EXPECT_EQ(coins->Records()->switch_cnt, 1);
+    EXPECT_EQ(tips, std::vector<std::string>{"NOT ENOUGH COINS"}) << "no tip for a switch done";
+    // The friends are other players: their ids and nicks stay out of the log.
+    for (const engine::LogEntry& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("dev-friend-"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("Invited 1"), std::string::npos) << line.message;
+    }
+    ZendricCore::UICtrlDispatcher::Instance().RemoveListener(10051, onTip);
 }
 
 }  // namespace

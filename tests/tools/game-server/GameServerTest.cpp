@@ -262,6 +262,7 @@ TEST_F(GameServerTest, BalancesTimersAndVerificationKeepTheirState) {
 
     C2S_verify_code verify;
     verify.data.emplace().code = std::string(ProjectTools::GameServerAnswers::kVerifyCode);
+    verify.data->phone_number = "+10000000000";  // the number the code is asked for below
     auto early = As<S2C_verify_code>(roundTrip(verify));  // no code was asked for
     ASSERT_TRUE(early);
     EXPECT_EQ(early->err, "WRONG CODE");

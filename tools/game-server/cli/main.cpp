@@ -66,6 +66,12 @@ int main(int argc, char** argv) {
     bool giftsOn = false;
     app.add_flag("--gifts-on", giftsOn, "the players' gifts switch is on: the reward economy is offered");
     app.add_option("--error-reply", errorTexts, "reply of TYPE carries the error TEXT (TYPE TEXT), repeatable");
+    app.add_option("--code-sent-status", options.answerSwitches.codeSentStatus,
+                   "status of an S2C_get_verify_code that sends the code (200: sent)")
+        ->capture_default_str();
+    app.add_option("--code-verified-status", options.answerSwitches.codeVerifiedStatus,
+                   "status of an S2C_verify_code for the right code (200: verified)")
+        ->capture_default_str();
     app.add_option("--drop-reply", dropped, "replies of this type are not sent");
     app.add_option("--unknown-type-reply", unknownType, "replies of this type become a message of unknown type");
     app.add_option("--malformed-reply", malformed, "replies of this type are cut short, so no JSON");

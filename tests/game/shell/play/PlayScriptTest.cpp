@@ -105,6 +105,17 @@ TEST(PlayScriptTest, ReadsEachCommandOfAGoodLine) {
         {"view", Command(Kind::View)},
         {"@12.125 view", Command(Kind::View, 12.125)},
         {"expect-screen GuideUI", WithText(Kind::ExpectScreen, "GuideUI")},
+        {"type Highest/GetVerifyCodeUI/input_phone \"+86 138\"", [] {
+             ScriptCommand command = WithText(Kind::Type, "+86 138");
+             command.objectPath = {"Highest", "GetVerifyCodeUI", "input_phone"};
+             return command;
+         }()},
+        {"@2 type Main Window/code  \"say \\\"12\\\"\"", [] {
+             ScriptCommand command = WithText(Kind::Type, "say \"12\"");
+             command.objectPath = {"Main Window", "code"};
+             command.at = 2;
+             return command;
+         }()},
     };
     for (const GoodLine& good : cases) {
         SCOPED_TRACE(good.text);
@@ -153,6 +164,12 @@ TEST(PlayScriptTest, NamesTheLineAndTheFaultOfABadScript) {
         {"expect-screen", "line 1: expect-screen needs one screen name, got ''"},
         {"expect-screen Main UI", "line 1: expect-screen needs one screen name, got 'Main UI'"},
         {"tap", "line 1: tap needs an object path"},
+        {"type Main/code", "line 1: type needs an object path and a text in double quotes, got 'Main/code'"},
+        {"type \"123\"", "line 1: type needs an object path"},
+        {"type Main//code \"1\"", "line 1: type path 'Main//code' has an empty name"},
+        {"type Main/code \"\"", "line 1: type text is empty"},
+        {"type Main/code \"12", "line 1: type text is not closed"},
+        {"type Main/code \"12\" now", "line 1: type has text after the text: 'now'"},
         {"tap Main//Play", "line 1: tap path 'Main//Play' has an empty name"},
         {"tap /Main", "line 1: tap path '/Main' has an empty name"},
         {"tap Main/", "line 1: tap path 'Main/' has an empty name"},

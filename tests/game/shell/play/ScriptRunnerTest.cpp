@@ -506,6 +506,44 @@ TEST_F(ScriptRunnerTest, AnOptionalTapTapsAShownButtonAndPassesOverAMissingOne) 
     EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
 }
 
+TEST_F(ScriptRunnerTest, TypingAddsEachCharacterToTheInputAsAChange) {
+    auto* input = GuiStage::Instance().Create<engine::GuiTextInput>();
+    input->SetName("number");
+    input->SetText("+86");
+    main->AddChild(input);
+    std::vector<std::string> changes;
+    input->onChanged().Add([&] { changes.push_back(input->text()); });
+    ASSERT_EQ(Run("type Main/number \"1\xC3\xA9\"\ntype Main/number \"2\"\n"), ScriptRunner::State::Finished)
+        << runner->error();
+    EXPECT_EQ(changes, (std::vector<std::string>{"+861", "+861\xC3\xA9", "+861\xC3\xA9" "2"}));
+}
+
+TEST_F(ScriptRunnerTest, TypingNeedsAShownInputThatTakesIt) {
+    auto* input = GuiStage::Instance().Create<engine::GuiTextInput>();
+    input->SetName("number");
+    main->AddChild(input);
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"type Main/code \"1\"", "line 1: type: no object Main/code (Main has no child code)"},
+        {"type Main/BottomBar/PlayButton \"1\"", "line 1: type: Main/BottomBar/PlayButton is no text input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(Run(c.script), ScriptRunner::State::Failed);
+        EXPECT_EQ(runner->error(), c.error);
+    }
+    input->SetVisible(false);
+    EXPECT_EQ(Run("type Main/number \"1\""), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->error(), "line 1: type: Main/number is not visible");
+    input->SetVisible(true);
+    input->SetEditable(false);
+    EXPECT_EQ(Run("type Main/number \"1\""), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->error(), "line 1: type: Main/number takes no typing now");
+    EXPECT_EQ(input->text(), "");
+}
+
 TEST_F(ScriptRunnerTest, AButtonWithoutATitleIsFoundByTheWordItsOwnTextShows) {
     // As the settings window's help button: no title, its word in a text of its own.
     auto* help = MakeButton(*main, "btn_help", "", 20);

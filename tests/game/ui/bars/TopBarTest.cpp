@@ -10,6 +10,9 @@
 #include <functional>
 
 #include "HudFixture.h"
+#include "engine/gui/GuiStage.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/Dispatchers.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/GameWorldMsg.h"
@@ -216,6 +219,19 @@ TEST_F(TopBarTest, TheViewRecordsTheFlyPointsAndTheIconAdPlace) {
     const auto place = ZendricPlugin::AdtCtrl::GetPlace(ZendricPlugin::AdtCtrl::Place::Default);
     EXPECT_EQ(place.left, static_cast<int32_t>(std::nearbyint(anchor.x)));
     EXPECT_EQ(place.top, static_cast<int32_t>(std::nearbyint(anchor.y)));
+}
+
+TEST_F(TopBarTest, ThePhoneButtonOpensTheNumberEntryAndTheSpecialCoinsStayHiddenAsShipped) {
+    int phoneOpens = 0;
+    ZendricCore::Action<const ZendricCore::Payload&> phone([&phoneOpens](const ZendricCore::Payload&) { ++phoneOpens; });
+    ZendricCore::UICtrlDispatcher::Instance().AddListener(10067, phone);
+    Open();
+    EXPECT_EQ(view().btn8->title(), "PHONE");
+    EXPECT_TRUE(engine::GuiStage::Instance().TapObject(view().btn8.get()));
+    EXPECT_EQ(phoneOpens, 1);
+    EXPECT_EQ(view().btn9->title(), "SPECIAL COIN");
+    EXPECT_FALSE(view().btn9->visible());
+    ZendricCore::UICtrlDispatcher::Instance().RemoveListener(10067, phone);
 }
 
 }  // namespace
