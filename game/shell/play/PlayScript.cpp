@@ -117,31 +117,62 @@ Reason ParsePath(std::string_view word, std::string_view rest, ScriptCommand& co
     return {};
 }
 
-// A button title in double quotes, for the command `word`.
-Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& command) {
-    const std::string name(word);
+// A text in double quotes at the start of `rest` (`\"` a quote, `\\` a
+// backslash), the `what` of the command `name`; `after` is what follows it, trimmed.
+Reason ReadQuoted(const std::string& name, const char* what, std::string_view rest, std::string& text,
+                  std::string_view& after) {
     if (rest.empty() || rest.front() != '"')
-        return name + " needs a title in double quotes, got '" + Shown(rest) + "'";
-    std::string title;
+        return name + " needs " + (std::string_view(what) == "input" ? "an " : "a ") + what +
+               " in double quotes, got '" + Shown(rest) + "'";
+    text.clear();
     size_t i = 1;
     for (;; ++i) {
-        if (i >= rest.size()) return name + " title is not closed";
+        if (i >= rest.size()) return name + " " + what + " is not closed";
         const char c = rest[i];
         if (c == '"') break;
         if (c == '\\') {
-            if (i + 1 >= rest.size()) return name + " title is not closed";
+            if (i + 1 >= rest.size()) return name + " " + what + " is not closed";
             const char escaped = rest[++i];
             if (escaped != '"' && escaped != '\\')
-                return name + " title has an unknown escape '\\" + escaped + "'";
-            title += escaped;
+                return name + " " + what + " has an unknown escape '\\" + escaped + "'";
+            text += escaped;
             continue;
         }
-        title += c;
+        text += c;
     }
-    const std::string_view after = Trim(rest.substr(i + 1));
+    after = Trim(rest.substr(i + 1));
+    return {};
+}
+
+// A button title in double quotes, for the command `word`.
+Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    const std::string name(word);
+    std::string title;
+    std::string_view after;
+    if (Reason reason = ReadQuoted(name, "title", rest, title, after); !reason.empty()) return reason;
     if (!after.empty()) return name + " has text after the title: '" + Shown(after) + "'";
     if (title.empty()) return name + " title is empty";
     command.text = std::move(title);
+    return {};
+}
+
+// The input's name in double quotes, and for `type` the text in double quotes after it.
+Reason ParseInput(std::string_view word, std::string_view rest, ScriptCommand& command) {
+    const std::string name(word);
+    std::string input;
+    std::string_view after;
+    if (Reason reason = ReadQuoted(name, "input", rest, input, after); !reason.empty()) return reason;
+    if (input.empty()) return name + " input is empty";
+    command.text = std::move(input);
+    if (command.kind == ScriptCommandKind::SubmitInput) {
+        if (!after.empty()) return name + " has text after the input: '" + Shown(after) + "'";
+        return {};
+    }
+    std::string typed;
+    std::string_view end;
+    if (Reason reason = ReadQuoted(name, "text", after, typed, end); !reason.empty()) return reason;
+    if (!end.empty()) return name + " has text after the text: '" + Shown(end) + "'";
+    command.typed = std::move(typed);
     return {};
 }
 
@@ -241,7 +272,7 @@ struct CommandSyntax {
     Reason (*parse)(std::string_view word, std::string_view rest, ScriptCommand& command);
 };
 
-constexpr std::array<CommandSyntax, 12> kCommands{{
+constexpr std::array<CommandSyntax, 14> kCommands{{
     {"tap", ScriptCommandKind::Tap, ParsePath},
     {"tap-if-shown", ScriptCommandKind::TapIfShown, ParsePath},
     {"tap-button", ScriptCommandKind::TapButton, ParseTitle},
@@ -254,6 +285,8 @@ constexpr std::array<CommandSyntax, 12> kCommands{{
     {"wait", ScriptCommandKind::Wait, ParseWait},
     {"view", ScriptCommandKind::View, ParseView},
     {"expect-screen", ScriptCommandKind::ExpectScreen, ParseExpectScreen},
+    {"type", ScriptCommandKind::TypeText, ParseInput},
+    {"submit", ScriptCommandKind::SubmitInput, ParseInput},
 }};
 
 Reason CheckBytes(std::string_view line) {
