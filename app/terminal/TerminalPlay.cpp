@@ -273,8 +273,9 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
         }
         const double now = secondsNow();
         bool changed = sizeChanged;
-        // What is typed shows at once, not at the next paced redraw.
-        if (sizeChanged || typed || pacer.Due(now)) {
+        const bool typing = driver.typingInto() != nullptr;
+        // What is typed, and the start and end of typing, show at once, not at the next paced redraw.
+        if (sizeChanged || typed || typing != shownTyping || pacer.Due(now)) {
             pacer.Drawn(now);
             std::vector<std::string> picture;
             const engine::GuiObject* typingInto = driver.typingInto();
@@ -287,7 +288,6 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
                 changed = true;
             }
         }
-        const bool typing = driver.typingInto() != nullptr;
         if (shownCursor != input.cursor() || shownAway != driver.away() || shownTyping != typing) changed = true;
         if (changed) {
             shownCursor = input.cursor();
