@@ -233,7 +233,9 @@ int RunOnHost(RunPlan plan) {
         engine::EngineLog::Info("[quorlantix] ran " + std::to_string(ran) + " frames");
     } else {
         app::TerminalPlayOptions play;
-        play.picture = [](int cols, int rows) { return ProjectApp::PlayView::Picture(cols, rows); };
+        play.picture = [](int cols, int rows, const engine::GuiObject* typingInto) {
+            return ProjectApp::PlayView::Picture(cols, rows, typingInto);
+        };
         play.cellToTouch = [](engine::TextCell cell, int cols, int rows) {
             return ProjectApp::PlayView::TouchAt(cell, cols, rows);
         };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/display/PictureTouch.h"
+#include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Host.h"
 
 namespace app {
@@ -27,14 +28,38 @@ engine::TouchPlace TerminalDriver::PlaceOf(engine::TextCell cell) const {
 
 void TerminalDriver::Apply(const TerminalAction& action, double nowSeconds) {
     switch (action.kind) {
-        case TerminalActionKind::TouchPress:
-            if (!away()) touch_.Press(PlaceOf(action.cell));
+        case TerminalActionKind::TouchPress: {
+            if (away()) break;
+            const engine::TouchPlace place = PlaceOf(action.cell);
+            engine::GuiObject* object = place.object();
+            if (object != typing_.target()) typing_.Stop();
+            pressedInput_ = dynamic_cast<engine::GuiTextInput*>(object) ? object->ref() : engine::Ref<engine::GuiObject>{};
+            touch_.Press(place);
             break;
+        }
         case TerminalActionKind::TouchMove:
             touch_.Move(PlaceOf(action.cell));
             break;
-        case TerminalActionKind::TouchRelease:
-            touch_.Release(PlaceOf(action.cell));
+        case TerminalActionKind::TouchRelease: {
+            const engine::TouchPlace place = PlaceOf(action.cell);
+            touch_.Release(place);
+            engine::GuiObject* pressed = pressedInput_.get();
+            pressedInput_ = {};
+            // A tap on the input: pressed and released on it.
+            if (pressed && place.object() == pressed) typing_.Begin(static_cast<engine::GuiTextInput&>(*pressed));
+            break;
+        }
+        case TerminalActionKind::Type:
+            typing_.Type(action.text);
+            break;
+        case TerminalActionKind::Erase:
+            typing_.Erase();
+            break;
+        case TerminalActionKind::Submit:
+            typing_.Submit();
+            break;
+        case TerminalActionKind::StopTyping:
+            typing_.Stop();
             break;
         case TerminalActionKind::Back:
             if (!away()) host_.PressKey(engine::KeyCode::Escape);
@@ -54,8 +79,10 @@ void TerminalDriver::Tick(double nowSeconds) {
 }
 
 void TerminalDriver::GoHome(double nowSeconds) {
-    // The system takes the screen away from under the finger.
+    // The system takes the screen away from under the finger, and the keyboard with it.
     touch_.Release(engine::TouchPlace::Nothing());
+    pressedInput_ = {};
+    typing_.Stop();
     awayUntil_ = nowSeconds + awaySeconds_;
     host_.SetPause(true);
     host_.SetFocus(false);

@@ -12,6 +12,13 @@
 // is down when Home is pressed ends where it last was. Quit while away
 // brings the application back first, so that it quits from the foreground.
 //
+// A tap on a text input (a press and a release on its entry, by the mouse or
+// Enter or Space at the cursor) starts typing into it when a player could
+// (InputTyping); a press anywhere else ends the typing, keeping the text.
+// The typing actions (Type, Erase, Submit, StopTyping) go to that input;
+// without one they do nothing. Home ends the typing, as the phone's keyboard
+// goes away with the application.
+//
 // A cell that shows nothing to touch (a header, the band without a world, a
 // grid too small) presses nothing; a release there ends the touch where it
 // last was (a touch on an object without a click), so a drag off the picture
@@ -21,12 +28,16 @@
 #include <functional>
 #include <optional>
 
+#include "app/terminal/InputTyping.h"
 #include "app/terminal/TerminalInput.h"
 #include "engine/display/ScreenTouch.h"
 #include "engine/display/TextScreen.h"
 #include "engine/display/TouchPlace.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
+class GuiObject;
+class GuiTextInput;
 class Host;
 }
 
@@ -51,6 +62,8 @@ public:
 
     bool away() const { return awayUntil_.has_value(); }
     engine::TouchRoute touchRoute() const { return touch_.route(); }
+    // The text input typed into now, or null.
+    engine::GuiTextInput* typingInto() const { return typing_.target(); }
 
 private:
     engine::TouchPlace PlaceOf(engine::TextCell cell) const;
@@ -64,6 +77,9 @@ private:
     int rows_ = 1;
     engine::ScreenTouch touch_;
     std::optional<double> awayUntil_;
+    InputTyping typing_;
+    // The text input the touch down was pressed on, which its release there starts typing into.
+    engine::Ref<engine::GuiObject> pressedInput_;
 };
 
 }  // namespace app

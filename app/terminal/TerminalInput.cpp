@@ -99,8 +99,30 @@ engine::TextCell TerminalInput::TabStep(TerminalKey direction) const {
     return forward ? order[(index + 1) % order.size()] : order[(index + order.size() - 1) % order.size()];
 }
 
+bool TerminalInput::OnTypingKey(const KeyPress& key, std::vector<TerminalAction>& out) {
+    TerminalAction action;
+    if (key.key == TerminalKey::Cancel) {
+        action.kind = TerminalActionKind::StopTyping;
+    } else if (!key.text.empty()) {
+        action.kind = TerminalActionKind::Type;
+        action.text = key.text;
+    } else if (key.key == TerminalKey::Press) {
+        action.kind = TerminalActionKind::Submit;
+    } else if (key.key == TerminalKey::Back) {
+        action.kind = TerminalActionKind::Erase;
+    } else {
+        out.push_back({TerminalActionKind::StopTyping, {}});
+        typing_ = false;
+        return false;
+    }
+    if (action.kind != TerminalActionKind::Type && action.kind != TerminalActionKind::Erase) typing_ = false;
+    out.push_back(std::move(action));
+    return true;
+}
+
 std::vector<TerminalAction> TerminalInput::OnKey(KeyPress key) {
     std::vector<TerminalAction> out;
+    if (typing_ && OnTypingKey(key, out)) return out;
     switch (key.key) {
         case TerminalKey::Up:
         case TerminalKey::Down:
@@ -132,6 +154,9 @@ std::vector<TerminalAction> TerminalInput::OnKey(KeyPress key) {
             break;
         case TerminalKey::Quit:
             out.push_back({TerminalActionKind::Quit, {}});
+            break;
+        case TerminalKey::Cancel:
+        case TerminalKey::Character:
             break;
     }
     return out;

@@ -28,8 +28,17 @@
 // - A number key moves the cursor to that numbered entry and presses it
 //   there; a number with no entry does nothing.
 // Mouse cells outside the grid are pulled to its nearest cell, and a press
-// outside it (on the help line) is dropped. Pure: no terminal, no engine host.
+// outside it (on the help line) is dropped.
+//
+// While a text input is typed into (SetTyping, as the driver says), the keys
+// type: a key that types a character (its text: letters, digits, the
+// game's single-letter keys and Space among them) adds it (Type), Backspace
+// takes the last one off (Erase), Enter submits the input (Submit) and Esc
+// ends the typing keeping the text (StopTyping); Tab, Shift-Tab and the
+// arrows end the typing and then move the cursor as always. Pure: no
+// terminal, no engine host.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,13 +47,18 @@
 
 namespace app {
 
-enum class TerminalKey { Up, Down, Left, Right, Next, Previous, Press, Number, Back, Home, Quit };
+// Cancel is Esc; Character a key that means nothing to the game but types.
+enum class TerminalKey { Up, Down, Left, Right, Next, Previous, Press, Number, Back, Home, Quit, Cancel, Character };
 
-// A key as the game reads it; number is 1..9 for TerminalKey::Number.
+// A key as the game reads it; number is 1..9 for TerminalKey::Number; text
+// the character it types into a text input (UTF-8), empty for a key that
+// types none (Enter, Backspace, the arrows).
 struct KeyPress {
-    KeyPress(TerminalKey pressed, int digit = 0) : key(pressed), number(digit) {}
+    KeyPress(TerminalKey pressed, int digit = 0, std::string typed = {})
+        : key(pressed), number(digit), text(std::move(typed)) {}
     TerminalKey key;
     int number;
+    std::string text;
     friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
@@ -55,11 +69,12 @@ struct MouseReport {
     engine::TextCell cell;
 };
 
-enum class TerminalActionKind { TouchPress, TouchMove, TouchRelease, Back, Home, Quit };
+enum class TerminalActionKind { TouchPress, TouchMove, TouchRelease, Back, Home, Quit, Type, Erase, Submit, StopTyping };
 
 struct TerminalAction {
     TerminalActionKind kind = TerminalActionKind::Quit;
     engine::TextCell cell;  // for the touch actions
+    std::string text = {};  // for Type: what is typed
     friend bool operator==(const TerminalAction&, const TerminalAction&) = default;
 };
 
@@ -72,6 +87,9 @@ public:
     void SetGrid(int cols, int rows);
     // Where the keys lead in the picture as it is drawn now.
     void SetStops(engine::KeyStops stops) { stops_ = std::move(stops); }
+    // Whether a text input is typed into now.
+    void SetTyping(bool typing) { typing_ = typing; }
+    bool typing() const { return typing_; }
 
     std::vector<TerminalAction> OnKey(KeyPress key);
     std::vector<TerminalAction> OnMouse(const MouseReport& report);
@@ -95,6 +113,8 @@ private:
     // A press now with its release on the next frame; a touch still down is
     // released first, where it last was.
     void Tap(engine::TextCell cell, std::vector<TerminalAction>& out);
+    // What a key does while typing; false when it ends the typing and then acts as always.
+    bool OnTypingKey(const KeyPress& key, std::vector<TerminalAction>& out);
 
     int cols_;
     int rows_;
@@ -103,6 +123,7 @@ private:
     DownBy down_ = DownBy::Nothing;
     engine::TextCell downCell_;
     bool releaseDue_ = false;
+    bool typing_ = false;
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -15,12 +17,14 @@
 #include "app/terminal/StopSignals.h"
 #include "app/terminal/TerminalInput.h"
 #include "app/terminal/TerminalKeys.h"
+#include "engine/gui/GuiWidgets.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Host.h"
 
 // The library's function-like macros (move, erase, refresh ...) would take
 // over names of the standard library; the functions behind them are used.
 #define NCURSES_NOMACROS
+#define NCURSES_WIDECHAR 1
 #include <curses.h>
 
 namespace app {
@@ -37,6 +41,10 @@ constexpr size_t kMaxHeldErrors = 20;
 // down, which is the drag; the library's own modes report presses only.
 constexpr const char* kDragTrackingOn = "\033[?1002h";
 constexpr const char* kDragTrackingOff = "\033[?1002l";
+
+// How long a lone Esc waits for the rest of a key's sequence, in milliseconds:
+// short, so that Esc ends typing at once.
+constexpr int kEscapeDelayMs = 50;
 
 // The help line's place while Home keeps the application in the background.
 constexpr const char* kAwayLine = "in the background; back in a moment  q: quit";
@@ -72,6 +80,27 @@ private:
     std::deque<std::string> held_;
 };
 
+// The characters of the terminal's locale, from construction to destruction,
+// so that typed characters are read whole; UTF-8 when the environment names
+// no locale of its own.
+class TypedCharacters {
+public:
+    TypedCharacters() {
+        if (const char* current = std::setlocale(LC_CTYPE, nullptr)) previous_ = current;
+        const char* chosen = std::setlocale(LC_CTYPE, "");
+        const std::string name = chosen ? chosen : "";
+        if (name.empty() || name == "C" || name == "POSIX") std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    ~TypedCharacters() {
+        if (!previous_.empty()) std::setlocale(LC_CTYPE, previous_.c_str());
+    }
+    TypedCharacters(const TypedCharacters&) = delete;
+    TypedCharacters& operator=(const TypedCharacters&) = delete;
+
+private:
+    std::string previous_;
+};
+
 // The terminal in curses mode from construction to destruction.
 class CursesScreen {
 public:
@@ -87,6 +116,7 @@ public:
         noecho();
         keypad(stdscr, TRUE);
         nodelay(stdscr, TRUE);
+        set_escdelay(kEscapeDelayMs);
         // Press and release come as they happen, never merged into a click
         // after a wait, so a long press is seen as one.
         mouseinterval(0);
@@ -183,6 +213,7 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
     std::vector<std::string> shown;
     std::optional<engine::TextCell> shownCursor;
     bool shownAway = false;
+    bool shownTyping = false;
     bool sizeChanged = true;
 
     auto lastFrame = started;
@@ -192,18 +223,23 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
         const auto frameStart = Clock::now();
 
         for (const auto& action : input.NextFrame()) driver.Apply(action, secondsNow());
+        bool typed = false;
         for (int read = 0; read < kMaxInputsPerFrame; ++read) {
-            const int code = wgetch(stdscr);
-            if (code == ERR) break;
+            wint_t code = 0;
+            const int status = wget_wch(stdscr, &code);
+            if (status == ERR) break;
+            const bool functionKey = status == KEY_CODE_YES;
             std::vector<TerminalAction> actions;
-            if (code == KEY_RESIZE) {
+            if (functionKey && code == KEY_RESIZE) {
                 sizeChanged = true;
-            } else if (code == KEY_MOUSE) {
+            } else if (functionKey && code == KEY_MOUSE) {
                 MEVENT event{};
                 if (getmouse(&event) == OK) {
                     if (const auto report = ReportOf(event)) actions = input.OnMouse(*report);
                 }
-            } else if (const auto key = TerminalKeys::FromCode(code)) {
+            } else if (const auto key = TerminalKeys::FromRead(functionKey, static_cast<std::uint32_t>(code))) {
+                input.SetTyping(driver.typingInto() != nullptr);
+                typed = typed || input.typing();
                 // The keys lead where the picture is now, which may have changed since it was drawn.
                 if (options.keyStops) {
                     engine::KeyStops stops;
@@ -237,24 +273,28 @@ void Play(engine::Host& host, const TerminalPlayOptions& options, int& frames) {
         }
         const double now = secondsNow();
         bool changed = sizeChanged;
-        if (sizeChanged || pacer.Due(now)) {
+        const bool typing = driver.typingInto() != nullptr;
+        // What is typed, and the start and end of typing, show at once, not at the next paced redraw.
+        if (sizeChanged || typed || typing != shownTyping || pacer.Due(now)) {
             pacer.Drawn(now);
             std::vector<std::string> picture;
+            const engine::GuiObject* typingInto = driver.typingInto();
             // A picture that fails keeps the last one on the screen.
             if (!TooSmall(size) && engine::Host::Guard("terminal picture", [&] {
-                    picture = options.picture(size.cols, PictureRows(size));
+                    picture = options.picture(size.cols, PictureRows(size), typingInto);
                 }) &&
                 picture != shown) {
                 shown = std::move(picture);
                 changed = true;
             }
         }
-        if (shownCursor != input.cursor() || shownAway != driver.away()) changed = true;
+        if (shownCursor != input.cursor() || shownAway != driver.away() || shownTyping != typing) changed = true;
         if (changed) {
             shownCursor = input.cursor();
             shownAway = driver.away();
+            shownTyping = typing;
             Draw(shown, input.cursor(), size,
-                 driver.away() ? std::string(kAwayLine) : options.helpLine);
+                 driver.away() ? std::string(kAwayLine) : typing ? options.typingHelpLine : options.helpLine);
         }
         sizeChanged = false;
 
@@ -277,6 +317,7 @@ int Run(engine::Host& host, const TerminalPlayOptions& options) {
     try {
         LogHold logHold;
         StopSignals signals;
+        TypedCharacters characters;
         CursesScreen screen;
         if (!screen.ok()) {
             engine::EngineLog::Error(std::string(kTag) + "standard input and output are not a terminal");

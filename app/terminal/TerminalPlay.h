@@ -20,7 +20,11 @@
 // the pressable entries, arrows move on the board, the number keys press
 // the numbered entries, Enter or Space tap at the cursor, b or Backspace is
 // Back, h is Home, q quits; the keys' places (keyStops) are asked for again
-// before each key is taken.
+// before each key is taken. A tap on a text input types into it
+// (TerminalDriver): the keys type their characters (read as wide
+// characters in the terminal's locale, UTF-8 when it names none), Backspace
+// erases, Enter submits, Esc ends it; meanwhile the help line is
+// typingHelpLine and the picture is drawn again after every key.
 // The mouse needs a terminal with xterm mouse reporting (the library's own
 // mode for presses and releases, with button-event tracking, mode 1002, for
 // the drag); without one the keys still tap at the cursor.
@@ -43,6 +47,7 @@
 #include "engine/display/TextScreen.h"
 
 namespace engine {
+class GuiObject;
 class Host;
 }
 
@@ -50,8 +55,9 @@ namespace app {
 
 struct TerminalPlayOptions {
     // The whole picture for a grid of cols x rows characters, one string a
-    // row: the app passes the game's (UI root and board band).
-    std::function<std::vector<std::string>(int cols, int rows)> picture;
+    // row, marking the text input typed into (null: none): the app passes
+    // the game's (UI root and board band).
+    std::function<std::vector<std::string>(int cols, int rows, const engine::GuiObject* typingInto)> picture;
     double redrawsPerSecond = 5;
     // What a cell's touch lands on; empty: the UI objects of the picture's
     // own layout (engine::PictureTouch), no world. The app passes the game's
@@ -63,6 +69,8 @@ struct TerminalPlayOptions {
     // How long Home keeps the application in the background.
     double homeAwaySeconds = TerminalDriver::kDefaultAwaySeconds;
     std::string helpLine = "mouse/enter: press  tab: next  arrows: move  b: back  h: home  q: quit";
+    // The help line while a text input is typed into.
+    std::string typingHelpLine = "typing: enter: submit  esc: done  backspace: erase  tab: leave";
 };
 
 namespace TerminalPlay {

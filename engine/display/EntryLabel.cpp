@@ -34,6 +34,16 @@ std::string_view WithoutKindPrefix(std::string_view name) {
     return std::all_of(kind.begin(), kind.end(), IsLower) ? name.substr(underscore + 1) : name;
 }
 
+// Whether a touch reaches the object now: it and what holds it take touches
+// and nothing drawn in front of it covers it.
+bool Reachable(const GuiObject& object) {
+    for (const GuiObject* o = &object; o; o = o->parent()) {
+        if (!o->touchable()) return false;
+    }
+    const GuiStage* stage = object.stage();
+    return !stage || stage->CanTouchObject(&object);
+}
+
 }  // namespace
 
 std::string WordOf(std::string_view memberName) {
@@ -59,17 +69,14 @@ std::string WordOf(std::string_view memberName) {
 
 bool Pressable(const GuiButton& button) {
     if (button.grayed()) return false;
-    for (const GuiObject* o = &button; o; o = o->parent()) {
-        if (!o->touchable()) return false;
-    }
     bool acts = button.hasListeners(GuiEventType::TouchBegin) || button.hasListeners(GuiEventType::TouchEnd) ||
                 (button.changeStateOnClick() && button.mode() != GuiButtonMode::Common);
     for (const GuiObject* o = &button; o && !acts; o = o->parent()) acts = o->hasListeners(GuiEventType::Click);
-    if (!acts) return false;
     // Something drawn in front of it (a dialog's mask, another button) takes the touch.
-    const GuiStage* stage = button.stage();
-    return !stage || stage->CanTouchObject(&button);
+    return acts && Reachable(button);
 }
+
+bool Typable(const GuiTextInput& input) { return input.editable() && !input.grayed() && Reachable(input); }
 
 std::optional<bool> SwitchState(const GuiButton& button) {
     for (int i = 0; i < button.numControllers(); ++i) {

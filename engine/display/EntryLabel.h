@@ -20,6 +20,10 @@
 // stays harmless); so does one that a touch cannot reach now (greyed,
 // untouchable, or covered by what is drawn in front of it).
 //
+// A text input reads as its prompt and what it holds (TextScreen); it can
+// be typed into (Typable) when it is editable and a touch reaches it, as a
+// button is pressable.
+//
 // WordOf: drop a kind prefix (the lower-case letters before the first '_':
 // "btn_", "com_", "txt_", "pb_" ...), split the rest into camel-case words
 // (a word starts at a capital that follows a small letter or a digit, and
@@ -38,6 +42,7 @@
 
 namespace engine {
 class GuiButton;
+class GuiTextInput;
 }
 
 namespace engine::EntryLabel {
@@ -52,6 +57,9 @@ std::string WordOf(std::string_view memberName);
 // it (it is not greyed, neither it nor what holds it is untouchable, and
 // nothing drawn in front of it covers it).
 bool Pressable(const GuiButton& button);
+// Whether a player can type into the input now: it is editable and a touch
+// reaches it (the conditions of Pressable's reach).
+bool Typable(const GuiTextInput& input);
 // The switch's state (true: on), or nothing when the button is no switch.
 std::optional<bool> SwitchState(const GuiButton& button);
 // Whether a text is a word written on a button rather than a value on it.

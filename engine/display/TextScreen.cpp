@@ -64,6 +64,22 @@ const GuiComponent* AsHolder(const GuiObject& o) {
 
 bool Shown(const GuiObject& o) { return o.alive() && o.visibleInParent() && o.alpha() > 0; }
 
+// One cell a character, whole UTF-8 sequences counted once.
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+    }));
+}
+
+// What a text input shows between its marks: "Email address: ____".
+std::string InputText(const GuiTextInput& input) {
+    std::string held = "____";
+    if (!input.text().empty())
+        held = input.password() ? std::string(CharacterCount(input.text()), '*') : Printable(input.text());
+    const std::string prompt = Printable(input.promptText());
+    return ShowsAnything(prompt) ? prompt + ": " + held : held;
+}
+
 std::string Bar(double min, double max, double value) {
     const double range = max - min;
     const double ratio = range > 0 ? (value - min) / range : 0.0;
@@ -86,6 +102,7 @@ struct Entry {
 struct ScreenEntry {
     std::string name;
     std::vector<Entry> members;
+    // What a touch would press: its buttons and text inputs.
     std::vector<const GuiObject*> buttons;
     bool transient = false;
 };
@@ -171,6 +188,14 @@ public:
             Add(Entry{pressable ? "[" + label + "]" : "(" + label + ")", &o, pressable});
             screen_.buttons.push_back(&o);
             ListOwnParts(*button, button->GetTextField(), shownInside);
+        } else if (auto* input = dynamic_cast<GuiTextInput*>(&o)) {
+            const bool typable = EntryLabel::Typable(*input);
+            const std::string shown = InputText(*input);
+            const std::string entry = !typable                       ? "(" + shown + ")"
+                                      : &o == options_.typingInto ? ">" + shown + "<"
+                                                                  : "[" + shown + "]";
+            Add(Entry{entry, &o, typable});
+            screen_.buttons.push_back(&o);
         } else if (auto* label = dynamic_cast<GuiLabel*>(&o)) {
             Add(Printable(label->title()), o);
             ListOwnParts(*label, label->GetTextField());
@@ -330,7 +355,8 @@ std::vector<std::string> Wrapped(const std::string& text, int width) {
 }
 
 bool Bracketed(const std::string& text) {
-    return (text.front() == '[' && text.back() == ']') || (text.front() == '(' && text.back() == ')');
+    return (text.front() == '[' && text.back() == ']') || (text.front() == '(' && text.back() == ')') ||
+           (text.front() == '>' && text.back() == '<');
 }
 
 // The rows of the UI area: the screens' headers and packed members.

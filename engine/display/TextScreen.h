@@ -36,6 +36,15 @@
 //                click on it does nothing (engine::EntryLabel), with ": on"
 //                or ": off" for a switch: "[close]", "[MUSIC: on]",
 //                "[cash 0.00]", "(invite)"
+//   text input   its prompt and a colon, then what it holds: "____" while
+//                empty, its text, or one '*' a character for a password:
+//                "[Email address: ____]", "[Password: ****]"; an input
+//                without a prompt is what it holds alone, "[____]". In
+//                square brackets when a player can type into it
+//                (EntryLabel::Typable), between '>' and '<' while it is the
+//                one typed into (Options::typingInto), in parentheses when
+//                it cannot be edited or a touch cannot reach it. The marks
+//                take the same room, so typing never moves the rows
 //   label        its title
 //   progress bar "[####      ] 40%": its shown value within min..max on a
 //                bar of kBarCells cells
@@ -98,6 +107,9 @@ public:
         std::function<bool(const GuiObject& screen)> isTransient;
         // Words for pictures; without it every picture stays undrawn.
         PictureText pictureText;
+        // The text input the keyboard types into, marked; null: none. Only
+        // compared, never read through.
+        const GuiObject* typingInto = nullptr;
     };
 
     // A grid of cols x rows characters.
@@ -130,7 +142,8 @@ public:
 
     // Where Tab leads, in the list's order (the front window's first): the
     // first cell of the title of each button drawn that a click on does
-    // something and a touch can reach, so that a dialog's mask leaves out
+    // something and a touch can reach, and of each text input a player can
+    // type into, so that a dialog's mask leaves out
     // what lies behind it.
     std::vector<TextCell> TabOrder(const GuiRoot& root) const;
 

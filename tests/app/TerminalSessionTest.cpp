@@ -9,14 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/terminal/TerminalDriver.h"
 #include "app/terminal/TerminalInput.h"
+#include "app/terminal/TerminalKeys.h"
 #include "engine/display/TextScreen.h"
+#include "engine/gui/GuiStage.h"
+#include "engine/gui/GuiWidgets.h"
 #include "engine/net/NetSettings.h"
 #include "framework/module/ModuleMgr.h"
 #include "game/shell/PeerShellTest.h"
@@ -52,7 +57,10 @@ class TerminalSessionTest : public qxtest::PeerShellTest {
 protected:
     ProjectApp::GamePlayWorld* World() const { return ProjectApp::PlayView::CurrentWorld(); }
 
-    std::vector<std::string> Picture() const { return ProjectApp::PlayView::Picture(kCols, kRows); }
+    // As terminal play draws it, the text input typed into marked.
+    std::vector<std::string> Picture() const {
+        return ProjectApp::PlayView::Picture(kCols, kRows, driver.typingInto());
+    }
     std::string PictureText() const {
         std::string text;
         for (const std::string& row : Picture()) text += row + "\n";
@@ -75,8 +83,15 @@ protected:
     // A key as the terminal reads it, with the picture's key places as they are now.
     void Key(KeyPress key) {
         input.SetStops(ProjectApp::PlayView::KeyStopsAt(kCols, kRows));
+        input.SetTyping(driver.typingInto() != nullptr);
         Apply(input.OnKey(key));
         TerminalFrame();
+    }
+    // A key as the terminal's wide-character read gives it.
+    void Read(std::uint32_t code, bool functionKey = false) {
+        const std::optional<KeyPress> key = app::TerminalKeys::FromRead(functionKey, code);
+        ASSERT_TRUE(key.has_value()) << code;
+        Key(*key);
     }
     void Click(TextCell cell) {
         Apply(input.OnMouse({MouseChange::Clicked, cell}));
@@ -256,6 +271,88 @@ TEST_F(TerminalSessionTest, TheCountersSayWhatTheyCountAndTheCashItsCurrency) {
     EXPECT_EQ(Find("[cash $"), before) << "the counter stays where it was";
     EXPECT_TRUE(Shows("[gold ")) << PictureText();
     EXPECT_FALSE(Shows("[gold $")) << "gold is no money with a symbol";
+}
+
+// A form window in front of the game (an account e-mail of at most 12
+// characters and its Confirm button), filled in from the keys as a player at
+// the terminal fills it: Tab to it, Enter, the characters, Backspace, Esc,
+// a click, Enter to submit.
+TEST_F(TerminalSessionTest, AFormIsFilledInFromTheKeys) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    driver.SetGrid(kCols, kRows);
+    Settle(3);
+    if (Shows("TutorialUI")) {
+        Key(TerminalKey::Next);
+        Key(TerminalKey::Press);
+        Settle(1);
+    }
+    engine::GuiStage& stage = engine::GuiStage::Instance();
+    // In the front layer, in front of its other screens.
+    ASSERT_FALSE(stage.root().children().empty());
+    auto* layer = dynamic_cast<engine::GuiComponent*>(stage.root().children().back());
+    ASSERT_NE(layer, nullptr);
+    auto* form = stage.Create<engine::GuiComponent>();
+    form->SetName("PayPalUI");
+    form->SetSize(720, 1280);
+    layer->AddChild(form);
+    auto* email = stage.Create<engine::GuiTextInput>();
+    email->SetName("input_email");
+    email->SetPromptText("Email address");
+    email->SetMaxLength(12);
+    form->AddChild(email);
+    auto* confirm = stage.Create<engine::GuiButton>();
+    confirm->SetName("btn_confirm");
+    confirm->SetTitle("Confirm");
+    form->AddChild(confirm);
+    std::vector<std::string> heard;
+    email->onChanged().Add([&] { heard.push_back("changed " + email->text()); });
+    email->onSubmit().Add([&] { heard.push_back("submit " + email->text()); });
+    confirm->onClick().Add([&] { heard.push_back("confirm"); });
+    Frame();
+    ASSERT_TRUE(Shows("PayPalUI")) << PictureText();
+    ASSERT_TRUE(Shows("  [Email address: ____]  [Confirm]")) << PictureText();
+
+    // Tab leads to the front window's first entry, the field; Enter types into it.
+    Key(TerminalKey::Next);
+    ASSERT_EQ(input.cursor().col, Find("[Email address")->col + 1) << PictureText();
+    Key(TerminalKey::Press);
+    TerminalFrame();
+    ASSERT_EQ(driver.typingInto(), email);
+    EXPECT_TRUE(Shows("  >Email address: ____<  [Confirm]")) << PictureText();
+    // The game's keys type: b is no Back, h no Home, q no quit, 1 no prop.
+    for (const std::uint32_t code : std::initializer_list<std::uint32_t>{'b', 'h', 'q', '1', '@', 0xe9}) Read(code);
+    EXPECT_EQ(email->text(), "bhq1@\xc3\xa9");
+    EXPECT_TRUE(Shows("PayPalUI")) << "still there: no Back closed it";
+    EXPECT_TRUE(Shows(">Email address: bhq1@?<")) << PictureText();
+    Read(127);  // Backspace: the two-byte character whole
+    EXPECT_EQ(email->text(), "bhq1@");
+    for (const char ch : std::string("example.com")) Read(static_cast<unsigned char>(ch));
+    EXPECT_EQ(email->text(), "bhq1@example") << "twelve characters at most";
+
+    // Esc ends the typing keeping the text; a click on the field types again, Enter submits.
+    Read(27);
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    EXPECT_TRUE(Shows("  [Email address: bhq1@example]")) << PictureText();
+    Click({Find("[Email address")->col + 3, Find("[Email address")->row});
+    TerminalFrame();
+    ASSERT_EQ(driver.typingInto(), email);
+    Read(0407, true);  // Backspace as the library's key
+    Read('\n');
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    EXPECT_EQ(email->text(), "bhq1@exampl");
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "changed b", "changed bh", "changed bhq", "changed bhq1", "changed bhq1@",
+                         "changed bhq1@\xc3\xa9", "changed bhq1@", "changed bhq1@e", "changed bhq1@ex",
+                         "changed bhq1@exa", "changed bhq1@exam", "changed bhq1@examp", "changed bhq1@exampl",
+                         "changed bhq1@example", "changed bhq1@exampl", "submit bhq1@exampl"}))
+        << "every key a change of its own, none for the keys past the length";
+
+    // No longer typing: Tab and Enter press the button.
+    Key(TerminalKey::Next);
+    Key(TerminalKey::Press);
+    TerminalFrame();
+    EXPECT_EQ(heard.back(), "confirm");
 }
 
 }  // namespace

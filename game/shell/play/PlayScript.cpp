@@ -117,49 +117,62 @@ Reason ParsePath(std::string_view word, std::string_view rest, ScriptCommand& co
     return {};
 }
 
-// A text in double quotes that ends the line (`what` names it in errors), into `out`.
-Reason ReadQuoted(const std::string& name, std::string_view what, std::string_view rest, std::string& out) {
+// A text in double quotes at the start of `rest` (`\"` a quote, `\\` a
+// backslash), the `what` of the command `name`; `after` is what follows it, trimmed.
+Reason ReadQuoted(const std::string& name, const char* what, std::string_view rest, std::string& text,
+                  std::string_view& after) {
     if (rest.empty() || rest.front() != '"')
-        return name + " needs a " + std::string(what) + " in double quotes, got '" + Shown(rest) + "'";
-    std::string title;
+        return name + " needs " + (std::string_view(what) == "input" ? "an " : "a ") + what +
+               " in double quotes, got '" + Shown(rest) + "'";
+    text.clear();
     size_t i = 1;
     for (;; ++i) {
-        if (i >= rest.size()) return name + " " + std::string(what) + " is not closed";
+        if (i >= rest.size()) return name + " " + what + " is not closed";
         const char c = rest[i];
         if (c == '"') break;
         if (c == '\\') {
-            if (i + 1 >= rest.size()) return name + " " + std::string(what) + " is not closed";
+            if (i + 1 >= rest.size()) return name + " " + what + " is not closed";
             const char escaped = rest[++i];
             if (escaped != '"' && escaped != '\\')
-                return name + " " + std::string(what) + " has an unknown escape '\\" + escaped + "'";
-            title += escaped;
+                return name + " " + what + " has an unknown escape '\\" + escaped + "'";
+            text += escaped;
             continue;
         }
-        title += c;
+        text += c;
     }
-    const std::string_view after = Trim(rest.substr(i + 1));
-    if (!after.empty()) return name + " has text after the " + std::string(what) + ": '" + Shown(after) + "'";
-    out = std::move(title);
+    after = Trim(rest.substr(i + 1));
     return {};
 }
 
 // A button title in double quotes, for the command `word`.
 Reason ParseTitle(std::string_view word, std::string_view rest, ScriptCommand& command) {
     const std::string name(word);
-    if (Reason reason = ReadQuoted(name, "title", rest, command.text); !reason.empty()) return reason;
-    if (command.text.empty()) return name + " title is empty";
+    std::string title;
+    std::string_view after;
+    if (Reason reason = ReadQuoted(name, "title", rest, title, after); !reason.empty()) return reason;
+    if (!after.empty()) return name + " has text after the title: '" + Shown(after) + "'";
+    if (title.empty()) return name + " title is empty";
+    command.text = std::move(title);
     return {};
 }
 
-// An object path, then the characters to type in double quotes.
-Reason ParseTyping(std::string_view word, std::string_view rest, ScriptCommand& command) {
+// The input's name in double quotes, and for `type` the text in double quotes after it.
+Reason ParseInput(std::string_view word, std::string_view rest, ScriptCommand& command) {
     const std::string name(word);
-    const size_t quote = rest.find('"');
-    if (quote == std::string_view::npos)
-        return name + " needs an object path and a text in double quotes, got '" + Shown(rest) + "'";
-    if (Reason reason = ParsePath(word, Trim(rest.substr(0, quote)), command); !reason.empty()) return reason;
-    if (Reason reason = ReadQuoted(name, "text", rest.substr(quote), command.text); !reason.empty()) return reason;
-    if (command.text.empty()) return name + " text is empty";
+    std::string input;
+    std::string_view after;
+    if (Reason reason = ReadQuoted(name, "input", rest, input, after); !reason.empty()) return reason;
+    if (input.empty()) return name + " input is empty";
+    command.text = std::move(input);
+    if (command.kind == ScriptCommandKind::SubmitInput) {
+        if (!after.empty()) return name + " has text after the input: '" + Shown(after) + "'";
+        return {};
+    }
+    std::string typed;
+    std::string_view end;
+    if (Reason reason = ReadQuoted(name, "text", after, typed, end); !reason.empty()) return reason;
+    if (!end.empty()) return name + " has text after the text: '" + Shown(end) + "'";
+    command.typed = std::move(typed);
     return {};
 }
 
@@ -259,7 +272,7 @@ struct CommandSyntax {
     Reason (*parse)(std::string_view word, std::string_view rest, ScriptCommand& command);
 };
 
-constexpr std::array<CommandSyntax, 13> kCommands{{
+constexpr std::array<CommandSyntax, 14> kCommands{{
     {"tap", ScriptCommandKind::Tap, ParsePath},
     {"tap-if-shown", ScriptCommandKind::TapIfShown, ParsePath},
     {"tap-button", ScriptCommandKind::TapButton, ParseTitle},
@@ -272,7 +285,8 @@ constexpr std::array<CommandSyntax, 13> kCommands{{
     {"wait", ScriptCommandKind::Wait, ParseWait},
     {"view", ScriptCommandKind::View, ParseView},
     {"expect-screen", ScriptCommandKind::ExpectScreen, ParseExpectScreen},
-    {"type", ScriptCommandKind::Type, ParseTyping},
+    {"type", ScriptCommandKind::TypeText, ParseInput},
+    {"submit", ScriptCommandKind::SubmitInput, ParseInput},
 }};
 
 Reason CheckBytes(std::string_view line) {

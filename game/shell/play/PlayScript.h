@@ -37,7 +37,8 @@ enum class ScriptCommandKind {
     Wait,          // seconds
     View,          // no arguments
     ExpectScreen,  // text: the screen's name
-    Type,          // objectPath: a text input; text: typed at its end, one character at a time
+    TypeText,      // text: the input's name (its prompt, or the text before it); typed: what it is to hold
+    SubmitInput,   // text: the input's name
 };
 
 enum class ScriptKey { Back, Home };
@@ -47,7 +48,8 @@ struct ScriptCommand {
     std::optional<double> at;  // virtual seconds from the script's start
     ScriptCommandKind kind = ScriptCommandKind::View;
     std::vector<std::string> objectPath;  // Tap: the names from the UI root, none empty
-    std::string text;                     // TapButton: the title; ExpectScreen: the name; Type: the characters
+    std::string text;                     // TapButton: the title; ExpectScreen: the name; TypeText, SubmitInput: the input
+    std::string typed;                    // TypeText: the text typed, which may be empty
     BoardCell cell;                       // Swap: the cell slid from; Prop: the target
     BoardCell otherCell;                  // Swap: the neighbour slid into
     PropType prop = PropType::Decrease;   // Prop, PropButton

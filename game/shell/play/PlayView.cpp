@@ -110,8 +110,9 @@ Band BandOf(const GamePlayWorld* world) {
     return band;
 }
 
-engine::TextScreen ScreenFor(int cols, int rows, const Band& band) {
+engine::TextScreen ScreenFor(int cols, int rows, const Band& band, const engine::GuiObject* typingInto = nullptr) {
     engine::TextScreen::Options options;
+    options.typingInto = typingInto;
     for (const std::string& line : band.lines) options.bandCols = std::max(options.bandCols, static_cast<int>(line.size()));
     options.isTransient = [](const engine::GuiObject& screen) {
         return std::find(kTransientScreens.begin(), kTransientScreens.end(), screen.name()) != kTransientScreens.end();
@@ -156,10 +157,10 @@ bool IsShown(const GamePlayWorld& world) {
     return world.isActiveAndEnabled();
 }
 
-std::vector<std::string> Picture(int cols, int rows) {
+std::vector<std::string> Picture(int cols, int rows, const engine::GuiObject* typingInto) {
     if (!engine::Host::TryCurrent()) return {};
     const Band band = BandOf(ShownWorld());
-    return ScreenFor(cols, rows, band).Render(engine::GuiStage::Instance().root(), band.lines);
+    return ScreenFor(cols, rows, band, typingInto).Render(engine::GuiStage::Instance().root(), band.lines);
 }
 
 engine::TouchPlace TouchAt(engine::TextCell cell, int cols, int rows) {

@@ -41,6 +41,10 @@
 #include "engine/display/TextScreen.h"
 #include "engine/display/TouchPlace.h"
 
+namespace engine {
+class GuiObject;
+}
+
 namespace ProjectApp {
 
 class GamePlayWorld;
@@ -50,8 +54,9 @@ namespace PlayView {
 GamePlayWorld* CurrentWorld();
 // Whether the world is on screen: its object active and the world enabled.
 bool IsShown(const GamePlayWorld& world);
-// cols x rows characters (see engine::TextScreen for the layout).
-std::vector<std::string> Picture(int cols, int rows);
+// cols x rows characters (see engine::TextScreen for the layout), marking
+// the text input the keyboard types into (null: none).
+std::vector<std::string> Picture(int cols, int rows, const engine::GuiObject* typingInto = nullptr);
 // What a touch on the cell of a cols x rows picture lands on.
 engine::TouchPlace TouchAt(engine::TextCell cell, int cols, int rows);
 // Where the keys lead in a cols x rows picture.

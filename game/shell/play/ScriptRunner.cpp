@@ -120,6 +120,28 @@ engine::GuiButton* FindButton(engine::GuiObject& object, const std::string& titl
     return nullptr;
 }
 
+// The first visible text input known by `name` under `object`, depth first
+// in child order: by its prompt, or, for one without a prompt, by the last
+// text shown before it in its window (`textBefore`, carried along the
+// search). A button's own texts are its title, no input's label.
+engine::GuiTextInput* FindInput(engine::GuiObject& object, const std::string& name, std::string& textBefore) {
+    if (!object.visibleOnStage()) return nullptr;
+    if (auto* input = dynamic_cast<engine::GuiTextInput*>(&object)) {
+        const std::string& known = input->promptText().empty() ? textBefore : input->promptText();
+        return known == name ? input : nullptr;
+    }
+    if (auto* text = dynamic_cast<engine::GuiTextField*>(&object)) {
+        if (!text->displayText().empty()) textBefore = text->displayText();
+        return nullptr;
+    }
+    auto* component = dynamic_cast<engine::GuiComponent*>(&object);
+    if (!component || dynamic_cast<engine::GuiButton*>(&object)) return nullptr;
+    for (engine::GuiObject* child : component->children()) {
+        if (engine::GuiTextInput* found = FindInput(*child, name, textBefore)) return found;
+    }
+    return nullptr;
+}
+
 engine::Vec2 ScreenCentre(const engine::GuiObject& object) {
     return object.LocalToGlobal({object.width() / 2, object.height() / 2});
 }
@@ -341,8 +363,9 @@ ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
             return Progress::Done;
         case ScriptCommandKind::ExpectScreen:
             return CheckScreen(command);
-        case ScriptCommandKind::Type:
-            return StartType(command);
+        case ScriptCommandKind::TypeText:
+        case ScriptCommandKind::SubmitInput:
+            return StartInput(command);
     }
     return Fail(command, "unknown command");
 }
@@ -359,30 +382,6 @@ ScriptRunner::Progress ScriptRunner::StartTap(const ScriptCommand& command) {
     if (!object->visibleOnStage())
         return Fail(command, "tap: " + PathText(names, names.size()) + " is not visible");
     return TapObject(command, *object, PathText(names, names.size()));
-}
-
-ScriptRunner::Progress ScriptRunner::StartType(const ScriptCommand& command) {
-    const std::vector<std::string>& names = command.objectPath;
-    const std::string what = PathText(names, names.size());
-    std::string missing;
-    engine::GuiObject* object = ObjectAtPath(names, missing);
-    if (!object) return Fail(command, "type: no object " + what + " (" + missing + ")");
-    auto* input = dynamic_cast<engine::GuiTextInput*>(object);
-    if (!input) return Fail(command, "type: " + what + " is no text input");
-    if (!input->visibleOnStage()) return Fail(command, "type: " + what + " is not visible");
-    if (!input->editable() || !engine::GuiStage::Instance().CanTouchObject(input))
-        return Fail(command, "type: " + what + " takes no typing now");
-    const engine::Ref<engine::GuiObject> alive = input->ref();
-    const std::string& text = command.text;
-    for (size_t i = 0; i < text.size() && alive;) {
-        // One UTF-8 character: its lead byte and the continuation bytes after it.
-        size_t end = i + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        input->SimulateTyping(input->text() + text.substr(i, end - i));
-        i = end;
-    }
-    phase_ = Phase::FrameToRun;
-    return Progress::Later;
 }
 
 ScriptRunner::Progress ScriptRunner::TapObject(const ScriptCommand& command, engine::GuiObject& object,
@@ -412,6 +411,39 @@ ScriptRunner::Progress ScriptRunner::StartTapButton(const ScriptCommand& command
     }
     if (command.kind == ScriptCommandKind::TapButtonIfShown) return Progress::Done;
     return Fail(command, "tap-button: no visible button \"" + command.text + "\"");
+}
+
+ScriptRunner::Progress ScriptRunner::StartInput(const ScriptCommand& command) {
+    const std::string word = command.kind == ScriptCommandKind::TypeText ? "type" : "submit";
+    const std::string what = "the input \"" + command.text + "\"";
+    engine::GuiStage& stage = engine::GuiStage::Instance();
+    const std::vector<engine::GuiObject*> layers = stage.root().children();
+    engine::GuiTextInput* input = nullptr;
+    // The front window first, as tap-button searches; each window starts without a text before.
+    for (auto layer = layers.rbegin(); layer != layers.rend() && !input; ++layer) {
+        auto* holder = dynamic_cast<engine::GuiComponent*>(*layer);
+        if (!holder || !(*layer)->visibleOnStage()) continue;
+        for (engine::GuiObject* window : holder->children()) {
+            std::string textBefore;
+            if ((input = FindInput(*window, command.text, textBefore))) break;
+        }
+    }
+    if (!input) return Fail(command, word + ": no visible input \"" + command.text + "\"");
+    if (!input->editable()) return Fail(command, word + ": " + what + " cannot be edited");
+    if (!stage.CanTouchObject(input)) {
+        for (const engine::GuiObject* o = input; o; o = o->parent()) {
+            if (!o->touchable()) return Fail(command, word + ": " + what + " takes no touch now");
+        }
+        return Fail(command, word + ": " + what + " cannot be touched (something in front covers it)");
+    }
+    // As the player types it over what the input held (Changed), or presses the keyboard's Enter (Submit).
+    if (command.kind == ScriptCommandKind::TypeText) {
+        input->SimulateTyping(command.typed);
+    } else {
+        input->SimulateSubmit();
+    }
+    phase_ = Phase::FrameToRun;
+    return Progress::Later;
 }
 
 ScriptRunner::Progress ScriptRunner::PressAt(engine::Vec2 screenPoint) {

@@ -21,9 +21,12 @@
 //   (within the idle bound) until the board takes input again, goes through
 //   Board::Swap and finishes once the board is idle; a prop waits the same
 //   way, then goes through the prop bar's button entry and the board's
-//   block tap (the button alone for PropButton). A typing goes to a shown
-//   text input that a touch could reach: its characters (UTF-8) are added at
-//   the end one at a time, each a change of the input, all in one frame.
+//   block tap (the button alone for PropButton). `type` and `submit` find
+//   the first visible text input by its prompt (or, without one, by the
+//   last text shown before it in its window), searching as tap-button does,
+//   and type the text over what it held (GuiTextInput::SimulateTyping: its
+//   Changed event, cut at its maximum length) or raise its Submit event; an
+//   input that cannot be edited or touched stops the run.
 // - Every wait for an idle board is bounded by maxIdleWaitSeconds of clock
 //   time; past it, and on any command that cannot be carried out, the run
 //   stops with State::Failed and error() "line N: ...", which names what
@@ -122,7 +125,8 @@ private:
     Progress Start(const ScriptCommand& command);
     Progress StartTap(const ScriptCommand& command);
     Progress StartTapButton(const ScriptCommand& command);
-    Progress StartType(const ScriptCommand& command);
+    // type and submit: the input found by its name, typed into or submitted.
+    Progress StartInput(const ScriptCommand& command);
     Progress StartSwap(const ScriptCommand& command);
     // The next swap of a swap-merging or swap-quiet command.
     Progress StartSearchedSwap(const ScriptCommand& command);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/terminal/TerminalDriver.h"
 #include "app/terminal/TerminalInput.h"
+#include "app/terminal/TerminalKeys.h"
 #include "engine/display/PictureTouch.h"
 #include "engine/display/TextScreen.h"
 #include "engine/display/TouchPlace.h"
@@ -244,6 +247,130 @@ TEST_F(TerminalDriverTest, AHeldTouchEndsOnHomeAndQuitWhileAwayComesBackFirst) {
     EXPECT_TRUE(host->quitRequested());
     FrameStart();
     EXPECT_EQ(journal, (std::vector<std::string>{"resumed", "focus.gained", "quit"}));
+}
+
+// Two text inputs beside the Play button: an e-mail field of at most six
+// characters and one that cannot be edited. What they hear is journalled.
+class TerminalTypingTest : public TerminalDriverTest {
+protected:
+    TerminalTypingTest() {
+        email = AddInput("input_email", "Email");
+        email->SetMaxLength(6);
+        locked = AddInput("input_locked", "Id");
+        locked->SetEditable(false);
+    }
+    GuiTextInput* AddInput(const std::string& name, const std::string& prompt) {
+        auto* input = GuiStage::Instance().Create<GuiTextInput>();
+        input->SetName(name);
+        input->SetPromptText(prompt);
+        GuiStage::Instance().root().AddChild(input);
+        input->onChanged().Add([this, input] { journal.push_back(input->name() + " changed " + input->text()); });
+        input->onSubmit().Add([this, input] { journal.push_back(input->name() + " submit " + input->text()); });
+        return input;
+    }
+    // The cell where an entry's text begins, inside its bracket.
+    TextCell CellOf(const std::string& entry) const {
+        TextScreen::Options options;
+        options.typingInto = driver.typingInto();
+        const auto picture = TextScreen(kCols, kRows, options).Render(GuiStage::Instance().root());
+        for (int row = 0; row < kRows; ++row) {
+            const size_t col = picture[static_cast<size_t>(row)].find(entry);
+            if (col != std::string::npos) return {static_cast<int>(col) + 1, row};
+        }
+        ADD_FAILURE() << "no entry " << entry;
+        return {};
+    }
+    // A key as the terminal reads it, while the driver says whether it types.
+    void Read(std::uint32_t code, bool functionKey = false) {
+        const auto key = app::TerminalKeys::FromRead(functionKey, code);
+        ASSERT_TRUE(key.has_value());
+        input.SetTyping(driver.typingInto() != nullptr);
+        Apply(input.OnKey(*key));
+        FrameStart();
+    }
+    void Click(TextCell cell) {
+        Mouse(MouseChange::Clicked, cell);
+        FrameStart();
+        FrameStart();
+    }
+
+    GuiTextInput* email = nullptr;
+    GuiTextInput* locked = nullptr;
+};
+
+TEST_F(TerminalTypingTest, AClickedInputTakesTheKeysUpToItsLengthAndEnterSubmitsIt) {
+    Click(CellOf("[Email: ____]"));
+    ASSERT_EQ(driver.typingInto(), email);
+    EXPECT_EQ(CellOf(">Email: ____<").row, 1) << "marked, in the same place";
+    journal.clear();
+    // b, h and q type; so do a digit, a space and a character of two bytes; the seventh is one too many.
+    for (const std::uint32_t code : std::initializer_list<std::uint32_t>{'b', 'h', 'q', '1', ' ', 0xe9, 'z'}) Read(code);
+    EXPECT_EQ(email->text(), "bhq1 \xc3\xa9");
+    EXPECT_EQ(journal, (std::vector<std::string>{"input_email changed b", "input_email changed bh",
+                                                 "input_email changed bhq", "input_email changed bhq1",
+                                                 "input_email changed bhq1 ",
+                                                 "input_email changed bhq1 \xc3\xa9"}))
+        << "not a Back, a Home or a Quit among them";
+    journal.clear();
+    Read(127);                   // Backspace as DEL: the whole two-byte character
+    Read(0407, true);            // Backspace as the library's key
+    Read('!');
+    EXPECT_EQ(email->text(), "bhq1!");
+    EXPECT_EQ(journal, (std::vector<std::string>{"input_email changed bhq1 ", "input_email changed bhq1",
+                                                 "input_email changed bhq1!"}));
+    journal.clear();
+    Read('\n');
+    EXPECT_EQ(journal, (std::vector<std::string>{"input_email submit bhq1!"}));
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    journal.clear();
+    Read('b');  // no longer typing: the phone's Back
+    EXPECT_EQ(journal, (std::vector<std::string>{"escape"}));
+    EXPECT_EQ(email->text(), "bhq1!");
+}
+
+TEST_F(TerminalTypingTest, EscEndsTypingKeepingTheTextAndAPressElsewhereEndsItToo) {
+    Click(CellOf("[Email: ____]"));
+    Read('a');
+    Read(27);
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    Read('x');
+    EXPECT_EQ(email->text(), "a") << "esc keeps the text, and then x types nothing";
+
+    // Enter at the cursor on the input types into it too.
+    input.SetStops({screen.TabOrder(GuiStage::Instance().root()), {}, {}});
+    Read('\t');
+    Read('\t');
+    ASSERT_EQ(input.cursor(), CellOf("[Email: a]"));
+    Read('\n');
+    FrameStart();
+    ASSERT_EQ(driver.typingInto(), email);
+    journal.clear();
+    Click(ButtonCell());
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"button.click"}));
+
+    // Tab leaves it as well, and goes on.
+    Click(CellOf("[Email: a]"));
+    Read('\t');
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    EXPECT_EQ(input.cursor(), CellOf("[Play]"));
+}
+
+TEST_F(TerminalTypingTest, AnInputThatCannotBeEditedTakesNoTyping) {
+    Click(CellOf("(Id: ____)"));
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    Read('a');
+    EXPECT_EQ(locked->text(), "");
+
+    // Nor one that stops being editable while it is typed into.
+    Click(CellOf("[Email: ____]"));
+    ASSERT_EQ(driver.typingInto(), email);
+    email->SetEditable(false);
+    EXPECT_EQ(driver.typingInto(), nullptr);
+    journal.clear();
+    Read('b');
+    EXPECT_EQ(journal, (std::vector<std::string>{"escape"})) << "b is the phone's Back again";
+    EXPECT_EQ(email->text(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -41,6 +42,14 @@ std::string Text(const TerminalAction& action) {
             return "home";
         case TerminalActionKind::Quit:
             return "quit";
+        case TerminalActionKind::Type:
+            return "type " + action.text;
+        case TerminalActionKind::Erase:
+            return "erase";
+        case TerminalActionKind::Submit:
+            return "submit";
+        case TerminalActionKind::StopTyping:
+            return "stop typing";
     }
     return "?";
 }
@@ -134,6 +143,42 @@ TEST(TerminalInputTest, TurnsKeysAndMouseIntoTouchesAndSystemKeys) {
     }
 }
 
+// Keys as the terminal reads them (TerminalKeys::FromRead), while a text
+// input is typed into and after.
+TEST(TerminalInputTest, WhileTypingTheKeysTypeAndTheGamesKeysWaitTillItEnds) {
+    const auto Read = [](std::uint32_t code) { return *app::TerminalKeys::FromRead(false, code); };
+    const app::KeyPress enter = Read('\n');
+    const app::KeyPress backspace = Read(127);
+    const app::KeyPress escape = Read(27);
+    const app::KeyPress tab = Read('\t');
+    const std::vector<InputCase> cases = {
+        {"letters, the game's letter keys, digits and space type",
+         {Read('a'), Read('b'), Read('h'), Read('q'), Read('1'), Read(' '), Read('x')},
+         {"type a", "type b", "type h", "type q", "type 1", "type  ", "type x"}},
+        {"a character beyond ASCII types its UTF-8",
+         {Read(0xe9), Read(0x20ac), Read(0x1f600)},
+         {"type \xc3\xa9", "type \xe2\x82\xac", "type \xf0\x9f\x98\x80"}},
+        {"backspace erases and typing goes on", {backspace, Read('z')}, {"erase", "type z"}},
+        {"enter submits and ends the typing: the next b is Back", {enter, Read('b')}, {"submit", "back"}},
+        {"esc ends the typing keeping the text: the next q quits", {escape, Read('q')}, {"stop typing", "quit"}},
+        {"tab ends the typing and moves on; a second tab only moves", {tab, tab, Read('h')},
+         {"stop typing", "home"}},
+        {"an arrow ends the typing and moves the cursor", {app::KeyPress(TerminalKey::Left), enter},
+         {"stop typing", "press 4,3"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalInput input(10, 6);
+        input.SetTyping(true);
+        EXPECT_EQ(ActionsOf(input, c.inputs), c.actions);
+        EXPECT_EQ(input.touchDown(), c.downAtEnd);
+    }
+    TerminalInput input(10, 6);
+    EXPECT_EQ(ActionsOf(input, {Read('x'), escape, Read(0xe9)}), std::vector<std::string>{})
+        << "without typing they mean nothing";
+}
+
 TEST(TerminalInputTest, TheCursorStaysInsideAGridThatShrinks) {
     TerminalInput input(80, 23);
     EXPECT_EQ(input.cursor(), (TextCell{40, 11}));
@@ -211,6 +256,43 @@ TEST(TerminalKeysTest, TheHelpLinesKeysDoWhatItSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(app::TerminalKeys::FromCode(c.code), c.key);
+    }
+}
+
+// The wide-character read: the same keys, with the character each types.
+TEST(TerminalKeysTest, AWideReadGivesTheKeyAndTheCharacterItTypes) {
+    using app::KeyPress;
+    struct ReadCase {
+        bool functionKey;
+        std::uint32_t code;
+        std::optional<KeyPress> key;
+    };
+    const std::vector<ReadCase> cases = {
+        {false, 'x', KeyPress(TerminalKey::Character, 0, "x")},
+        {false, 'b', KeyPress(TerminalKey::Back, 0, "b")},
+        {false, 'H', KeyPress(TerminalKey::Home, 0, "H")},
+        {false, 'q', KeyPress(TerminalKey::Quit, 0, "q")},
+        {false, '2', KeyPress(TerminalKey::Number, 2, "2")},
+        {false, '0', KeyPress(TerminalKey::Character, 0, "0")},
+        {false, ' ', KeyPress(TerminalKey::Press, 0, " ")},
+        {false, '\n', KeyPress(TerminalKey::Press)},
+        {false, '\t', KeyPress(TerminalKey::Next)},
+        {false, 127, KeyPress(TerminalKey::Back)},
+        {false, 8, KeyPress(TerminalKey::Back)},
+        {false, 27, KeyPress(TerminalKey::Cancel)},
+        {false, 0xe9, KeyPress(TerminalKey::Character, 0, "\xc3\xa9")},
+        {false, 0x4e2d, KeyPress(TerminalKey::Character, 0, "\xe4\xb8\xad")},
+        {false, 1, std::nullopt},        // ^A
+        {false, 0x85, std::nullopt},     // a C1 control character
+        {false, 0xd800, std::nullopt},   // half of a surrogate pair is no character
+        {false, 0x110000, std::nullopt}, // beyond Unicode
+        {true, 0407, KeyPress(TerminalKey::Back)},      // the library's KEY_BACKSPACE
+        {true, 0541, KeyPress(TerminalKey::Previous)},  // KEY_BTAB
+        {true, 0x12345678, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + (c.functionKey ? " (key code)" : ""));
+        EXPECT_EQ(app::TerminalKeys::FromRead(c.functionKey, c.code), c.key);
     }
 }
 

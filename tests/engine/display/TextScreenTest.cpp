@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -470,6 +471,81 @@ TEST_F(TextScreenTest, ObjectAtGivesTheObjectOfTheEntryDrawnAtACell) {
     ASSERT_NE(tips, nullptr) << "a text field is an object too";
     EXPECT_EQ(tips->displayText(), "TIPS");
     EXPECT_EQ(TextScreen(kCols - 30, kRows).ObjectAt(root(), 2, 2), nullptr) << "too small";
+}
+
+// A cash-out form: an e-mail field, a password field, one without a prompt
+// under its label, and the submit button.
+TEST_F(TextScreenTest, TextInputsReadAsTheirPromptAndWhatTheyHold) {
+    GuiComponent* form = Screen(Layer("Normal"), "PayPalUI");
+    auto* email = Add<GuiTextInput>(form, "input_email");
+    email->SetPromptText("Email address");
+    auto* password = Add<GuiTextInput>(form, "input_password");
+    password->SetPromptText("Password");
+    password->SetPassword(true);
+    Text(form, "Code");
+    auto* code = Add<GuiTextInput>(form, "input3");
+    Button(form, "btn_ok", "OK");
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const GuiObject* typingInto;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"empty: the prompt and a blank to fill", [] {}, nullptr,
+         {"  [Email address: ____]", "  [Password: ____]  Code  [____]", "  [OK]"}},
+        {"filled, the password as stars, a multibyte character as one",
+         [&] {
+             email->SetText("me@example.com");
+             password->SetText("s\xc3\xa9" "cret");
+             code->SetText("42");
+         },
+         nullptr, {"  [Email address: me@example.com]", "  [Password: ******]  Code  [42]", "  [OK]"}},
+        {"the one typed into is marked in the same room", [] {}, password,
+         {"  [Email address: me@example.com]", "  >Password: ******<  Code  [42]", "  [OK]"}},
+        {"one that cannot be edited is unavailable", [&] { email->SetEditable(false); }, nullptr,
+         {"  (Email address: me@example.com)", "  [Password: ******]  Code  [42]", "  [OK]"}},
+        {"one a touch cannot reach is unavailable",
+         [&] {
+             email->SetEditable(true);
+             code->SetTouchable(false);
+         },
+         nullptr, {"  [Email address: me@example.com]", "  [Password: ******]  Code  (42)", "  [OK]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        TextScreen::Options options;
+        options.typingInto = c.typingInto;
+        const auto picture = TextScreen(kCols, kRows, options).Render(root());
+        EXPECT_EQ(picture[0], Line("PayPalUI"));
+        EXPECT_EQ(picture[1], Line(c.rows[0]));
+        EXPECT_EQ(picture[2], Line(c.rows[1]));
+        EXPECT_EQ(picture[3], Line(c.rows[2]));
+    }
+}
+
+TEST_F(TextScreenTest, TabAndTheMouseReachTheInputsAPlayerCanTypeInto) {
+    GuiComponent* form = Screen(Layer("Normal"), "PhoneUI");
+    auto* phone = Add<GuiTextInput>(form, "input_phone");
+    phone->SetPromptText("Phone");
+    auto* code = Add<GuiTextInput>(form, "input_code");
+    code->SetPromptText("SMS code");
+    Button(form, "btn_send", "Send");
+    const TextScreen screen(kCols, kRows);
+    // "  [Phone: ____]  [SMS code: ____]" on row 1, "  [Send]" on row 2.
+    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 1}, {18, 1}, {3, 2}}));
+    EXPECT_EQ(screen.ObjectAt(root(), 2, 1), phone);
+    EXPECT_EQ(screen.ObjectAt(root(), 14, 1), phone);
+    EXPECT_EQ(screen.ObjectAt(root(), 15, 1), nullptr);
+    EXPECT_EQ(screen.ObjectAt(root(), 17, 1), code);
+
+    code->SetEditable(false);
+    EXPECT_EQ(screen.TabOrder(root()), (std::vector<TextCell>{{3, 1}, {3, 2}}));
+    Mask(Screen(Layer("Top"), "CommonWindowUI"));
+    EXPECT_EQ(screen.Render(root())[1], Line("PhoneUI (covered)")) << "behind a mask nothing of it is reached";
+    EXPECT_TRUE(screen.TabOrder(root()).empty());
 }
 
 TEST_F(TextScreenTest, ATooSmallGridSaysSoOnItsMiddleRow) {

@@ -298,15 +298,15 @@ TEST_F(ScriptedGameOnServerTest, APhoneNumberIsVerifiedWithThePeersCodeAndNeverL
     ZendricCore::ChannelDispatcher::Instance()->AddListener(ZendricCore::ChannelRawMsg::AccountKitMobile, onConfirmed);
     const std::string askCode =
         "tap-button \"PHONE\"\nexpect-screen GetVerifyCodeUI\n"
-        "type Highest/GetVerifyCodeUI/input_phone \"13812345678\"\ntap-button \"SEND CODE\"\nwait 2\n"
+        "type \"Phone number\" \"+8613812345678\"\ntap-button \"SEND CODE\"\nwait 2\n"
         "expect-screen VerifyCodeUI\n";
-    ASSERT_EQ(Play(askCode + "type Highest/VerifyCodeUI/input_code \"111111\"\ntap-button \"CONFIRM\"\nwait 0.5\n"
+    ASSERT_EQ(Play(askCode + "type \"Code\" \"111111\"\ntap-button \"CONFIRM\"\nwait 0.5\n"
                    "expect-screen TipsUI\nwait 2\n"),
               ScriptRunner::State::Finished)
         << error;
     EXPECT_FALSE(IsOpen("VerifyCodeUI")) << "a refused code closes the code screen";
     EXPECT_TRUE(confirmed.empty());
-    ASSERT_EQ(Play(askCode + "type Highest/VerifyCodeUI/input_code \"123456\"\ntap-button \"CONFIRM\"\nwait 2\n"),
+    ASSERT_EQ(Play(askCode + "type \"Code\" \"123456\"\ntap-button \"CONFIRM\"\nwait 2\n"),
               ScriptRunner::State::Finished)
         << error;
     EXPECT_EQ(confirmed, std::vector<std::string>{"+8613812345678"});
@@ -326,7 +326,7 @@ protected:
 
 TEST_F(PhoneStatusOnServerTest, AnUnsentCodeLeavesTheNumberScreenAndNoWaitingScreen) {
     Enter();
-    ASSERT_EQ(Play("tap-button \"PHONE\"\ntype Highest/GetVerifyCodeUI/input_phone \"13812345678\"\n"
+    ASSERT_EQ(Play("tap-button \"PHONE\"\ntype \"Phone number\" \"+8613812345678\"\n"
                    "tap-button \"SEND CODE\"\nwait 2\nexpect-screen GetVerifyCodeUI\n"),
               ScriptRunner::State::Finished)
         << error;

@@ -63,6 +63,12 @@ ScriptCommand Wait(double seconds) {
     return command;
 }
 
+ScriptCommand TypeInto(std::string input, std::string typed) {
+    ScriptCommand command = WithText(Kind::TypeText, std::move(input));
+    command.typed = std::move(typed);
+    return command;
+}
+
 struct GoodLine {
     std::string text;
     ScriptCommand expected;
@@ -105,14 +111,12 @@ TEST(PlayScriptTest, ReadsEachCommandOfAGoodLine) {
         {"view", Command(Kind::View)},
         {"@12.125 view", Command(Kind::View, 12.125)},
         {"expect-screen GuideUI", WithText(Kind::ExpectScreen, "GuideUI")},
-        {"type Highest/GetVerifyCodeUI/input_phone \"+86 138\"", [] {
-             ScriptCommand command = WithText(Kind::Type, "+86 138");
-             command.objectPath = {"Highest", "GetVerifyCodeUI", "input_phone"};
-             return command;
-         }()},
-        {"@2 type Main Window/code  \"say \\\"12\\\"\"", [] {
-             ScriptCommand command = WithText(Kind::Type, "say \"12\"");
-             command.objectPath = {"Main Window", "code"};
+        {"type \"Email address\" \"me@example.com\"", TypeInto("Email address", "me@example.com")},
+        {"type \"Code\"\t\"4 2 \\\"x\\\"\"  ", TypeInto("Code", "4 2 \"x\"")},
+        {"type \"Name\" \"Ren\xc3\xa9" "e\"", TypeInto("Name", "Ren\xc3\xa9" "e")},
+        {"type \"Phone\" \"\"", TypeInto("Phone", "")},
+        {"@2 submit \"SMS code\"", [] {
+             ScriptCommand command = WithText(Kind::SubmitInput, "SMS code");
              command.at = 2;
              return command;
          }()},
@@ -180,6 +184,15 @@ TEST(PlayScriptTest, NamesTheLineAndTheFaultOfABadScript) {
         {"tap-button \"Play\" now", "line 1: tap-button has text after the title: 'now'"},
         {"tap-button \"\"", "line 1: tap-button title is empty"},
         {"tap-button-if-shown Claim", "line 1: tap-button-if-shown needs a title in double quotes, got 'Claim'"},
+        {"type Email \"a\"", "line 1: type needs an input in double quotes, got 'Email \"a\"'"},
+        {"type \"Email\"", "line 1: type needs a text in double quotes, got ''"},
+        {"type \"Email\" me", "line 1: type needs a text in double quotes, got 'me'"},
+        {"type \"Email\" \"me", "line 1: type text is not closed"},
+        {"type \"\" \"me\"", "line 1: type input is empty"},
+        {"type \"Email\" \"me\" now", "line 1: type has text after the text: 'now'"},
+        {"type \"Em\\ail\" \"me\"", "line 1: type input has an unknown escape '\\a'"},
+        {"submit \"Email\" \"me\"", "line 1: submit has text after the input: '\"me\"'"},
+        {"submit", "line 1: submit needs an input in double quotes, got ''"},
         {"swap-merging 0", "line 1: swap-merging takes a count from 1 to 1000, got '0'"},
         {"swap-quiet 1001", "line 1: swap-quiet takes a count from 1 to 1000, got '1001'"},
         {"swap-quiet 99999999999", "line 1: swap-quiet takes a count from 1 to 1000, got '99999999999'"},

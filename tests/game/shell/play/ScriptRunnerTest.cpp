@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,112 @@ TEST_F(ScriptRunnerTest, ATapOnAButtonCoveredByAnotherWindowHitsTheFrontOne) {
     GuiStage::Instance().root().AddChild(cover);
     ASSERT_EQ(Run("tap Main/BottomBar/PlayButton\n"), ScriptRunner::State::Finished) << runner->error();
     EXPECT_TRUE(clicks.empty());
+}
+
+// A form in a popup layer in front of "Main": an e-mail field that holds a
+// text already, a phone field without a prompt under its label, a code of
+// at most four characters; and behind it, in "Main", another e-mail field.
+class ScriptTypingTest : public ScriptRunnerTest {
+protected:
+    ScriptTypingTest() {
+        GuiStage& stage = GuiStage::Instance();
+        behindEmail = MakeInput(*main, "input_email", "Email address");
+        auto* layer = stage.Create<GuiComponent>();
+        layer->SetName("Popup");
+        stage.root().AddChild(layer);
+        form = stage.Create<GuiComponent>();
+        form->SetName("PayPalUI");
+        layer->AddChild(form);
+        email = MakeInput(*form, "input_email", "Email address");
+        email->SetText("old@example.com");
+        auto* label = stage.Create<engine::GuiTextField>();
+        label->SetText("Phone number");
+        form->AddChild(label);
+        phone = MakeInput(*form, "input_phone", "");
+        code = MakeInput(*form, "input_code", "SMS code");
+        code->SetMaxLength(4);
+    }
+    engine::GuiTextInput* MakeInput(GuiComponent& parent, const std::string& name, const std::string& prompt) {
+        auto* input = GuiStage::Instance().Create<engine::GuiTextInput>();
+        input->SetName(name);
+        input->SetPromptText(prompt);
+        parent.AddChild(input);
+        const std::string who = parent.name() + "/" + name;
+        input->onChanged().Add([this, input, who] { heard.push_back(who + " changed " + input->text()); });
+        input->onSubmit().Add([this, input, who] { heard.push_back(who + " submit " + input->text()); });
+        return input;
+    }
+
+    GuiComponent* form = nullptr;
+    engine::GuiTextInput* behindEmail = nullptr;
+    engine::GuiTextInput* email = nullptr;
+    engine::GuiTextInput* phone = nullptr;
+    engine::GuiTextInput* code = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ScriptTypingTest, TypeReplacesTheTextOfTheInputItNamesAndSubmitSubmitsIt) {
+    ASSERT_EQ(Run("type \"Email address\" \"me@example.com\"\n"
+                  "type \"Phone number\" \"0612\"\n"
+                  "submit \"Phone number\"\n"
+                  "type \"SMS code\" \"123456\"\n"
+                  "type \"SMS code\" \"\"\n"),
+              ScriptRunner::State::Finished)
+        << runner->error();
+    EXPECT_EQ(heard, (std::vector<std::string>{"PayPalUI/input_email changed me@example.com",
+                                               "PayPalUI/input_phone changed 0612",
+                                               "PayPalUI/input_phone submit 0612",
+                                               "PayPalUI/input_code changed 1234", "PayPalUI/input_code changed "}))
+        << "the front window's input, replaced whole; the code cut at its length, then cleared";
+    EXPECT_EQ(email->text(), "me@example.com");
+    EXPECT_EQ(behindEmail->text(), "");
+
+    heard.clear();
+    form->SetVisible(false);
+    ASSERT_EQ(Run("type \"Email address\" \"you@example.com\"\n"), ScriptRunner::State::Finished)
+        << runner->error();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Main/input_email changed you@example.com"}))
+        << "with the form hidden, the one behind it";
+}
+
+TEST_F(ScriptTypingTest, AnInputThatIsNotThereOrCannotBeTypedIntoStopsTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string script;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"no input of the name", [] {}, "view\ntype \"Email\" \"me\"\n",
+         "line 2: type: no visible input \"Email\""},
+        {"a prompt is no label: the phone's label is not the code's", [] {}, "submit \"SMS\"\n",
+         "line 1: submit: no visible input \"SMS\""},
+        {"a hidden input", [this] { code->SetVisible(false); }, "type \"SMS code\" \"1\"\n",
+         "line 1: type: no visible input \"SMS code\""},
+        {"an input that cannot be edited", [this] { phone->SetEditable(false); }, "type \"Phone number\" \"1\"\n",
+         "line 1: type: the input \"Phone number\" cannot be edited"},
+        {"an input that takes no touch", [this] { form->SetTouchable(false); },
+         "submit \"Email address\"\n", "line 1: submit: the input \"Email address\" takes no touch now"},
+        {"an input behind a window drawn in front",
+         [this] {
+             form->SetTouchable(true);
+             auto* cover = GuiStage::Instance().Create<GuiComponent>();
+             cover->SetName("Cover");
+             cover->SetSize(720, 1280);
+             cover->SetOpaque(true);
+             GuiStage::Instance().root().AddChild(cover);
+         },
+         "type \"Email address\" \"me\"\n",
+         "line 1: type: the input \"Email address\" cannot be touched (something in front covers it)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(Run(c.script), ScriptRunner::State::Failed);
+        EXPECT_EQ(runner->error(), c.error);
+    }
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(code->text(), "");
 }
 
 struct FailingCase {
@@ -504,44 +611,6 @@ TEST_F(ScriptRunnerTest, AnOptionalTapTapsAShownButtonAndPassesOverAMissingOne) 
               ScriptRunner::State::Finished)
         << runner->error();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
-}
-
-TEST_F(ScriptRunnerTest, TypingAddsEachCharacterToTheInputAsAChange) {
-    auto* input = GuiStage::Instance().Create<engine::GuiTextInput>();
-    input->SetName("number");
-    input->SetText("+86");
-    main->AddChild(input);
-    std::vector<std::string> changes;
-    input->onChanged().Add([&] { changes.push_back(input->text()); });
-    ASSERT_EQ(Run("type Main/number \"1\xC3\xA9\"\ntype Main/number \"2\"\n"), ScriptRunner::State::Finished)
-        << runner->error();
-    EXPECT_EQ(changes, (std::vector<std::string>{"+861", "+861\xC3\xA9", "+861\xC3\xA9" "2"}));
-}
-
-TEST_F(ScriptRunnerTest, TypingNeedsAShownInputThatTakesIt) {
-    auto* input = GuiStage::Instance().Create<engine::GuiTextInput>();
-    input->SetName("number");
-    main->AddChild(input);
-    const struct {
-        const char* script;
-        const char* error;
-    } cases[] = {
-        {"type Main/code \"1\"", "line 1: type: no object Main/code (Main has no child code)"},
-        {"type Main/BottomBar/PlayButton \"1\"", "line 1: type: Main/BottomBar/PlayButton is no text input"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        EXPECT_EQ(Run(c.script), ScriptRunner::State::Failed);
-        EXPECT_EQ(runner->error(), c.error);
-    }
-    input->SetVisible(false);
-    EXPECT_EQ(Run("type Main/number \"1\""), ScriptRunner::State::Failed);
-    EXPECT_EQ(runner->error(), "line 1: type: Main/number is not visible");
-    input->SetVisible(true);
-    input->SetEditable(false);
-    EXPECT_EQ(Run("type Main/number \"1\""), ScriptRunner::State::Failed);
-    EXPECT_EQ(runner->error(), "line 1: type: Main/number takes no typing now");
-    EXPECT_EQ(input->text(), "");
 }
 
 TEST_F(ScriptRunnerTest, AButtonWithoutATitleIsFoundByTheWordItsOwnTextShows) {

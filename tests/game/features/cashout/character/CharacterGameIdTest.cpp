@@ -110,8 +110,8 @@ TEST_F(CharacterGameIdTest, ACardInReviewOpensOnTheReviewPage) {
     Record(4).finishState = 3;
     auto& v = Open(4);
     // The submit button is drawn as unavailable.
-    EXPECT_NE(Picture().find("Game ID  Game ID again  (SUBMIT)  [HOW TO FIND MY ID]"), std::string::npos)
-        << Picture();
+    EXPECT_NE(Picture().find("[Game ID: ____]  [Game ID again: ____]  (SUBMIT)"), std::string::npos) << Picture();
+    EXPECT_NE(Picture().find("[HOW TO FIND MY ID]"), std::string::npos) << Picture();
     EXPECT_EQ(v.ctrl_card->selectedIndex(), 3);
     EXPECT_EQ(v.ctrl_review->selectedIndex(), 1);
     EXPECT_FALSE(v.btn_submit->touchable());
