@@ -20,7 +20,9 @@ namespace ProjectApp {
     NAME(InfoModel, "InfoModel") \
     NAME(LoginModel, "LoginModel") \
     NAME(NetTimerModel, "NetTimerModel") \
-    NAME(NetworkErrorModel, "NetworkErrorModel")
+    NAME(NetworkErrorModel, "NetworkErrorModel") \
+    NAME(PayPalTrialModel, "PayPalTrialModel") \
+    NAME(PayPalTrialFriendsModel, "PayPalTrialFriendsModel")
 // clang-format on
 
 struct ModelNames {

@@ -42,7 +42,9 @@ namespace ProjectApp {
     NAME(UpdataUICtrl, "UpdataUICtrl") \
     NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \
     NAME(LoadingUICtrl, "LoadingUICtrl") \
-    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl")
+    NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
+    NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
+    NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl")
 // clang-format on
 
 struct UICtrlNames {

@@ -41,7 +41,9 @@ namespace ProjectApp {
     NAME(UpdataUI, "UpdataUI") \
     NAME(WaterMaskUI, "WaterMaskUI") \
     NAME(LoadingUI, "LoadingUI") \
-    NAME(NetworkErrorUI, "NetworkErrorUI")
+    NAME(NetworkErrorUI, "NetworkErrorUI") \
+    NAME(PayPalTrialUI, "PayPalTrialUI") \
+    NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI")
 // clang-format on
 
 struct UINames {
