@@ -55,6 +55,7 @@ Conf DevelopmentConf() {
     conf.ad_wait_time = 30;
     conf.shop.emplace(std::vector<RaffleTicket>{RaffleTicket{}});
     conf.modules_conf.emplace().enable_funs = true;
+    conf.paypal_trial = PayPalTrialLedger::Conf();
     return conf;
 }
 
@@ -92,6 +93,7 @@ struct Context {
     const std::map<std::string, std::function<Reply()>, std::less<>>& emptyReplies;
     const std::optional<GameServerAnswers::GameSettingsOffer>& gameSettings;
     GameServerAnswers::GiftsSwitch gifts;
+    PayPalTrialLedger& trial;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -146,12 +148,20 @@ Basic BasicOf(const GameServerStore::Balances& balances, GameServerAnswers::Gift
     return basic;
 }
 
+Invite InviteOf(const Context& c) {
+    Invite invite;
+    invite.code = "DEV" + c.session.uid;
+    invite.friends = PayPalTrialLedger::InvitedFriends();
+    return invite;
+}
+
 S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
     S2C_info_data info;
     for (const std::string& field : fields) {
         if (field == C2S_info::field_basic) info.basic = BasicOf(BalancesOf(c), c.gifts);
         else if (field == C2S_info::field_personal) info.personal.emplace();
-        else if (field == C2S_info::field_invite) info.invite.emplace().code = "DEV" + c.session.uid;
+        else if (field == C2S_info::field_invite) info.invite = InviteOf(c);
+        else if (field == C2S_info::field_paypal_trial) info.paypal_trial = c.trial.State(c.session.uid, c.now);
         else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup.emplace();
         else if (field == C2S_info::field_credits) info.credits.emplace();
         else if (field == C2S_info::field_gifts) info.gifts.emplace();
@@ -370,6 +380,12 @@ std::vector<Reply> Handle(Context& c, const C2S_verify_code& request) {
     return {Write(reply)};
 }
 
+std::vector<Reply> Handle(Context& c, const C2S_paypaltrial_reduce_time&) {
+    S2C_paypaltrial_reduce_time reply;
+    reply.data.emplace().status = c.trial.ReduceTime(c.session.uid, c.now);
+    return {Write(reply)};
+}
+
 std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
     S2C_friends_info reply;
     S2C_friends_info_data& d = reply.data.emplace();
@@ -453,7 +469,7 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                     return std::vector<Reply>{BadRequest()};
                 }
                 Context c{self.store_, self.now_(), session, self.handlers_->emptyReplyByServerName,
-                          self.gameSettings_, self.gifts_};
+                          self.gameSettings_, self.gifts_, self.trial_};
                 return Handle(c, *request);
             });
     });

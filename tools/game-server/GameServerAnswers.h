@@ -7,7 +7,8 @@
 // and the settings themselves as Base64 of a zlib stream unless the request
 // names that hash already); uploads, balance changes and
 // timers change the account; the phone verification accepts kVerifyCode once
-// a code was asked for on the connection; the rest get their counterpart with
+// a code was asked for on the connection; the PayPal trial's state, video
+// reductions and invited friends follow PayPalTrialLedger; the rest get their counterpart with
 // an empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "tools/game-server/GameServerStore.h"
+#include "tools/game-server/PayPalTrialLedger.h"
 
 namespace ProjectTools {
 
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<Handlers> handlers_;
     std::optional<GameSettingsOffer> gameSettings_;
     GiftsSwitch gifts_;
+    PayPalTrialLedger trial_;
 };
 
 }  // namespace ProjectTools

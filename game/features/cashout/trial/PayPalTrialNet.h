@@ -1,6 +1,6 @@
 #pragma once
 // The PayPal trial's line to the game server, owned by PayPalTrialUICtrl:
-// sends `C2S_info` (fields ["paypal_trial"]), `C2S_friends_info` and
+// sends `C2S_info` (fields ["paypal_trial", "invite"]), `C2S_friends_info` and
 // `C2S_paypaltrial_reduce_time`, and hands the payloads of the three replies
 // (`S2C_info`, `S2C_friends_info`, `S2C_paypaltrial_reduce_time`) to the
 // controller. A reply whose `err` is not empty, or that has no payload, is
