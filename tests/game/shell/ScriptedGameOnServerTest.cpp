@@ -3,7 +3,8 @@
 // clicks on the terminal's picture: a prop used and, once it has run out, got
 // again from the prop window for a video; the settings window's help button
 // opening the tutorial; the flight gift opening the four-card screen and
-// cards opened through their videos, paying.
+// cards opened through their videos, paying; with its switch on, the PayPal
+// trial and its invited friends opened from the top bar.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,16 @@
 #include "engine/display/ScreenTouch.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/core/AppRoots.h"
+#include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/board/PropModel.h"
 #include "game/board/PropSystem.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/GpCardCtrl.h"
+#include "game/features/cashout/trial/PayPalTrialModel.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
 #include "game/shell/play/ScriptRunner.h"
@@ -221,6 +225,62 @@ TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedC
     EXPECT_EQ(cards->screen()->openedCount(), 2);
     EXPECT_TRUE(cards->screen()->IsOpened(1));
     EXPECT_NEAR(Balance(secondType) - secondBefore, second.reward, 0.01);
+}
+
+// The same with the PayPal trial's controllers switched on (as shipped they
+// are off): the launch has initialised the modules, so the two are started
+// here, before the game is shown and its top bar made.
+class PayPalTrialOnServerTest : public ScriptedGameOnServerTest {
+protected:
+    void OnLaunched() override {
+        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
+        for (const char* name : {"PayPalTrialUICtrl", "PayPalTrialFriendsUICtrl"}) {
+            const auto ctrl = modules.GetUICtrl(name);
+            ASSERT_NE(ctrl, nullptr) << name;
+            ctrl->SetEnabledFlag(true);
+            ctrl->Construct();
+            ctrl->Init();
+        }
+    }
+};
+
+// The top bar opens the trial, whose state and invited friends come from the
+// peer; the friends list opens, a friend is woken up and both screens close.
+// No friend's uid or nick reaches the log.
+TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersState) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    ASSERT_TRUE(ZendricCore::UICtrlDispatcher::Instance().HasAnyListener(UICtrlMsg::OpenPayPalTrial))
+        << "the trial's controller does not run";
+    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+
+    // The state and the invited friends came with the game start.
+    const auto trial = ZendricCore::ModuleMgr::Instance().GetModel<PayPalTrialModel>("PayPalTrialModel");
+    ASSERT_NE(trial, nullptr);
+    ASSERT_TRUE(Pump([&] { return trial->RequireOnlineSeconds == 3 * 3600 && trial->OnlineDoneTime > 0; }));
+
+    ASSERT_EQ(Play("tap-button \"PAYPAL TRIAL\"\nexpect-screen PayPalTrialUI\nwait 1\n"), ScriptRunner::State::Finished)
+        << error;
+    ASSERT_TRUE(Pump([&] { return trial->GetFriendCount() == 2; })) << "the peer's friends did not arrive";
+    EXPECT_EQ(trial->ChooseState().page, PayPalTrialModel::kPageVideo);
+
+    ASSERT_EQ(Play("tap-button \"FRIENDS\"\nexpect-screen PayPalTrialFriendsUI\nwait 1\n"), ScriptRunner::State::Finished)
+        << error;
+    // Both screens stand on the Normal layer: the friends' close is named by its path.
+    ASSERT_EQ(Play("tap-button \"WAKE UP\"\nwait 1\ntap Normal/PayPalTrialFriendsUI/btn_close\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("PayPalTrialFriendsUI"));
+    EXPECT_TRUE(IsOpen("PayPalTrialUI"));
+    ASSERT_EQ(Play("tap-button \"CLOSE\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_FALSE(IsOpen("PayPalTrialUI"));
+
+    for (const engine::LogEntry& line : log.Lines()) {
+        for (const char* personal : {"DEVFRIEND", "Player DEV"})
+            EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // One row of the PayPal trial's friends list over "com_friendItem": the
 // friend's nickname and a wake-up button. A wake-up click shows the tip
-// "Wake Up Success" and turns the row's state controller to its woken page;
-// nothing is sent or kept, and a refresh leaves that page as it is. The
+// "Wake Up Success" and turns the row's state controller to its woken page,
+// which shows "WOKEN UP" in the button's place; nothing is sent or kept, and
+// a refresh leaves that page as it is. The
 // friend's picture is not shown: the client has no picture download service.
 // Main thread only.
 

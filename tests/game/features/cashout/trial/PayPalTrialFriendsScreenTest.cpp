@@ -72,6 +72,9 @@ TEST_F(PayPalTrialFriendsScreenTest, WakingAFriendUpTwiceTipsTwiceAndKeepsTheRow
     }
     EXPECT_EQ(tips, (std::vector<std::string>{"Wake Up Success", "Wake Up Success"}));
     EXPECT_EQ(item.ctrl_state->selectedIndex(), PayPalTrialFriendRow::kWokenUpPage);
+    EXPECT_TRUE(item.txt_wokenUp->visibleOnStage()) << "the row reads as woken up";
+    EXPECT_FALSE(item.btn_wakeUp->visibleOnStage());
+    EXPECT_FALSE(Row(0)->view.get()->txt_wokenUp->visibleOnStage());
     EXPECT_EQ(Row(0)->view.get()->ctrl_state->selectedIndex(), 0) << "only the clicked row wakes";
     Row(1)->SetData((*trial->Friends)[1]);
     EXPECT_EQ(item.ctrl_state->selectedIndex(), PayPalTrialFriendRow::kWokenUpPage) << "a refresh keeps the page";
