@@ -211,6 +211,28 @@ TEST_F(PayPalTrialScreenTest, TheFriendsButtonOpensTheListOnlyWhenThereAreFriend
     EXPECT_EQ(tips.size(), 2u);
 }
 
+TEST_F(PayPalTrialScreenTest, RedeemIsLiveOnlyWhenTheTrialCanBeRedeemedAndClaimsNothing) {
+    State(1000, 0, 1000);
+    Open();
+    EXPECT_FALSE(view().btn_redeem->enabled());
+    Deliver<ProjectApp::Protocol::S2C_friends_info>(
+        R"({"type":"S2C_friends_info","data":{"result":[{"uid":"a"},{"uid":"b"},{"uid":"c"}]}})");
+    State(5400, 0, 1000);
+    ASSERT_EQ(ctrl.screen()->Page(), PayPalTrialModel::kPageComplete);
+    ASSERT_TRUE(view().btn_redeem->enabled());
+    SentMessages().clear();
+    events.clear();
+    Press(*view().btn_redeem);
+    EXPECT_EQ(events, std::vector<std::string>{"paypaltrial_redeem"});
+    EXPECT_EQ(tips, std::vector<std::string>{"The trial cash-out is not offered yet."});
+    EXPECT_TRUE(SentMessages().empty()) << "no request claims the trial amount";
+
+    Press(*view().btn_share);
+    EXPECT_EQ(events.back(), "paypaltrial_share");
+    Press(*view().btn_cutTime);
+    EXPECT_NE(std::find(events.begin(), events.end(), "paypaltrial_ad_click"), events.end());
+}
+
 TEST_F(PayPalTrialScreenTest, ThePlayerReadsTheTitleTheAmountAndEveryButton) {
     State(5400 - 3725, 0, 1000);
     Open();
