@@ -161,7 +161,8 @@ S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
         if (field == C2S_info::field_basic) info.basic = BasicOf(BalancesOf(c), c.gifts);
         else if (field == C2S_info::field_personal) info.personal.emplace();
         else if (field == C2S_info::field_invite) info.invite = InviteOf(c);
-        else if (field == C2S_info::field_paypal_trial) info.paypal_trial = c.trial.State(c.session.uid, c.now);
+        else if (field == C2S_info::field_paypal_trial)
+            info.paypal_trial = c.trial.State(c.session.uid, c.now);
         else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup.emplace();
         else if (field == C2S_info::field_credits) info.credits.emplace();
         else if (field == C2S_info::field_gifts) info.gifts.emplace();

@@ -261,12 +261,14 @@ TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersS
     ASSERT_NE(trial, nullptr);
     ASSERT_TRUE(Pump([&] { return trial->RequireOnlineSeconds == 3 * 3600 && trial->OnlineDoneTime > 0; }));
 
-    ASSERT_EQ(Play("tap-button \"PAYPAL TRIAL\"\nexpect-screen PayPalTrialUI\nwait 1\n"), ScriptRunner::State::Finished)
+    ASSERT_EQ(Play("tap-button \"PAYPAL TRIAL\"\nexpect-screen PayPalTrialUI\nwait 1\n"),
+              ScriptRunner::State::Finished)
         << error;
     ASSERT_TRUE(Pump([&] { return trial->GetFriendCount() == 2; })) << "the peer's friends did not arrive";
     EXPECT_EQ(trial->ChooseState().page, PayPalTrialModel::kPageVideo);
 
-    ASSERT_EQ(Play("tap-button \"FRIENDS\"\nexpect-screen PayPalTrialFriendsUI\nwait 1\n"), ScriptRunner::State::Finished)
+    ASSERT_EQ(Play("tap-button \"FRIENDS\"\nexpect-screen PayPalTrialFriendsUI\nwait 1\n"),
+              ScriptRunner::State::Finished)
         << error;
     // Both screens stand on the Normal layer: the friends' close is named by its path.
     ASSERT_EQ(Play("tap-button \"WAKE UP\"\nwait 1\ntap Normal/PayPalTrialFriendsUI/btn_close\nwait 1\n"),

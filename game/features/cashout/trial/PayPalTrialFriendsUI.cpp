@@ -50,7 +50,8 @@ void PayPalTrialFriendsUI::InitList() {
     v->list_friends->SetVirtual();
     std::weak_ptr<BaseUI> self = weak_from_this();
     v->list_friends->SetItemRenderer([self](int index, engine::GuiObject* item) {
-        if (auto screen = std::static_pointer_cast<PayPalTrialFriendsUI>(self.lock())) screen->RenderRow(index, item);
+        if (auto screen = std::static_pointer_cast<PayPalTrialFriendsUI>(self.lock()))
+            screen->RenderRow(index, item);
     });
 }
 
@@ -63,7 +64,8 @@ void PayPalTrialFriendsUI::Refresh() {
 
 void PayPalTrialFriendsUI::RenderRow(int index, engine::GuiObject* item) {
     const std::shared_ptr<PayPalTrialModel> trial = model();
-    if (!rows_ || !trial || !trial->Friends || index < 0 || index >= static_cast<int>(trial->Friends->size())) return;
+    if (!rows_ || !trial || !trial->Friends || index < 0 || index >= static_cast<int>(trial->Friends->size()))
+        return;
     std::unique_ptr<PayPalTrialFriendRow>& row = rows_->Get(item);
     if (row) row->SetData((*trial->Friends)[static_cast<size_t>(index)]);
 }

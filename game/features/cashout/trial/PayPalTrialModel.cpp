@@ -38,7 +38,8 @@ void PayPalTrialModel::RemoveListener() {
 void PayPalTrialModel::OnGameStart(const ZendricCore::Payload&) {
     const std::optional<Protocol::Conf> conf = GameCommonHelper::Instance().GetConf();
     if (!conf || !conf->paypal_trial) return;
-    LogUtil::Log(std::string(tag) + " OnGameStart() conf:" + ZendricCore::JsonUtil::ToJson(*conf->paypal_trial));
+    LogUtil::Log(std::string(tag) +
+                 " OnGameStart() conf:" + ZendricCore::JsonUtil::ToJson(*conf->paypal_trial));
     ApplyConf(*conf->paypal_trial);
 }
 

@@ -60,7 +60,8 @@ void PayPalTrialNet::RemoveListeners() {
 bool PayPalTrialNet::SendInfoRequest() const {
     Protocol::C2S_info request;
     // Nothing else in this client asks for the invite section, whose friends the trial lists.
-    request.data.emplace().fields = {Protocol::C2S_info::field_paypal_trial, Protocol::C2S_info::field_invite};
+    request.data.emplace().fields = {Protocol::C2S_info::field_paypal_trial,
+                                     Protocol::C2S_info::field_invite};
     return request.Send();
 }
 

@@ -92,8 +92,8 @@ void PayPalTrialUI::Refresh() {
     v->btn_cutTime->txt_title->SetText(PayPalTrialText::AdButtonTitle(trial->AdReduceHours));
     v->txt_amount->SetText(
         PayPalTrialText::AmountText(helper.GetCurrency(), helper.GetUsdRate(), trial->FirstRedeemUsd));
-    v->txt_onlineProgress->SetText(
-        PayPalTrialText::ProgressText(trial->GetOnlineDoneCount(), PayPalTrialModel::GetOnlineRequiredCount()));
+    v->txt_onlineProgress->SetText(PayPalTrialText::ProgressText(trial->GetOnlineDoneCount(),
+                                                                 PayPalTrialModel::GetOnlineRequiredCount()));
     v->txt_friendsProgress->SetText(
         PayPalTrialText::ProgressText(trial->GetFriendCount(), trial->RequireFriendsCount));
     v->btn_redeem->SetEnabled(trial->CanRedeem());

@@ -22,7 +22,8 @@ using ZendricCore::UICtrlDispatcher;
 using ZendricPlugin::ChannelMgr;
 
 PayPalTrialUICtrl::PayPalTrialUICtrl()
-    : gameStartListener_(this, &PayPalTrialUICtrl::OnGameStart), self_(std::make_shared<PayPalTrialUICtrl*>(this)) {
+    : gameStartListener_(this, &PayPalTrialUICtrl::OnGameStart),
+      self_(std::make_shared<PayPalTrialUICtrl*>(this)) {
     SetEnabledFlag(FeatureSwitches::IsOpenPayPalTrial);
 }
 
@@ -88,7 +89,8 @@ void PayPalTrialUICtrl::OnInfo(const Protocol::S2C_info_data& data) {
 
 void PayPalTrialUICtrl::OnPayPalTrialInfoUpdate(const Protocol::S2C_info_data& data) {
     if (!data.paypal_trial) return;
-    LogUtil::Log(std::string(tag) + " OnPayPalTrialInfoUpdate() info:" + ZendricCore::JsonUtil::ToJson(*data.paypal_trial));
+    LogUtil::Log(std::string(tag) +
+                 " OnPayPalTrialInfoUpdate() info:" + ZendricCore::JsonUtil::ToJson(*data.paypal_trial));
     if (const std::shared_ptr<PayPalTrialModel> trial = model()) {
         trial->ApplyTrialInfo(*data.paypal_trial, PayPalTrialModel::Now());
     }
@@ -119,6 +121,8 @@ void PayPalTrialUICtrl::OnReduceTimeResult(const Protocol::S2C_paypaltrial_reduc
         return;
     }
     RefreshScreen();
+    // The shorter online time is the server's: its new state brings it.
+    if (net_) net_->SendInfoRequest();
 }
 
 void PayPalTrialUICtrl::OnReduceVideoResult(VideoOutcome outcome) {
@@ -137,12 +141,12 @@ void PayPalTrialUICtrl::OnClickClose() {
 void PayPalTrialUICtrl::OnClickAd() {
     ChannelMgr::Instance().OnEvent(StatisticEventNames::PayPalTrialAdClick);
     std::weak_ptr<PayPalTrialUICtrl*> self = self_;
-    ChannelMgr::Instance().ShowRewardVideo(ChannelMgr::ResultCallback([self](bool watched) {
-                                               if (auto ctrl = self.lock(); ctrl && *ctrl)
-                                                   (*ctrl)->OnReduceVideoResult(watched ? VideoOutcome::Watched
-                                                                                        : VideoOutcome::NotWatched);
-                                           }),
-                                           kNoAdScene);
+    ChannelMgr::Instance().ShowRewardVideo(
+        ChannelMgr::ResultCallback([self](bool watched) {
+            if (auto ctrl = self.lock(); ctrl && *ctrl)
+                (*ctrl)->OnReduceVideoResult(watched ? VideoOutcome::Watched : VideoOutcome::NotWatched);
+        }),
+        kNoAdScene);
 }
 
 void PayPalTrialUICtrl::OnClickRedeem() {

@@ -19,7 +19,8 @@
 //   request claims the amount, so a click reports its event and says so in
 //   a tip.
 // - The ad button plays a rewarded video; a watched one asks the server to
-//   reduce the missing time and starts the video cooldown at once.
+//   reduce the missing time and starts the video cooldown at once; a done
+//   reduction refreshes the screen and asks for the trial state again.
 // - Another player's uid, nick or picture address is never logged: lists are
 //   logged by their count.
 // Main thread only.

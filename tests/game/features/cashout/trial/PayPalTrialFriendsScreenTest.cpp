@@ -77,7 +77,8 @@ TEST_F(PayPalTrialFriendsScreenTest, WakingAFriendUpTwiceTipsTwiceAndKeepsTheRow
     EXPECT_FALSE(Row(0)->view.get()->txt_wokenUp->visibleOnStage());
     EXPECT_EQ(Row(0)->view.get()->ctrl_state->selectedIndex(), 0) << "only the clicked row wakes";
     Row(1)->SetData((*trial->Friends)[1]);
-    EXPECT_EQ(item.ctrl_state->selectedIndex(), PayPalTrialFriendRow::kWokenUpPage) << "a refresh keeps the page";
+    EXPECT_EQ(item.ctrl_state->selectedIndex(), PayPalTrialFriendRow::kWokenUpPage)
+        << "a refresh keeps the page";
     EXPECT_TRUE(trialtest::SentMessages().empty()) << "a wake-up stays on the device";
 }
 
@@ -91,7 +92,8 @@ TEST_F(PayPalTrialFriendsScreenTest, NoFriendsUidNickOrPictureReachesTheLog) {
     EXPECT_TRUE(log.Contains("OnInviteInfoUpdate() friends: 3"));
     EXPECT_TRUE(log.Contains("OnFriendInfoRespond() friends: 3"));
     for (const engine::LogEntry& line : log.Lines()) {
-        for (const char* personal : {"uid-ann", "uid-bob", "uid-cy", "AnnNick", "BobNick", "CyNick", "pics.example"})
+        for (const char* personal :
+             {"uid-ann", "uid-bob", "uid-cy", "AnnNick", "BobNick", "CyNick", "pics.example"})
             EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
     }
 }

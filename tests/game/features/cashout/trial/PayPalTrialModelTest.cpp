@@ -25,11 +25,12 @@ TEST_F(PayPalTrialModelTest, TheGameStartTurnsTheConfiguredHoursIntoWholeSeconds
     EXPECT_FLOAT_EQ(trial->AdReduceHours, 0.5f);
     EXPECT_DOUBLE_EQ(trial->FirstRedeemUsd, 1.0);
     EXPECT_EQ(trial->RequireFriendsCount, 3);
-    EXPECT_EQ(trialtest::SentMessages(), std::vector<std::string>{R"({"type":"C2S_info","data":{"fields":["paypal_trial","invite"]}})"});
+    EXPECT_EQ(trialtest::SentMessages(),
+              std::vector<std::string>{R"({"type":"C2S_info","data":{"fields":["paypal_trial","invite"]}})"});
 
     // Hours that are no whole second are cut toward zero.
     auto conf = DefaultConf();
-    conf.require_online_time = 0.0001f;  // 0.36 s
+    conf.require_online_time = 0.0001f;             // 0.36 s
     conf.ads_cooling_time_threshold = 1.0f / 7.0f;  // 514.28 s
     ApplyConf(conf);
     GameStart();
@@ -43,7 +44,8 @@ TEST_F(PayPalTrialModelTest, WithoutTheTrialInTheLoginTheLimitsStayAtZeroAndTheT
     EXPECT_EQ(trial->RequireOnlineSeconds, 0);
     EXPECT_EQ(trial->RequireFriendsCount, 0);
     DeliverTrialState(R"({"is_got":false,"last_ad_time":0,"today_watchad_cnt":0,"valid_online_time":0})");
-    EXPECT_EQ(trial->ChooseState(), (PayPalTrialModel::ScreenState{PayPalTrialModel::kPageComplete, AdButton::Unchanged}));
+    EXPECT_EQ(trial->ChooseState(),
+              (PayPalTrialModel::ScreenState{PayPalTrialModel::kPageComplete, AdButton::Unchanged}));
     EXPECT_FALSE(trial->IsAvailable()) << "a trial of 0 USD is not offered";
 }
 
@@ -109,8 +111,10 @@ TEST_F(PayPalTrialModelTest, RedeemNeedsTheTimeTheFriendsAnUngotTrialAndTheGifts
         bool giftsOn;
         bool canRedeem;
     } cases[] = {
-        {"all met", false, 5400, 3, true, true},      {"already got", true, 5400, 3, true, false},
-        {"time missing", false, 5399, 3, true, false}, {"a friend missing", false, 5400, 2, true, false},
+        {"all met", false, 5400, 3, true, true},
+        {"already got", true, 5400, 3, true, false},
+        {"time missing", false, 5399, 3, true, false},
+        {"a friend missing", false, 5400, 2, true, false},
         {"gifts switched off", false, 5400, 3, false, false},
     };
     for (const auto& c : cases) {

@@ -40,7 +40,8 @@ protected:
     }
     std::string Picture() {
         std::string all;
-        for (const auto& row : engine::TextScreen(80, 40).Render(engine::GuiStage::Instance().root())) all += row + "\n";
+        for (const auto& row : engine::TextScreen(80, 40).Render(engine::GuiStage::Instance().root()))
+            all += row + "\n";
         return all;
     }
 };
@@ -131,7 +132,8 @@ TEST_F(PayPalTrialScreenTest, AWatchedVideoAsksForTheReductionAndStartsTheCooldo
     ctrl.OnReduceVideoResult(ProjectApp::PayPalTrialUICtrl::VideoOutcome::NotWatched);
     EXPECT_TRUE(SentMessages().empty());
     ctrl.OnReduceVideoResult(ProjectApp::PayPalTrialUICtrl::VideoOutcome::Watched);
-    EXPECT_EQ(SentMessages(), std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"});
+    EXPECT_EQ(SentMessages(),
+              std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"});
     EXPECT_EQ(trial->NextAdTime, Now() + 300);
     EXPECT_NE(std::find(events.begin(), events.end(), "paypaltrial_ad_success"), events.end());
 
@@ -139,9 +141,13 @@ TEST_F(PayPalTrialScreenTest, AWatchedVideoAsksForTheReductionAndStartsTheCooldo
     Deliver<ProjectApp::Protocol::S2C_paypaltrial_reduce_time>(
         R"({"type":"S2C_paypaltrial_reduce_time","data":{"status":1}})");
     EXPECT_EQ(ctrl.screen()->Page(), PayPalTrialModel::kPageVideo);
+    EXPECT_EQ(SentMessages(), std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"})
+        << "a refusal asks for nothing";
     Deliver<ProjectApp::Protocol::S2C_paypaltrial_reduce_time>(
         R"({"type":"S2C_paypaltrial_reduce_time","data":{"status":0}})");
     EXPECT_EQ(ctrl.screen()->Page(), PayPalTrialModel::kPageCooldown);
+    EXPECT_EQ(SentMessages().back(), R"({"type":"C2S_info","data":{"fields":["paypal_trial","invite"]}})")
+        << "the shortened time is asked for";
     Second();
     EXPECT_EQ(view().txt_adCountdown->text(), "04:59");
 }
@@ -165,7 +171,8 @@ TEST_F(PayPalTrialScreenTest, RepliesWithAnErrorChangeNothing) {
 }
 
 TEST_F(PayPalTrialScreenTest, OpeningAgainReportsAndAsksForTheFriendsAgainButMakesNoSecondScreen) {
-    Deliver<ProjectApp::Protocol::S2C_info>(R"({"type":"S2C_info","data":{"invite":{"friends":["u1","u2"]}}})");
+    Deliver<ProjectApp::Protocol::S2C_info>(
+        R"({"type":"S2C_info","data":{"invite":{"friends":["u1","u2"]}}})");
     SentMessages().clear();
     Open();
     Open();
@@ -237,7 +244,8 @@ TEST_F(PayPalTrialScreenTest, ThePlayerReadsTheTitleTheAmountAndEveryButton) {
     State(5400 - 3725, 0, 1000);
     Open();
     const std::string picture = Picture();
-    for (const char* shown : {"PAYPAL TRIAL", "$ 1.00", "CLOSE", "SHARE", "FRIENDS", "-0.5H Time", "(REDEEM)"})
+    for (const char* shown :
+         {"PAYPAL TRIAL", "$ 1.00", "CLOSE", "SHARE", "FRIENDS", "-0.5H Time", "(REDEEM)"})
         EXPECT_NE(picture.find(shown), std::string::npos) << shown << "\n" << picture;
     Press(*view().btn_close);
     EXPECT_EQ(ctrl.screen(), nullptr);

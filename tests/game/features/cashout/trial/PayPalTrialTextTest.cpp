@@ -14,7 +14,7 @@ TEST(PayPalTrialText, CountdownsSplitIntoHoursMinutesAndSecondsWithoutCappingHou
         int64_t seconds;
         const char* shown;
     } cases[] = {
-        {3725, "01:02:05"}, {0, "00:00:00"},    {-1, "00:00:00"},  {59, "00:00:59"},
+        {3725, "01:02:05"}, {0, "00:00:00"},     {-1, "00:00:00"},      {59, "00:00:59"},
         {3600, "01:00:00"}, {86399, "23:59:59"}, {360000, "100:00:00"}, {36000, "10:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Text::FormatHms(c.seconds), c.shown) << c.seconds;

@@ -108,13 +108,14 @@ protected:
         updateListener_ = Listener([this](const ZendricCore::Payload&) { ++updates; });
         ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
         ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::PayPalTrialUpdated,
-                                                            updateListener_);
+                                                              updateListener_);
     }
 
     ~TrialTest() override {
-        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip,
+                                                                 tipListener_);
         ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::PayPalTrialUpdated,
-                                                               updateListener_);
+                                                                 updateListener_);
         CloseScreens();
         friendsCtrl.Dispose();
         ctrl.Dispose();
@@ -166,7 +167,10 @@ protected:
     }
     int64_t Now() const { return wall->UnixMillis() / 1000; }
 
-    void Open() { ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenPayPalTrial, std::any{}); }
+    void Open() {
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenPayPalTrial,
+                                                           std::any{});
+    }
     ProjectApp::CS610_paypalTrial::com_paypalTrial& view() {
         EXPECT_NE(ctrl.screen(), nullptr);
         return *ctrl.screen()->binding();
