@@ -245,7 +245,8 @@ protected:
 };
 
 // The top bar opens the trial, whose state and invited friends come from the
-// peer; the friends list opens, a friend is woken up and both screens close.
+// peer; a video shortens the online time; the friends list opens, a friend is
+// woken up and both screens close.
 // No friend's uid or nick reaches the log.
 TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersState) {
     StartGame(true);
@@ -266,6 +267,12 @@ TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersS
         << error;
     ASSERT_TRUE(Pump([&] { return trial->GetFriendCount() == 2; })) << "the peer's friends did not arrive";
     EXPECT_EQ(trial->ChooseState().page, PayPalTrialModel::kPageVideo);
+
+    // A video (granted at once in this build) takes half an hour off at the peer and starts the cooldown.
+    ASSERT_EQ(Play("tap-button \"-0.5H Time\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return trial->ValidOnlineSeconds >= 1800; })) << "the reduction did not come back";
+    EXPECT_EQ(trial->TodayAdCount, 1);
+    EXPECT_EQ(trial->ChooseState().page, PayPalTrialModel::kPageCooldown);
 
     ASSERT_EQ(Play("tap-button \"FRIENDS\"\nexpect-screen PayPalTrialFriendsUI\nwait 1\n"),
               ScriptRunner::State::Finished)
