@@ -23,7 +23,9 @@ namespace ProjectApp {
     NAME(NetTimerModel, "NetTimerModel") \
     NAME(NetworkErrorModel, "NetworkErrorModel") \
     NAME(GPCardCongratulationModel, "GPCardCongratulationModel") \
-    NAME(GPCardExchangeModel, "GPCardExchangeModel")
+    NAME(GPCardExchangeModel, "GPCardExchangeModel") \
+    NAME(PayPalTrialModel, "PayPalTrialModel") \
+    NAME(PayPalTrialFriendsModel, "PayPalTrialFriendsModel")
 // clang-format on
 
 struct ModelNames {

@@ -63,6 +63,8 @@ namespace ProjectApp {
     NAME(GPCardExchangeUICtrl, "GPCardExchangeUICtrl") \
     NAME(LoadingUICtrl, "LoadingUICtrl") \
     NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
+    NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
+    NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl") \
     NAME(PPRedeemUICtrl, "PPRedeemUICtrl")
 // clang-format on
 

@@ -62,6 +62,8 @@ namespace ProjectApp {
     NAME(GPCardExchangeUI, "GPCardExchangeUI") \
     NAME(LoadingUI, "LoadingUI") \
     NAME(NetworkErrorUI, "NetworkErrorUI") \
+    NAME(PayPalTrialUI, "PayPalTrialUI") \
+    NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI") \
     NAME(PPRedeemUI, "PPRedeemUI")
 // clang-format on
 

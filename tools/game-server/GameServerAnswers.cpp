@@ -56,6 +56,7 @@ Conf DevelopmentConf() {
     conf.ad_wait_time = 30;
     conf.shop.emplace(std::vector<RaffleTicket>{RaffleTicket{}});
     conf.modules_conf.emplace().enable_funs = true;
+    conf.paypal_trial = PayPalTrialLedger::Conf();
     return conf;
 }
 
@@ -100,6 +101,7 @@ struct Context {
     const std::string& confHash;
     const AnswerSwitches& switches;
     SpecialCoins& specialCoins;
+    PayPalTrialLedger& trial;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -154,12 +156,21 @@ Basic BasicOf(const GameServerStore::Balances& balances, GameServerAnswers::Gift
     return basic;
 }
 
+Invite InviteOf(const Context& c) {
+    Invite invite;
+    invite.code = "DEV" + c.session.uid;
+    invite.friends = PayPalTrialLedger::InvitedFriends();
+    return invite;
+}
+
 S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
     S2C_info_data info;
     for (const std::string& field : fields) {
         if (field == C2S_info::field_basic) info.basic = BasicOf(BalancesOf(c), c.gifts);
         else if (field == C2S_info::field_personal) info.personal.emplace();
-        else if (field == C2S_info::field_invite) info.invite.emplace().code = "DEV" + c.session.uid;
+        else if (field == C2S_info::field_invite) info.invite = InviteOf(c);
+        else if (field == C2S_info::field_paypal_trial)
+            info.paypal_trial = c.trial.State(c.session.uid, c.now);
         else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup.emplace();
         else if (field == C2S_info::field_credits) info.credits.emplace();
         else if (field == C2S_info::field_gifts) info.gifts.emplace();
@@ -394,6 +405,12 @@ std::vector<Reply> Handle(Context& c, const C2S_redeem_spec_coin& request) {
     return {Write(reply)};
 }
 
+std::vector<Reply> Handle(Context& c, const C2S_paypaltrial_reduce_time&) {
+    S2C_paypaltrial_reduce_time reply;
+    reply.data.emplace().status = c.trial.ReduceTime(c.session.uid, c.now);
+    return {Write(reply)};
+}
+
 std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
     S2C_friends_info reply;
     S2C_friends_info_data& d = reply.data.emplace();
@@ -478,7 +495,7 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                 }
                 Context c{self.store_,        self.now_(), session,   self.handlers_->emptyReplyByServerName,
                           self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash,
-                          self.switches_, self.specialCoins_};
+                          self.switches_, self.specialCoins_, self.trial_};
                 return Handle(c, *request);
             });
     });

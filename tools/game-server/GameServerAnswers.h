@@ -10,7 +10,9 @@
 // the number a code was last asked for on the connection, once; the special
 // coins (SpecialCoins.h: the login's configuration, the records of
 // "SPEC_COIN_records" and the redeem of one switch) are kept per account
-// while the peer runs; the rest get their counterpart with an empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
+// while the peer runs; the PayPal trial's state, video reductions and invited
+// friends follow PayPalTrialLedger; the rest get their counterpart with an
+// empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
 //
@@ -45,6 +47,7 @@
 #include "tools/game-server/AnswerSwitches.h"
 #include "tools/game-server/GameServerStore.h"
 #include "tools/game-server/SpecialCoins.h"
+#include "tools/game-server/PayPalTrialLedger.h"
 
 namespace ProjectTools {
 
@@ -108,6 +111,7 @@ private:
     GiftsSwitch gifts_;
     AnswerSwitches switches_;
     SpecialCoins specialCoins_;
+    PayPalTrialLedger trial_;
 };
 
 }  // namespace ProjectTools

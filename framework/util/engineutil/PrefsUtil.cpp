@@ -144,9 +144,10 @@ void LogValue(const char* format, const std::string& key, const V& value) {
 bool PrefsUtil::IsSensitiveKey(std::string_view key) {
     // Lower case; matched anywhere in the key, whatever its case. Broad on
     // purpose: a harmless value masked costs less than a secret in a log file.
-    static constexpr std::array<std::string_view, 14> kNeedles = {
+    // "friends" holds other players' uids without naming them so.
+    static constexpr std::array<std::string_view, 15> kNeedles = {
         "uid",    "token",   "password", "secret",  "email", "mail", "phone",
-        "mobile", "paypal",  "account",  "cache",   "session", "idfa", "aid",
+        "mobile", "paypal",  "account",  "cache",   "session", "idfa", "aid", "friends",
     };
     for (const std::string_view needle : kNeedles) {
         if (ContainsIgnoreCase(key, needle)) return true;

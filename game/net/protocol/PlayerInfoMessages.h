@@ -284,6 +284,7 @@ struct C2S_info : C2SJsonProto<C2S_info_data> {
     static constexpr const char* field_SPEC_COINs = "SPEC_COINs";
     static constexpr const char* field_SPEC_COIN_records = "SPEC_COIN_records";
     static constexpr const char* field_games = "games";
+    static constexpr const char* field_paypal_trial = "paypal_trial";
 
     C2S_info() : C2SJsonProto<C2S_info_data>("C2S_info") {}
     ZC_JSON_DERIVED_RECORD(C2S_info, C2SJsonProto<C2S_info_data>);

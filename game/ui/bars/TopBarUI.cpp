@@ -26,6 +26,11 @@ bool GiftsOn() {
     return GameCommonHelper::Instance().IsGiftsSwitchOn();
 }
 
+// The PayPal trial's entry shows only while its controller listens (its switch is on) and it can open.
+bool PayPalTrialOffered() {
+    return GiftsOn() && ZendricCore::UICtrlDispatcher::Instance().HasAnyListener(UICtrlMsg::OpenPayPalTrial);
+}
+
 int32_t StepsToFill() {
     return std::max(1, AppCommonVOStatic::combo5);
 }
@@ -61,6 +66,9 @@ void TopBarUI::OnCreate() {
     targets.topBarPhonePos = UIPositionHelper::GetRootPosition(v->btn_seasonalActivity->ldr_flyTarget.get());
     v->btn_settings->onClick().Add(
         [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenGameSetting, std::any{}); });
+    v->btn_invite->SetTitle("PAYPAL TRIAL");
+    v->btn_invite->onClick().Add(
+        [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPayPalTrial, std::any{}); });
     v->btn_seasonalActivity->onClick().Add([] {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenChristmasActivity, std::any{});
     });
@@ -113,6 +121,7 @@ void TopBarUI::Refresh() {
     v->btn_mainCardPool->SetVisible(giftsOn);
     v->btn7->SetVisible(giftsOn);
     v->btn_redeem->SetVisible(giftsOn);
+    v->btn_invite->SetVisible(PayPalTrialOffered());
 }
 
 void TopBarUI::RefreshComboBar() {

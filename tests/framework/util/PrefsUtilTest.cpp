@@ -167,6 +167,7 @@ TEST_F(PrefsUtilTest, SecretValuesAreMaskedInTheLog) {
         {"Net_sessionId", true},     {"Ads_IDFA", true},        {"Ads_gaid", true},
         {"Bind_mobileNumber", true}, {"Auth_Password", true},   {"Game_level", false},
         {"Sound_volume", false},     {"Common_isOpenVibration", false}, {"RedDotDispatcher_beforeRedDotRecords", false},
+        {"Invite_friends", true},
     };
     for (const auto& c : cases) EXPECT_EQ(PrefsUtil::IsSensitiveKey(c.key), c.sensitive) << c.key;
     EXPECT_EQ(PrefsUtil::LogText("Login_token", "\xe4\xbd\xa0\xe5\xa5\xbd"), "*** (2 chars)");  // characters, not bytes

@@ -158,7 +158,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
               (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
                                         "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
-                                        "GPCardExchangeModel"}));
+                                        "GPCardExchangeModel", "PayPalTrialModel",
+                                        "PayPalTrialFriendsModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
@@ -178,7 +179,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
         "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
-        "NetworkErrorUI",         "PPRedeemUI"};
+        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -209,6 +210,11 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     for (const char* name : UINames::names) EXPECT_NE(modules.GetUIType(name), nullptr) << name;
     for (const char* name : CtrlNames::names) EXPECT_NE(modules.GetCtrl(name), nullptr) << name;
     for (const char* name : UICtrlNames::names) EXPECT_NE(modules.GetUICtrl(name), nullptr) << name;
+    // The PayPal trial's controllers are registered but off as shipped.
+    for (const char* name : {"PayPalTrialUICtrl", "PayPalTrialFriendsUICtrl"}) {
+        ASSERT_NE(modules.GetUICtrl(name), nullptr) << name;
+        EXPECT_FALSE(modules.GetUICtrl(name)->isEnabled()) << name;
+    }
     EXPECT_EQ(modules.ModelCount(), ModelNames::count);
     EXPECT_EQ(modules.CtrlCount(), CtrlNames::count);
     EXPECT_EQ(modules.UICtrlCount(), UICtrlNames::count);

@@ -4,7 +4,9 @@
 // again from the prop window for a video; the settings window's help button
 // opening the tutorial; the flight gift opening the four-card screen and
 // cards opened through their videos, paying; a main card started from the
-// title bar's cash counter, paying its cost and keeping no typed address.
+// title bar's cash counter, paying its cost and keeping no typed address;
+// with its switch on, the PayPal trial and its invited friends opened from
+// the top bar.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/core/AppRoots.h"
+#include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "game/board/GamePlayWorld.h"
@@ -29,12 +32,14 @@
 #include "game/data/PpCardVOModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/data/player/PreferencesMgr.h"
-#include "game/features/cashout/specialcoin/PPRedeemUI.h"
-#include "game/features/cashout/specialcoin/PPRedeemUICtrl.h"
-#include "game/net/protocol/PlayerRecordMessages.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/maincard/MainCardRedeemUICtrl.h"
 #include "game/features/cashout/maincard/MainCardnputEmailUICtrl.h"
+#include "game/features/cashout/specialcoin/PPRedeemUI.h"
+#include "game/features/cashout/specialcoin/PPRedeemUICtrl.h"
+#include "game/features/cashout/trial/PayPalTrialModel.h"
+#include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
 #include "game/shell/play/ScriptRunner.h"
@@ -380,6 +385,71 @@ TEST_F(ScriptedGameOnServerTest, ASpecialCoinSwitchIsPaidOnceFromThePeersBalance
         EXPECT_EQ(line.message.find("Invited 1"), std::string::npos) << line.message;
     }
     ZendricCore::UICtrlDispatcher::Instance().RemoveListener(10051, onTip);
+}
+
+// The same with the PayPal trial's controllers switched on (as shipped they
+// are off): the launch has initialised the modules, so the two are started
+// here, before the game is shown and its top bar made.
+class PayPalTrialOnServerTest : public ScriptedGameOnServerTest {
+protected:
+    void OnLaunched() override {
+        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
+        for (const char* name : {"PayPalTrialUICtrl", "PayPalTrialFriendsUICtrl"}) {
+            const auto ctrl = modules.GetUICtrl(name);
+            ASSERT_NE(ctrl, nullptr) << name;
+            ctrl->SetEnabledFlag(true);
+            ctrl->Construct();
+            ctrl->Init();
+        }
+    }
+};
+
+// The top bar opens the trial, whose state and invited friends come from the
+// peer; a video shortens the online time; the friends list opens, a friend is
+// woken up and both screens close.
+// No friend's uid or nick reaches the log.
+TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersState) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    ASSERT_TRUE(ZendricCore::UICtrlDispatcher::Instance().HasAnyListener(UICtrlMsg::OpenPayPalTrial))
+        << "the trial's controller does not run";
+    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+
+    // The state and the invited friends came with the game start.
+    const auto trial = ZendricCore::ModuleMgr::Instance().GetModel<PayPalTrialModel>("PayPalTrialModel");
+    ASSERT_NE(trial, nullptr);
+    ASSERT_TRUE(Pump([&] { return trial->RequireOnlineSeconds == 3 * 3600 && trial->OnlineDoneTime > 0; }));
+
+    ASSERT_EQ(Play("tap-button \"PAYPAL TRIAL\"\nexpect-screen PayPalTrialUI\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    ASSERT_TRUE(Pump([&] { return trial->GetFriendCount() == 2; })) << "the peer's friends did not arrive";
+    EXPECT_EQ(trial->ChooseState().page, PayPalTrialModel::kPageVideo);
+
+    // A video (granted at once in this build) takes half an hour off at the peer and starts the cooldown.
+    ASSERT_EQ(Play("tap-button \"-0.5H Time\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return trial->ValidOnlineSeconds >= 1800; })) << "the reduction did not come back";
+    EXPECT_EQ(trial->TodayAdCount, 1);
+    EXPECT_EQ(trial->ChooseState().page, PayPalTrialModel::kPageCooldown);
+
+    ASSERT_EQ(Play("tap-button \"FRIENDS\"\nexpect-screen PayPalTrialFriendsUI\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    // Both screens stand on the Normal layer: the friends' close is named by its path.
+    ASSERT_EQ(Play("tap-button \"WAKE UP\"\nwait 1\ntap Normal/PayPalTrialFriendsUI/btn_close\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("PayPalTrialFriendsUI"));
+    EXPECT_TRUE(IsOpen("PayPalTrialUI"));
+    ASSERT_EQ(Play("tap-button \"CLOSE\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_FALSE(IsOpen("PayPalTrialUI"));
+
+    for (const engine::LogEntry& line : log.Lines()) {
+        for (const char* personal : {"DEVFRIEND", "Player DEV"})
+            EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
+    }
 }
 
 }  // namespace

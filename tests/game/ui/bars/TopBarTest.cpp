@@ -204,6 +204,24 @@ TEST_F(TopBarTest, ThePaypalButtonShowsWithTheGiftsSwitchAndOpensThePaypalRedeem
     EXPECT_FALSE(view().btn_redeem->visible());
 }
 
+TEST_F(TopBarTest, ThePayPalTrialEntryShowsOnlyWhileTheTrialListensAndTheGiftsAreOn) {
+    Open();
+    EXPECT_FALSE(view().btn_invite->visible()) << "the trial is off as shipped";
+
+    // A listener stands for the trial's running controller; the posted id is the trial's.
+    Record({UICtrlMsg::OpenPayPalTrial});
+    SendCtrl(CtrlMsg::GiftsSwitchChanged);
+    ASSERT_TRUE(view().btn_invite->visible());
+    EXPECT_EQ(view().btn_invite->title(), "PAYPAL TRIAL");
+    view().btn_invite->DispatchEvent(engine::GuiEventType::Click);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 10059u);
+
+    SetGiftsSwitch(false);
+    SendCtrl(CtrlMsg::GiftsSwitchChanged);
+    EXPECT_FALSE(view().btn_invite->visible()) << "the trial does not open without the gifts";
+}
+
 TEST_F(TopBarTest, TheViewRecordsTheFlyPointsAndTheIconAdPlace) {
     Open();
     auto& v = view();

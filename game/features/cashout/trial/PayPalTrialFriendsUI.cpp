@@ -1,0 +1,86 @@
+#include "game/features/cashout/trial/PayPalTrialFriendsUI.h"
+
+#include "framework/module/ModuleMgr.h"
+#include "game/features/cashout/trial/PayPalTrialFriendsUICtrl.h"
+#include "game/features/cashout/trial/PayPalTrialModel.h"
+
+namespace ProjectApp {
+
+PayPalTrialFriendsUI::~PayPalTrialFriendsUI() {
+    DropRows();
+}
+
+void PayPalTrialFriendsUI::SetUIInfo(ZendricCore::UIInfo& info) {
+    info.packageName = "CS610_paypalTrial";
+    info.componentName = "com_paypalTrialFriends";
+    info.layer = ZendricCore::UILayer::Normal;
+    info.isOpenAnim = true;
+    info.isMask = true;
+}
+
+std::shared_ptr<PayPalTrialModel> PayPalTrialFriendsUI::model() const {
+    return ZendricCore::ModuleMgr::Instance().GetModel<PayPalTrialModel>(PayPalTrialModel::kModelName);
+}
+
+void PayPalTrialFriendsUI::OnCreate() {
+    auto* v = binding();
+    if (!v) return;
+    v->txt4->SetText(kTitle);
+    v->btn_close->SetTitle("CLOSE");
+    auto* owner = static_cast<PayPalTrialFriendsUICtrl*>(uiCtrl);
+    v->btn_close->onClick().Add([owner] { owner->OnClickClose(); });
+}
+
+void PayPalTrialFriendsUI::OnOpen(const std::any&) {
+    InitList();
+    Refresh();
+}
+
+void PayPalTrialFriendsUI::OnDestroyUI() {
+    DropRows();
+}
+
+void PayPalTrialFriendsUI::InitList() {
+    auto* v = binding();
+    if (!v) return;
+    DropRows();
+    rows_ = std::make_unique<RowCache>([](engine::GuiObject* const& item) {
+        return BaseListRow<CS610_paypalTrial::com_friendItem>::New<PayPalTrialFriendRow>(item);
+    });
+    v->list_friends->SetVirtual();
+    std::weak_ptr<BaseUI> self = weak_from_this();
+    v->list_friends->SetItemRenderer([self](int index, engine::GuiObject* item) {
+        if (auto screen = std::static_pointer_cast<PayPalTrialFriendsUI>(self.lock()))
+            screen->RenderRow(index, item);
+    });
+}
+
+void PayPalTrialFriendsUI::Refresh() {
+    auto* v = binding();
+    const std::shared_ptr<PayPalTrialModel> trial = model();
+    if (!v || !trial || !trial->Friends) return;
+    v->list_friends->SetNumItems(static_cast<int>(trial->Friends->size()));
+}
+
+void PayPalTrialFriendsUI::RenderRow(int index, engine::GuiObject* item) {
+    const std::shared_ptr<PayPalTrialModel> trial = model();
+    if (!rows_ || !trial || !trial->Friends || index < 0 || index >= static_cast<int>(trial->Friends->size()))
+        return;
+    std::unique_ptr<PayPalTrialFriendRow>& row = rows_->Get(item);
+    if (row) row->SetData((*trial->Friends)[static_cast<size_t>(index)]);
+}
+
+PayPalTrialFriendRow* PayPalTrialFriendsUI::RowOf(engine::GuiObject* item) const {
+    if (!rows_) return nullptr;
+    const auto it = rows_->Entries().find(item);
+    return it == rows_->Entries().end() ? nullptr : it->second.get();
+}
+
+void PayPalTrialFriendsUI::DropRows() {
+    if (!rows_) return;
+    for (auto& [item, row] : rows_->Entries())
+        if (row) row->RemoveListener();
+    rows_.reset();
+}
+
+}  // namespace ProjectApp

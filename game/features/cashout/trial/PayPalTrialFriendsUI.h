@@ -1,0 +1,51 @@
+#pragma once
+// The PayPal trial's friends screen ("CS610_paypalTrial" /
+// "com_paypalTrialFriends", Normal layer, open tween, background mask), made
+// and owned by PayPalTrialFriendsUICtrl. Each opening makes a new row cache
+// and lists PayPalTrialModel's friends, in the server's order, in a virtual
+// list of PayPalTrialFriendRow (one row per list item, made on first use). A
+// friends reply that arrives while the screen is open is shown at the next
+// opening. Without a friend list the list is left as it is.
+// Main thread only.
+
+#include <any>
+#include <memory>
+
+#include "framework/ui/BindingUI.h"
+#include "framework/util/containers/LazyCache.h"
+#include "game/features/cashout/trial/PayPalTrialFriendRow.h"
+#include "game/ui/bindings/CS610_paypalTrial.h"
+
+namespace ProjectApp {
+
+class PayPalTrialModel;
+
+class PayPalTrialFriendsUI : public ZendricCore::BindingUI<CS610_paypalTrial::com_paypalTrialFriends> {
+public:
+    static constexpr const char* kTitle = "INVITED FRIENDS";
+    static constexpr const char* tag = "[PayPalTrialFriendsUI]";
+
+    ~PayPalTrialFriendsUI() override;
+
+    void Refresh();
+    // The row made for a list item; null when none was made.
+    PayPalTrialFriendRow* RowOf(engine::GuiObject* item) const;
+
+protected:
+    void SetUIInfo(ZendricCore::UIInfo& info) override;
+    void OnCreate() override;
+    void OnOpen(const std::any& data) override;
+    void OnDestroyUI() override;
+
+private:
+    using RowCache = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<PayPalTrialFriendRow>>;
+
+    void InitList();
+    void RenderRow(int index, engine::GuiObject* item);
+    void DropRows();
+    std::shared_ptr<PayPalTrialModel> model() const;
+
+    std::unique_ptr<RowCache> rows_;
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,195 @@
+#pragma once
+// The fixture of the PayPal trial tests: the screen fixture of the common
+// windows (packaged UI data, every binder run) with the device clock standing
+// still at kStartSeconds, the server's gifts switch on, a login reply with
+// the trial's limits, both trial models registered, and the two trial
+// controllers switched on and initialised. It records the analytics events,
+// the tips asked for, the client messages sent and the posts of the trial's
+// update message. Second() moves the device clock and the shared timers one
+// second on together.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Clock.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/Payload.h"
+#include "framework/dispatch/WSNetDispatcher.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/util/json/JsonUtil.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/trial/PayPalTrialFriendsModel.h"
+#include "game/features/cashout/trial/PayPalTrialFriendsUICtrl.h"
+#include "game/features/cashout/trial/PayPalTrialModel.h"
+#include "game/features/cashout/trial/PayPalTrialUICtrl.h"
+#include "game/net/GameCommonHelper.h"
+#include "game/net/InfoModel.h"
+#include "game/net/LoginModel.h"
+#include "game/net/protocol/CashOutMessages.h"
+#include "game/net/protocol/PlayerInfoMessages.h"
+#include "game/ui/windows/WindowScreenTest.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
+
+namespace trialtest {
+
+// A device channel that keeps the analytics events it is given.
+class EventChannel : public ZendricPlugin::BaseChannel {
+public:
+    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
+    void onEvent(const std::string& key) override { events_.push_back(key); }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+// The client messages written, as their JSON texts.
+inline std::vector<std::string>& SentMessages() {
+    static std::vector<std::string> sent;
+    return sent;
+}
+inline bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
+    using namespace ProjectApp::Protocol;
+    if (const auto* info = dynamic_cast<const C2S_info*>(&message))
+        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*info));
+    else if (const auto* friends = dynamic_cast<const C2S_friends_info*>(&message))
+        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*friends));
+    else if (const auto* reduce = dynamic_cast<const C2S_paypaltrial_reduce_time*>(&message))
+        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*reduce));
+    else
+        SentMessages().push_back(message.type);
+    return true;
+}
+
+class TrialTest : public qxtest::WindowScreenTest {
+protected:
+    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
+
+    TrialTest() {
+        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
+        wall = clock.get();
+        host->SetWallClock(std::move(clock));
+        SentMessages().clear();
+        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
+        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+
+        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
+        info = std::make_shared<ProjectApp::InfoModel>();
+        login = std::make_shared<ProjectApp::LoginModel>();
+        modules.RegisterModel(ProjectApp::InfoModel::kModelName, info);
+        modules.RegisterModel(ProjectApp::LoginModel::kModelName, login);
+        info->Init();
+        login->Init();
+        ProjectApp::Protocol::S2C_reg_login_data reply;
+        reply.basic.emplace().gifts_switch = true;
+        info->ApplyLogin(reply);
+        ApplyConf(DefaultConf());
+        ProjectApp::GameCommonHelper::Instance().Init();
+
+        trial = std::make_shared<ProjectApp::PayPalTrialModel>();
+        modules.RegisterModel(ProjectApp::PayPalTrialModel::kModelName, trial);
+        modules.RegisterModel(ProjectApp::PayPalTrialFriendsModel::kModelName,
+                              std::make_shared<ProjectApp::PayPalTrialFriendsModel>());
+        trial->Init();
+        ctrl.SetEnabledFlag(true);
+        ctrl.Init();
+        friendsCtrl.SetEnabledFlag(true);
+        friendsCtrl.Init();
+
+        tipListener_ = Listener([this](const ZendricCore::Payload& p) {
+            if (const auto* text = std::any_cast<std::string>(&p)) tips.push_back(*text);
+        });
+        updateListener_ = Listener([this](const ZendricCore::Payload&) { ++updates; });
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::PayPalTrialUpdated,
+                                                              updateListener_);
+    }
+
+    ~TrialTest() override {
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip,
+                                                                 tipListener_);
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::PayPalTrialUpdated,
+                                                                 updateListener_);
+        CloseScreens();
+        friendsCtrl.Dispose();
+        ctrl.Dispose();
+        trial->Dispose();
+        ProjectApp::Protocol::SetClientMessageSink(nullptr);
+        ZendricPlugin::Channel::Dispose();
+    }
+
+    // 1.5 hours online and 3 friends for 1 USD; videos remove half an hour,
+    // come every 300 s, 5 a day, and stop 0.25 hours before the goal.
+    static ProjectApp::Protocol::PayPalTrialConf DefaultConf() {
+        ProjectApp::Protocol::PayPalTrialConf conf;
+        conf.ads_cooldown_time = 300;
+        conf.ads_daily_limit = 5;
+        conf.ads_cooling_time_threshold = 0.25f;
+        conf.ads_reduce_time = 0.5f;
+        conf.first_redeem_usd = 1;
+        conf.require_friends_count = 3;
+        conf.require_online_time = 1.5f;
+        return conf;
+    }
+    void ApplyConf(const ProjectApp::Protocol::PayPalTrialConf& conf) {
+        ProjectApp::Protocol::S2C_reg_login_data reply;
+        reply.conf.emplace().paypal_trial = conf;
+        login->Apply(reply, kStartSeconds);
+    }
+
+    // The game start: the model takes the limits, the controller asks for the state.
+    void GameStart() { ZendricCore::CtrlDispatcher::Instance().Dispatch(11, ZendricCore::Payload{}); }
+
+    // A server reply read from its wire text, delivered through the network dispatcher.
+    template <typename Message>
+    void Deliver(const std::string& json) {
+        std::string error;
+        std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
+        ASSERT_TRUE(message) << json << ": " << error;
+        message->SetJson(json);
+        ZendricCore::WSNetDispatcher::Instance()->Dispatch(std::make_shared<Message>(std::move(*message)));
+        Frame(0.0f);
+    }
+    void DeliverTrialState(const std::string& trialJson) {
+        Deliver<ProjectApp::Protocol::S2C_info>(R"({"type":"S2C_info","data":{"paypal_trial":)" + trialJson +
+                                                "}}");
+    }
+
+    void Second() {
+        wall->AdvanceMillis(1000);
+        Frame(1.0f);
+    }
+    int64_t Now() const { return wall->UnixMillis() / 1000; }
+
+    void Open() {
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenPayPalTrial,
+                                                           std::any{});
+    }
+    ProjectApp::CS610_paypalTrial::com_paypalTrial& view() {
+        EXPECT_NE(ctrl.screen(), nullptr);
+        return *ctrl.screen()->binding();
+    }
+
+    engine::ManualWallClock* wall = nullptr;
+    std::shared_ptr<ProjectApp::InfoModel> info;
+    std::shared_ptr<ProjectApp::LoginModel> login;
+    std::shared_ptr<ProjectApp::PayPalTrialModel> trial;
+    ProjectApp::PayPalTrialUICtrl ctrl;
+    ProjectApp::PayPalTrialFriendsUICtrl friendsCtrl;
+    std::vector<std::string> events;
+    std::vector<std::string> tips;
+    int updates = 0;
+
+private:
+    using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
+    Listener tipListener_;
+    Listener updateListener_;
+};
+
+}  // namespace trialtest
