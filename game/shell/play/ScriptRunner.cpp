@@ -404,10 +404,16 @@ ScriptRunner::Progress ScriptRunner::TapObject(const ScriptCommand& command, eng
 
 ScriptRunner::Progress ScriptRunner::StartTapButton(const ScriptCommand& command) {
     const std::vector<engine::GuiObject*> layers = engine::GuiStage::Instance().root().children();
-    // The front window first: the root draws its last child on top.
+    // The front window first: the root draws its last layer on top, and a
+    // layer its last screen.
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        if (engine::GuiButton* button = FindButton(**layer, command.text))
-            return TapObject(command, *button, "the button \"" + command.text + "\"");
+        auto* holder = dynamic_cast<engine::GuiComponent*>(*layer);
+        if (!holder) continue;
+        const std::vector<engine::GuiObject*> windows = holder->children();
+        for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+            if (engine::GuiButton* button = FindButton(**window, command.text))
+                return TapObject(command, *button, "the button \"" + command.text + "\"");
+        }
     }
     if (command.kind == ScriptCommandKind::TapButtonIfShown) return Progress::Done;
     return Fail(command, "tap-button: no visible button \"" + command.text + "\"");
@@ -423,9 +429,10 @@ ScriptRunner::Progress ScriptRunner::StartInput(const ScriptCommand& command) {
     for (auto layer = layers.rbegin(); layer != layers.rend() && !input; ++layer) {
         auto* holder = dynamic_cast<engine::GuiComponent*>(*layer);
         if (!holder || !(*layer)->visibleOnStage()) continue;
-        for (engine::GuiObject* window : holder->children()) {
+        const std::vector<engine::GuiObject*> windows = holder->children();
+        for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
             std::string textBefore;
-            if ((input = FindInput(*window, command.text, textBefore))) break;
+            if ((input = FindInput(**window, command.text, textBefore))) break;
         }
     }
     if (!input) return Fail(command, word + ": no visible input \"" + command.text + "\"");

@@ -613,6 +613,26 @@ TEST_F(ScriptRunnerTest, AnOptionalTapTapsAShownButtonAndPassesOverAMissingOne) 
     EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
 }
 
+TEST_F(ScriptRunnerTest, OfTwoScreensInOneLayerTheFrontOnesButtonIsTapped) {
+    // A layer draws its last screen on top, as a second window opened over a first.
+    auto& stage = GuiStage::Instance();
+    auto* layer = stage.Create<GuiComponent>();
+    layer->SetName("Normal");
+    layer->SetSize(720, 1280);
+    stage.root().AddChild(layer);
+    std::vector<std::string> closed;
+    for (const char* name : {"BackScreen", "FrontScreen"}) {
+        auto* screen = stage.Create<GuiComponent>();
+        screen->SetName(name);
+        screen->SetSize(720, 1280);
+        layer->AddChild(screen);
+        GuiButton* close = MakeButton(*screen, "btn_close", "CLOSE", name == std::string("BackScreen") ? 20 : 260);
+        close->onClick().Add([&closed, name] { closed.emplace_back(name); });
+    }
+    ASSERT_EQ(Run("tap-button \"CLOSE\"\n"), ScriptRunner::State::Finished) << runner->error();
+    EXPECT_EQ(closed, std::vector<std::string>{"FrontScreen"});
+}
+
 TEST_F(ScriptRunnerTest, AButtonWithoutATitleIsFoundByTheWordItsOwnTextShows) {
     // As the settings window's help button: no title, its word in a text of its own.
     auto* help = MakeButton(*main, "btn_help", "", 20);
