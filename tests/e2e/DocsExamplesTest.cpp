@@ -69,6 +69,25 @@ std::vector<DocExample> DocExamples() {
     return examples;
 }
 
+// The texts a script types into inputs (`type "<input>" "<text>"`): what a
+// player enters there (addresses, accounts, numbers, codes) is personal and
+// must not be written to the log.
+std::vector<std::string> TypedTexts(const std::string& script) {
+    std::vector<std::string> typed;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("type \"")) continue;
+        const size_t inputEnd = line.find('"', 6);
+        const size_t open = inputEnd == std::string::npos ? inputEnd : line.find('"', inputEnd + 1);
+        const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close == std::string::npos) continue;
+        const std::string text = line.substr(open + 1, close - open - 1);
+        if (text.size() >= 4) typed.push_back(text);
+    }
+    return typed;
+}
+
 class DocsExampleTest : public ::testing::TestWithParam<DocExample> {};
 
 TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
@@ -83,6 +102,10 @@ TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
         {{"QX_SERVER_URLS", server.url()}}, temp.path() / "example.out");
     EXPECT_EQ(run.status, 0) << GetParam().script << "\n" << run.output;
     EXPECT_EQ(run.output.find("stopped:"), std::string::npos) << run.output;
+    const std::string log = ReadAll(temp.path() / "player" / "quorlantix.log");
+    for (const std::string& text : TypedTexts(GetParam().script)) {
+        EXPECT_EQ(log.find(text), std::string::npos) << "the typed \"" << text << "\" is in the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, DocsExampleTest, ::testing::ValuesIn(DocExamples()),
@@ -93,6 +116,13 @@ TEST(DocsExamplesTest, TheDocumentationsScriptsAreFound) {
     for (const DocExample& example : DocExamples()) names.push_back(example.name);
     EXPECT_NE(std::find(names.begin(), names.end(), "play_script_md_1"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "plays_props_four_cards_and_help_play"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "plays_cash_out_screens_play"), names.end());
+}
+
+TEST(DocsExamplesTest, TheTextsAScriptTypesAreFoundForTheLogCheck) {
+    EXPECT_EQ(TypedTexts("view\ntype \"PayPal account\" \"me@example.org\"\ntype \"Code\" \"12\"\n"
+                         "type \"Phone number\" \"+8613812345678\"\ntap-button \"type \\\"x\\\"\"\n"),
+              (std::vector<std::string>{"me@example.org", "+8613812345678"}));
 }
 
 }  // namespace
