@@ -15,7 +15,7 @@ namespace ProjectApp {
 
 class CharacterBalanceUI : public ZendricCore::BindingUI<KV511_CharactorRedeem::com_characterBalance> {
 public:
-    static constexpr const char* kScreenName = "CharacterBalanceUI";
+    static constexpr const char* ScreenName = "CharacterBalanceUI";
     static constexpr const char* kRowUrl = "ui://KV511_CharactorRedeem/character_BalanceItem";
 
 protected:

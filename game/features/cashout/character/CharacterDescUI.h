@@ -12,7 +12,7 @@ namespace ProjectApp {
 
 class CharacterDescUI : public ZendricCore::BindingUI<KV511_CharactorRedeem::com_characterDesc> {
 public:
-    static constexpr const char* kScreenName = "CharacterDescUI";
+    static constexpr const char* ScreenName = "CharacterDescUI";
 
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;

@@ -24,7 +24,7 @@ namespace ProjectApp {
 
 class CharacterGameIDUI : public ZendricCore::BindingUI<KV511_CharactorRedeem::com_characterGameID> {
 public:
-    static constexpr const char* kScreenName = "CharacterGameIDUI";
+    static constexpr const char* ScreenName = "CharacterGameIDUI";
     static constexpr const char* kBlankToast = "GAMEID IS BLANK";
     static constexpr const char* kNotEqualToast = "GAMEID NOT EQUAL";
     static constexpr int kLastCardPage = 14;

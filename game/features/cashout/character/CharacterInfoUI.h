@@ -11,7 +11,7 @@ namespace ProjectApp {
 
 class CharacterInfoUI : public ZendricCore::BindingUI<KV511_CharactorRedeem::com_characterInfo> {
 public:
-    static constexpr const char* kScreenName = "CharacterInfoUI";
+    static constexpr const char* ScreenName = "CharacterInfoUI";
 
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;

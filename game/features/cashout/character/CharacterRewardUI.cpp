@@ -92,7 +92,7 @@ void CharacterRewardUI::OnCardTurned() {
 void CharacterRewardUI::ShowEffect() {
     auto* v = binding();
     if (!v || effect_) return;
-    engine::SceneObject* effect = BoardTemplates::Instantiate(nullptr, kEffectPath, nullptr, kScreenName);
+    engine::SceneObject* effect = BoardTemplates::Instantiate(nullptr, kEffectPath, nullptr, ScreenName);
     if (!effect) return;
     const engine::Camera* camera = CameraMgr::Instance().mainCamera();
     const float scale = camera ? camera->orthographicSize / kEffectReferenceSize : 1.0f;
@@ -111,7 +111,7 @@ void CharacterRewardUI::Buy() {
             FinishClaim();
             break;
         case CharacterRecords::BuyResult::NotClaimable:
-            ZendricCore::LogUtil::LogWarningFormat("[{0}] card {1} cannot be bought now", kScreenName, cardId_);
+            ZendricCore::LogUtil::LogWarningFormat("[{0}] card {1} cannot be bought now", ScreenName, cardId_);
             break;
     }
 }

@@ -28,7 +28,7 @@ namespace ProjectApp {
 
 class CharacterRewardUI : public ZendricCore::BindingUI<KV511_CharactorRedeem::com_characterReward> {
 public:
-    static constexpr const char* kScreenName = "CharacterRewardUI";
+    static constexpr const char* ScreenName = "CharacterRewardUI";
     static constexpr const char* kEffectPath = "Prefab/Effect/effect_character";
     static constexpr const char* kNotEnoughToast = "No Enough Money!";
     static constexpr float kRevealStartScale = 0.8f;

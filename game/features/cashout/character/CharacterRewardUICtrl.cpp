@@ -12,7 +12,7 @@ void CharacterRewardUICtrl::OnInit() {
 void CharacterRewardUICtrl::OnDispose() {
     life_.reset();
     pending_.reset();
-    CharacterScreenCtrl::OnDispose();
+    SideScreenCtrl::OnDispose();
 }
 
 std::optional<uint64_t> CharacterRewardUICtrl::pendingTicket() const {

@@ -17,15 +17,15 @@
 #include <memory>
 #include <optional>
 
+#include "game/data/player/CharacterData.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/SideScreenCtrl.h"
 #include "game/features/cashout/character/CharacterRewardUI.h"
-#include "game/features/cashout/character/CharacterScreenCtrl.h"
 
 namespace ProjectApp {
 
-class CharacterRewardUICtrl
-    : public CharacterScreenCtrl<CharacterRewardUI, UICtrlMsg::OpenCharacterReward,
-                                 UICtrlMsg::CloseCharacterReward, CharacterScreenPayload::Record> {
+class CharacterRewardUICtrl : public SideScreenCtrl<CharacterRewardUI, UICtrlMsg::OpenCharacterReward,
+                                                    UICtrlMsg::CloseCharacterReward, CharacterData> {
 public:
     static constexpr int32_t kVideoAdScene = 0;
 

@@ -1,15 +1,14 @@
 #pragma once
 // The controller of the PayPal description page: UICtrlMsg OpenPaypalDesc opens it,
-// ClosePaypalDesc closes it (see PaypalSideScreenCtrl).
+// ClosePaypalDesc closes it (see SideScreenCtrl).
 
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/SideScreenCtrl.h"
 #include "game/features/cashout/paypal/PaypalDescUI.h"
-#include "game/features/cashout/paypal/PaypalSideScreenCtrl.h"
 
 namespace ProjectApp {
 
 class PaypalDescUICtrl
-    : public PaypalSideScreenCtrl<PaypalDescUI, UICtrlMsg::OpenPaypalDesc, UICtrlMsg::ClosePaypalDesc, RecordRule::None> {
-};
+    : public SideScreenCtrl<PaypalDescUI, UICtrlMsg::OpenPaypalDesc, UICtrlMsg::ClosePaypalDesc> {};
 
 }  // namespace ProjectApp

@@ -1,15 +1,14 @@
 #pragma once
 // The controller of the PayPal account info page: UICtrlMsg OpenPaypalInfo opens it,
-// ClosePaypalInfo closes it (see PaypalSideScreenCtrl).
+// ClosePaypalInfo closes it (see SideScreenCtrl).
 
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/SideScreenCtrl.h"
 #include "game/features/cashout/paypal/PaypalInfoUI.h"
-#include "game/features/cashout/paypal/PaypalSideScreenCtrl.h"
 
 namespace ProjectApp {
 
 class PaypalInfoUICtrl
-    : public PaypalSideScreenCtrl<PaypalInfoUI, UICtrlMsg::OpenPaypalInfo, UICtrlMsg::ClosePaypalInfo, RecordRule::None> {
-};
+    : public SideScreenCtrl<PaypalInfoUI, UICtrlMsg::OpenPaypalInfo, UICtrlMsg::ClosePaypalInfo> {};
 
 }  // namespace ProjectApp
