@@ -9,6 +9,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "framework/util/bytes/CompressUtil.h"
 #include "framework/util/crypto/Md5Util.h"
@@ -266,10 +268,23 @@ std::vector<Reply> Handle(Context& c, const C2S_game_data& request) {
     return {};
 }
 
+// The stored record goes into the reply as the text it is kept as, once it
+// is checked to be JSON: parsing it into a tree only to write it out again
+// would cost the peer time in proportion to the record's size.
 std::vector<Reply> Handle(Context& c, const C2S_get_preference&) {
+    const std::string stored = c.store.ReadRecord(c.session.uid, GameServerStore::Record::Preferences);
     S2C_get_preference reply;
-    reply.data.emplace().preferences = ParseOrNull(c.store.ReadRecord(c.session.uid, GameServerStore::Record::Preferences));
-    return {Write(reply)};
+    reply.data.emplace();
+    Reply written = Write(reply);
+    constexpr std::string_view kEmpty = R"("preferences":null)";
+    const size_t at = written.json.find(kEmpty);
+    if (stored.empty() || !nlohmann::json::accept(stored)) return {written};
+    if (at == std::string::npos) {
+        reply.data->preferences = ParseOrNull(stored);
+        return {Write(reply)};
+    }
+    written.json.replace(at + kEmpty.size() - 4, 4, stored);
+    return {written};
 }
 
 std::vector<Reply> Handle(Context& c, const C2S_update_credit& request) {

@@ -148,6 +148,11 @@ TEST_F(GameServerTest, ASecondLoginOfTheDeviceReturnsItsAccountAndWhatItUploaded
         auto saved = As<S2C_preferences>(client->Read());
         ASSERT_TRUE(saved && saved->data);
         EXPECT_EQ(saved->data->at("level").GetInt64(), 7);
+        // Asked for, the record comes back as it was stored.
+        ASSERT_TRUE(client->SendText(ProtoJson::Write(C2S_get_preference())));
+        auto asked = As<S2C_get_preference>(client->Read());
+        ASSERT_TRUE(asked && asked->data);
+        EXPECT_EQ(asked->data->preferences.Find("level").GetInt64(), 7);
 
         C2S_game_data game;
         game.data.emplace()["board"] = *JsonValue::Parse("[1,2,3]");
