@@ -88,6 +88,9 @@ void TopBarUI::OnCreate() {
     comboTransition_ = v->btn_mainCardPool->trans_pool;
     comboFill_ = v->btn_mainCardPool->img_comboFill;
     targets.comboBarPoint = UIPositionHelper::GetRootPosition(v->btn_mainCardPool->img_flyTarget.get());
+    // The floating icon ad is the phone's own picture over this spot; the
+    // spot reads by what it is for.
+    if (v->com_adtGroup && v->com_adtGroup->btn2) v->com_adtGroup->btn2->SetTitle("AD");
     Refresh();
     PlaceIconAd();
 }
