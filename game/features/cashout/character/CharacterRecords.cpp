@@ -12,6 +12,7 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
+#include "game/net/InputCheckHelper.h"
 #include "game/net/LanguageCtrl.h"
 
 namespace ProjectApp::CharacterRecords {
@@ -89,14 +90,9 @@ BuyResult Buy(int32_t idByVo) {
     return BuyResult::Bought;
 }
 
-namespace {
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
-}  // namespace
-
 GameIdCheck CheckGameIds(const std::string& first, const std::string& again) {
-    if (IsBlank(first) || IsBlank(again)) return GameIdCheck::Blank;
+    const InputCheckHelper& input = InputCheckHelper::Instance();
+    if (input.IsBlank(first) || input.IsBlank(again)) return GameIdCheck::Blank;
     if (first != again) return GameIdCheck::NotEqual;
     return GameIdCheck::Accepted;
 }

@@ -1,19 +1,12 @@
 #include "game/features/cashout/paypal/PaypalAccountCheck.h"
 
-#include <algorithm>
+#include "game/net/InputCheckHelper.h"
 
 namespace ProjectApp::PaypalAccountCheck {
 
-namespace {
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    });
-}
-}  // namespace
-
 Verdict Check(std::string_view account, std::string_view repeated) {
-    if (IsBlank(account) || IsBlank(repeated)) return Verdict::Blank;
+    const InputCheckHelper& input = InputCheckHelper::Instance();
+    if (input.IsBlank(account) || input.IsBlank(repeated)) return Verdict::Blank;
     if (account != repeated) return Verdict::NotEqual;
     return Verdict::Accepted;
 }
