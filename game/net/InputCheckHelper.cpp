@@ -63,6 +63,12 @@ bool InputCheckHelper::IsBlank(std::string_view text) const {
     return Trim(text).empty();
 }
 
+InputCheckHelper::TypedTwice InputCheckHelper::CheckTypedTwice(std::string_view first,
+                                                               std::string_view again) const {
+    if (IsBlank(first) || IsBlank(again)) return TypedTwice::Blank;
+    return first == again ? TypedTwice::Accepted : TypedTwice::NotEqual;
+}
+
 bool InputCheckHelper::IsValidEmail(std::string_view text) const {
     const size_t at = text.find('@');
     if (at == std::string_view::npos || text.find('@', at + 1) != std::string_view::npos) return false;

@@ -32,6 +32,12 @@ public:
     // True when the text has the form of an e-mail address (see above).
     bool IsValidEmail(std::string_view text) const;
 
+    // What a value typed twice (an account, a game ID) comes to: Blank when
+    // either entry is blank, NotEqual when they differ at all (exactly, letter
+    // case included, no trimming), else Accepted.
+    enum class TypedTwice { Accepted, Blank, NotEqual };
+    TypedTwice CheckTypedTwice(std::string_view first, std::string_view again) const;
+
     // The text without the white space at both ends.
     static std::string_view Trim(std::string_view text);
 };

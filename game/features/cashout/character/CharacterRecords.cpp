@@ -37,19 +37,27 @@ std::string Text(const std::string& key) {
 
 std::string StateText(const CharacterData& record) {
     switch (record.finishState) {
-        case kClaimable: return Text("Claim");
-        case kWaiting: return record.characterTimeText;
-        case kRedeemable: return Text("Redeem");
-        case kInReview: return Text("In Review");
-        default: return {};
+        case kClaimable:
+            return Text("Claim");
+        case kWaiting:
+            return record.characterTimeText;
+        case kRedeemable:
+            return Text("Redeem");
+        case kInReview:
+            return Text("In Review");
+        default:
+            return {};
     }
 }
 
 std::string GameName(int32_t characterType) {
     switch (characterType) {
-        case 2: return "Free Fire";
-        case 3: return "Roblox";
-        default: return "Mobile legends";
+        case 2:
+            return "Free Fire";
+        case 3:
+            return "Roblox";
+        default:
+            return "Mobile legends";
     }
 }
 
@@ -65,7 +73,8 @@ int32_t BuyPrice() {
 bool Claim(int32_t idByVo) {
     CharacterData* record = Find(idByVo);
     if (!record || record->finishState != kClaimable) {
-        ZendricCore::LogUtil::LogWarningFormat("{0} card {1} is not claimable: nothing claimed", kTag, idByVo);
+        ZendricCore::LogUtil::LogWarningFormat("{0} card {1} is not claimable: nothing claimed", kTag,
+                                               idByVo);
         return false;
     }
     const CharacterCardVOModel::VOPtr row = CharacterCardVOModel::Instance().GetCharacterById(idByVo);
@@ -74,7 +83,8 @@ bool Claim(int32_t idByVo) {
     KVLocalDataCtrl::Instance()->SaveCharacterRedeemDataList();
     // The tick starts the wait's countdown text at once (0 counts as one second).
     if (KVCtrl* kv = KVCtrl::Instance()) kv->TickCharacterRedeems(0);
-    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::RefreshCharacterRedeem, ZendricCore::Payload{});
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::RefreshCharacterRedeem,
+                                                       ZendricCore::Payload{});
     return true;
 }
 
@@ -91,22 +101,22 @@ BuyResult Buy(int32_t idByVo) {
 }
 
 GameIdCheck CheckGameIds(const std::string& first, const std::string& again) {
-    const InputCheckHelper& input = InputCheckHelper::Instance();
-    if (input.IsBlank(first) || input.IsBlank(again)) return GameIdCheck::Blank;
-    if (first != again) return GameIdCheck::NotEqual;
-    return GameIdCheck::Accepted;
+    return InputCheckHelper::Instance().CheckTypedTwice(first, again);
 }
 
 bool SubmitForReview(int32_t idByVo) {
     CharacterData* record = Find(idByVo);
     if (!record || record->finishState != kRedeemable) {
-        ZendricCore::LogUtil::LogWarningFormat("{0} card {1} is not redeemable: nothing submitted", kTag, idByVo);
+        ZendricCore::LogUtil::LogWarningFormat("{0} card {1} is not redeemable: nothing submitted", kTag,
+                                               idByVo);
         return false;
     }
-    record->redeemTime = ZendricCore::TimeMgr::FormatDateTime(ZendricCore::TimeMgr::Instance().GetLocalTimestamp());
+    record->redeemTime =
+        ZendricCore::TimeMgr::FormatDateTime(ZendricCore::TimeMgr::Instance().GetLocalTimestamp());
     record->finishState = kInReview;
     KVLocalDataCtrl::Instance()->SaveCharacterRedeemDataList();
-    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::RefreshCharacterRedeem, ZendricCore::Payload{});
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::RefreshCharacterRedeem,
+                                                       ZendricCore::Payload{});
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "game/data/player/CharacterData.h"
+#include "game/net/InputCheckHelper.h"
 
 namespace ProjectApp::CharacterRecords {
 
@@ -55,12 +56,8 @@ enum class BuyResult {
 // A claim paid with gift cards.
 BuyResult Buy(int32_t idByVo);
 
-enum class GameIdCheck {
-    Accepted,
-    Blank,     // either entry is empty or holds only spaces and tabs
-    NotEqual,  // the two entries differ (exactly, case-sensitive)
-};
-// The check of a game ID typed twice.
+// The check of a game ID typed twice (InputCheckHelper::CheckTypedTwice).
+using GameIdCheck = InputCheckHelper::TypedTwice;
 GameIdCheck CheckGameIds(const std::string& first, const std::string& again);
 
 // Puts a redeemable record in review, stamped with the device's local time

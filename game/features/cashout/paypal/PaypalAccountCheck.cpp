@@ -1,14 +1,9 @@
 #include "game/features/cashout/paypal/PaypalAccountCheck.h"
 
-#include "game/net/InputCheckHelper.h"
-
 namespace ProjectApp::PaypalAccountCheck {
 
 Verdict Check(std::string_view account, std::string_view repeated) {
-    const InputCheckHelper& input = InputCheckHelper::Instance();
-    if (input.IsBlank(account) || input.IsBlank(repeated)) return Verdict::Blank;
-    if (account != repeated) return Verdict::NotEqual;
-    return Verdict::Accepted;
+    return InputCheckHelper::Instance().CheckTypedTwice(account, repeated);
 }
 
 const char* RefusalToast(Verdict verdict) {

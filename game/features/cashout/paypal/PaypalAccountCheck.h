@@ -6,9 +6,11 @@
 
 #include <string_view>
 
+#include "game/net/InputCheckHelper.h"
+
 namespace ProjectApp::PaypalAccountCheck {
 
-enum class Verdict { Accepted, Blank, NotEqual };
+using Verdict = InputCheckHelper::TypedTwice;
 
 Verdict Check(std::string_view account, std::string_view repeated);
 // The toast of a refusal ("GAMEID IS BLANK", "GAMEID NOT EQUAL"); empty for Accepted.
