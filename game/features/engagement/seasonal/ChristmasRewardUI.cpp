@@ -38,7 +38,7 @@ void ChristmasRewardUI::OnSetData(const std::any& data) {
     task_ = task ? std::optional<ChristmasTaskDate>(*task) : std::nullopt;
     auto* v = binding();
     if (!v) return;
-    if (showSecondButton_) v->btn_main->ctrl_buttonPage->SetSelectedIndex(kSecondButtonPage);
+    v->btn_main->ctrl_buttonPage->SetSelectedIndex(kSecondButtonPage);
     FillReward();
     if (auto* audio = ZendricCore::AudioMgr::Existing()) audio->PlayDynamicEffect(kOpenSound, 0, true);
 }
@@ -60,11 +60,9 @@ void ChristmasRewardUI::PlayOpenTransition() {
     if (!v || !v->trans_popup) return;
     engine::Ref<engine::GuiButton> second = v->btn_second;
     engine::Ref<engine::GuiButton> collect = v->btn_main->refAs<engine::GuiButton>();
-    if (showSecondButton_) {
-        v->trans_popup->SetHook("secondBtn_check", [second] {
-            if (engine::GuiButton* button = second.get()) button->SetVisible(false);
-        });
-    }
+    v->trans_popup->SetHook("secondBtn_check", [second] {
+        if (engine::GuiButton* button = second.get()) button->SetVisible(false);
+    });
     v->trans_popup->SetHook("end", [collect] {
         if (engine::GuiButton* button = collect.get()) button->SetOpaque(true);
     });

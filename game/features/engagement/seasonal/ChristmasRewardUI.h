@@ -52,8 +52,6 @@ private:
     void CloseThroughCtrl();
 
     std::optional<ChristmasTaskDate> task_;
-    // Always on: the second button is hidden while the popup opens.
-    const bool showSecondButton_ = true;
     bool collected_ = false;
 };
 
