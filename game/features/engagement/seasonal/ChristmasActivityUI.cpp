@@ -59,7 +59,7 @@ void ChristmasActivityUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "KV510_ChristmasActivity";
     info.componentName = "com_ItemActivity";
     info.layer = ZendricCore::UILayer::Popup;
-    info.uiType = ZendricCore::UIType::FullScreenUI;
+    info.isBlockWorldInput = true;
     info.isUpdate = true;
     info.isOpenAnim = true;
 }
@@ -106,6 +106,11 @@ void ChristmasActivityUI::OnCreate() {
     v->btn_privacyPolicy->SetTitle(kPrivacyTitle);
     // A button of the package that the screen gives no job.
     v->btn6->SetVisible(false);
+    // The type numbers stay in the views for the screen to read; the player reads the names.
+    board->com_marker->txt_pieceType->SetVisible(false);
+    for (int index = 0; index < ChristmasSpinBoard::kSlotCount; ++index) {
+        if (com_LouckSpinitem* slot = slotView(index)) slot->txt_pieceType->SetVisible(false);
+    }
     board->btn_spin->SetTitle(kSpinTitle);
     board->btn_refresh->SetTitle(kRefreshTitle);
     ChristmasActivityUICtrl* owner = &ctrl();
@@ -116,6 +121,7 @@ void ChristmasActivityUI::OnCreate() {
     for (int position = 1; position <= kBubbleCount; ++position) {
         com_BubbleItem* item = bubble(position);
         if (!item) continue;
+        item->txt_pieceType->SetVisible(false);
         item->btn_inner->SetTitle(kBubbleTitle);
         item->btn_inner->onClick().Add([this, owner, position] {
             owner->WatchBubbleVideo(position, bubbleTypes_[static_cast<size_t>(position - 1)]);

@@ -16,7 +16,7 @@ void ChristmasRewardUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "KV510_ChristmasActivity";
     info.componentName = "com_ChristmasReward";
     info.layer = ZendricCore::UILayer::Tips;
-    info.uiType = ZendricCore::UIType::FullScreenUI;
+    info.isBlockWorldInput = true;
     info.isMask = true;
     info.isMaskClickClose = false;
 }

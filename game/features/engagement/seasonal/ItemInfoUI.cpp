@@ -9,7 +9,7 @@ void ItemInfoUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "KV510_ChristmasActivity";
     info.componentName = "com_ItemInfo";
     info.layer = ZendricCore::UILayer::Tips;
-    info.uiType = ZendricCore::UIType::FullScreenUI;
+    info.isBlockWorldInput = true;
     info.isMask = true;
     info.isMaskClickClose = false;
     info.isOpenAnim = true;

@@ -29,6 +29,7 @@ TEST_F(ChristmasActivityScreenTest, TheTopBarMessageOpensOneScreenThatReadsAsThe
     Post(UICtrlMsg::OpenChristmasActivity);
     Frame(0.05f);
     ASSERT_NE(activityCtrl.screen(), nullptr);
+    EXPECT_FALSE(BoardInputAllowed());
     Post(UICtrlMsg::OpenChristmasActivity);
     EXPECT_EQ(OpenCount("ChristmasActivityUI"), 1) << "a second open changes nothing";
     const std::string picture = Picture();
@@ -43,6 +44,7 @@ TEST_F(ChristmasActivityScreenTest, TheTopBarMessageOpensOneScreenThatReadsAsThe
     Advance(0.5f);
     EXPECT_EQ(activityCtrl.screen(), nullptr);
     EXPECT_EQ(OpenCount("ChristmasActivityUI"), 0);
+    EXPECT_TRUE(BoardInputAllowed());
     Post(UICtrlMsg::OpenChristmasActivity);
     ASSERT_NE(activityCtrl.screen(), nullptr) << "every open makes a new screen";
     Post(UICtrlMsg::CloseChristmasActivity);
