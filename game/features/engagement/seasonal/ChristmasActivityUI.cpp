@@ -102,6 +102,9 @@ void ChristmasActivityUI::OnCreate() {
         return;
     }
     v->txt3->SetText(kTitle);
+    taskPage()->com_title->txt1->SetText(kTaskPageTitle);
+    bubbles->com_title->txt1->SetText(kBubblePageTitle);
+    board->com_title->txt1->SetText(kSpinPageTitle);
     v->btn_close->SetTitle(kCloseTitle);
     v->btn_privacyPolicy->SetTitle(kPrivacyTitle);
     // A button of the package that the screen gives no job.

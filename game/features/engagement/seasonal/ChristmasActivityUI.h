@@ -44,6 +44,9 @@ class ChristmasActivityUI : public ZendricCore::BindingUI<KV510_ChristmasActivit
 public:
     static constexpr const char* ScreenName = "ChristmasActivityUI";
     static constexpr const char* kTitle = "SEASONAL";
+    static constexpr const char* kTaskPageTitle = "PRIZES";
+    static constexpr const char* kBubblePageTitle = "BUBBLES";
+    static constexpr const char* kSpinPageTitle = "LUCKY SPIN";
     static constexpr const char* kCloseTitle = "CLOSE";
     static constexpr const char* kPrivacyTitle = "PRIVACY POLICY";
     static constexpr const char* kSpinTitle = "SPIN";

@@ -33,7 +33,7 @@ TEST_F(ChristmasActivityScreenTest, TheTopBarMessageOpensOneScreenThatReadsAsThe
     Post(UICtrlMsg::OpenChristmasActivity);
     EXPECT_EQ(OpenCount("ChristmasActivityUI"), 1) << "a second open changes nothing";
     const std::string picture = Picture();
-    for (const char* text : {"SEASONAL", "CLOSE", "PRIVACY POLICY", "SPIN", "LUCKY PUZZLE", "Phone", "Watch",
+    for (const char* text : {"SEASONAL", "PRIZES", "BUBBLES", "LUCKY SPIN", "CLOSE", "PRIVACY POLICY", "SPIN", "LUCKY PUZZLE", "Phone", "Watch",
                              "$2000.00", "0/10", "0/5", "WATCH"})
         EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
 

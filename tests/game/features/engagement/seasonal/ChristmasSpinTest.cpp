@@ -132,11 +132,9 @@ TEST_F(ChristmasSpinTest, TheHighlightVisitsOnlyUnfinishedSlotsWithItsStepDelays
     const std::vector<float> firstSpin{0.14f, 0.13f, 0.12f, 0.11f, 0.10f, 0.09f, 0.04f, 0.04f, 0.04f, 0.04f,
                                        0.04f, 0.04f, 0.04f, 0.04f, 0.04f, 0.2f,  0.2f,  0.2f,  0.2f,  0.2f,
                                        0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f};
-    const std::vector<float> laterSpin = [&firstSpin] {
-        std::vector<float> delays = firstSpin;
-        for (size_t s = 0; s < 6; ++s) delays[s] += 0.15f;
-        return delays;
-    }();
+    const std::vector<float> laterSpin{0.29f, 0.28f, 0.27f, 0.26f, 0.25f, 0.24f, 0.04f, 0.04f, 0.04f, 0.04f,
+                                       0.04f, 0.04f, 0.04f, 0.04f, 0.04f, 0.2f,  0.2f,  0.2f,  0.2f,  0.2f,
+                                       0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f,  0.2f};
 
     for (const std::vector<float>* delays : {&firstSpin, &laterSpin}) {
         SCOPED_TRACE(delays == &firstSpin ? "first spin" : "later spin");
