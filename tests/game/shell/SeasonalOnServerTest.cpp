@@ -58,7 +58,8 @@ protected:
 
     static long FinishedSlots() {
         const std::vector<ChristmasSpinData>& board = KVLocalDataCtrl::Instance()->ChristmasSpinArray();
-        return std::count_if(board.begin(), board.end(), [](const ChristmasSpinData& slot) { return slot.finish; });
+        return std::count_if(board.begin(), board.end(),
+                             [](const ChristmasSpinData& slot) { return slot.finish; });
     }
     static float CollectedPieces() {
         const std::vector<ChristmasTaskDate>& tasks = KVLocalDataCtrl::Instance()->ChristmasTaskList();

@@ -53,7 +53,9 @@ constexpr const char* kModuleUseData = R"({"modular":"ChristmasActivity"})";
 
 }  // namespace
 
-ChristmasActivityUI::~ChristmasActivityUI() { StopSpin(); }
+ChristmasActivityUI::~ChristmasActivityUI() {
+    StopSpin();
+}
 
 void ChristmasActivityUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "KV510_ChristmasActivity";
@@ -64,7 +66,9 @@ void ChristmasActivityUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.isOpenAnim = true;
 }
 
-ChristmasActivityUICtrl& ChristmasActivityUI::ctrl() const { return static_cast<ChristmasActivityUICtrl&>(*uiCtrl); }
+ChristmasActivityUICtrl& ChristmasActivityUI::ctrl() const {
+    return static_cast<ChristmasActivityUICtrl&>(*uiCtrl);
+}
 
 com_prize* ChristmasActivityUI::taskPage() const {
     auto* v = binding();
@@ -158,7 +162,9 @@ void ChristmasActivityUI::OnSetData(const std::any&) {
     UpdateRefreshTimer();
 }
 
-void ChristmasActivityUI::OnUpdate() { UpdateRefreshTimer(); }
+void ChristmasActivityUI::OnUpdate() {
+    UpdateRefreshTimer();
+}
 
 void ChristmasActivityUI::OnClose() {
     // A spin's video has been watched: its slot is paid even though the highlight cannot finish.
@@ -191,7 +197,8 @@ void ChristmasActivityUI::FillTaskRow(com_prizeItem& row, size_t recordIndex) co
     const ChristmasTaskDate& task = local->ChristmasTaskList()[recordIndex];
     row.pb_task->SetMax(task.maxCountByVo * 100.0);
     row.pb_task->SetValue(task.curCount * 100.0);
-    row.pb_task->txt_progress->SetText(ChristmasSpinBoard::FormatTaskProgress(task.curCount, task.maxCountByVo));
+    row.pb_task->txt_progress->SetText(
+        ChristmasSpinBoard::FormatTaskProgress(task.curCount, task.maxCountByVo));
     row.ldr_item->SetURL(ChristmasSpinBoard::kItemIconPrefix + std::to_string(task.typeByVo));
     const bool money = task.typeByVo == KVCtrl::kMoneyItemType;
     row.txt_rewardName->SetText(money ? KVStrConst::Money() +
@@ -333,7 +340,8 @@ void ChristmasActivityUI::OnSpinClick() {
 
 void ChristmasActivityUI::StartSpin() {
     StopSpin();
-    const std::optional<ChristmasSpinBoard::SpinTarget> target = ChristmasSpinBoard::PickTargetOfWatchedSpin();
+    const std::optional<ChristmasSpinBoard::SpinTarget> target =
+        ChristmasSpinBoard::PickTargetOfWatchedSpin();
     if (!target) {
         SetSpinInputEnabled(true);
         return;
@@ -358,7 +366,8 @@ void ChristmasActivityUI::StartSpin() {
 
 void ChristmasActivityUI::StopSpin() {
     if (!spin_) return;
-    if (ZendricCore::CoroutineMgr* routines = ZendricCore::CoroutineMgr::Existing()) routines->StopRoutine(spin_);
+    if (ZendricCore::CoroutineMgr* routines = ZendricCore::CoroutineMgr::Existing())
+        routines->StopRoutine(spin_);
     spin_ = {};
 }
 
@@ -401,7 +410,8 @@ void ChristmasActivityUI::ShowRewardGain(const ChristmasRewardData& gain) {
     if (!v) return;
     com_rewardValueAnim& display = *v->com_rewardGain;
     display.txt_gained->SetText("+" + ZendricCore::ToText(gain.reward));
-    display.com_flyingPiece->ldr_piece->SetURL(ChristmasSpinBoard::kPieceIconPrefix + std::to_string(gain.type));
+    display.com_flyingPiece->ldr_piece->SetURL(ChristmasSpinBoard::kPieceIconPrefix +
+                                               std::to_string(gain.type));
     if (display.trans_reward) display.trans_reward->Play();
 }
 

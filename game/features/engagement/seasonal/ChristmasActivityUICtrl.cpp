@@ -29,10 +29,16 @@ ChristmasActivityUICtrl::ChristmasActivityUICtrl()
     : taskProgressListener_(this, &ChristmasActivityUICtrl::OnTaskProgressChanged),
       rewardGainListener_(this, &ChristmasActivityUICtrl::OnRewardGain) {}
 
-uint32_t ChristmasActivityUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenChristmasActivity; }
-uint32_t ChristmasActivityUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseChristmasActivity; }
+uint32_t ChristmasActivityUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenChristmasActivity;
+}
+uint32_t ChristmasActivityUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseChristmasActivity;
+}
 
-void ChristmasActivityUICtrl::OnInit() { life_ = std::make_shared<int>(0); }
+void ChristmasActivityUICtrl::OnInit() {
+    life_ = std::make_shared<int>(0);
+}
 
 void ChristmasActivityUICtrl::OnDispose() {
     screen_.CloseAndDrop();
@@ -51,9 +57,13 @@ void ChristmasActivityUICtrl::RemoveListener() {
     UICtrlDispatcher::Instance().RemoveListener(UICtrlMsg::ShowChristmasReward, rewardGainListener_);
 }
 
-void ChristmasActivityUICtrl::OpenUI(const std::any& data) { screen_.Open(this, data); }
+void ChristmasActivityUICtrl::OpenUI(const std::any& data) {
+    screen_.Open(this, data);
+}
 
-void ChristmasActivityUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+void ChristmasActivityUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
 
 void ChristmasActivityUICtrl::OnTaskProgressChanged(const Payload&) {
     if (ChristmasActivityUI* open = screen()) open->RefreshTaskRows();

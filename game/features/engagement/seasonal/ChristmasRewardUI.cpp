@@ -50,10 +50,13 @@ void ChristmasRewardUI::FillReward() {
     v->txt_pieceName->SetText(ChristmasSpinBoard::SlotName(task_->typeByVo));
     v->pb_piece->SetMax(task_->maxCountByVo * 100.0);
     v->pb_piece->SetValue(task_->curCount * 100.0);
-    v->pb_piece->txt_progress->SetText(ChristmasSpinBoard::FormatPopupProgress(task_->curCount, task_->maxCountByVo));
+    v->pb_piece->txt_progress->SetText(
+        ChristmasSpinBoard::FormatPopupProgress(task_->curCount, task_->maxCountByVo));
 }
 
-void ChristmasRewardUI::OnOpen(const std::any&) { PlayOpenTransition(); }
+void ChristmasRewardUI::OnOpen(const std::any&) {
+    PlayOpenTransition();
+}
 
 void ChristmasRewardUI::PlayOpenTransition() {
     auto* v = binding();
@@ -69,7 +72,8 @@ void ChristmasRewardUI::PlayOpenTransition() {
     SetButtonsOpaque(false);
     std::weak_ptr<BaseUI> self = weak_from_this();
     v->trans_popup->Play([self] {
-        if (auto popup = std::static_pointer_cast<ChristmasRewardUI>(self.lock())) popup->SetButtonsOpaque(true);
+        if (auto popup = std::static_pointer_cast<ChristmasRewardUI>(self.lock()))
+            popup->SetButtonsOpaque(true);
     });
 }
 

@@ -16,7 +16,8 @@ namespace {
 std::optional<ChristmasTaskDate> TaskOf(const std::any& data) {
     if (const auto* task = std::any_cast<ChristmasTaskDate>(&data)) return *task;
     if (data.has_value()) {
-        LogUtil::LogWarning(std::string(ChristmasRewardUICtrl::tag) + "an open with another payload is ignored");
+        LogUtil::LogWarning(std::string(ChristmasRewardUICtrl::tag) +
+                            "an open with another payload is ignored");
         return std::nullopt;
     }
     KVCtrl* kv = KVCtrl::Instance();
@@ -30,8 +31,12 @@ std::optional<ChristmasTaskDate> TaskOf(const std::any& data) {
 
 }  // namespace
 
-uint32_t ChristmasRewardUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenChristmasReward; }
-uint32_t ChristmasRewardUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseChristmasReward; }
+uint32_t ChristmasRewardUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenChristmasReward;
+}
+uint32_t ChristmasRewardUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseChristmasReward;
+}
 
 void ChristmasRewardUICtrl::OpenUI(const std::any& data) {
     waiting_.push_back(data);

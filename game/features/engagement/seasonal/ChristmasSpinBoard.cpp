@@ -66,7 +66,8 @@ void Generate(bool force) {
         const auto drawn = static_cast<size_t>(kv->random().Range(0, static_cast<int>(pool.size())));
         picked.push_back(pool[drawn]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(drawn));
-        const bool hasLucky = std::find(picked.begin(), picked.end(), KVCtrl::kLuckyPuzzleType) != picked.end();
+        const bool hasLucky =
+            std::find(picked.begin(), picked.end(), KVCtrl::kLuckyPuzzleType) != picked.end();
         if (static_cast<int>(picked.size()) == kSlotCount - 1 && !hasLucky) {
             picked.push_back(KVCtrl::kLuckyPuzzleType);
             std::erase(pool, KVCtrl::kLuckyPuzzleType);
@@ -155,8 +156,8 @@ std::string FormatTaskProgress(float current, float maximum) {
     if (!kv) return "";
     const ItemGetDataVOModel::VOPtr row = kv->GetItemGetDataVO(std::clamp(maximum - current, 0.0f, maximum));
     if (!row) return "";
-    const std::string done =
-        row->ShowsTwoDecimals() ? ZendricCore::StringFormat("{0:0.00}", current) : ZendricCore::ToText(current);
+    const std::string done = row->ShowsTwoDecimals() ? ZendricCore::StringFormat("{0:0.00}", current)
+                                                     : ZendricCore::ToText(current);
     return done + "/" + ZendricCore::ToText(maximum);
 }
 

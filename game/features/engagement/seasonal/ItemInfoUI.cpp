@@ -39,7 +39,8 @@ void ItemInfoUI::FillItemInfo() {
     v->txt_itemName->SetText(ChristmasSpinBoard::SlotName(task_->typeByVo));
     v->pb_task->SetMax(task_->maxCountByVo * 100.0);
     v->pb_task->SetValue(task_->curCount * 100.0);
-    v->pb_task->txt_progress->SetText(ChristmasSpinBoard::FormatPopupProgress(task_->curCount, task_->maxCountByVo));
+    v->pb_task->txt_progress->SetText(
+        ChristmasSpinBoard::FormatPopupProgress(task_->curCount, task_->maxCountByVo));
 }
 
 }  // namespace ProjectApp

@@ -10,7 +10,7 @@
 
 namespace ProjectApp {
 
-class ItemInfoUICtrl
-    : public SideScreenCtrl<ItemInfoUI, UICtrlMsg::OpenItemInfo, UICtrlMsg::CloseItemInfo, ChristmasTaskDate> {};
+class ItemInfoUICtrl : public SideScreenCtrl<ItemInfoUI, UICtrlMsg::OpenItemInfo, UICtrlMsg::CloseItemInfo,
+                                             ChristmasTaskDate> {};
 
 }  // namespace ProjectApp

@@ -25,7 +25,8 @@ protected:
     KV510_ChristmasActivity::btn_refresh& RefreshButton() { return *Activity().spinPage()->btn_refresh; }
 };
 
-TEST_F(ChristmasActivityScreenTest, TheTopBarMessageOpensOneScreenThatReadsAsThePlayerSeesItAndClosesByItsButton) {
+TEST_F(ChristmasActivityScreenTest,
+       TheTopBarMessageOpensOneScreenThatReadsAsThePlayerSeesItAndClosesByItsButton) {
     Post(UICtrlMsg::OpenChristmasActivity);
     Frame(0.05f);
     ASSERT_NE(activityCtrl.screen(), nullptr);
@@ -33,8 +34,8 @@ TEST_F(ChristmasActivityScreenTest, TheTopBarMessageOpensOneScreenThatReadsAsThe
     Post(UICtrlMsg::OpenChristmasActivity);
     EXPECT_EQ(OpenCount("ChristmasActivityUI"), 1) << "a second open changes nothing";
     const std::string picture = Picture();
-    for (const char* text : {"SEASONAL", "PRIZES", "BUBBLES", "LUCKY SPIN", "CLOSE", "PRIVACY POLICY", "SPIN", "LUCKY PUZZLE", "Phone", "Watch",
-                             "$2000.00", "0/10", "0/5", "WATCH"})
+    for (const char* text : {"SEASONAL", "PRIZES", "BUBBLES", "LUCKY SPIN", "CLOSE", "PRIVACY POLICY", "SPIN",
+                             "LUCKY PUZZLE", "Phone", "Watch", "$2000.00", "0/10", "0/5", "WATCH"})
         EXPECT_NE(picture.find(text), std::string::npos) << text << "\n" << picture;
 
     ASSERT_TRUE(Click(Activity().binding()->btn_privacyPolicy.get()));
@@ -83,7 +84,8 @@ TEST_F(ChristmasActivityScreenTest, TaskRowsShowProgressByTheirBandAndRefreshOnT
     EXPECT_EQ(Activity().taskPage()->list_tasks->numChildren(), 3) << "rows are refilled, not added";
 }
 
-TEST_F(ChristmasActivityScreenTest, AFullMoneyRowPaysItsCashAtTheFlightsEndAndStartsAgainWhileOtherRowsOpenTheInfo) {
+TEST_F(ChristmasActivityScreenTest,
+       AFullMoneyRowPaysItsCashAtTheFlightsEndAndStartsAgainWhileOtherRowsOpenTheInfo) {
     Task(9).curCount = 5;
     Activity();
     ASSERT_EQ(Row(2)->btn_claim->title(), "CLAIM");
@@ -120,7 +122,8 @@ TEST_F(ChristmasActivityScreenTest, BubbleThreeOffersTheLuckyPuzzleUntilPoppedAn
     EXPECT_EQ(lucky->txt_pieceType->text(), "10");
     for (int position = 1; position <= 6; ++position) {
         const int type = std::stoi(screen.bubble(position)->txt_pieceType->text());
-        EXPECT_TRUE(type == 1 || type == 2 || type == 9 || type == 10) << "bubble " << position << ": " << type;
+        EXPECT_TRUE(type == 1 || type == 2 || type == 9 || type == 10)
+            << "bubble " << position << ": " << type;
     }
 
     // A video not watched pays nothing and leaves the bubble.
@@ -173,22 +176,26 @@ TEST_F(ChristmasActivityScreenTest, TheRefreshCountsDownOnThePeriodAndReplacesTh
         local->SetChristmasSpinReresh(0);
         Activity();
         EXPECT_TRUE(RefreshButton().enabled()) << "no stamp: available at once";
-        EXPECT_EQ(RefreshButton().ctrl_countdown->selectedIndex(), ChristmasActivityUI::kRefreshAvailablePage);
+        EXPECT_EQ(RefreshButton().ctrl_countdown->selectedIndex(),
+                  ChristmasActivityUI::kRefreshAvailablePage);
         StoreBoard({{1, true}, {2, false}, {9, false}, {10, false}, {3, false}, {4, false}});
         ASSERT_TRUE(Click(&RefreshButton()));
         EXPECT_EQ(RefreshButton().txt_countdown->text(), c.shown);
         EXPECT_FALSE(RefreshButton().enabled());
-        EXPECT_EQ(RefreshButton().ctrl_countdown->selectedIndex(), ChristmasActivityUI::kRefreshCountdownPage);
+        EXPECT_EQ(RefreshButton().ctrl_countdown->selectedIndex(),
+                  ChristmasActivityUI::kRefreshCountdownPage);
         const std::vector<ChristmasSpinData> board = Board();
         EXPECT_EQ(board.size(), 6u);
-        EXPECT_TRUE(std::none_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }))
-            << "a refresh replaces a board with unfinished slots too";
+        EXPECT_TRUE(std::none_of(board.begin(), board.end(), [](const ChristmasSpinData& s) {
+            return s.finish;
+        })) << "a refresh replaces a board with unfinished slots too";
         EXPECT_FALSE(Click(&RefreshButton())) << "drawn as unavailable while it counts down";
         Post(UICtrlMsg::CloseChristmasActivity);
     }
 }
 
-TEST_F(ChristmasActivityScreenTest, TheRefreshRunsOnTheServerClockSoASetForwardDeviceClockDoesNotMakeItEarly) {
+TEST_F(ChristmasActivityScreenTest,
+       TheRefreshRunsOnTheServerClockSoASetForwardDeviceClockDoesNotMakeItEarly) {
     Activity();
     ASSERT_TRUE(Click(&RefreshButton()));
     ASSERT_EQ(RefreshButton().txt_countdown->text(), "01:00:00");
@@ -213,7 +220,8 @@ TEST_F(ChristmasActivityScreenTest, TheGainMessageShowsTheAmountAndPieceAndOther
     EXPECT_EQ(Activity().binding()->com_rewardGain->txt_gained->text(), "");
     Post(UICtrlMsg::ShowChristmasReward, ChristmasRewardData{1.5f, 2});
     EXPECT_EQ(Activity().binding()->com_rewardGain->txt_gained->text(), "+1.5");
-    EXPECT_EQ(Activity().binding()->com_rewardGain->com_flyingPiece->ldr_piece->url(), "ui://A000_common/debris_2");
+    EXPECT_EQ(Activity().binding()->com_rewardGain->com_flyingPiece->ldr_piece->url(),
+              "ui://A000_common/debris_2");
 }
 
 }  // namespace

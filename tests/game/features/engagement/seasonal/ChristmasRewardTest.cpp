@@ -98,8 +98,12 @@ TEST_F(ChristmasRewardTest, ACollectPaysOnceWithTheActivityScreenOpenOrClosed) {
         EXPECT_EQ(Task(1).curCount, paid) << "paid once";
         if (screen == Screen::Open) {
             // The gain display of the open screen shows what the piece brought.
-            EXPECT_EQ(Activity().binding()->com_rewardGain->txt_gained->text(), "+" + ZendricCore::ToText(paid));
-            EXPECT_EQ(Activity().taskPage()->list_tasks->GetChildAt(0)->As<KV510_ChristmasActivity::com_prizeItem>()
+            EXPECT_EQ(Activity().binding()->com_rewardGain->txt_gained->text(),
+                      "+" + ZendricCore::ToText(paid));
+            EXPECT_EQ(Activity()
+                          .taskPage()
+                          ->list_tasks->GetChildAt(0)
+                          ->As<KV510_ChristmasActivity::com_prizeItem>()
                           ->pb_task->txt_progress->text(),
                       ZendricCore::ToText(paid) + "/10");
             Post(UICtrlMsg::CloseChristmasActivity);
@@ -133,7 +137,10 @@ TEST_F(ChristmasRewardTest, SeasonalRewardsPaidAtAFlightsEndArePaidWhenTheFlight
             case Reward::MoneyRow: {
                 Task(9).curCount = 5;
                 Activity();
-                auto* row = Activity().taskPage()->list_tasks->GetChildAt(2)->As<KV510_ChristmasActivity::com_prizeItem>();
+                auto* row = Activity()
+                                .taskPage()
+                                ->list_tasks->GetChildAt(2)
+                                ->As<KV510_ChristmasActivity::com_prizeItem>();
                 ASSERT_TRUE(Click(row->btn_claim.get()));
                 flightClose = UICtrlMsg::CloseRewardTransition;
                 flightScreen = "RewardTrasitionUI";

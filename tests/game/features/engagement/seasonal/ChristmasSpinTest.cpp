@@ -33,7 +33,8 @@ protected:
         KV510_ChristmasActivity::com_LouckSpin& board = Spin();
         if (!board.com_marker->visible()) return -1;
         for (int i = 0; i < 6; ++i)
-            if (Activity().slotView(i)->txt_pieceType->text() == board.com_marker->txt_pieceType->text()) return i;
+            if (Activity().slotView(i)->txt_pieceType->text() == board.com_marker->txt_pieceType->text())
+                return i;
         return -1;
     }
     // Clicks spin, answers the video in a frame of no time (the first step
@@ -59,7 +60,8 @@ protected:
         steps.push_back({lit, since});
         return steps;
     }
-    static int FinishedSlot(const std::vector<ChristmasSpinData>& before, const std::vector<ChristmasSpinData>& after) {
+    static int FinishedSlot(const std::vector<ChristmasSpinData>& before,
+                            const std::vector<ChristmasSpinData>& after) {
         for (size_t i = 0; i < before.size() && i < after.size(); ++i)
             if (!before[i].finish && after[i].finish) return static_cast<int>(i);
         return -1;
@@ -84,7 +86,8 @@ TEST_F(ChristmasSpinTest, EveryNewBoardHoldsSixDistinctUnfinishedTypesWithTheLuc
 }
 
 TEST_F(ChristmasSpinTest, AStoredBoardIsKeptOnOpenOnlyWithSixSlotsOneOfThemUnfinished) {
-    const std::vector<ChristmasSpinData> playing{{1, true}, {2, false}, {9, true}, {10, false}, {3, false}, {4, true}};
+    const std::vector<ChristmasSpinData> playing{{1, true},   {2, false}, {9, true},
+                                                 {10, false}, {3, false}, {4, true}};
     const struct {
         const char* what;
         std::vector<ChristmasSpinData> stored;
@@ -107,10 +110,12 @@ TEST_F(ChristmasSpinTest, AStoredBoardIsKeptOnOpenOnlyWithSixSlotsOneOfThemUnfin
                 EXPECT_EQ(shown[i].finish, c.stored[i].finish);
             }
         } else {
-            EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const ChristmasSpinData& s) { return s.finish; }));
+            EXPECT_TRUE(std::none_of(shown.begin(), shown.end(),
+                                     [](const ChristmasSpinData& s) { return s.finish; }));
         }
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(screen.slotView(i)->txt_pieceType->text(), std::to_string(shown[static_cast<size_t>(i)].type));
+            EXPECT_EQ(screen.slotView(i)->txt_pieceType->text(),
+                      std::to_string(shown[static_cast<size_t>(i)].type));
             EXPECT_EQ(screen.slotView(i)->grp_finished->visible(), shown[static_cast<size_t>(i)].finish);
         }
         Post(UICtrlMsg::CloseChristmasActivity);
@@ -143,12 +148,14 @@ TEST_F(ChristmasSpinTest, TheHighlightVisitsOnlyUnfinishedSlotsWithItsStepDelays
         const std::vector<Step> seen = SpinAndWatch();
         const std::vector<ChristmasSpinData> after = Board();
         const int target = FinishedSlot(before, after);
-        ASSERT_TRUE(target == 1 || target == 4) << "only slots of a winnable type can be the target: " << target;
+        ASSERT_TRUE(target == 1 || target == 4)
+            << "only slots of a winnable type can be the target: " << target;
 
         // The steps the highlight should have lit: steps 0 to 24 + target on unfinished slots.
         std::vector<Step> expected;
         for (int s = 0; s <= 24 + target; ++s)
-            if (!before[static_cast<size_t>(s % 6)].finish) expected.push_back({s % 6, (*delays)[static_cast<size_t>(s)]});
+            if (!before[static_cast<size_t>(s % 6)].finish)
+                expected.push_back({s % 6, (*delays)[static_cast<size_t>(s)]});
         ASSERT_EQ(seen.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(seen[i].slot, expected[i].slot) << "step " << i;
@@ -184,7 +191,8 @@ TEST_F(ChristmasSpinTest, InputIsOffFromTheSpinClickUntilTheVideoFails) {
     EXPECT_FALSE(screen.IsSpinning());
     EXPECT_TRUE(rewardRequests.empty());
     const std::vector<ChristmasSpinData> board = Board();
-    EXPECT_TRUE(std::none_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }));
+    EXPECT_TRUE(
+        std::none_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }));
 }
 
 TEST_F(ChristmasSpinTest, ASpinWithOneSlotToWinPaysItAtOnceAndShowsANewBoard) {
@@ -198,7 +206,8 @@ TEST_F(ChristmasSpinTest, ASpinWithOneSlotToWinPaysItAtOnceAndShowsANewBoard) {
     EXPECT_FALSE(rewardRequests[0].has_value());
     const std::vector<ChristmasSpinData> board = Board();
     ASSERT_EQ(board.size(), 6u);
-    EXPECT_TRUE(std::none_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }));
+    EXPECT_TRUE(
+        std::none_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }));
     EXPECT_TRUE(Spin().btn_spin->enabled());
     ASSERT_NE(rewardCtrl.screen(), nullptr);
     EXPECT_NE(rewardCtrl.screen()->task()->typeByVo, 10);
@@ -214,15 +223,19 @@ TEST_F(ChristmasSpinTest, ASpinWithNoSlotToWinIsPaidFromANewBoard) {
     EXPECT_FALSE(Activity().IsSpinning());
     EXPECT_EQ(rewardRequests.size(), 1u) << "the watched video pays a slot";
     const std::vector<ChristmasSpinData> board = Board();
-    EXPECT_EQ(std::count_if(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }), 1);
-    EXPECT_TRUE(std::any_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.type == 10; }));
+    EXPECT_EQ(std::count_if(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }),
+              1);
+    EXPECT_TRUE(
+        std::any_of(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.type == 10; }));
 }
 
 TEST_F(ChristmasSpinTest, AWatchedSpinIsPaidWhenTheScreenClosesDuringTheSpinOrTheVideo) {
-    const std::vector<ChristmasSpinData> start{{1, false}, {2, false}, {9, false}, {3, false}, {10, false}, {4, false}};
+    const std::vector<ChristmasSpinData> start{{1, false}, {2, false},  {9, false},
+                                               {3, false}, {10, false}, {4, false}};
     enum class ClosedDuring { Highlight, Video };
     for (const ClosedDuring when : {ClosedDuring::Highlight, ClosedDuring::Video}) {
-        SCOPED_TRACE(when == ClosedDuring::Highlight ? "closed during the highlight" : "closed during the video");
+        SCOPED_TRACE(when == ClosedDuring::Highlight ? "closed during the highlight"
+                                                     : "closed during the video");
         StoreBoard(start);
         rewardRequests.clear();
         ASSERT_TRUE(Click(Spin().btn_spin.get()));
@@ -239,7 +252,9 @@ TEST_F(ChristmasSpinTest, AWatchedSpinIsPaidWhenTheScreenClosesDuringTheSpinOrTh
         const std::vector<ChristmasSpinData> board = Board();
         const int paid = FinishedSlot(start, board);
         ASSERT_NE(paid, -1) << "the slot of the watched video is paid";
-        EXPECT_EQ(std::count_if(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }), 1);
+        EXPECT_EQ(
+            std::count_if(board.begin(), board.end(), [](const ChristmasSpinData& s) { return s.finish; }),
+            1);
         EXPECT_NE(start[static_cast<size_t>(paid)].type, 3) << "a slot without a task is not a target";
         EXPECT_NE(start[static_cast<size_t>(paid)].type, 4);
         EXPECT_EQ(rewardRequests.size(), 1u);

@@ -53,7 +53,8 @@ namespace seasonaltest {
 // and keeps the web pages opened.
 class SeasonalChannel : public ZendricPlugin::BaseChannel {
 public:
-    SeasonalChannel(int* videosShown, std::vector<std::string>* pages) : videosShown_(videosShown), pages_(pages) {}
+    SeasonalChannel(int* videosShown, std::vector<std::string>* pages)
+        : videosShown_(videosShown), pages_(pages) {}
     bool isPreLoadVideoAdSuccess(const std::string&) override { return true; }
     void showVideoAd(const std::string&, int32_t) override { ++*videosShown_; }
     void openWebPage(const std::string& url) override { pages_->push_back(url); }
@@ -139,8 +140,9 @@ protected:
     }
     // The native layer's answer to the video that plays.
     void AnswerVideo(bool rewarded) {
-        ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded ? ZendricCore::ChannelRawMsg::VideoAdRewarded
-                                                                      : ZendricCore::ChannelRawMsg::VideoAdClosed,
+        ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded
+                                                                 ? ZendricCore::ChannelRawMsg::VideoAdRewarded
+                                                                 : ZendricCore::ChannelRawMsg::VideoAdClosed,
                                                              ZendricCore::Payload{std::string("admob")});
         Frame(0.01f);
     }
@@ -168,7 +170,8 @@ protected:
     static std::string Picture() {
         const engine::TextScreen screen(120, 70);
         std::string picture;
-        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root())) picture += row + "\n";
+        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root()))
+            picture += row + "\n";
         return picture;
     }
 
@@ -211,7 +214,8 @@ private:
     }
 
     using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
-    Listener rewardRequestListener_{[this](const ZendricCore::Payload& data) { rewardRequests.push_back(data); }};
+    Listener rewardRequestListener_{
+        [this](const ZendricCore::Payload& data) { rewardRequests.push_back(data); }};
 };
 
 }  // namespace seasonaltest
