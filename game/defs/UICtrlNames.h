@@ -20,6 +20,9 @@ namespace ProjectApp {
     NAME(CharacterInfoUICtrl, "CharacterInfoUICtrl") \
     NAME(CharacterRewardUICtrl, "CharacterRewardUICtrl") \
     NAME(CharactorRedeemUICtrl, "CharactorRedeemUICtrl") \
+    NAME(ChristmasRewardUICtrl, "ChristmasRewardUICtrl") \
+    NAME(ItemInfoUICtrl, "ItemInfoUICtrl") \
+    NAME(ChristmasActivityUICtrl, "ChristmasActivityUICtrl") \
     NAME(CommonMaskUICtrl, "CommonMaskUICtrl") \
     NAME(CommonWindowUICtrl, "CommonWindowUICtrl") \
     NAME(CommonCongratulationUICtrl, "CommonCongratulationUICtrl") \

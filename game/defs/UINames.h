@@ -20,6 +20,9 @@ namespace ProjectApp {
     NAME(CharacterInfoUI, "CharacterInfoUI") \
     NAME(CharacterRewardUI, "CharacterRewardUI") \
     NAME(CharactorRedeemUI, "CharactorRedeemUI") \
+    NAME(ChristmasRewardUI, "ChristmasRewardUI") \
+    NAME(ItemInfoUI, "ItemInfoUI") \
+    NAME(ChristmasActivityUI, "ChristmasActivityUI") \
     NAME(CommonMaskUI, "CommonMaskUI") \
     NAME(CommonWindowUI, "CommonWindowUI") \
     NAME(CommonCongratulationUI, "CommonCongratulationUI") \

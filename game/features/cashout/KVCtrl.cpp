@@ -414,10 +414,10 @@ ChristmasTaskDate* KVCtrl::GetChristmasTask(int type) {
 
 ChristmasTaskDate* KVCtrl::PickChristmasTask() { return GetChristmasTask(PickChristmasTaskType()); }
 
-int KVCtrl::PickChristmasTaskType() {
-    KVLocalDataCtrl* local = LocalData("PickChristmasTaskType");
-    if (!local) return kLuckyPuzzleType;
+std::vector<int> KVCtrl::DrawableChristmasTaskTypes() {
+    KVLocalDataCtrl* local = LocalData("DrawableChristmasTaskTypes");
     std::vector<int> candidates;
+    if (!local) return candidates;
     for (const ChristmasTaskDate& task : local->ChristmasTaskList()) {
         const ItemGetDataVOModel::VOPtr row = GetItemGetDataVO(task.maxCountByVo - task.curCount);
         if (!row) continue;
@@ -428,6 +428,11 @@ int KVCtrl::PickChristmasTaskType() {
             candidates.push_back(kMoneyItemType);
         }
     }
+    return candidates;
+}
+
+int KVCtrl::PickChristmasTaskType() {
+    const std::vector<int> candidates = DrawableChristmasTaskTypes();
     if (candidates.empty()) return kLuckyPuzzleType;
     const int picked = candidates[static_cast<size_t>(random_.Range(0, static_cast<int>(candidates.size())))];
     return std::clamp(picked, 0, kLuckyPuzzleType);

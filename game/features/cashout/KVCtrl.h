@@ -143,8 +143,10 @@ public:
     // The first seasonal task of that item type; null, after an error line, when none.
     ChristmasTaskDate* GetChristmasTask(int type);
     ChristmasTaskDate* PickChristmasTask();
-    // A uniform pick among the item types still far enough from their maximum
-    // (the money item 9 always stays in); 10, the lucky puzzle, when none is.
+    // The item types still far enough from their maximum, in task order, each
+    // once (the money item 9 always stays in while it has a band row).
+    std::vector<int> DrawableChristmasTaskTypes();
+    // A uniform pick among DrawableChristmasTaskTypes; 10, the lucky puzzle, when there is none.
     int PickChristmasTaskType();
     // One collection for the task from its band row, to 2 decimals; 0 without a band row.
     float RollItemAmount(const ChristmasTaskDate& task);

@@ -69,6 +69,7 @@ void TopBarUI::OnCreate() {
     v->btn_invite->SetTitle("PAYPAL TRIAL");
     v->btn_invite->onClick().Add(
         [] { ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPayPalTrial, std::any{}); });
+    v->btn_seasonalActivity->SetTitle(SeasonalTitle);
     v->btn_seasonalActivity->onClick().Add([] {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenChristmasActivity, std::any{});
     });

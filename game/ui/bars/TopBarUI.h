@@ -34,6 +34,7 @@ public:
     // The phone entry (UICtrlMsg 10067) and, while its switch is on, the special coins (10074).
     static constexpr const char* PhoneTitle = "PHONE";
     static constexpr const char* SpecialCoinTitle = "SPECIAL COIN";
+    static constexpr const char* SeasonalTitle = "SEASONAL";
 
     void Refresh();
     void RefreshComboBar();

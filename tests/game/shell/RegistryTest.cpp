@@ -168,6 +168,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     const std::vector<std::string> screens{
         "CharacterBalanceUI",     "CharacterDescUI",   "CharacterGameIDUI",      "CharacterInfoUI",
         "CharacterRewardUI",      "CharactorRedeemUI",
+        "ChristmasRewardUI",      "ItemInfoUI",        "ChristmasActivityUI",
         "CommonMaskUI",           "CommonWindowUI",    "CommonCongratulationUI", "ConsumeCoinUI",
         "EncourageUI",            "FlightItemUI",      "GameSettingUI",          "GuideUI",
         "InterstitialUI",         "MainCardnputEmailUI", "MainCardPrivacyUI",  "MainCardRedeemUI",

@@ -189,6 +189,7 @@ TEST_F(TopBarTest, TheButtonsOpenTheirScreens) {
     EXPECT_EQ(posted[1].id, 1230014u);
     EXPECT_EQ(posted[2].id, 300229u);
     EXPECT_EQ(view().btn7->title(), "CHARACTERS");
+    EXPECT_EQ(view().btn_seasonalActivity->title(), "SEASONAL");
 }
 
 TEST_F(TopBarTest, ThePaypalButtonShowsWithTheGiftsSwitchAndOpensThePaypalRedeemScreen) {

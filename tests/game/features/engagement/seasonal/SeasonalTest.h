@@ -1,0 +1,221 @@
+#pragma once
+// The fixture of the seasonal activity tests: the common-window screen
+// fixture (the screen manager over the packaged UI data, every binder run)
+// with the device clock standing at kStartSeconds and the server clock set
+// to it; item tables of the test's own; the local save data with the seeded
+// seasonal tasks, the balances and the cash-out controller (its draws
+// seeded); the channel manager over a device whose rewarded videos are
+// always ready and wait for the answer the case gives; the three seasonal
+// controllers, the fly screens and the after-game reward popup initialised,
+// with the game's flights installed. It counts the reward-popup requests.
+
+#include <any>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/TextScreen.h"
+#include "engine/gui/GuiStage.h"
+#include "engine/scene/Clock.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/core/AppSetting.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/ChannelRawMsg.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/MainThreadDispatcher.h"
+#include "framework/dispatch/Payload.h"
+#include "framework/time/TimeMgr.h"
+#include "game/board/GameFlowRewardServices.h"
+#include "game/data/ItemCommonDataVOModel.h"
+#include "game/data/ItemGetDataVOModel.h"
+#include "game/data/player/KVLocalDataCtrl.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/features/cashout/GpCardCtrl.h"
+#include "game/features/cashout/KVCtrl.h"
+#include "game/features/engagement/seasonal/ChristmasActivityUICtrl.h"
+#include "game/features/engagement/seasonal/ChristmasRewardUICtrl.h"
+#include "game/features/engagement/seasonal/ItemInfoUICtrl.h"
+#include "game/ui/rewards/CongratulationRewardUICtrl.h"
+#include "game/ui/rewards/RewardFlyTargets.h"
+#include "game/ui/rewards/RewardTrasitionByIPoneUICtrl.h"
+#include "game/ui/rewards/RewardTrasitionCloneUICtrl.h"
+#include "game/ui/rewards/RewardTrasitionUICtrl.h"
+#include "game/ui/windows/WindowScreenTest.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
+#include "platform/ChannelMgr.h"
+#include "support/ConfigFiles.h"
+
+namespace seasonaltest {
+
+// A device whose rewarded video is always ready; it counts the videos shown
+// and keeps the web pages opened.
+class SeasonalChannel : public ZendricPlugin::BaseChannel {
+public:
+    SeasonalChannel(int* videosShown, std::vector<std::string>* pages)
+        : videosShown_(videosShown), pages_(pages) {}
+    bool isPreLoadVideoAdSuccess(const std::string&) override { return true; }
+    void showVideoAd(const std::string&, int32_t) override { ++*videosShown_; }
+    void openWebPage(const std::string& url) override { pages_->push_back(url); }
+
+private:
+    int* videosShown_;
+    std::vector<std::string>* pages_;
+};
+
+class SeasonalTest : public qxtest::WindowScreenTest {
+protected:
+    static constexpr const char* kVersion = "20220507150813";
+    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
+    static constexpr uint32_t kSeed = 43;
+    // Items 1 ("Phone", 10 to collect), 2 ("Watch", 10) and the money item 9
+    // (5). A remaining amount up to 3 draws 0.5 to 1 per piece, up to 100
+    // draws 1 to 2.
+    static constexpr const char* kTables = R"({
+        "ItemCommonData":[{"id":1,"type":1,"itemName":"Phone","maxCount":10},
+                          {"id":2,"type":2,"itemName":"Watch","maxCount":10},
+                          {"id":3,"type":9,"itemName":"Cash","maxCount":5}],
+        "ItemGetData":[{"id":1,"itemBalance":3,"itemRange":[0.5,1]},
+                       {"id":2,"itemBalance":100,"itemRange":[1,2]}]})";
+
+    SeasonalTest() {
+        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
+        wall = clock.get();
+        host->SetWallClock(std::move(clock));
+        ZendricCore::TimeMgr::Instance().SetServerTime(kStartSeconds);
+        LoadTables();
+        ZendricPlugin::Channel::Init(std::make_unique<SeasonalChannel>(&videosShown, &pagesOpened));
+        ZendricPlugin::ChannelMgr::Instance().Init();
+        local = std::make_shared<ProjectApp::KVLocalDataCtrl>();
+        local->Init();
+        cards = std::make_shared<ProjectApp::GpCardCtrl>();
+        cards->Init();
+        cards->random().Seed(kSeed);
+        kv = std::make_shared<ProjectApp::KVCtrl>();
+        kv->Init();
+        kv->random().Seed(kSeed);
+        kv->SeedChristmasTasks();
+        ProjectApp::RewardFlyTargets::Reset();
+        ProjectApp::GameFlowRewardServices::Install();
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::OpenChristmasReward,
+                                                              rewardRequestListener_);
+        mainFlyCtrl.Init();
+        cloneFlyCtrl.Init();
+        itemFlyCtrl.Init();
+        congratulationCtrl.Init();
+        rewardCtrl.Init();
+        infoCtrl.Init();
+        activityCtrl.Init();
+    }
+    ~SeasonalTest() override {
+        CloseScreens();
+        activityCtrl.Dispose();
+        infoCtrl.Dispose();
+        rewardCtrl.Dispose();
+        congratulationCtrl.Dispose();
+        itemFlyCtrl.Dispose();
+        cloneFlyCtrl.Dispose();
+        mainFlyCtrl.Dispose();
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::OpenChristmasReward,
+                                                                 rewardRequestListener_);
+        ProjectApp::GameFlowRewardServices::Clear();
+        ProjectApp::RewardFlyTargets::Reset();
+        kv->Dispose();
+        cards->Dispose();
+        local->Dispose();
+        ZendricPlugin::ChannelMgr::Instance().Dispose();
+        ZendricPlugin::Channel::Dispose();
+    }
+
+    static void Post(uint32_t id, const std::any& data = {}) {
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(id, data);
+    }
+    // A tap on the object, as the terminal's picture taps an entry: false when
+    // a touch cannot reach it (hidden, untouchable, greyed or behind another screen).
+    static bool Click(engine::GuiObject* object) {
+        if (!object || !engine::GuiStage::Instance().CanTouchObject(object) || object->grayed()) return false;
+        object->DispatchEvent(engine::GuiEventType::Click);
+        return true;
+    }
+    // The native layer's answer to the video that plays.
+    void AnswerVideo(bool rewarded) {
+        ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded
+                                                                 ? ZendricCore::ChannelRawMsg::VideoAdRewarded
+                                                                 : ZendricCore::ChannelRawMsg::VideoAdClosed,
+                                                             ZendricCore::Payload{std::string("admob")});
+        Frame(0.01f);
+    }
+    // The open activity screen (opened from the top bar's message when none is).
+    ProjectApp::ChristmasActivityUI& Activity() {
+        if (!activityCtrl.screen()) {
+            Post(ProjectApp::UICtrlMsg::OpenChristmasActivity);
+            Frame(0.05f);
+        }
+        return *activityCtrl.screen();
+    }
+    ProjectApp::ChristmasTaskDate& Task(int type) {
+        for (ProjectApp::ChristmasTaskDate& task : local->ChristmasTaskList())
+            if (task.typeByVo == type) return task;
+        ADD_FAILURE() << "no task of type " << type;
+        return local->ChristmasTaskList().front();
+    }
+    // Stores a board of these slots.
+    void StoreBoard(const std::vector<ProjectApp::ChristmasSpinData>& slots) {
+        local->SetChristmasSpinArray(slots);
+    }
+    std::vector<ProjectApp::ChristmasSpinData> Board() { return local->ChristmasSpinArray(); }
+    void AdvanceDeviceClock(int64_t seconds) { wall->AdvanceMillis(seconds * 1000); }
+    // The terminal picture of the whole screen.
+    static std::string Picture() {
+        const engine::TextScreen screen(120, 70);
+        std::string picture;
+        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root()))
+            picture += row + "\n";
+        return picture;
+    }
+
+    engine::ManualWallClock* wall = nullptr;
+    int videosShown = 0;
+    std::vector<std::string> pagesOpened;
+    // The payloads of the reward-popup requests, in order.
+    std::vector<std::any> rewardRequests;
+    std::shared_ptr<ProjectApp::KVLocalDataCtrl> local;
+    std::shared_ptr<ProjectApp::GpCardCtrl> cards;
+    std::shared_ptr<ProjectApp::KVCtrl> kv;
+    ProjectApp::RewardTrasitionUICtrl mainFlyCtrl;
+    ProjectApp::RewardTrasitionCloneUICtrl cloneFlyCtrl;
+    ProjectApp::RewardTrasitionByIPoneUICtrl itemFlyCtrl;
+    ProjectApp::CongratulationRewardUICtrl congratulationCtrl;
+    ProjectApp::ChristmasRewardUICtrl rewardCtrl;
+    ProjectApp::ItemInfoUICtrl infoCtrl;
+    ProjectApp::ChristmasActivityUICtrl activityCtrl;
+
+private:
+    // The tables are read from a packaged folder of the test's own; the
+    // screens keep reading the UI packages from the build's.
+    void LoadTables() {
+        const std::filesystem::path shipped = host->app().packagedDataPath;
+        const std::filesystem::path packaged = temp.path() / "packaged";
+        std::filesystem::create_directories(packaged);
+        host->app().packagedDataPath = packaged;
+        ZendricCore::AppSetting::ClientConfigVersion = kVersion;
+        ZendricCore::AppSetting::ConfigRollbackEnabled = true;
+        qxtest::WriteClientConfig(packaged, kVersion, kTables);
+        ZendricCore::ConfigMgr& configs = ZendricCore::ConfigMgr::Instance();
+        configs.RegisterConfig(ProjectApp::ItemCommonDataVOModel::Instance().VOName(),
+                               ProjectApp::ItemCommonDataVOModel::InstancePtr());
+        configs.RegisterConfig(ProjectApp::ItemGetDataVOModel::Instance().VOName(),
+                               ProjectApp::ItemGetDataVOModel::InstancePtr());
+        configs.ParseClientConfigs();
+        EXPECT_EQ(configs.ClientConfigState(), ZendricCore::ConfigGroupState::Parsed);
+        host->app().packagedDataPath = shipped;
+        qxtest::ForgetLoadedResources();
+    }
+
+    using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
+    Listener rewardRequestListener_{
+        [this](const ZendricCore::Payload& data) { rewardRequests.push_back(data); }};
+};
+
+}  // namespace seasonaltest
