@@ -13,7 +13,10 @@
 namespace ProjectApp {
 
 namespace {
-constexpr const char* kTimes = "×";
+// The multiplication sign in the one form every screen of the game can draw.
+constexpr const char* kTimes = "x";
+// What the row's own numbers (its progress) read as in the picture: "progress 3/5".
+constexpr const char* kRowName = "progress";
 }  // namespace
 
 std::string TaskAchievementItem::RewardText(const TaskVO& task) {
@@ -30,6 +33,7 @@ std::string TaskAchievementItem::RewardText(const TaskVO& task) {
 
 void TaskAchievementItem::OnBind() {
     BaseListRow::OnBind();
+    if (auto* v = view.get()) v->SetName(kRowName);
     // Rows are reused by the list: the handler is replaced, never added twice.
     if (claimButton) claimButton->onClick().Set([this] { OnClickClaim(); });
 }

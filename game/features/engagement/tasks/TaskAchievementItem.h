@@ -1,8 +1,9 @@
 #pragma once
-// One task row over "com_taskItem": the task's title, its reward ("×" and
-// the amount with its currency: "×100 gold", "×300 gift cards", or the money
-// sign and amount of main cash), a bar and a text of the progress (the
-// progress held at the target: "3/5", a bar at 60) and the claim button,
+// One task row over "com_taskItem": the task's title, its reward ("x" and
+// the amount with its currency: "x100 gold", "x300 gift cards", or the money
+// sign and amount of main cash; a plain "x", as the terminal picture draws no
+// other sign), a bar and a text of the progress (the progress held at the
+// target: "3/5", read as "progress 3/5", a bar at 60) and the claim button,
 // whose title says the row's state: "CLAIM" while the reward waits (the one
 // state in which it can be tapped), "DONE" once it is claimed, and "CLAIM"
 // drawn unavailable before the target is reached. A tap posts CtrlMsg
@@ -39,7 +40,7 @@ public:
     // The task shown; null before the first data.
     const TaskVOModel::VOPtr& task() const { return task_; }
 
-    // "×" and the reward of the row's type with its currency.
+    // "x" and the reward of the row's type with its currency.
     static std::string RewardText(const TaskVO& task);
 
     engine::Ref<engine::GuiTextField> nameText;
