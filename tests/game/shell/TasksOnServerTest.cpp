@@ -8,53 +8,19 @@
 
 #include <string>
 
-#include "PeerShellTest.h"
-#include "framework/core/AppRoots.h"
+#include "BoardOnServerTest.h"
 #include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/ui/UIMgr.h"
-#include "game/board/GamePlayWorld.h"
 #include "game/data/player/PreferencesMgr.h"
 #include "game/features/cashout/GpCardCtrl.h"
-#include "game/shell/play/PlayScript.h"
-#include "game/shell/play/ScriptRunner.h"
-#include "platform/BuildType.h"
 
 namespace {
 
 using namespace ProjectApp;
 
-class TasksOnServerTest : public qxtest::PeerShellTest {
+class TasksOnServerTest : public qxtest::BoardOnServerTest {
 protected:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
-    static constexpr int kFrameLimit = 60 * 600;
-
-    TasksOnServerTest() {
-        buildType = ZendricPlugin::BuildType::Debug;
-        serverOptions = {"--gifts-on"};
-    }
-
-    void Enter() {
-        StartGame(true);
-        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
-        engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
-        ASSERT_TRUE(root && root->GetComponent<GamePlayWorld>()) << "the game start enters the board";
-        Advance(2.0f);
-        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
-                  ScriptRunner::State::Finished)
-            << error;
-    }
-
-    ScriptRunner::State Play(const std::string& text) {
-        const ScriptParseResult parsed = PlayScripts::ParseScript(text);
-        EXPECT_FALSE(parsed.error) << parsed.error->Text();
-        ScriptRunner runner(*host, parsed.script, ScriptRunOptions{});
-        for (int frame = 0; frame < kFrameLimit && runner.Update() == ScriptRunner::State::Running; ++frame)
-            Frame(kFrameSeconds);
-        error = runner.error();
-        return runner.state();
-    }
-
     static int Videos(const Preferences::CounterMap& counters) {
         const auto found = counters.find("Watch_N_videos");
         return found == counters.end() ? 0 : found->second;
@@ -63,8 +29,6 @@ protected:
         const ZendricCore::UIMgr* ui = ZendricCore::UIMgr::Instance();
         return ui && ui->IsExistUI(name);
     }
-
-    std::string error;
 };
 
 TEST_F(TasksOnServerTest, VideosCountOnceTheSettingsOpenTheTasksAndAClaimPaysOnce) {
