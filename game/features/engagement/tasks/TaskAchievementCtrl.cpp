@@ -138,10 +138,14 @@ TaskAchievementCtrl::ClaimOutcome TaskAchievementCtrl::Claim(const TaskClaimRequ
                                 task->rewardType);
         return ClaimOutcome::UnknownReward;
     }
+    if (!RewardPopupServices::Credit) {
+        LogUtil::LogWarningFormat("[{0}]claim of {1}: no balances to pay into, it waits", tag, task->taskKey);
+        return ClaimOutcome::NoBalances;
+    }
     if (!TaskProgressHelper::Instance().RecordClaimedReward(task->Kind(), task->taskKey,
                                                             std::to_string(task->value),
                                                             task->GetTaskRewardData()))
-        return ClaimOutcome::AlreadyClaimed;
+        return task->IsClaim(record) ? ClaimOutcome::AlreadyClaimed : ClaimOutcome::NoRecord;
     const float amount = static_cast<float>(task->reward);
     RewardTransition flight = FlightOf(*kind, amount, request.flightStart);
     RewardPopupServices::CreditReward(*kind, amount);

@@ -24,8 +24,9 @@
 // flight runs, finds the claim and pays nothing, and a flight cut short or
 // never ended (the application quits) cannot lose the reward. Reward types 0
 // (main cash), 1 (gold) and 2 (gift cards) are paid; any other type is not a
-// task reward: the claim is refused and logged. Without the player record a
-// claim does nothing. A payload of another type is logged and ignored.
+// task reward: the claim is refused and logged. Without the player record, or
+// without the balances to pay into (the cash-out controllers not running), a
+// claim does nothing and the task stays claimable. A payload of another type is logged and ignored.
 // Main thread only.
 
 #include <memory>
@@ -43,7 +44,7 @@ class TaskAchievementCtrl : public ZendricCore::BaseCtrl {
 public:
     static constexpr const char* tag = "TaskAchievementCtrl";
 
-    enum class ClaimOutcome { Paid, NotFinished, AlreadyClaimed, UnknownReward, NoRecord };
+    enum class ClaimOutcome { Paid, NotFinished, AlreadyClaimed, UnknownReward, NoRecord, NoBalances };
 
     TaskAchievementCtrl();
 

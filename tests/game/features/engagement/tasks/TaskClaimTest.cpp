@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TasksFixture.h"
@@ -120,6 +121,12 @@ TEST_F(TaskClaimTest, AClaimThatIsNotDueOrNotAReadableRequestPaysNothing) {
     ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::TaskItemAction, ZendricCore::Payload{});
     EXPECT_TRUE(credits.empty());
     EXPECT_TRUE(log.Contains("a claim request without its task is ignored"));
+    // Without the balances to pay into, the claim waits: nothing is recorded.
+    const auto credit = std::exchange(ProjectApp::RewardPopupServices::Credit, nullptr);
+    prefs().Daily()["Watch_N_videos"] = 5;
+    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::NoBalances);
+    EXPECT_FALSE(Claimed(TaskKind::Daily, "Watch_N_videos", "5"));
+    ProjectApp::RewardPopupServices::Credit = credit;
     // Gift cards are paid as gift cards.
     EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1005), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::Paid);
     EXPECT_EQ(credits, (std::vector<Credit>{{GameRewardType::rewardAmazon, 300}}));
