@@ -34,10 +34,14 @@ void ChannelMsg_CommonCtrl::RemoveListener() {
     channel->RemoveListener(ChannelRawMsg::ShareResult, shareListener_);
 }
 
-void ChannelMsg_CommonCtrl::OnVideoAdRewarded(const Payload&) { Count(video_); }
+void ChannelMsg_CommonCtrl::OnVideoAdRewarded(const Payload&) {
+    Count(video_);
+}
 
 // The flag says whether the share went through; the share counts either way.
-void ChannelMsg_CommonCtrl::OnShareResult(const Payload&) { Count(share_); }
+void ChannelMsg_CommonCtrl::OnShareResult(const Payload&) {
+    Count(share_);
+}
 
 void ChannelMsg_CommonCtrl::Count(CountedEvent& event) {
     // Without a host there is no clock to tell a repeat by: every report counts.

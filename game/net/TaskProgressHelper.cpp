@@ -9,12 +9,15 @@
 
 namespace ProjectApp {
 
-void TaskProgressHelper::Init() { preferencesMgr_ = PreferencesMgr::InstancePtr(); }
+void TaskProgressHelper::Init() {
+    preferencesMgr_ = PreferencesMgr::InstancePtr();
+}
 
 void TaskProgressHelper::AddTaskProgress(const std::string& taskKey, int32_t amount) {
     const std::shared_ptr<PreferencesMgr> prefs = preferencesMgr_.lock();
     if (!prefs) return;
-    for (Preferences::CounterMap* counters : {&prefs->Daily(), &prefs->Life()}) (*counters)[taskKey] += amount;
+    for (Preferences::CounterMap* counters : {&prefs->Daily(), &prefs->Life()})
+        (*counters)[taskKey] += amount;
     prefs->SaveDaily();
     prefs->SaveLife();
 }

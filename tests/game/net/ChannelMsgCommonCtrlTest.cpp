@@ -36,7 +36,9 @@ protected:
     }
     ~ChannelMsgCommonCtrlTest() override { ctrl.Dispose(); }
 
-    static void Deliver(uint32_t id, Payload payload) { ChannelDispatcher::Instance()->Dispatch(id, std::move(payload)); }
+    static void Deliver(uint32_t id, Payload payload) {
+        ChannelDispatcher::Instance()->Dispatch(id, std::move(payload));
+    }
     static int Daily(const char* key) {
         const auto& daily = PreferencesMgr::Instance().Record().daily;
         return daily.contains(key) ? daily.at(key) : 0;
@@ -107,7 +109,8 @@ protected:
             {"id":2,"type":1,"taskKey":"Watch_N_videos","desc":"","value":4,"joinId":0,"rewardType":1,"reward":20},
             {"id":3,"type":2,"taskKey":"Have_N_share","desc":"","value":3,"joinId":0,"rewardType":1,"reward":30}]})");
         ZendricCore::ConfigMgr& configs = ZendricCore::ConfigMgr::Instance();
-        configs.RegisterConfig(ProjectApp::TaskVOModel::Instance().VOName(), ProjectApp::TaskVOModel::InstancePtr());
+        configs.RegisterConfig(ProjectApp::TaskVOModel::Instance().VOName(),
+                               ProjectApp::TaskVOModel::InstancePtr());
         configs.ParseClientConfigs();
         PreferencesMgr::Instance().InitFromLogin(nullptr);
     }
@@ -135,7 +138,8 @@ TEST_F(FinishedTaskTest, AnyShownTaskAtItsTargetCounts) {
         prefs.Daily() = {{"Watch_N_videos", c.dailyVideos}};
         prefs.Life() = {{"Have_N_share", c.lifeShares}};
         prefs.ClaimDailyTasks().clear();
-        if (c.firstStepClaimed) prefs.ClaimDailyTasks()["Watch_N_videos"]["2"] = ProjectApp::TaskReward(1, 10);
+        if (c.firstStepClaimed)
+            prefs.ClaimDailyTasks()["Watch_N_videos"]["2"] = ProjectApp::TaskReward(1, 10);
         EXPECT_EQ(TaskProgressHelper::Instance().HasAnyFinishedTask(), c.finished);
     }
 }

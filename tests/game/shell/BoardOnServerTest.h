@@ -32,7 +32,8 @@ protected:
         StartGame(true);
         ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
         engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
-        ASSERT_TRUE(root && root->GetComponent<ProjectApp::GamePlayWorld>()) << "the game start enters the board";
+        ASSERT_TRUE(root && root->GetComponent<ProjectApp::GamePlayWorld>())
+            << "the game start enters the board";
         Advance(2.0f);
         ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
                   ProjectApp::ScriptRunner::State::Finished)
@@ -43,8 +44,8 @@ protected:
         const ProjectApp::ScriptParseResult parsed = ProjectApp::PlayScripts::ParseScript(text);
         EXPECT_FALSE(parsed.error) << parsed.error->Text();
         ProjectApp::ScriptRunner runner(*host, parsed.script, ProjectApp::ScriptRunOptions{});
-        for (int frame = 0; frame < kFrameLimit && runner.Update() == ProjectApp::ScriptRunner::State::Running;
-             ++frame)
+        for (int frame = 0;
+             frame < kFrameLimit && runner.Update() == ProjectApp::ScriptRunner::State::Running; ++frame)
             Frame(kFrameSeconds);
         error = runner.error();
         return runner.state();

@@ -39,8 +39,9 @@ TEST_F(TasksOnServerTest, VideosCountOnceTheSettingsOpenTheTasksAndAClaimPaysOnc
     // Five videos watched to the end, each reported twice by the native layer.
     for (int video = 0; video < 5; ++video) {
         for (int report = 0; report < 2; ++report)
-            ZendricCore::ChannelDispatcher::Instance()->Dispatch(ZendricCore::ChannelRawMsg::VideoAdRewarded,
-                                                                 ZendricCore::Payload{std::string("INDEX_REWARD")});
+            ZendricCore::ChannelDispatcher::Instance()->Dispatch(
+                ZendricCore::ChannelRawMsg::VideoAdRewarded,
+                ZendricCore::Payload{std::string("INDEX_REWARD")});
         Advance(3.0f);
     }
     EXPECT_EQ(Videos(prefs.Record().daily), dailyBefore + 5);
@@ -49,9 +50,10 @@ TEST_F(TasksOnServerTest, VideosCountOnceTheSettingsOpenTheTasksAndAClaimPaysOnc
 
     GpCardCtrl& cards = *GpCardCtrl::Instance();
     const int32_t goldBefore = cards.GetGold();
-    ASSERT_EQ(Play("tap Normal/TopBarUI/btn_settings\nexpect-screen GameSettingUI\ntap-button \"TASKS\"\nwait 1\n"
-                   "expect-screen TaskAchievenmentUI\n"),
-              ScriptRunner::State::Finished)
+    ASSERT_EQ(
+        Play("tap Normal/TopBarUI/btn_settings\nexpect-screen GameSettingUI\ntap-button \"TASKS\"\nwait 1\n"
+             "expect-screen TaskAchievenmentUI\n"),
+        ScriptRunner::State::Finished)
         << error;
     EXPECT_FALSE(IsOpen("GameSettingUI"));
     ASSERT_EQ(Play("tap-button \"CLAIM\"\nwait 3\n"), ScriptRunner::State::Finished) << error;

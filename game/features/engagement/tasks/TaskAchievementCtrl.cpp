@@ -42,10 +42,14 @@ void BuildGroup(const TaskAchievementConfigModel::Tasks& tasks, int groupId,
 // The reward kinds a task pays.
 std::optional<GameRewardType> PaidKind(int rewardType) {
     switch (rewardType) {
-        case static_cast<int>(GameRewardType::rewardMain): return GameRewardType::rewardMain;
-        case static_cast<int>(GameRewardType::rewardGold): return GameRewardType::rewardGold;
-        case static_cast<int>(GameRewardType::rewardAmazon): return GameRewardType::rewardAmazon;
-        default: return std::nullopt;
+        case static_cast<int>(GameRewardType::rewardMain):
+            return GameRewardType::rewardMain;
+        case static_cast<int>(GameRewardType::rewardGold):
+            return GameRewardType::rewardGold;
+        case static_cast<int>(GameRewardType::rewardAmazon):
+            return GameRewardType::rewardAmazon;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -53,9 +57,15 @@ std::optional<GameRewardType> PaidKind(int rewardType) {
 RewardTransition FlightOf(GameRewardType kind, float amount, const std::optional<engine::Vec2>& start) {
     RewardTransition flight;
     switch (kind) {
-        case GameRewardType::rewardMain: flight.SetMainCash(amount); break;
-        case GameRewardType::rewardAmazon: flight.SetAmazonCount(amount); break;
-        default: flight.SetCredits(static_cast<int>(amount)); break;
+        case GameRewardType::rewardMain:
+            flight.SetMainCash(amount);
+            break;
+        case GameRewardType::rewardAmazon:
+            flight.SetAmazonCount(amount);
+            break;
+        default:
+            flight.SetCredits(static_cast<int>(amount));
+            break;
     }
     if (start) flight.SetStartPos(start->x, start->y);
     flight.SetDefaultColor();
@@ -77,7 +87,9 @@ void TaskAchievementCtrl::OnInit() {
         TaskAchievementConfigModel::kModelName);
 }
 
-void TaskAchievementCtrl::OnDispose() { model_.reset(); }
+void TaskAchievementCtrl::OnDispose() {
+    model_.reset();
+}
 
 void TaskAchievementCtrl::AddListener() {
     CtrlDispatcher& ctrl = CtrlDispatcher::Instance();
@@ -95,9 +107,15 @@ void TaskAchievementCtrl::RemoveListener() {
     ctrl.RemoveListener(CtrlMsg::TaskItemAction, claimListener_);
 }
 
-void TaskAchievementCtrl::OnSceneShown(const Payload&) { RebuildGroups(); }
-void TaskAchievementCtrl::OnRebuildRequest(const Payload&) { RebuildGroups(); }
-void TaskAchievementCtrl::OnNewDayMsg(const Payload&) { OnNewDay(); }
+void TaskAchievementCtrl::OnSceneShown(const Payload&) {
+    RebuildGroups();
+}
+void TaskAchievementCtrl::OnRebuildRequest(const Payload&) {
+    RebuildGroups();
+}
+void TaskAchievementCtrl::OnNewDayMsg(const Payload&) {
+    OnNewDay();
+}
 
 void TaskAchievementCtrl::RebuildGroups() {
     const std::shared_ptr<TaskAchievementConfigModel> model = model_.lock();
@@ -142,9 +160,8 @@ TaskAchievementCtrl::ClaimOutcome TaskAchievementCtrl::Claim(const TaskClaimRequ
         LogUtil::LogWarningFormat("[{0}]claim of {1}: no balances to pay into, it waits", tag, task->taskKey);
         return ClaimOutcome::NoBalances;
     }
-    if (!TaskProgressHelper::Instance().RecordClaimedReward(task->Kind(), task->taskKey,
-                                                            std::to_string(task->value),
-                                                            task->GetTaskRewardData()))
+    if (!TaskProgressHelper::Instance().RecordClaimedReward(
+            task->Kind(), task->taskKey, std::to_string(task->value), task->GetTaskRewardData()))
         return task->IsClaim(record) ? ClaimOutcome::AlreadyClaimed : ClaimOutcome::NoRecord;
     const float amount = static_cast<float>(task->reward);
     RewardTransition flight = FlightOf(*kind, amount, request.flightStart);

@@ -14,9 +14,9 @@
 // again. The lifetime counters and the claimed achievements are kept.
 //
 // Claim (CtrlMsg TaskItemAction with a TaskClaimRequest, or the row's bare
-// TaskVOModel::VOPtr, whose flight then starts at the fly screen's own point): a task
-// that has reached its target and has no claim recorded for its target is
-// claimed in one step: the claim is recorded (under `taskKey` and the target
+// TaskVOModel::VOPtr, whose flight then starts at the fly screen's own
+// point): a task that has reached its target and has no claim recorded for
+// its target is claimed in one step: the claim is recorded (under `taskKey` and the target
 // as text, in `claim_dailytasks` or `claim_achievements`, uploaded), the
 // reward is credited to its balance at once, its flight is shown from the
 // claim button, and the groups are rebuilt. Because the record and the credit
@@ -26,8 +26,8 @@
 // (main cash), 1 (gold) and 2 (gift cards) are paid; any other type is not a
 // task reward: the claim is refused and logged. Without the player record, or
 // without the balances to pay into (the cash-out controllers not running), a
-// claim does nothing and the task stays claimable. A payload of another type is logged and ignored.
-// Main thread only.
+// claim does nothing and the task stays claimable. A payload of another type
+// is logged and ignored. Main thread only.
 
 #include <memory>
 

@@ -40,12 +40,14 @@ void TaskAchievementGroupItem::SetData(std::any value) {
 void TaskAchievementGroupItem::OnRefresh() {
     tasks_.clear();
     if (const std::shared_ptr<TaskAchievementConfigModel> model = model_.lock()) {
-        if (const auto found = model->groups.find(groupId_); found != model->groups.end()) tasks_ = found->second;
+        if (const auto found = model->groups.find(groupId_); found != model->groups.end())
+            tasks_ = found->second;
     }
     const PreferencesTaskSource record;
-    std::stable_sort(tasks_.begin(), tasks_.end(), [&record](const TaskVOModel::VOPtr& a, const TaskVOModel::VOPtr& b) {
-        return a->IsFinishInt(record) > b->IsFinishInt(record);
-    });
+    std::stable_sort(tasks_.begin(), tasks_.end(),
+                     [&record](const TaskVOModel::VOPtr& a, const TaskVOModel::VOPtr& b) {
+                         return a->IsFinishInt(record) > b->IsFinishInt(record);
+                     });
     const float rowsHeight = static_cast<float>(tasks_.size()) * RowHeight;
     if (taskList) {
         taskList->SetNumItems(static_cast<int>(tasks_.size()));

@@ -25,7 +25,8 @@ std::string TaskAchievementItem::RewardText(const TaskVO& task) {
         case static_cast<int>(GameRewardType::rewardMain):
             return kTimes + RewardPopupServices::RewardText(GameRewardType::rewardMain, amount);
         case static_cast<int>(GameRewardType::rewardAmazon):
-            return kTimes + RewardPopupServices::RewardText(GameRewardType::rewardAmazon, amount) + " gift cards";
+            return kTimes + RewardPopupServices::RewardText(GameRewardType::rewardAmazon, amount) +
+                   " gift cards";
         default:
             return kTimes + RewardPopupServices::RewardText(GameRewardType::rewardGold, amount) + " gold";
     }
@@ -62,7 +63,8 @@ void TaskAchievementItem::OnRefresh() {
     if (nameText) nameText->SetText(task.GetName());
     if (rewardText) rewardText->SetText(RewardText(task));
     if (progressBar) {
-        const float percent = task.value > 0 ? static_cast<float>(shown) / static_cast<float>(task.value) * 100.0f : 100.0f;
+        const float percent =
+            task.value > 0 ? static_cast<float>(shown) / static_cast<float>(task.value) * 100.0f : 100.0f;
         progressBar->SetValue(percent);
     }
     if (progressText) progressText->SetText(std::to_string(shown) + "/" + std::to_string(task.value));

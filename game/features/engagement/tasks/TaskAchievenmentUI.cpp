@@ -7,7 +7,9 @@
 
 namespace ProjectApp {
 
-TaskAchievenmentUI::~TaskAchievenmentUI() { DropGroups(); }
+TaskAchievenmentUI::~TaskAchievenmentUI() {
+    DropGroups();
+}
 
 void TaskAchievenmentUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "CS601_taskAchievements";
@@ -21,9 +23,13 @@ void TaskAchievenmentUI::OnInit() {
         TaskAchievementConfigModel::kModelName);
 }
 
-void TaskAchievenmentUI::OnSetData(const std::any&) { InitView(); }
+void TaskAchievenmentUI::OnSetData(const std::any&) {
+    InitView();
+}
 
-void TaskAchievenmentUI::OnDestroyUI() { DropGroups(); }
+void TaskAchievenmentUI::OnDestroyUI() {
+    DropGroups();
+}
 
 void TaskAchievenmentUI::InitView() {
     if (closeButton) {
@@ -33,12 +39,14 @@ void TaskAchievenmentUI::InitView() {
     }
     if (!groupList) return;
     DropGroups();
-    groups_ = std::make_unique<GroupCache>([](engine::GuiObject* const& item) -> std::unique_ptr<TaskAchievementGroupItem> {
-        return BaseListRow<CS601_taskAchievements::com_taskTree>::New<TaskTreeSkin>(item);
-    });
+    groups_ = std::make_unique<GroupCache>(
+        [](engine::GuiObject* const& item) -> std::unique_ptr<TaskAchievementGroupItem> {
+            return BaseListRow<CS601_taskAchievements::com_taskTree>::New<TaskTreeSkin>(item);
+        });
     std::weak_ptr<BaseUI> self = weak_from_this();
     groupList->SetItemRenderer([self](int index, engine::GuiObject* item) {
-        if (auto screen = std::static_pointer_cast<TaskAchievenmentUI>(self.lock())) screen->RenderGroupItem(index, item);
+        if (auto screen = std::static_pointer_cast<TaskAchievenmentUI>(self.lock()))
+            screen->RenderGroupItem(index, item);
     });
 }
 

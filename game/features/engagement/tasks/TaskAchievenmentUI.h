@@ -11,7 +11,8 @@
 // The screen is written against its two members only; its skin
 // (TaskAchievenmentUISkin) fills them from the package binding and refreshes
 // the list when the screen opens. Group items (TaskTreeSkin) are made on
-// first use, one per list item, and live as long as the screen. Made and owned by TaskAchievenmentUICtrl. Main thread only.
+// first use, one per list item, and live as long as the screen. Made and owned by TaskAchievenmentUICtrl.
+// Main thread only.
 
 #include <any>
 #include <memory>

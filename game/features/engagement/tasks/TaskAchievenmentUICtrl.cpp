@@ -7,12 +7,17 @@
 
 namespace ProjectApp {
 
-TaskAchievenmentUICtrl::TaskAchievenmentUICtrl() : refreshListener_(this, &TaskAchievenmentUICtrl::OnTasksRefreshed) {
+TaskAchievenmentUICtrl::TaskAchievenmentUICtrl()
+    : refreshListener_(this, &TaskAchievenmentUICtrl::OnTasksRefreshed) {
     SetEnabledFlag(FeatureSwitches::IsOpenTaskAchievement);
 }
 
-uint32_t TaskAchievenmentUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenTaskAchievement; }
-uint32_t TaskAchievenmentUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseTaskAchievement; }
+uint32_t TaskAchievenmentUICtrl::GetOpenUIMsg() const {
+    return UICtrlMsg::OpenTaskAchievement;
+}
+uint32_t TaskAchievenmentUICtrl::GetCloseUIMsg() const {
+    return UICtrlMsg::CloseTaskAchievement;
+}
 
 void TaskAchievenmentUICtrl::AddListener() {
     BaseUICtrl::AddListener();
@@ -28,7 +33,9 @@ void TaskAchievenmentUICtrl::OpenUI(const std::any& data) {
     screen_.Open(this, data, TaskAchievenmentUI::ScreenName);
 }
 
-void TaskAchievenmentUICtrl::CloseUI(const std::any&) { screen_.CloseAndDrop(); }
+void TaskAchievenmentUICtrl::CloseUI(const std::any&) {
+    screen_.CloseAndDrop();
+}
 
 void TaskAchievenmentUICtrl::OnTasksRefreshed(const ZendricCore::Payload&) {
     if (TaskAchievenmentUISkin* screen = screen_.get()) screen->RefreshGroupList();

@@ -10,6 +10,8 @@ void TaskAchievenmentUISkin::OnCreate() {
     groupList = v->list_groups;
 }
 
-void TaskAchievenmentUISkin::OnOpen(const std::any&) { RefreshGroupList(); }
+void TaskAchievenmentUISkin::OnOpen(const std::any&) {
+    RefreshGroupList();
+}
 
 }  // namespace ProjectApp

@@ -66,7 +66,8 @@ TEST_F(TaskClaimTest, ATapPaysOnceRecordsTheClaimUploadsItAndShowsTheFollowUp) {
 
     // A tap while the flight runs, and the same claim asked again, pay nothing more.
     Click(next->claimButton.get());
-    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::AlreadyClaimed);
+    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}),
+              TaskAchievementCtrl::ClaimOutcome::AlreadyClaimed);
     ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::TaskItemAction,
                                                      ZendricCore::Payload{Row(1001)});
     Advance(5);
@@ -76,7 +77,8 @@ TEST_F(TaskClaimTest, ATapPaysOnceRecordsTheClaimUploadsItAndShowsTheFollowUp) {
 
     prefs().FlushAll();
     ASSERT_FALSE(taskstest::SentMessages().empty());
-    EXPECT_NE(taskstest::SentMessages().back().find(R"("claim_dailytasks":{"Watch_N_videos":{"5":{"c":1,"get":100}}})"),
+    EXPECT_NE(taskstest::SentMessages().back().find(
+                  R"("claim_dailytasks":{"Watch_N_videos":{"5":{"c":1,"get":100}}})"),
               std::string::npos)
         << taskstest::SentMessages().back();
 }
@@ -107,7 +109,8 @@ TEST_F(TaskClaimTest, AFlightCutShortStillLeavesTheRewardPaidOnce) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->claimButton->title(), "DONE");
     EXPECT_FALSE(again->claimButton->enabled());
-    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(2004), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::AlreadyClaimed);
+    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(2004), std::nullopt}),
+              TaskAchievementCtrl::ClaimOutcome::AlreadyClaimed);
     EXPECT_EQ(credits.size(), 1u);
 }
 
@@ -115,16 +118,19 @@ TEST_F(TaskClaimTest, AClaimThatIsNotDueOrNotAReadableRequestPaysNothing) {
     ASSERT_TRUE(loaded);
     prefs().Daily() = {{"Invite_N_Friends", 2}, {"Watch_N_videos", 4}};
     SceneShown();
-    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::NotFinished);
+    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}),
+              TaskAchievementCtrl::ClaimOutcome::NotFinished);
     ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::TaskItemAction,
                                                      ZendricCore::Payload{std::string("1005")});
-    ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::TaskItemAction, ZendricCore::Payload{});
+    ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::TaskItemAction,
+                                                     ZendricCore::Payload{});
     EXPECT_TRUE(credits.empty());
     EXPECT_TRUE(log.Contains("a claim request without its task is ignored"));
     // Without the balances to pay into, the claim waits: nothing is recorded.
     const auto credit = std::exchange(ProjectApp::RewardPopupServices::Credit, nullptr);
     prefs().Daily()["Watch_N_videos"] = 5;
-    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::NoBalances);
+    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(1001), std::nullopt}),
+              TaskAchievementCtrl::ClaimOutcome::NoBalances);
     EXPECT_FALSE(Claimed(TaskKind::Daily, "Watch_N_videos", "5"));
     ProjectApp::RewardPopupServices::Credit = credit;
     // Gift cards are paid as gift cards.
@@ -137,13 +143,15 @@ class PieceRewardTest : public TasksFixture {
 protected:
     PieceRewardTest()
         : TasksFixture(R"({"Task":[
-            {"id":9,"type":1,"taskKey":"Have_N_share","desc":"","value":1,"joinId":0,"rewardType":3,"reward":1}]})") {}
+            {"id":9,"type":1,"taskKey":"Have_N_share","desc":"","value":1,"joinId":0,"rewardType":3,"reward":1}]})") {
+    }
 };
 
 TEST_F(PieceRewardTest, ARewardTypeThatIsNoTaskRewardIsRefusedAndLogged) {
     ASSERT_TRUE(loaded);
     prefs().Daily() = {{"Have_N_share", 1}};
-    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(9), std::nullopt}), TaskAchievementCtrl::ClaimOutcome::UnknownReward);
+    EXPECT_EQ(ctrl.Claim(TaskClaimRequest{Row(9), std::nullopt}),
+              TaskAchievementCtrl::ClaimOutcome::UnknownReward);
     EXPECT_TRUE(credits.empty());
     EXPECT_FALSE(Claimed(TaskKind::Daily, "Have_N_share", "1")) << "a refused claim stays claimable";
     EXPECT_TRUE(log.Contains("reward type 3 is not a task reward"));

@@ -36,22 +36,38 @@ TEST_F(TaskGroupsTest, EachGroupHoldsPerKeyTheFirstRowThatIsNotAClaimedChainStep
     };
     const Case cases[] = {
         {"nothing claimed: the first row of each key", {}, {}, {1001, 1003, 1005}, {2001, 2002, 2004}},
-        {"a claimed daily step gives way to the next", {{"Watch_N_videos", "5"}}, {}, {1002, 1003, 1005},
+        {"a claimed daily step gives way to the next",
+         {{"Watch_N_videos", "5"}},
+         {},
+         {1002, 1003, 1005},
          {2001, 2002, 2004}},
-        {"a claimed last step stays", {{"Watch_N_videos", "5"}, {"Watch_N_videos", "10"}}, {}, {1002, 1003, 1005},
+        {"a claimed last step stays",
+         {{"Watch_N_videos", "5"}, {"Watch_N_videos", "10"}},
+         {},
+         {1002, 1003, 1005},
          {2001, 2002, 2004}},
-        {"the second row of a key never shows", {{"Have_N_share", "1"}}, {}, {1001, 1003, 1005},
+        {"the second row of a key never shows",
+         {{"Have_N_share", "1"}},
+         {},
+         {1001, 1003, 1005},
          {2001, 2002, 2004}},
-        {"a claimed achievement with a follow-up is left out", {}, {{"Watch_N_videos", "10"}}, {1001, 1003, 1005},
+        {"a claimed achievement with a follow-up is left out",
+         {},
+         {{"Watch_N_videos", "10"}},
+         {1001, 1003, 1005},
          {2001, 2003, 2004}},
-        {"a claim of the other kind does not count", {{"Watch_N_videos", "10"}}, {{"Watch_N_videos", "5"}},
-         {1001, 1003, 1005}, {2001, 2002, 2004}},
+        {"a claim of the other kind does not count",
+         {{"Watch_N_videos", "10"}},
+         {{"Watch_N_videos", "5"}},
+         {1001, 1003, 1005},
+         {2001, 2002, 2004}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prefs().ClaimDailyTasks().clear();
         prefs().ClaimAchievements().clear();
-        for (const auto& [key, target] : c.claimedDaily) prefs().ClaimDailyTasks()[key][target] = TaskReward(1, 1);
+        for (const auto& [key, target] : c.claimedDaily)
+            prefs().ClaimDailyTasks()[key][target] = TaskReward(1, 1);
         for (const auto& [key, target] : c.claimedAchievements)
             prefs().ClaimAchievements()[key][target] = TaskReward(1, 1);
         SceneShown();
@@ -66,7 +82,8 @@ protected:
     OneChainTest()
         : TasksFixture(R"({"Task":[
             {"id":1,"type":2,"taskKey":"Watch_N_videos","desc":"","value":3,"joinId":1,"rewardType":1,"reward":10},
-            {"id":2,"type":1,"taskKey":"Have_N_share","desc":"","value":1,"joinId":0,"rewardType":1,"reward":10}]})") {}
+            {"id":2,"type":1,"taskKey":"Have_N_share","desc":"","value":1,"joinId":0,"rewardType":1,"reward":10}]})") {
+    }
 };
 
 TEST_F(OneChainTest, AGroupWhoseEveryRowIsAClaimedStepDoesNotExist) {
@@ -98,8 +115,8 @@ TEST_F(TaskGroupsTest, FinishedTasksComeFirstEachKindInTableOrderAndTheGroupIsSi
         const char* title;
         std::vector<int> order;
     };
-    for (const Expected& e : {Expected{0, "DAILY TASK", {1003, 1005, 1001}},
-                              Expected{1, "ACHIEVEMENT", {2004, 2001, 2002}}}) {
+    for (const Expected& e :
+         {Expected{0, "DAILY TASK", {1003, 1005, 1001}}, Expected{1, "ACHIEVEMENT", {2004, 2001, 2002}}}) {
         SCOPED_TRACE(e.title);
         ProjectApp::TaskAchievementGroupItem* group = uiCtrl.screen()->GroupOf(groups.GetChildAt(e.child));
         ASSERT_NE(group, nullptr);
@@ -135,7 +152,8 @@ TEST_F(TaskGroupsTest, ANewDayStartsTheDailyTasksAgainUploadsTheirMapsAndRedraws
     OpenScreen();
     ASSERT_NE(uiCtrl.screen(), nullptr);
     int redraws = 0;
-    ZendricCore::Action<const ZendricCore::Payload&> onRefresh([&redraws](const ZendricCore::Payload&) { ++redraws; });
+    ZendricCore::Action<const ZendricCore::Payload&> onRefresh(
+        [&redraws](const ZendricCore::Payload&) { ++redraws; });
     ZendricCore::CtrlDispatcher::Instance().AddListener(ProjectApp::CtrlMsg::TasksRefreshed, onRefresh);
     taskstest::SentMessages().clear();
 

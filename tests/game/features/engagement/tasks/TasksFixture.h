@@ -113,10 +113,13 @@ protected:
             credits.push_back({type, amount});
             balances[type] += amount;
         };
-        ProjectApp::RewardPopupServices::Balance = [this](ProjectApp::GameRewardType type) { return balances[type]; };
+        ProjectApp::RewardPopupServices::Balance = [this](ProjectApp::GameRewardType type) {
+            return balances[type];
+        };
 
         model = std::make_shared<ProjectApp::TaskAchievementConfigModel>();
-        ZendricCore::ModuleMgr::Instance().RegisterModel(ProjectApp::TaskAchievementConfigModel::kModelName, model);
+        ZendricCore::ModuleMgr::Instance().RegisterModel(ProjectApp::TaskAchievementConfigModel::kModelName,
+                                                         model);
         model->Init();
         model->ReadData();
         ctrl.SetEnabledFlag(true);
@@ -146,16 +149,21 @@ protected:
     void Advance(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
     }
-    static void Post(uint32_t id) { ZendricCore::CtrlDispatcher::Instance().Dispatch(id, ZendricCore::Payload{}); }
+    static void Post(uint32_t id) {
+        ZendricCore::CtrlDispatcher::Instance().Dispatch(id, ZendricCore::Payload{});
+    }
     // The main scene is shown: the groups are rebuilt.
     static void SceneShown() { Post(ProjectApp::CtrlMsg::SceneShown); }
     static void OpenScreen() {
-        ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenTaskAchievement, std::any{});
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenTaskAchievement,
+                                                           std::any{});
     }
     static void Click(engine::GuiObject* object) { object->DispatchEvent(engine::GuiEventType::Click); }
 
     // The table's row of the id.
-    static ProjectApp::TaskVOModel::VOPtr Row(int id) { return ProjectApp::TaskVOModel::Instance().GetVO(id); }
+    static ProjectApp::TaskVOModel::VOPtr Row(int id) {
+        return ProjectApp::TaskVOModel::Instance().GetVO(id);
+    }
     // The ids of a group's tasks in the model's order; empty without the group.
     std::vector<int> GroupIds(int group) const {
         std::vector<int> ids;
@@ -167,7 +175,7 @@ protected:
     std::optional<ProjectApp::TaskReward> Claimed(ProjectApp::TaskKind kind, const std::string& key,
                                                   const std::string& target) {
         auto& claims = kind == ProjectApp::TaskKind::Achievement ? prefs().ClaimAchievements()
-                                                                  : prefs().ClaimDailyTasks();
+                                                                 : prefs().ClaimDailyTasks();
         const auto byKey = claims.find(key);
         if (byKey == claims.end()) return std::nullopt;
         const auto byTarget = byKey->second.find(target);
@@ -203,7 +211,8 @@ private:
                                ProjectApp::LanguageVOModel::InstancePtr());
         configs.Init();
         qxtest::WriteClientConfig(packaged, kVersion, table);
-        configs.RegisterConfig(ProjectApp::TaskVOModel::Instance().VOName(), ProjectApp::TaskVOModel::InstancePtr());
+        configs.RegisterConfig(ProjectApp::TaskVOModel::Instance().VOName(),
+                               ProjectApp::TaskVOModel::InstancePtr());
         configs.ParseClientConfigs();
         return configs.LocalConfigState() == ZendricCore::ConfigGroupState::Parsed &&
                configs.ClientConfigState() == ZendricCore::ConfigGroupState::Parsed;

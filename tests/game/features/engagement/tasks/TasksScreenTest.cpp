@@ -65,7 +65,8 @@ TEST_F(TasksScreenTest, TheScreenOpensOnceClosesByItsButtonOrItsIdAndReopensAfre
     OpenScreen();
     ASSERT_NE(uiCtrl.screen(), nullptr);
     EXPECT_EQ(uiCtrl.screen()->groupList->numChildren(), 2) << "a new screen reads the groups";
-    ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::CloseTaskAchievement, std::any{});
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::CloseTaskAchievement,
+                                                       std::any{});
     Advance(0.1f);
     EXPECT_EQ(OpenCount(), 0);
 }
@@ -88,17 +89,20 @@ TEST_F(TasksScreenTest, ARowShowsItsProgressHeldAtTheTargetAndItsStateOnTheButto
         bool enabled;
     };
     const Case cases[] = {
-        {"below the target", 0, 1001, 3, 0, false, false, "Watch 5 videos", "x100 gold", "3/5", 60, "CLAIM", false},
-        {"past the target", 0, 1001, 12, 0, false, false, "Watch 5 videos", "x100 gold", "5/5", 100, "CLAIM", true},
-        {"gift cards", 0, 1005, 0, 0, false, false, "Invite_N_Friends", "x300 gift cards", "0/2", 0, "CLAIM", false},
-        {"signed in", 1, 2001, 0, 0, true, false, "Sign in with your account", "x500 gold", "1/1", 100, "CLAIM",
+        {"below the target", 0, 1001, 3, 0, false, false, "Watch 5 videos", "x100 gold", "3/5", 60, "CLAIM",
+         false},
+        {"past the target", 0, 1001, 12, 0, false, false, "Watch 5 videos", "x100 gold", "5/5", 100, "CLAIM",
          true},
+        {"gift cards", 0, 1005, 0, 0, false, false, "Invite_N_Friends", "x300 gift cards", "0/2", 0, "CLAIM",
+         false},
+        {"signed in", 1, 2001, 0, 0, true, false, "Sign in with your account", "x500 gold", "1/1", 100,
+         "CLAIM", true},
         {"not signed in", 1, 2001, 0, 0, false, false, "Sign in with your account", "x500 gold", "0/1", 0,
          "CLAIM", false},
         {"achievement counter", 1, 2004, 0, 2, false, false, "Share the game 5 times", "x500 gold", "2/5", 40,
          "CLAIM", false},
-        {"claimed last step", 1, 2004, 0, 6, false, true, "Share the game 5 times", "x500 gold", "5/5", 100, "DONE",
-         false},
+        {"claimed last step", 1, 2004, 0, 6, false, true, "Share the game 5 times", "x500 gold", "5/5", 100,
+         "DONE", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,8 +135,9 @@ TEST_F(TasksScreenTest, ThePlayerReadsTheGroupsTheRewardsAndTheStatesInTheTermin
     SceneShown();
     OpenScreen();
     const std::string picture = Picture();
-    for (const char* shown : {"DAILY TASK", "ACHIEVEMENT", "Watch 5 videos", "x100 gold", "progress 3/5", "(CLAIM)",
-                              "Share the game 1 times", "[CLAIM]", "Share the game 5 times", "(DONE)", "[CLOSE]"})
+    for (const char* shown :
+         {"DAILY TASK", "ACHIEVEMENT", "Watch 5 videos", "x100 gold", "progress 3/5", "(CLAIM)",
+          "Share the game 1 times", "[CLAIM]", "Share the game 5 times", "(DONE)", "[CLOSE]"})
         EXPECT_NE(picture.find(shown), std::string::npos) << shown << "\n" << picture;
     EXPECT_EQ(picture.find("btn_"), std::string::npos) << "no member name reaches the player\n" << picture;
 }
