@@ -11,6 +11,8 @@
 namespace ProjectApp {
 
 TaskAchievementGroupItem::~TaskAchievementGroupItem() {
+    // The list may outlive the item: it must not call back into it.
+    if (taskList) taskList->SetItemRenderer(nullptr);
     if (!rows_) return;
     for (auto& [item, row] : rows_->Entries())
         if (row) row->RemoveListener();
