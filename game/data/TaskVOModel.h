@@ -15,6 +15,7 @@
 
 #include "framework/config/BaseVO.h"
 #include "game/data/TaskRecordSource.h"
+#include "game/data/TaskReward.h"
 
 namespace ProjectApp {
 
@@ -51,6 +52,8 @@ struct TaskVO : ZendricCore::BaseVO {
     // The title: the English text of the Language row keyed by `taskKey`
     // (the key itself when there is none) with {0} replaced by `value`.
     std::string GetName() const;
+    // The reward of this row as a claim keeps it: `rewardType` and `reward`.
+    TaskReward GetTaskRewardData() const { return TaskReward(rewardType, reward); }
 };
 
 struct TaskVOField {

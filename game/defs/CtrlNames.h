@@ -28,8 +28,10 @@ namespace ProjectApp {
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl") \
     NAME(ReconnectCtrl, "ReconnectCtrl") \
     NAME(WeakNetworkCtrl, "WeakNetworkCtrl") \
+    NAME(ChannelMsg_CommonCtrl, "ChannelMsg_CommonCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \
     NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl") \
+    NAME(TaskAchievementCtrl, "TaskAchievementCtrl") \
     NAME(GpCardCtrl, "GpCardCtrl")
 // clang-format on
 

@@ -68,7 +68,8 @@ namespace ProjectApp {
     NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
     NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
     NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl") \
-    NAME(PPRedeemUICtrl, "PPRedeemUICtrl")
+    NAME(PPRedeemUICtrl, "PPRedeemUICtrl") \
+    NAME(TaskAchievenmentUICtrl, "TaskAchievenmentUICtrl")
 // clang-format on
 
 struct UICtrlNames {

@@ -67,7 +67,8 @@ namespace ProjectApp {
     NAME(NetworkErrorUI, "NetworkErrorUI") \
     NAME(PayPalTrialUI, "PayPalTrialUI") \
     NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI") \
-    NAME(PPRedeemUI, "PPRedeemUI")
+    NAME(PPRedeemUI, "PPRedeemUI") \
+    NAME(TaskAchievenmentUI, "TaskAchievenmentUI")
 // clang-format on
 
 struct UINames {

@@ -1,7 +1,8 @@
 #pragma once
 // The in-game settings window ("GameSettingUI", G006_gameSetting/com_setting
 // on the Top layer, over a mask, with both tweens, blocking board input):
-// the music and vibration switches, help (opens the tutorial), restart
+// the music and vibration switches, help (opens the tutorial), tasks (opens
+// the tasks screen, UICtrlMsg OpenTaskAchievement), restart
 // (asks the controller for the confirmation), close, and a hidden tap target
 // whose fifth tap opens the developer tools panel and closes the window.
 //
@@ -25,7 +26,7 @@ public:
     // The tap on which the hidden target opens the tools panel.
     static constexpr int ToolsTapsNeeded = 5;
 
-    // The one click handler of the close, music, vibration, help and restart buttons.
+    // The one click handler of the close, music, vibration, help, tasks and restart buttons.
     void OnClickButton(engine::GuiEvent& context);
     // The click handler of the hidden tap target.
     void OnToolsTap();

@@ -16,7 +16,7 @@
 
 #include "framework/util/json/JsonRecord.h"
 #include "game/data/player/NetTimerData.h"
-#include "game/data/player/TaskReward.h"
+#include "game/data/TaskReward.h"
 
 namespace ProjectApp {
 

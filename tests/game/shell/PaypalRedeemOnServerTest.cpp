@@ -8,55 +8,18 @@
 
 #include <string>
 
-#include "PeerShellTest.h"
-#include "framework/core/AppRoots.h"
+#include "BoardOnServerTest.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/ui/UIMgr.h"
-#include "game/board/GamePlayWorld.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/paypal/PaypalInputGameIDUICtrl.h"
-#include "game/shell/play/PlayScript.h"
-#include "game/shell/play/ScriptRunner.h"
-#include "platform/BuildType.h"
 
 namespace {
 
 using namespace ProjectApp;
 
-class PaypalRedeemOnServerTest : public qxtest::PeerShellTest {
-protected:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
-    static constexpr int kFrameLimit = 60 * 600;
-
-    PaypalRedeemOnServerTest() {
-        buildType = ZendricPlugin::BuildType::Debug;
-        serverOptions = {"--gifts-on"};
-    }
-
-    void Enter() {
-        StartGame(true);
-        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
-        engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
-        ASSERT_TRUE(root && root->GetComponent<GamePlayWorld>()) << "the game start enters the board";
-        Advance(2.0f);
-        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
-                  ScriptRunner::State::Finished)
-            << error;
-    }
-
-    ScriptRunner::State Play(const std::string& text) {
-        const ScriptParseResult parsed = PlayScripts::ParseScript(text);
-        EXPECT_FALSE(parsed.error) << parsed.error->Text();
-        ScriptRunner runner(*host, parsed.script, ScriptRunOptions{});
-        for (int frame = 0; frame < kFrameLimit && runner.Update() == ScriptRunner::State::Running; ++frame)
-            Frame(kFrameSeconds);
-        error = runner.error();
-        return runner.state();
-    }
-
-    std::string error;
-};
+class PaypalRedeemOnServerTest : public qxtest::BoardOnServerTest {};
 
 TEST_F(PaypalRedeemOnServerTest, TheTopBarOpensTheScreenAnExchangeLandsAndARequestIsMadeWithoutLoggingTheAccount) {
     Enter();

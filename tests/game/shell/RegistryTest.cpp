@@ -159,12 +159,13 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
               (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
                                         "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
-                                        "PayPalTrialFriendsModel"}));
+                                        "PayPalTrialFriendsModel", "TaskAchievementConfigModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
                                         "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
-                                        "CommonInitCtrl", "PreferencesDataReadyCtrl", "GpCardCtrl"}));
+                                        "ChannelMsg_CommonCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl",
+                                        "TaskAchievementCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
         "CharacterBalanceUI",     "CharacterDescUI",   "CharacterGameIDUI",      "CharacterInfoUI",
         "CharacterRewardUI",      "CharactorRedeemUI",
@@ -180,7 +181,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
         "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
-        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI"};
+        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI",
+        "TaskAchievenmentUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -223,6 +225,9 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     for (const char* name : {"GetVerifyCodeUICtrl", "CountryListDialogUICtrl", "VerifyCodeUICtrl"})
         EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
     EXPECT_FALSE(modules.GetUICtrl("PPRedeemUICtrl")->isEnabled());
+    // The tasks are on as shipped.
+    EXPECT_TRUE(modules.GetCtrl("TaskAchievementCtrl")->isEnabled());
+    EXPECT_TRUE(modules.GetUICtrl("TaskAchievenmentUICtrl")->isEnabled());
 
     // Running the manager registries again adds nobody twice.
     GameBootstrap::RegisterManagers();

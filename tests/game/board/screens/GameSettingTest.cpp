@@ -1,5 +1,5 @@
 // The in-game settings window: its two switches, the five hidden taps that
-// open the developer tools, help, and the restart bought with a confirmation
+// open the developer tools, help, tasks, and the restart bought with a confirmation
 // and a rewarded video.
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ protected:
         confirm.Init();
         CountMessage(Bus::UICtrl, UICtrlMsg::OpenKvTools);
         CountMessage(Bus::UICtrl, UICtrlMsg::OpenTutorial);
+        CountMessage(Bus::UICtrl, UICtrlMsg::OpenTaskAchievement);
     }
     ~GameSettingTest() override {
         mgr().CloseAllUI();
@@ -139,6 +140,14 @@ TEST_F(GameSettingTest, HelpOpensTheTutorialWhateverTheDailyFlagAndCloses) {
     EXPECT_EQ(Count(Bus::UICtrl, UICtrlMsg::OpenTutorial), 1);
     EXPECT_EQ(OpenCount("GameSettingUI"), 0);
     EXPECT_TRUE(local->IsShowTodayTutorial());
+}
+
+TEST_F(GameSettingTest, TasksAsksForTheTasksScreenAndCloses) {
+    G006_gameSetting::com_setting& window = Open();
+    EXPECT_EQ(window.btn_tasks->title(), "TASKS");
+    Click(window.btn_tasks.get());
+    EXPECT_EQ(Count(Bus::UICtrl, 10027), 1);
+    EXPECT_EQ(OpenCount("GameSettingUI"), 0);
 }
 
 TEST_F(GameSettingTest, TheRestartAsksForConfirmationThenAVideo) {
