@@ -52,9 +52,11 @@ namespace ProjectApp {
     NAME(TitleBarUICtrl, "TitleBarUICtrl") \
     NAME(TopBarUICtrl, "TopBarUICtrl") \
     NAME(TutorialUICtrl, "TutorialUICtrl") \
+    NAME(ActivityUICtrl, "ActivityUICtrl") \
     NAME(GetVerifyCodeUICtrl, "GetVerifyCodeUICtrl") \
     NAME(CountryListDialogUICtrl, "CountryListDialogUICtrl") \
     NAME(VerifyCodeUICtrl, "VerifyCodeUICtrl") \
+    NAME(BroadcastUICtrl, "BroadcastUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
@@ -65,7 +67,9 @@ namespace ProjectApp {
     NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
     NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
     NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl") \
-    NAME(PPRedeemUICtrl, "PPRedeemUICtrl")
+    NAME(PPRedeemUICtrl, "PPRedeemUICtrl") \
+    NAME(WakeUpRuleUICtrl, "WakeUpRuleUICtrl") \
+    NAME(WakeUpUICtrl, "WakeUpUICtrl")
 // clang-format on
 
 struct UICtrlNames {

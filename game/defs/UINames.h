@@ -51,9 +51,11 @@ namespace ProjectApp {
     NAME(TitleBarUI, "TitleBarUI") \
     NAME(TopBarUI, "TopBarUI") \
     NAME(TutorialUI, "TutorialUI") \
+    NAME(ActivityUI, "ActivityUI") \
     NAME(GetVerifyCodeUI, "GetVerifyCodeUI") \
     NAME(CountryListDialogUI, "CountryListDialogUI") \
     NAME(VerifyCodeUI, "VerifyCodeUI") \
+    NAME(BroadcastUI, "BroadcastUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
@@ -64,7 +66,9 @@ namespace ProjectApp {
     NAME(NetworkErrorUI, "NetworkErrorUI") \
     NAME(PayPalTrialUI, "PayPalTrialUI") \
     NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI") \
-    NAME(PPRedeemUI, "PPRedeemUI")
+    NAME(PPRedeemUI, "PPRedeemUI") \
+    NAME(WakeUpRuleUI, "WakeUpRuleUI") \
+    NAME(WakeUpUI, "WakeUpUI")
 // clang-format on
 
 struct UINames {

@@ -157,7 +157,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
               (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
-                                        "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
+                                        "NetTimerModel", "NetworkErrorModel", "ActivityModel", "BroadcastModel",
+                                        "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
                                         "PayPalTrialFriendsModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
@@ -176,10 +177,12 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "PaypalInputGameIDUI",    "PaypalRedeemUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
         "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
-        "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
-        "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
+        "TopBarUI",               "TutorialUI",        "ActivityUI",
+        "GetVerifyCodeUI",        "CountryListDialogUI",
+        "VerifyCodeUI",           "BroadcastUI",       "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
-        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI"};
+        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI",
+        "WakeUpRuleUI",           "WakeUpUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -222,6 +225,10 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     for (const char* name : {"GetVerifyCodeUICtrl", "CountryListDialogUICtrl", "VerifyCodeUICtrl"})
         EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
     EXPECT_FALSE(modules.GetUICtrl("PPRedeemUICtrl")->isEnabled());
+    // The wake-up screens and the activity list are on as shipped, the broadcast banner is off.
+    for (const char* name : {"WakeUpUICtrl", "WakeUpRuleUICtrl", "ActivityUICtrl"})
+        EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
+    EXPECT_FALSE(modules.GetUICtrl("BroadcastUICtrl")->isEnabled());
 
     // Running the manager registries again adds nobody twice.
     GameBootstrap::RegisterManagers();

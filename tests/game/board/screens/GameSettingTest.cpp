@@ -141,6 +141,28 @@ TEST_F(GameSettingTest, HelpOpensTheTutorialWhateverTheDailyFlagAndCloses) {
     EXPECT_TRUE(local->IsShowTodayTutorial());
 }
 
+TEST_F(GameSettingTest, WakeUpAndActivitiesOpenTheirScreensAndClose) {
+    struct Case {
+        const char* title;
+        engine::GuiButton* (*button)(G006_gameSetting::com_setting&);
+        uint32_t opens;
+    };
+    const Case cases[] = {
+        {"WAKE UP", [](G006_gameSetting::com_setting& v) { return v.btn_wakeUp.get(); }, 10031},
+        {"ACTIVITIES", [](G006_gameSetting::com_setting& v) { return v.btn_activities.get(); }, 10039},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CountMessage(Bus::UICtrl, c.opens);
+        engine::GuiButton* button = c.button(Open());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->title(), c.title);
+        Click(button);
+        EXPECT_EQ(Count(Bus::UICtrl, c.opens), 1);
+        EXPECT_EQ(OpenCount("GameSettingUI"), 0);
+    }
+}
+
 TEST_F(GameSettingTest, TheRestartAsksForConfirmationThenAVideo) {
     CountMessage(Bus::Game, GameWorldMsg::NewGame);
     int windowsOpenAtRestart = -1;
