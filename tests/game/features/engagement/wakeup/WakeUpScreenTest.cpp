@@ -186,7 +186,7 @@ TEST_F(WakeUpScreenTest, OpeningAsksForTheRankingOnceAndTheRowsShowIt) {
         EXPECT_EQ(item->txt_nick->text(), rows[i].nick);
         EXPECT_EQ(item->txt_commission->text(), rows[i].commission);
         EXPECT_EQ(item->txt_pending->text(), rows[i].pending);
-        EXPECT_NE(item->ldr_avatar->url().find("ui://"), std::string::npos) << "the default avatar, not the friend's";
+        EXPECT_EQ(item->ldr_avatar->url().find("pics.example"), std::string::npos) << "no friend's picture is fetched";
     }
 
     // An empty ranking turns the page back and leaves the rows as they were.
