@@ -164,8 +164,12 @@ TEST_F(BroadcastTest, TheSecondTextStartsWhenTheFirstHasMovedItsWidthAndTheGapIn
     Frame(0.25f);
     EXPECT_EQ(banner()->secondText->x(), 590.0f);
     EXPECT_EQ(model->queue().size(), 1u);
-    ASSERT_TRUE(StepUntilActive(banner()->firstText, 0.25f, 40));
-    EXPECT_EQ(banner()->firstText->text(), "third");
+    for (int i = 0; i < 40 && banner()->firstText->text() != "third"; ++i) {
+        EXPECT_TRUE(banner()->activeFields().size() <= 2u);
+        Frame(0.25f);
+    }
+    EXPECT_EQ(banner()->firstText->text(), "third") << "the first field took the third text once it was free";
+    EXPECT_TRUE(model->queue().empty());
 }
 
 TEST_F(BroadcastTest, AThousandPixelTextLeavesAfterEightPointTwoSecondsAndTheBannerCloses) {
@@ -180,7 +184,9 @@ TEST_F(BroadcastTest, AThousandPixelTextLeavesAfterEightPointTwoSecondsAndTheBan
     while (banner() && IsActive(banner()->firstText) && frames < 100) {
         Frame(0.2f);
         ++frames;
-        if (frames == 40) EXPECT_EQ(banner()->firstText->x(), -960.0f);
+        if (frames == 40) {
+            EXPECT_EQ(banner()->firstText->x(), -960.0f);
+        }
     }
     EXPECT_EQ(frames, 41);
     EXPECT_NEAR(frames * 0.2, 8.2, 1e-9);
