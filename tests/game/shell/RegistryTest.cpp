@@ -200,7 +200,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
                                              : ProjectApp::WSNetMgr::Instance().IsS2CRegistered(text))
             << name;
     }
-    EXPECT_EQ(ProjectApp::WSNetMgr::Instance().NoLogReceiveNames(), std::vector<std::string>{"S2C_heartbeat"});
+    EXPECT_EQ(ProjectApp::WSNetMgr::Instance().NoLogReceiveNames(),
+              (std::vector<std::string>{"S2C_heartbeat", "S2C_broadcast"}));
     // The three scene controllers, registered game first, each under its scene id.
     EXPECT_EQ(std::vector<std::string>(SceneNames::names.begin(), SceneNames::names.end()),
               (std::vector<std::string>{"Game", "Lobby", "Main"}));
