@@ -18,6 +18,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/util/json/JsonUtil.h"
 #include "game/defs/CtrlMsg.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/broadcast/BroadcastModel.h"
 #include "game/features/engagement/broadcast/BroadcastUICtrl.h"
 #include "game/net/GameCommonHelper.h"
@@ -237,6 +238,24 @@ TEST_F(BroadcastTest, ARefusedReplyAMissingDatumOrAWrongPayloadIsLoggedAndIgnore
     ASSERT_NE(banner(), nullptr);
     ASSERT_TRUE(StepUntilActive(banner()->firstText, 0.1f, 10));
     EXPECT_EQ(banner()->firstText->text(), "Congratulations on Bo get 18000 diamonds");
+}
+
+// As shipped the banner's switch is off: its controller listens to nothing.
+class ShippedBroadcastTest : public qxtest::WindowScreenTest {};
+
+TEST_F(ShippedBroadcastTest, WithTheSwitchOffNothingIsQueuedAndNoBannerOpens) {
+    auto model = std::make_shared<BroadcastModel>();
+    ZendricCore::ModuleMgr::Instance().RegisterModel(BroadcastModel::kModelName, model);
+    model->Init();
+    ProjectApp::BroadcastUICtrl ctrl;
+    EXPECT_FALSE(ctrl.isEnabled());
+    ctrl.Init();
+    ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::LocalBroadcast, std::any(Record(3, "x")));
+    ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenBroadcast, std::any{});
+    Frame(0.1f);
+    EXPECT_TRUE(model->queue().empty());
+    EXPECT_EQ(OpenCount("BroadcastUI"), 0);
+    ctrl.Dispose();
 }
 
 }  // namespace
