@@ -22,6 +22,8 @@ namespace ProjectApp {
     NAME(LoginModel, "LoginModel") \
     NAME(NetTimerModel, "NetTimerModel") \
     NAME(NetworkErrorModel, "NetworkErrorModel") \
+    NAME(ActivityModel, "ActivityModel") \
+    NAME(BroadcastModel, "BroadcastModel") \
     NAME(GPCardCongratulationModel, "GPCardCongratulationModel") \
     NAME(GPCardExchangeModel, "GPCardExchangeModel") \
     NAME(PayPalTrialModel, "PayPalTrialModel") \

@@ -55,9 +55,11 @@ namespace ProjectApp {
     NAME(TitleBarUICtrl, "TitleBarUICtrl") \
     NAME(TopBarUICtrl, "TopBarUICtrl") \
     NAME(TutorialUICtrl, "TutorialUICtrl") \
+    NAME(ActivityUICtrl, "ActivityUICtrl") \
     NAME(GetVerifyCodeUICtrl, "GetVerifyCodeUICtrl") \
     NAME(CountryListDialogUICtrl, "CountryListDialogUICtrl") \
     NAME(VerifyCodeUICtrl, "VerifyCodeUICtrl") \
+    NAME(BroadcastUICtrl, "BroadcastUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
@@ -69,7 +71,9 @@ namespace ProjectApp {
     NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
     NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl") \
     NAME(PPRedeemUICtrl, "PPRedeemUICtrl") \
-    NAME(TaskAchievenmentUICtrl, "TaskAchievenmentUICtrl")
+    NAME(TaskAchievenmentUICtrl, "TaskAchievenmentUICtrl") \
+    NAME(WakeUpRuleUICtrl, "WakeUpRuleUICtrl") \
+    NAME(WakeUpUICtrl, "WakeUpUICtrl")
 // clang-format on
 
 struct UICtrlNames {

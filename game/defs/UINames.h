@@ -54,9 +54,11 @@ namespace ProjectApp {
     NAME(TitleBarUI, "TitleBarUI") \
     NAME(TopBarUI, "TopBarUI") \
     NAME(TutorialUI, "TutorialUI") \
+    NAME(ActivityUI, "ActivityUI") \
     NAME(GetVerifyCodeUI, "GetVerifyCodeUI") \
     NAME(CountryListDialogUI, "CountryListDialogUI") \
     NAME(VerifyCodeUI, "VerifyCodeUI") \
+    NAME(BroadcastUI, "BroadcastUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
@@ -68,7 +70,9 @@ namespace ProjectApp {
     NAME(PayPalTrialUI, "PayPalTrialUI") \
     NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI") \
     NAME(PPRedeemUI, "PPRedeemUI") \
-    NAME(TaskAchievenmentUI, "TaskAchievenmentUI")
+    NAME(TaskAchievenmentUI, "TaskAchievenmentUI") \
+    NAME(WakeUpRuleUI, "WakeUpRuleUI") \
+    NAME(WakeUpUI, "WakeUpUI")
 // clang-format on
 
 struct UINames {

@@ -40,6 +40,8 @@ void RegisterProtocols() {
         net.RegisterS2C<Message>(std::string(name));
     });
     net.AddNoLogProto(ProtocolNames::S2C_heartbeat);
+    // A broadcast's text may name another player (a check-in congratulation).
+    net.AddNoLogProto(ProtocolNames::S2C_broadcast);
 }
 
 }  // namespace ProjectApp::ProtocolRegister

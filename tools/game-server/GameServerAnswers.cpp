@@ -104,6 +104,7 @@ struct Context {
     const AnswerSwitches& switches;
     SpecialCoins& specialCoins;
     PayPalTrialLedger& trial;
+    WakeUpLedger& wakeUps;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -165,6 +166,9 @@ Invite InviteOf(const Context& c) {
     return invite;
 }
 
+// The commission ranking's section, which the catalogue names no field for.
+constexpr const char* kRankingField = "rank_commision";
+
 S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
     S2C_info_data info;
     for (const std::string& field : fields) {
@@ -173,7 +177,8 @@ S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
         else if (field == C2S_info::field_invite) info.invite = InviteOf(c);
         else if (field == C2S_info::field_paypal_trial)
             info.paypal_trial = c.trial.State(c.session.uid, c.now);
-        else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup.emplace();
+        else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup = c.wakeUps.Summary(c.session.uid);
+        else if (field == kRankingField) info.rank_commision = c.wakeUps.Ranking(c.session.uid);
         else if (field == C2S_info::field_credits) info.credits.emplace();
         else if (field == C2S_info::field_gifts) info.gifts.emplace();
         else if (field == C2S_info::field_redeem_cashes) info.redeem_cashes.emplace();
@@ -216,7 +221,7 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     d.personal.emplace();
     d.preferences = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::Preferences));
     d.game_data = ParseOrNull(c.store.ReadRecord(account->uid, GameServerStore::Record::GameData));
-    d.invite_wakeup.emplace();
+    d.invite_wakeup = c.wakeUps.Summary(account->uid);
     d.conf_hash = c.confHash;
     // A client holding this configuration already is not sent it again.
     if (!request.data->conf_hash || *request.data->conf_hash != c.confHash) d.conf = c.conf;
@@ -231,7 +236,15 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
         settings.zip = holdsThem ? std::string() : c.gameSettings->zip;
     }
     d.daily_sign_in = DevelopmentSignIn();
-    return {Write(reply)};
+    std::vector<Reply> replies{Write(reply)};
+    for (const std::string& text : c.switches.loginBroadcasts) {
+        S2C_broadcast broadcast;
+        S2C_broadcast_data& b = broadcast.data.emplace();
+        b.pri = 1;
+        b.msg.emplace().def = text;
+        replies.push_back(Write(broadcast));
+    }
+    return replies;
 }
 
 std::vector<Reply> Handle(Context& c, const C2S_heartbeat&) {
@@ -426,6 +439,28 @@ std::vector<Reply> Handle(Context& c, const C2S_paypaltrial_reduce_time&) {
     return {Write(reply)};
 }
 
+// An "S2C_info" with the named sections.
+Reply InfoReply(Context& c, const std::vector<std::string>& fields) {
+    S2C_info info;
+    info.data = InfoSections(c, fields);
+    return Write(info);
+}
+
+// A wake-up or collect: its counterpart, then the sections it changed.
+std::vector<Reply> Handle(Context& c, const C2S_invite_wakeup&) {
+    c.wakeUps.WakeUp(c.session.uid);
+    S2C_invite_wakeup reply;
+    reply.data.emplace();
+    return {Write(reply), InfoReply(c, {C2S_info::field_invite_wakeup})};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_invite_wakeup_collect&) {
+    c.wakeUps.Collect(c.session.uid);
+    S2C_invite_wakeup_collect reply;
+    reply.data.emplace();
+    return {Write(reply), InfoReply(c, {C2S_info::field_invite_wakeup, kRankingField})};
+}
+
 std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
     S2C_friends_info reply;
     S2C_friends_info_data& d = reply.data.emplace();
@@ -510,7 +545,7 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                 }
                 Context c{self.store_,        self.now_(), session,   self.handlers_->emptyReplyByServerName,
                           self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash,
-                          self.switches_, self.specialCoins_, self.trial_};
+                          self.switches_, self.specialCoins_, self.trial_, self.wakeUps_};
                 return Handle(c, *request);
             });
     });

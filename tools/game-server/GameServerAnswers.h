@@ -11,7 +11,11 @@
 // coins (SpecialCoins.h: the login's configuration, the records of
 // "SPEC_COIN_records" and the redeem of one switch) are kept per account
 // while the peer runs; the PayPal trial's state, video reductions and invited
-// friends follow PayPalTrialLedger; the rest get their counterpart with an
+// friends follow PayPalTrialLedger; the wake-up summary, the commission
+// ranking ("rank_commision") and the wake-up and collect requests follow
+// WakeUpLedger, each request answered with its counterpart and then an
+// "S2C_info" with the changed sections; every login is followed by one
+// "S2C_broadcast" per text of AnswerSwitches::loginBroadcasts; the rest get their counterpart with an
 // empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
@@ -48,6 +52,7 @@
 #include "tools/game-server/GameServerStore.h"
 #include "tools/game-server/SpecialCoins.h"
 #include "tools/game-server/PayPalTrialLedger.h"
+#include "tools/game-server/WakeUpLedger.h"
 
 namespace ProjectTools {
 
@@ -112,6 +117,7 @@ private:
     AnswerSwitches switches_;
     SpecialCoins specialCoins_;
     PayPalTrialLedger trial_;
+    WakeUpLedger wakeUps_;
 };
 
 }  // namespace ProjectTools

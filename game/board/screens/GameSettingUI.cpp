@@ -37,7 +37,9 @@ void GameSettingUI::OnCreate() {
                                       static_cast<engine::GuiObject*>(v->btn_help.get()),
                                       static_cast<engine::GuiObject*>(v->btn_restart.get()),
                                       static_cast<engine::GuiObject*>(v->btn_musicSwitch.get()),
-                                      static_cast<engine::GuiObject*>(v->btn_tasks.get())})
+                                      static_cast<engine::GuiObject*>(v->btn_tasks.get()),
+                                      static_cast<engine::GuiObject*>(v->btn_wakeUp.get()),
+                                      static_cast<engine::GuiObject*>(v->btn_activities.get())})
         button->onClick().Add(onClick);
     RefreshSwitches();
     v->btn_toolsTrigger->onClick().Add(engine::GuiHandler(this, &GameSettingUI::OnToolsTap));
@@ -66,6 +68,12 @@ void GameSettingUI::OnClickButton(engine::GuiEvent& context) {
         ctrl().ShowRestartConfirm();
     } else if (clicked == v->btn_tasks.get()) {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTaskAchievement, {});
+        ctrl().CloseUI({});
+    } else if (clicked == v->btn_wakeUp.get()) {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenWakeUp, {});
+        ctrl().CloseUI({});
+    } else if (clicked == v->btn_activities.get()) {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenActivity, {});
         ctrl().CloseUI({});
     } else if (clicked == v->btn_musicSwitch.get()) {
         GameFlowHelper::SetMusicOn(!GameFlowHelper::IsMusicOn());

@@ -1,8 +1,10 @@
 #pragma once
 // The in-game settings window ("GameSettingUI", G006_gameSetting/com_setting
 // on the Top layer, over a mask, with both tweens, blocking board input):
-// the music and vibration switches, help (opens the tutorial), tasks (opens
-// the tasks screen, UICtrlMsg OpenTaskAchievement), restart
+// the music and vibration switches, help (opens the tutorial), tasks, wake up
+// and activities (open the tasks screen, the wake-up screen and the activity
+// list, UICtrlMsg OpenTaskAchievement, OpenWakeUp and OpenActivity, and close
+// the window), restart
 // (asks the controller for the confirmation), close, and a hidden tap target
 // whose fifth tap opens the developer tools panel and closes the window.
 //

@@ -157,7 +157,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
               (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
-                                        "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
+                                        "NetTimerModel", "NetworkErrorModel", "ActivityModel", "BroadcastModel",
+                                        "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
                                         "PayPalTrialFriendsModel", "TaskAchievementConfigModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
@@ -178,11 +179,12 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "PaypalInputGameIDUI",    "PaypalRedeemUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
         "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
-        "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
-        "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
+        "TopBarUI",               "TutorialUI",        "ActivityUI",
+        "GetVerifyCodeUI",        "CountryListDialogUI",
+        "VerifyCodeUI",           "BroadcastUI",       "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
         "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI",
-        "TaskAchievenmentUI"};
+        "TaskAchievenmentUI",     "WakeUpRuleUI",           "WakeUpUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -200,7 +202,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
                                              : ProjectApp::WSNetMgr::Instance().IsS2CRegistered(text))
             << name;
     }
-    EXPECT_EQ(ProjectApp::WSNetMgr::Instance().NoLogReceiveNames(), std::vector<std::string>{"S2C_heartbeat"});
+    EXPECT_EQ(ProjectApp::WSNetMgr::Instance().NoLogReceiveNames(),
+              (std::vector<std::string>{"S2C_heartbeat", "S2C_broadcast"}));
     // The three scene controllers, registered game first, each under its scene id.
     EXPECT_EQ(std::vector<std::string>(SceneNames::names.begin(), SceneNames::names.end()),
               (std::vector<std::string>{"Game", "Lobby", "Main"}));
@@ -228,6 +231,10 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     // The tasks are on as shipped.
     EXPECT_TRUE(modules.GetCtrl("TaskAchievementCtrl")->isEnabled());
     EXPECT_TRUE(modules.GetUICtrl("TaskAchievenmentUICtrl")->isEnabled());
+    // The wake-up screens and the activity list are on as shipped, the broadcast banner is off.
+    for (const char* name : {"WakeUpUICtrl", "WakeUpRuleUICtrl", "ActivityUICtrl"})
+        EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
+    EXPECT_FALSE(modules.GetUICtrl("BroadcastUICtrl")->isEnabled());
 
     // Running the manager registries again adds nobody twice.
     GameBootstrap::RegisterManagers();

@@ -6,7 +6,8 @@
 // cards opened through their videos, paying; a main card started from the
 // title bar's cash counter, paying its cost and keeping no typed address;
 // with its switch on, the PayPal trial and its invited friends opened from
-// the top bar.
+// the top bar; with its switch on, the broadcast banner, and the wake-up
+// screen and the activity list opened from the settings window.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,8 @@
 #include "game/features/cashout/specialcoin/PPRedeemUI.h"
 #include "game/features/cashout/specialcoin/PPRedeemUICtrl.h"
 #include "game/features/cashout/trial/PayPalTrialModel.h"
+#include "game/features/engagement/broadcast/BroadcastUICtrl.h"
+#include "game/features/engagement/wakeup/WakeUpUICtrl.h"
 #include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
@@ -448,6 +451,78 @@ TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersS
 
     for (const engine::LogEntry& line : log.Lines()) {
         for (const char* personal : {"DEVFRIEND", "Player DEV"})
+            EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
+    }
+}
+
+// With the broadcast banner switched on (as shipped it is off) and a peer
+// that broadcasts a check-in after the login: the banner scrolls the
+// congratulation; the settings window opens the wake-up screen with the
+// peer's summary and ranking, a wake-up wakes every friend and collects the
+// pending commission; the activity list opens a network's page.
+class SocialOnServerTest : public ScriptedGameOnServerTest {
+protected:
+    SocialOnServerTest() {
+        serverOptions.push_back("--broadcast");
+        serverOptions.push_back("Check In/Dev Friend One");
+    }
+    void OnLaunched() override {
+        const auto ctrl = ZendricCore::ModuleMgr::Instance().GetUICtrl("BroadcastUICtrl");
+        ASSERT_NE(ctrl, nullptr);
+        ctrl->SetEnabledFlag(true);
+        ctrl->Construct();
+        ctrl->Init();
+    }
+    static std::vector<std::string> SummaryTexts(const WakeUpUI& screen) {
+        return {screen.friendsText->text(), screen.inactiveFriendsText->text(), screen.totalCommissionText->text(),
+                screen.pendingCommissionText->text()};
+    }
+};
+
+TEST_F(SocialOnServerTest, TheBannerTheWakeUpAndTheActivitiesPlayAgainstThePeer) {
+    Enter();
+    const auto broadcast = ZendricCore::ModuleMgr::Instance().GetUICtrl<BroadcastUICtrl>("BroadcastUICtrl");
+    ASSERT_NE(broadcast, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        const BroadcastUI* banner = broadcast->screen();
+        return banner && !banner->activeFields().empty();
+    })) << "the peer's broadcast was not shown";
+    EXPECT_EQ(broadcast->screen()->activeFields().front()->text(),
+              "Congratulations on Dev Friend One get $1 cash gift");
+
+    ASSERT_EQ(Play("tap Normal/TopBarUI/btn_settings\nexpect-screen GameSettingUI\ntap-button \"WAKE UP\"\n"
+                   "wait 1\nexpect-screen WakeUpUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    const auto wakeUp = ZendricCore::ModuleMgr::Instance().GetUICtrl<WakeUpUICtrl>("WakeUpUICtrl");
+    ASSERT_NE(wakeUp, nullptr);
+    ASSERT_NE(wakeUp->screen(), nullptr);
+    EXPECT_EQ(SummaryTexts(*wakeUp->screen()), (std::vector<std::string>{"3", "2", "40", "25"}));
+    EXPECT_TRUE(wakeUp->screen()->wakeUpButton->enabled());
+    ASSERT_TRUE(Pump([&] { return wakeUp->screen()->commissionList->numItems() == 3; }))
+        << "the peer's ranking did not arrive";
+
+    ASSERT_EQ(Play("tap-button \"WAKE UP\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
+    ASSERT_TRUE(Pump([&] { return wakeUp->screen()->pendingCommissionText->text() == "0"; }))
+        << "the collect did not come back";
+    EXPECT_EQ(SummaryTexts(*wakeUp->screen()), (std::vector<std::string>{"3", "0", "65", "0"}));
+    EXPECT_FALSE(wakeUp->screen()->wakeUpButton->enabled()) << "nobody to wake, nothing pending";
+    ASSERT_EQ(Play("tap-button \"RULES\"\nwait 1\nexpect-screen WakeUpRuleUI\ntap Top/WakeUpRuleUI/btn_close\n"
+                   "wait 1\ntap Top/WakeUpUI/btn_close\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("WakeUpUI"));
+
+    ASSERT_EQ(Play("tap Normal/TopBarUI/btn_settings\nexpect-screen GameSettingUI\ntap-button \"ACTIVITIES\"\n"
+                   "wait 1\nexpect-screen ActivityUI\ntap-button \"GO\"\nwait 1\ntap Top/ActivityUI/btn_close\n"
+                   "wait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_EQ(host->openedUrls(), std::vector<std::string>{"https://www.facebook.com/"});
+    EXPECT_FALSE(IsOpen("ActivityUI"));
+
+    for (const engine::LogEntry& line : log.Lines()) {
+        for (const char* personal : {"DEVFRIEND", "Dev Friend"})
             EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
     }
 }

@@ -131,7 +131,7 @@ TEST_F(PeerCashOutTest, TheCodeVerifiesOnlyTheNumberItWentToAndOnlyOnce) {
 
 class PeerStatusSwitchTest : public PeerCashOutTest {
 protected:
-    PeerStatusSwitchTest() : PeerCashOutTest(AnswerSwitches{500, 403}) {}
+    PeerStatusSwitchTest() : PeerCashOutTest(AnswerSwitches{500, 403, {}}) {}
 };
 
 TEST_F(PeerStatusSwitchTest, ThePhoneRepliesCarryTheStatusesTheSwitchesSayWithoutAnError) {

@@ -306,6 +306,10 @@ TEST_F(GameServerTest, EveryClientMessageWithACounterpartIsAnsweredWithIt) {
         if (name == "C2S_game_finish") {
             EXPECT_EQ(TypeOf(client->Read().data), "S2C_heartbeat");
         }
+        // A wake-up and a collect are followed by the sections they changed.
+        if (name == "C2S_invite_wakeup" || name == "C2S_invite_wakeup_collect") {
+            EXPECT_EQ(TypeOf(client->Read().data), "S2C_info") << name;
+        }
     });
 }
 

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     app.add_option("--code-sent-status", options.answerSwitches.codeSentStatus,
                    "status of an S2C_get_verify_code that sends the code (200: sent)")
         ->capture_default_str();
+    app.add_option("--broadcast", options.answerSwitches.loginBroadcasts,
+                   "after each login an S2C_broadcast carries this TEXT, repeatable");
     app.add_option("--code-verified-status", options.answerSwitches.codeVerifiedStatus,
                    "status of an S2C_verify_code for the right code (200: verified)")
         ->capture_default_str();

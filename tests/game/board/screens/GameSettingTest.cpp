@@ -142,12 +142,27 @@ TEST_F(GameSettingTest, HelpOpensTheTutorialWhateverTheDailyFlagAndCloses) {
     EXPECT_TRUE(local->IsShowTodayTutorial());
 }
 
-TEST_F(GameSettingTest, TasksAsksForTheTasksScreenAndCloses) {
-    G006_gameSetting::com_setting& window = Open();
-    EXPECT_EQ(window.btn_tasks->title(), "TASKS");
-    Click(window.btn_tasks.get());
-    EXPECT_EQ(Count(Bus::UICtrl, 10027), 1);
-    EXPECT_EQ(OpenCount("GameSettingUI"), 0);
+TEST_F(GameSettingTest, TheFeatureButtonsOpenTheirScreensAndClose) {
+    struct Case {
+        const char* title;
+        engine::GuiButton* (*button)(G006_gameSetting::com_setting&);
+        uint32_t opens;
+    };
+    const Case cases[] = {
+        {"TASKS", [](G006_gameSetting::com_setting& v) { return v.btn_tasks.get(); }, 10027},
+        {"WAKE UP", [](G006_gameSetting::com_setting& v) { return v.btn_wakeUp.get(); }, 10031},
+        {"ACTIVITIES", [](G006_gameSetting::com_setting& v) { return v.btn_activities.get(); }, 10039},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CountMessage(Bus::UICtrl, c.opens);
+        engine::GuiButton* button = c.button(Open());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->title(), c.title);
+        Click(button);
+        EXPECT_EQ(Count(Bus::UICtrl, c.opens), 1);
+        EXPECT_EQ(OpenCount("GameSettingUI"), 0);
+    }
 }
 
 TEST_F(GameSettingTest, TheRestartAsksForConfirmationThenAVideo) {

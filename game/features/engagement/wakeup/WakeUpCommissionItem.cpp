@@ -1,0 +1,29 @@
+#include "game/features/engagement/wakeup/WakeUpCommissionItem.h"
+
+#include <string>
+
+#include "game/net/GameCommonHelper.h"
+
+namespace ProjectApp {
+
+int64_t WakeUpCommissionItem::PendingSum(const Protocol::WakeUpCommission& record) {
+    int64_t sum = 0;
+    if (record.pending_commission)
+        for (const auto& [day, amount] : *record.pending_commission) sum += amount;
+    return sum;
+}
+
+const Protocol::WakeUpCommission* WakeUpCommissionItem::record() const {
+    return std::any_cast<Protocol::WakeUpCommission>(&data);
+}
+
+void WakeUpCommissionItem::OnRefresh() {
+    const Protocol::WakeUpCommission* entry = record();
+    if (!entry) return;
+    if (nickText) nickText->SetText(entry->nick.value_or(std::string()));
+    if (commissionText) commissionText->SetText(std::to_string(entry->commission));
+    if (pendingCommissionText) pendingCommissionText->SetText(std::to_string(PendingSum(*entry)));
+    if (iconLoader) GameCommonHelper::Instance().LoadAvatar(iconLoader.get(), {});
+}
+
+}  // namespace ProjectApp
