@@ -38,6 +38,10 @@ void GameSettingUI::OnCreate() {
                                       static_cast<engine::GuiObject*>(v->btn_restart.get()),
                                       static_cast<engine::GuiObject*>(v->btn_musicSwitch.get())})
         button->onClick().Add(onClick);
+    v->btn_signIn->onClick().Add([this] {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSignIn, {});
+        ctrl().CloseUI({});
+    });
     RefreshSwitches();
     v->btn_toolsTrigger->onClick().Add(engine::GuiHandler(this, &GameSettingUI::OnToolsTap));
 }

@@ -156,7 +156,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
+              (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "SignInModel", "TitleBarModel", "InfoModel", "LoginModel",
                                         "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
                                         "PayPalTrialFriendsModel"}));
@@ -175,7 +175,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "PaypalBalanceUI",        "PaypalCongratulationsUI", "PaypalDescUI",     "PaypalInfoUI",
         "PaypalInputGameIDUI",    "PaypalRedeemUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
-        "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
+        "RewardTrasitionCloneUI", "RewardTrasitionUI", "SignInUI",               "TipsUI",                 "TitleBarUI",
         "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
         "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
