@@ -45,11 +45,11 @@ bool SignInPayout::AddToBalance(int32_t type, int32_t amount) {
     return true;
 }
 
-bool SignInPayout::Pay(int32_t type, int32_t amount, std::optional<engine::Vec2> start) {
-    if (!IsKnownKind(type) || amount <= 0) return false;
+SignInPayout::Outcome SignInPayout::Pay(int32_t type, int32_t amount, std::optional<engine::Vec2> start) {
+    if (!IsKnownKind(type) || amount <= 0) return Outcome::NothingToPay;
     if (!GpCardCtrl::Instance()) {
         LogUtil::LogErrorFormat("{0} no balances run: the reward cannot be paid", tag);
-        return false;
+        return Outcome::NoBalances;
     }
     std::erase_if(flights_, [](const std::shared_ptr<Credit>& c) { return c->paid; });
     // Owed first: from here on the reward survives whatever ends the flight.
@@ -68,7 +68,7 @@ bool SignInPayout::Pay(int32_t type, int32_t amount, std::optional<engine::Vec2>
     }
     if (start) flight.SetStartPos(start->x, start->y);
     flight.SetDefaultColor().Play([credit] { Land(*credit); });
-    return true;
+    return Outcome::Flying;
 }
 
 void SignInPayout::SettleAll() {

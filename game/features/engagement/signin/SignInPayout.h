@@ -32,11 +32,13 @@ public:
     static constexpr std::array<const char*, 3> OwedKeys{"SignInUICtrl_owedGold", "SignInUICtrl_owedGiftCards",
                                                          "SignInUICtrl_owedMainCash"};
 
+    enum class Outcome { Flying, NothingToPay, NoBalances };
+
     // Flies `amount` of the reward kind (SignInModel's kinds) from the UI-root
     // point (the fly screen's own start without one), owed until it lands.
-    // False, with nothing owed or flown, for a kind outside the three, an
-    // amount that is not positive or when no balances run.
-    bool Pay(int32_t type, int32_t amount, std::optional<engine::Vec2> start);
+    // Nothing is owed or flown for a kind outside the three or an amount that
+    // is not positive (NothingToPay), nor when no balances run (NoBalances).
+    Outcome Pay(int32_t type, int32_t amount, std::optional<engine::Vec2> start);
     // Credits every flight that has not landed yet.
     void SettleAll();
     // Credits what an earlier run still owed; nothing without balances.

@@ -126,13 +126,16 @@ void SignInUICtrl::Collect() {
         return;
     }
     const SignInModel::Reward reward = signIn->GetTodayReward();
+    // The flight's owed amount and the day's record are written in one frame.
+    if (payout_.Pay(reward.type, reward.amount, flyStart_) == SignInPayout::Outcome::NoBalances) {
+        RefreshScreen();
+        return;
+    }
     if (signIn->TodayHasVideo() && !SignInRewards::IconOf(reward.type).empty()) {
         KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
         RewardPopupServices::RewardedVideo(SignInRewards::VideoKindOf(reward.type),
                                            local ? local->IsFirstVideo() : true);
     }
-    // The flight's owed amount and the day's record are written in one frame.
-    payout_.Pay(reward.type, reward.amount, flyStart_);
     signIn->SignToday();
     CloseUI({});
 }

@@ -22,6 +22,8 @@
 //   pays. The pay records the day in the same frame and closes the screen; a
 //   day already taken, beyond the table or without its record pays nothing,
 //   so the screen opened by OpenSignIn on such a day cannot pay a second time.
+//   Without the balances (GpCardCtrl) nothing is paid and the day is left to
+//   collect, rather than recorded with its reward lost.
 // - The reward flies to its balance and is credited when the flight ends,
 //   also when it is cut short (SignInPayout): the application's pause and quit
 //   (AppMsg ApplicationPause, ApplicationQuit) credit every flight in the air

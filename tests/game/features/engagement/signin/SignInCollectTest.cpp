@@ -124,6 +124,22 @@ TEST_F(SignInCollectTest, AKindOutsideTheThreePaysNothingButCompletesTheDay) {
     EXPECT_TRUE(local->FinishSignsList()[2].isFinish);
 }
 
+TEST_F(SignInCollectTest, WithoutTheBalancesNothingIsPaidAndTheDayIsLeftToCollect) {
+    StartOnDay(4);
+    cards->Dispose();
+    Collect();
+    Advance(3);
+    EXPECT_EQ(OpenCount("SignInUI"), 1);
+    EXPECT_EQ(local->CurSignDay(), 4);
+    EXPECT_FALSE(local->IsFinishSignCurDay());
+    EXPECT_EQ(SignInPayout::Owed(0), 0);
+    cards->Init();
+    Collect();
+    Advance(3);
+    EXPECT_EQ(cards->GetGold(), 1500);
+    EXPECT_EQ(local->CurSignDay(), 5);
+}
+
 // ---- the reward's flight ----
 
 class SignInFlightTest : public signintest::SignInFixture {};
