@@ -35,6 +35,11 @@ uint32_t SignInUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenSignIn; }
 
 uint32_t SignInUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseSignIn; }
 
+void SignInUICtrl::OpenUI(const std::any& data) {
+    if (!screen_.IsLive()) waitingTicket_.reset();
+    screen_.Open(this, data);
+}
+
 void SignInUICtrl::OnInit() {
     model_ = ZendricCore::ModuleMgr::Instance().GetModel<SignInModel>(SignInModel::kModelName);
     life_ = std::make_shared<int>(0);
@@ -45,7 +50,8 @@ void SignInUICtrl::OnDispose() {
     screen_.CloseAndDrop();
     payout_.SettleAll();
     life_.reset();
-    pendingTicket_.reset();
+    unanswered_.clear();
+    waitingTicket_.reset();
     model_.reset();
 }
 
@@ -99,18 +105,19 @@ void SignInUICtrl::OnCollectClick(std::optional<engine::Vec2> flyStart) {
 }
 
 SignInUICtrl::AdAnswer SignInUICtrl::AnswerFor(AnswerNeeded needed) {
-    pendingTicket_ = ++lastTicket_;
+    const uint64_t ticket = ++lastTicket_;
+    unanswered_.insert(ticket);
+    waitingTicket_ = ticket;
     RefreshScreen();
     std::weak_ptr<int> life = life_;
-    const uint64_t ticket = *pendingTicket_;
     return AdAnswer([this, life, ticket, needed](bool rewarded) {
         if (!life.expired()) OnAdAnswer(ticket, needed, rewarded);
     });
 }
 
 void SignInUICtrl::OnAdAnswer(uint64_t ticket, AnswerNeeded needed, bool rewarded) {
-    if (pendingTicket_ != ticket) return;
-    pendingTicket_.reset();
+    if (unanswered_.erase(ticket) == 0) return;
+    if (waitingTicket_ == ticket) waitingTicket_.reset();
     if (needed == AnswerNeeded::Reward && !rewarded) {
         RefreshScreen();
         return;

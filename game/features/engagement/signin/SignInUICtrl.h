@@ -16,10 +16,13 @@
 // - A collect pays today's reward exactly once: on a video day only after a
 //   video that reports its reward, on an interstitial day after the
 //   interstitial answers (whatever it answers: it is the game's ad, not the
-//   player's), otherwise at once. One ad at a time: a collect while an ad
-//   has not answered is ignored, and an answer pays only the collect that
-//   asked for it. An answer that comes after the screen was closed still
-//   pays. The pay records the day in the same frame and closes the screen; a
+//   player's), otherwise at once. One ad at a time on an open screen: a
+//   collect while its ad has not answered is ignored. A screen opened anew
+//   does not wait for an ad asked for on an earlier one (an interstitial
+//   whose countdown was cut short never answers), yet every asked ad's
+//   answer still counts: one that comes after the screen was closed still
+//   pays, and whichever answer pays first takes the day, so the others find
+//   it taken. The pay records the day in the same frame and closes the screen; a
 //   day already taken, beyond the table or without its record pays nothing,
 //   so the screen opened by OpenSignIn on such a day cannot pay a second time.
 //   Without the balances (GpCardCtrl) nothing is paid and the day is left to
@@ -35,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "engine/scene/Math.h"
 #include "framework/core/Callback.h"
@@ -60,7 +64,7 @@ public:
 
     uint32_t GetOpenUIMsg() const override;
     uint32_t GetCloseUIMsg() const override;
-    void OpenUI(const std::any& data) override { screen_.Open(this, data); }
+    void OpenUI(const std::any& data) override;
     void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
 
     // The screen opens by itself: today can be collected, the cycle has not
@@ -69,8 +73,8 @@ public:
     void OnNewLoginDay();
     // The collect button; the reward flies from the UI-root point.
     void OnCollectClick(std::optional<engine::Vec2> flyStart);
-    // A collect waits for the answer of its video or interstitial.
-    bool IsCollectPending() const { return pendingTicket_.has_value(); }
+    // The open screen's collect waits for the answer of its video or interstitial.
+    bool IsCollectPending() const { return waitingTicket_.has_value(); }
 
     // The open screen, or null.
     SignInUI* screen() const { return screen_.get(); }
@@ -99,7 +103,9 @@ private:
     std::weak_ptr<SignInModel> model_;
     SignInPayout payout_;
     std::optional<engine::Vec2> flyStart_;
-    std::optional<uint64_t> pendingTicket_;
+    // The ads asked for and not answered yet, and the one the open screen waits for.
+    std::set<uint64_t> unanswered_;
+    std::optional<uint64_t> waitingTicket_;
     uint64_t lastTicket_ = 0;
     // Answers that arrive after Dispose find it gone.
     std::shared_ptr<int> life_;

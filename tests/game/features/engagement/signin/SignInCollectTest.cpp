@@ -111,6 +111,29 @@ TEST_F(SignInCollectTest, AnInterstitialDayPaysOnceWhenTheInterstitialAnswersWha
     }
 }
 
+TEST_F(SignInCollectTest, AnAdLeftUnansweredDoesNotKeepTheNextOpeningWaitingAndStillPaysOnlyOnce) {
+    StartOnDay(2);
+    Collect();
+    ASSERT_EQ(interstitials.size(), 1u);
+    EXPECT_EQ(view().btn_claim->title(), "PLEASE WAIT");
+    // The player gives up on it, and opens the sign-in again from the settings.
+    UI(300022);
+    UI(300021);
+    EXPECT_EQ(view().btn_claim->title(), "COLLECT");
+    EXPECT_TRUE(view().btn_claim->enabled());
+    Collect();
+    ASSERT_EQ(interstitials.size(), 2u);
+    // The first interstitial answers after all: it pays, and the second finds the day taken.
+    interstitials[0](false);
+    Advance(3);
+    EXPECT_EQ(cards->GetGold(), 800);
+    EXPECT_EQ(OpenCount("SignInUI"), 0);
+    interstitials[1](true);
+    Advance(3);
+    EXPECT_EQ(cards->GetGold(), 800);
+    EXPECT_EQ(local->CurSignDay(), 3);
+}
+
 TEST_F(SignInCollectTest, AKindOutsideTheThreePaysNothingButCompletesTheDay) {
     StartOnDay(3);
     EXPECT_EQ(view().com_days->com_day3->ldr_reward->url(), "");
