@@ -176,12 +176,14 @@ TEST_F(SignInFlightTest, ARewardIsCreditedWhenItsFlightLandsAndOnceWhenTheFlight
         int gold;
         int giftCards;
         float mainCash;
+        // The counter the reward flies to: 2 gold, 3 gift cards, 1 main cash.
+        int flightKind;
     } cases[] = {
-        {"the flight lands", Cut::None, 500, 0, 0},
-        {"the scene is left", Cut::SceneLeft, 800, 0, 0},
-        {"every screen is closed", Cut::AllScreensClosed, 0, 12, 0},
-        {"the application pauses", Cut::Paused, 1500, 0, 0},
-        {"the application quits", Cut::Quit, 0, 0, 3},
+        {"the flight lands", Cut::None, 500, 0, 0, 2},
+        {"the scene is left", Cut::SceneLeft, 800, 0, 0, 2},
+        {"every screen is closed", Cut::AllScreensClosed, 0, 12, 0, 3},
+        {"the application pauses", Cut::Paused, 1500, 0, 0, 2},
+        {"the application quits", Cut::Quit, 0, 0, 3, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +194,8 @@ TEST_F(SignInFlightTest, ARewardIsCreditedWhenItsFlightLandsAndOnceWhenTheFlight
         GameStart();
         Collect();
         ASSERT_EQ(OpenCount("RewardTrasitionUI"), 1);
+        ASSERT_NE(flyCtrl.screen(), nullptr);
+        EXPECT_EQ(static_cast<int>(flyCtrl.screen()->request()->kind), c.flightKind);
         EXPECT_EQ(cards->GetGold() + cards->GetAmazon(), 0) << "credited before the flight ended";
         EXPECT_EQ(SignInPayout::Owed(0) + SignInPayout::Owed(1) + SignInPayout::Owed(2),
                   c.gold + c.giftCards + static_cast<int>(c.mainCash));
