@@ -22,9 +22,10 @@
 //   whose countdown was cut short never answers), yet every asked ad's
 //   answer still counts: one that comes after the screen was closed still
 //   pays, and whichever answer pays first takes the day, so the others find
-//   it taken. The pay records the day in the same frame and closes the screen; a
-//   day already taken, beyond the table or without its record pays nothing,
-//   so the screen opened by OpenSignIn on such a day cannot pay a second time.
+//   it taken. The pay records the day in the same frame and closes the
+//   screen; a day already taken, beyond the table or without its record pays
+//   nothing, so the screen opened by OpenSignIn on such a day cannot pay a
+//   second time.
 //   Without the balances (GpCardCtrl) nothing is paid and the day is left to
 //   collect, rather than recorded with its reward lost.
 // - The reward flies to its balance and is credited when the flight ends,
