@@ -7,7 +7,8 @@
 // title bar's cash counter, paying its cost and keeping no typed address;
 // with its switch on, the PayPal trial and its invited friends opened from
 // the top bar; the sign-in met by a fresh game, its collect paid once and
-// today shown taken at a second start.
+// today shown taken at a second start, and its seven days paid as the
+// peer's days turn.
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,36 @@ TEST_F(ScriptedGameOnServerTest, AFreshGameMeetsTheSignInWhoseCollectPaysOnceAnd
     EXPECT_NE(picture.find("TOMORROW"), std::string::npos) << picture;
     EXPECT_EQ(Play("tap-button \"TAKEN TODAY\"\n"), ScriptRunner::State::Failed) << "drawn unavailable";
     EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 500);
+}
+
+TEST_F(ScriptedGameOnServerTest, TheSignInPaysEachOfItsSevenDaysOnceAsThePeersDaysTurnAndThenStaysAway) {
+    // The shipped week: 500, 800, 1,000, 1,500, 2,000, 2,500 and 5,000 gold, some
+    // after an ad, which this build grants at once.
+    const int goldAfter[] = {500, 1300, 2300, 3800, 5800, 8300, 13300};
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        if (day > 1) {
+            EndProcess();
+            ASSERT_TRUE(server.Stop());
+        }
+        // Each start a day later on the peer's clock, which the login's time and login days follow.
+        serverOptions = {"--gifts-on", "--days-ahead", std::to_string(day - 1)};
+        StartGame(true);
+        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+        KVLocalDataCtrl::Instance()->SetAdState(true);
+        Advance(2.0f);
+        if (day == 8) break;
+        ASSERT_TRUE(IsOpen("SignInUI"));
+        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\nwait 1\ntap FullScreen/SignInUI/btn_claim\nwait 3\n"),
+                  ScriptRunner::State::Finished)
+            << error;
+        EXPECT_FALSE(IsOpen("SignInUI"));
+        EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), goldAfter[day - 1]);
+        EXPECT_EQ(KVLocalDataCtrl::Instance()->CurSignDay(), day + 1);
+    }
+    // The eighth day: the finished cycle does not start again as shipped.
+    EXPECT_FALSE(IsOpen("SignInUI"));
+    EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 13300);
 }
 
 TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedCardPays) {
