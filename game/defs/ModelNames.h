@@ -17,6 +17,7 @@ namespace ProjectApp {
     NAME(DailyTaskModel, "DailyTaskModel") \
     NAME(MainCardRedeemModel, "MainCardRedeemModel") \
     NAME(PropModel, "PropModel") \
+    NAME(SignInModel, "SignInModel") \
     NAME(TitleBarModel, "TitleBarModel") \
     NAME(InfoModel, "InfoModel") \
     NAME(LoginModel, "LoginModel") \

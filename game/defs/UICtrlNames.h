@@ -51,6 +51,7 @@ namespace ProjectApp {
     NAME(RewardTrasitionByIPoneUICtrl, "RewardTrasitionByIPoneUICtrl") \
     NAME(RewardTrasitionCloneUICtrl, "RewardTrasitionCloneUICtrl") \
     NAME(RewardTrasitionUICtrl, "RewardTrasitionUICtrl") \
+    NAME(SignInUICtrl, "SignInUICtrl") \
     NAME(TipsUICtrl, "TipsUICtrl") \
     NAME(TitleBarUICtrl, "TitleBarUICtrl") \
     NAME(TopBarUICtrl, "TopBarUICtrl") \

@@ -50,6 +50,7 @@ namespace ProjectApp {
     NAME(RewardTrasitionByIPoneUI, "RewardTrasitionByIPoneUI") \
     NAME(RewardTrasitionCloneUI, "RewardTrasitionCloneUI") \
     NAME(RewardTrasitionUI, "RewardTrasitionUI") \
+    NAME(SignInUI, "SignInUI") \
     NAME(TipsUI, "TipsUI") \
     NAME(TitleBarUI, "TitleBarUI") \
     NAME(TopBarUI, "TopBarUI") \

@@ -130,7 +130,8 @@ protected:
         return nullptr;
     }
     int Count(PropType type) const { return World()->propSys->ButtonOf(type)->Count(); }
-    // The game on the development peer with the reward economy on, the day's tutorial put away.
+    // The game on the development peer with the reward economy on, the day's
+    // tutorial and then the sign-in of the new login day put away.
     void StartWithRewards() {
         ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
         setenv("QX_SERVER_URLS", server.url().c_str(), 1);
@@ -144,6 +145,12 @@ protected:
             Key(TerminalKey::Press);
             Settle(1);
         }
+        ASSERT_TRUE(Shows("SignInUI")) << PictureText();
+        const std::optional<TextCell> close = Find("[CLOSE]");
+        ASSERT_TRUE(close) << PictureText();
+        Click({close->col + 1, close->row});
+        Settle(1);
+        ASSERT_FALSE(Shows("SignInUI")) << PictureText();
     }
 
     app::TerminalInput input{kCols, kRows};

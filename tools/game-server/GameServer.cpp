@@ -25,6 +25,7 @@
 #include "framework/util/codec/JsonEncryptUtil.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
+#include "tools/game-server/LoginDays.h"
 #include "tools/game-server/ServerCertificates.h"
 
 namespace ProjectTools {
@@ -491,12 +492,14 @@ bool GameServer::Start(std::string* why) {
     if (!s.certificates) return fail(reason);
     s.caFile = s.certificates->caFile;
     if (!s.store.Open(s.options.dataFolder / "game-server.sqlite", reason)) return fail(reason);
+    const int64_t aheadSeconds = int64_t{s.options.daysAhead} * LoginDays::kSecondsPerDay;
     s.answers.emplace(
         s.store,
-        [] {
+        [aheadSeconds] {
             return std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch())
-                .count();
+                       .count() +
+                   aheadSeconds;
         },
         s.options.gameSettings, s.options.gifts, s.options.answerSwitches);
     if (s.options.transport == GameServerOptions::Transport::Tls) {

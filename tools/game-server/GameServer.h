@@ -59,6 +59,10 @@ struct GameServerOptions {
     GameServerAnswers::GiftsSwitch gifts = GameServerAnswers::GiftsSwitch::Off;
     // The phone replies' statuses, fixed for the run.
     AnswerSwitches answerSwitches;
+    // The peer's clock runs this many days ahead of the system clock, so that
+    // a test can start the client on later days (the login's time and its
+    // login-day count follow it).
+    int32_t daysAhead = 0;
 
     // The bytes of replies one connection may have waiting to be sent.
     static constexpr size_t kDefaultSendQueueBytes = 4u << 20;

@@ -15,6 +15,7 @@
 #include "framework/util/bytes/CompressUtil.h"
 #include "framework/util/crypto/Md5Util.h"
 #include "game/net/protocol/ProtocolCatalogue.h"
+#include "tools/game-server/LoginDays.h"
 
 namespace ProjectTools {
 
@@ -211,7 +212,7 @@ std::vector<Reply> Handle(Context& c, const C2S_reg_login& request) {
     d.type = account->created ? "reg" : "login";
     d.uid = account->uid;
     d.login_cnt = account->loginCount;
-    d.login_days = 1;
+    d.login_days = LoginDays::Count(account->regTime, c.now);
     d.ip_country = "US";
     d.country = "US";
     d.invite_code = "DEV" + account->uid;

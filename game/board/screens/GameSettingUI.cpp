@@ -41,6 +41,10 @@ void GameSettingUI::OnCreate() {
                                       static_cast<engine::GuiObject*>(v->btn_wakeUp.get()),
                                       static_cast<engine::GuiObject*>(v->btn_activities.get())})
         button->onClick().Add(onClick);
+    v->btn_signIn->onClick().Add([this] {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSignIn, {});
+        ctrl().CloseUI({});
+    });
     RefreshSwitches();
     v->btn_toolsTrigger->onClick().Add(engine::GuiHandler(this, &GameSettingUI::OnToolsTap));
 }

@@ -35,7 +35,9 @@ protected:
         ASSERT_TRUE(root && root->GetComponent<ProjectApp::GamePlayWorld>())
             << "the game start enters the board";
         Advance(2.0f);
-        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
+        // The day's tutorial and the sign-in a new day opens are closed, as a player closes them.
+        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\nwait 1\ntap-if-shown FullScreen/SignInUI/btn_close\n"
+                       "tap-button-if-shown \"YES\"\nwait 1\n"),
                   ProjectApp::ScriptRunner::State::Finished)
             << error;
     }

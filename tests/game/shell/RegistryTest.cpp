@@ -156,9 +156,9 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
 
     ModuleMgr& modules = ModuleMgr::Instance();
     EXPECT_EQ(std::vector<std::string>(ModelNames::names.begin(), ModelNames::names.end()),
-              (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
-                                        "NetTimerModel", "NetworkErrorModel", "ActivityModel", "BroadcastModel",
-                                        "GPCardCongratulationModel",
+              (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "SignInModel", "TitleBarModel",
+                                        "InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel", "ActivityModel",
+                                        "BroadcastModel", "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
                                         "PayPalTrialFriendsModel", "TaskAchievementConfigModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
@@ -178,7 +178,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "PaypalBalanceUI",        "PaypalCongratulationsUI", "PaypalDescUI",     "PaypalInfoUI",
         "PaypalInputGameIDUI",    "PaypalRedeemUI",
         "PropWindowUI",           "RateUI",            "RevivalUI",              "RewardTrasitionByIPoneUI",
-        "RewardTrasitionCloneUI", "RewardTrasitionUI", "TipsUI",                 "TitleBarUI",
+        "RewardTrasitionCloneUI", "RewardTrasitionUI", "SignInUI",               "TipsUI",                 "TitleBarUI",
         "TopBarUI",               "TutorialUI",        "ActivityUI",
         "GetVerifyCodeUI",        "CountryListDialogUI",
         "VerifyCodeUI",           "BroadcastUI",       "GameLoadingUI",     "ReconnectUI",            "UpdataUI",

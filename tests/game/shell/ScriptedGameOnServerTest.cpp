@@ -7,7 +7,9 @@
 // title bar's cash counter, paying its cost and keeping no typed address;
 // with its switch on, the PayPal trial and its invited friends opened from
 // the top bar; with its switch on, the broadcast banner, and the wake-up
-// screen and the activity list opened from the settings window.
+// screen and the activity list opened from the settings window; the sign-in
+// met by a fresh game, its collect paid once and today shown taken at a second
+// start, and its seven days paid as the peer's days turn.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 
 #include "PeerShellTest.h"
 #include "engine/display/ScreenTouch.h"
+#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/ChannelRawMsg.h"
@@ -75,16 +78,19 @@ protected:
         "tap-if-shown Animation/CongratulationRewardUI/btn_second\n"
         "wait 1\n";
 
-    // Logs in, enters the board and puts the day's tutorial away.
+    // The day's tutorial put away, and then the sign-in that a new day opens, as a player closes them.
+    static constexpr const char* kPutAwayStartScreens =
+        "tap-if-shown Highest/TutorialUI/btn_close\nwait 1\ntap-if-shown FullScreen/SignInUI/btn_close\n"
+        "tap-button-if-shown \"YES\"\nwait 1\n";
+
+    // Logs in, enters the board and puts the start's screens away.
     void Enter() {
         StartGame(true);
         ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
         ASSERT_NE(World(), nullptr) << "the game start enters the board";
         KVLocalDataCtrl::Instance()->SetAdState(true);
         Advance(2.0f);
-        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
-                  ScriptRunner::State::Finished)
-            << error;
+        ASSERT_EQ(Play(kPutAwayStartScreens), ScriptRunner::State::Finished) << error;
     }
 
     // Runs the script frame by frame, as the client does, to its end.
@@ -133,6 +139,13 @@ protected:
         return root ? root->GetComponent<GamePlayWorld>() : nullptr;
     }
     static bool IsOpen(const std::string& screen) { return ZendricCore::UIMgr::Instance()->IsExistUI(screen); }
+    // The phone's screen as the terminal draws it.
+    static std::string Picture() {
+        std::string all;
+        for (const auto& row : engine::TextScreen(100, 40).Render(engine::GuiStage::Instance().root()))
+            all += row + "\n";
+        return all;
+    }
     static int Hammers() {
         return ZendricCore::ModuleMgr::Instance().GetModel<PropModel>("PropModel")->GetCount(PropType::Hammer);
     }
@@ -198,6 +211,69 @@ TEST_F(ScriptedGameOnServerTest, TheSettingsHelpButtonOpensTheTutorialAndClosesT
               ScriptRunner::State::Finished)
         << error;
     EXPECT_FALSE(IsOpen("TutorialUI"));
+}
+
+TEST_F(ScriptedGameOnServerTest, AFreshGameMeetsTheSignInWhoseCollectPaysOnceAndASecondStartFindsTodayTaken) {
+    StartGame(true);
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    Advance(2.0f);
+    EXPECT_TRUE(IsOpen("SignInUI")) << "the first login day opens the sign-in";
+    ASSERT_EQ(GpCardCtrl::Instance()->GetGold(), 0);
+    // The shipped first day pays 500 gold at once, without an ad.
+    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\nwait 1\ntap-button \"COLLECT\"\nwait 3\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("SignInUI"));
+    EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 500);
+
+    // The same day started again: the sign-in stays away, and opened from the
+    // settings it shows today taken and pays nothing.
+    EndProcess();
+    Launch();
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown again";
+    Advance(2.0f);
+    EXPECT_FALSE(IsOpen("SignInUI"));
+    EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 500);
+    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"
+                   "tap Normal/TopBarUI/btn_settings\ntap-button \"SIGN IN\"\nwait 1\nexpect-screen SignInUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("GameSettingUI"));
+    const std::string picture = Picture();
+    EXPECT_NE(picture.find("(TAKEN TODAY)"), std::string::npos) << picture;
+    EXPECT_NE(picture.find("TOMORROW"), std::string::npos) << picture;
+    EXPECT_EQ(Play("tap-button \"TAKEN TODAY\"\n"), ScriptRunner::State::Failed) << "drawn unavailable";
+    EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 500);
+}
+
+TEST_F(ScriptedGameOnServerTest, TheSignInPaysEachOfItsSevenDaysOnceAsThePeersDaysTurnAndThenStaysAway) {
+    // The shipped week: 500, 800, 1,000, 1,500, 2,000, 2,500 and 5,000 gold, some
+    // after an ad, which this build grants at once.
+    const int goldAfter[] = {500, 1300, 2300, 3800, 5800, 8300, 13300};
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        if (day > 1) {
+            EndProcess();
+            ASSERT_TRUE(server.Stop());
+        }
+        // Each start a day later on the peer's clock, which the login's time and login days follow.
+        serverOptions = {"--gifts-on", "--days-ahead", std::to_string(day - 1)};
+        StartGame(true);
+        ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+        KVLocalDataCtrl::Instance()->SetAdState(true);
+        Advance(2.0f);
+        if (day == 8) break;
+        ASSERT_TRUE(IsOpen("SignInUI"));
+        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\nwait 1\ntap FullScreen/SignInUI/btn_claim\nwait 3\n"),
+                  ScriptRunner::State::Finished)
+            << error;
+        EXPECT_FALSE(IsOpen("SignInUI"));
+        EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), goldAfter[day - 1]);
+        EXPECT_EQ(KVLocalDataCtrl::Instance()->CurSignDay(), day + 1);
+    }
+    // The eighth day: the finished cycle does not start again as shipped.
+    EXPECT_FALSE(IsOpen("SignInUI"));
+    EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 13300);
 }
 
 TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedCardPays) {
@@ -416,9 +492,7 @@ TEST_F(PayPalTrialOnServerTest, TheTopBarOpensTheTrialAndItsFriendsFromThePeersS
     ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
     ASSERT_TRUE(ZendricCore::UICtrlDispatcher::Instance().HasAnyListener(UICtrlMsg::OpenPayPalTrial))
         << "the trial's controller does not run";
-    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
-              ScriptRunner::State::Finished)
-        << error;
+    ASSERT_EQ(Play(kPutAwayStartScreens), ScriptRunner::State::Finished) << error;
 
     // The state and the invited friends came with the game start.
     const auto trial = ZendricCore::ModuleMgr::Instance().GetModel<PayPalTrialModel>("PayPalTrialModel");

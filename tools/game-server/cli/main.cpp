@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     app.add_option("--code-verified-status", options.answerSwitches.codeVerifiedStatus,
                    "status of an S2C_verify_code for the right code (200: verified)")
         ->capture_default_str();
+    app.add_option("--days-ahead", options.daysAhead, "the peer's clock runs this many days ahead of the system's")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--drop-reply", dropped, "replies of this type are not sent");
     app.add_option("--unknown-type-reply", unknownType, "replies of this type become a message of unknown type");
     app.add_option("--malformed-reply", malformed, "replies of this type are cut short, so no JSON");
