@@ -30,6 +30,7 @@ namespace ProjectApp {
     NAME(WeakNetworkCtrl, "WeakNetworkCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \
     NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl") \
+    NAME(RaffleCtrl, "RaffleCtrl") \
     NAME(GpCardCtrl, "GpCardCtrl")
 // clang-format on
 

@@ -25,7 +25,8 @@ namespace ProjectApp {
     NAME(GPCardCongratulationModel, "GPCardCongratulationModel") \
     NAME(GPCardExchangeModel, "GPCardExchangeModel") \
     NAME(PayPalTrialModel, "PayPalTrialModel") \
-    NAME(PayPalTrialFriendsModel, "PayPalTrialFriendsModel")
+    NAME(PayPalTrialFriendsModel, "PayPalTrialFriendsModel") \
+    NAME(RaffleModel, "RaffleModel")
 // clang-format on
 
 struct ModelNames {

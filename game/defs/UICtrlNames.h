@@ -65,7 +65,12 @@ namespace ProjectApp {
     NAME(NetworkErrorUICtrl, "NetworkErrorUICtrl") \
     NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
     NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl") \
-    NAME(PPRedeemUICtrl, "PPRedeemUICtrl")
+    NAME(PPRedeemUICtrl, "PPRedeemUICtrl") \
+    NAME(LotteryRankUICtrl, "LotteryRankUICtrl") \
+    NAME(RaffleRewardPopUICtrl, "RaffleRewardPopUICtrl") \
+    NAME(RaffleRulesUICtrl, "RaffleRulesUICtrl") \
+    NAME(TicketBannerUICtrl, "TicketBannerUICtrl") \
+    NAME(RaffleUICtrl, "RaffleUICtrl")
 // clang-format on
 
 struct UICtrlNames {

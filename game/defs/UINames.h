@@ -64,7 +64,12 @@ namespace ProjectApp {
     NAME(NetworkErrorUI, "NetworkErrorUI") \
     NAME(PayPalTrialUI, "PayPalTrialUI") \
     NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI") \
-    NAME(PPRedeemUI, "PPRedeemUI")
+    NAME(PPRedeemUI, "PPRedeemUI") \
+    NAME(LotteryRankUI, "LotteryRankUI") \
+    NAME(RaffleRewardPopUI, "RaffleRewardPopUI") \
+    NAME(RaffleRulesUI, "RaffleRulesUI") \
+    NAME(TicketBannerUI, "TicketBannerUI") \
+    NAME(RaffleUI, "RaffleUI")
 // clang-format on
 
 struct UINames {

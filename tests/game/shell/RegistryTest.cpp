@@ -159,12 +159,12 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
               (std::vector<std::string>{"DailyTaskModel", "MainCardRedeemModel", "PropModel", "TitleBarModel", "InfoModel", "LoginModel",
                                         "NetTimerModel", "NetworkErrorModel", "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
-                                        "PayPalTrialFriendsModel"}));
+                                        "PayPalTrialFriendsModel", "RaffleModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
                                         "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
-                                        "CommonInitCtrl", "PreferencesDataReadyCtrl", "GpCardCtrl"}));
+                                        "CommonInitCtrl", "PreferencesDataReadyCtrl", "RaffleCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
         "CharacterBalanceUI",     "CharacterDescUI",   "CharacterGameIDUI",      "CharacterInfoUI",
         "CharacterRewardUI",      "CharactorRedeemUI",
@@ -179,7 +179,9 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "TopBarUI",               "TutorialUI",        "GetVerifyCodeUI",        "CountryListDialogUI",
         "VerifyCodeUI",           "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
-        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI"};
+        "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI",
+        "LotteryRankUI",          "RaffleRewardPopUI", "RaffleRulesUI",          "TicketBannerUI",
+        "RaffleUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -222,6 +224,11 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     for (const char* name : {"GetVerifyCodeUICtrl", "CountryListDialogUICtrl", "VerifyCodeUICtrl"})
         EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
     EXPECT_FALSE(modules.GetUICtrl("PPRedeemUICtrl")->isEnabled());
+    // The raffle's controllers are on as shipped.
+    EXPECT_TRUE(modules.GetCtrl("RaffleCtrl")->isEnabled());
+    for (const char* name : {"LotteryRankUICtrl", "RaffleRewardPopUICtrl", "RaffleRulesUICtrl", "TicketBannerUICtrl",
+                             "RaffleUICtrl"})
+        EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
 
     // Running the manager registries again adds nobody twice.
     GameBootstrap::RegisterManagers();
