@@ -11,7 +11,9 @@
 // coins (SpecialCoins.h: the login's configuration, the records of
 // "SPEC_COIN_records" and the redeem of one switch) are kept per account
 // while the peer runs; the PayPal trial's state, video reductions and invited
-// friends follow PayPalTrialLedger; the rest get their counterpart with an
+// friends follow PayPalTrialLedger; the raffle (its state, history, ticket
+// purchases charged in credits, free and video tickets, prize claims) follows
+// RaffleLedger; the rest get their counterpart with an
 // empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
@@ -48,6 +50,7 @@
 #include "tools/game-server/GameServerStore.h"
 #include "tools/game-server/SpecialCoins.h"
 #include "tools/game-server/PayPalTrialLedger.h"
+#include "tools/game-server/RaffleLedger.h"
 
 namespace ProjectTools {
 
@@ -112,6 +115,7 @@ private:
     AnswerSwitches switches_;
     SpecialCoins specialCoins_;
     PayPalTrialLedger trial_;
+    RaffleLedger raffle_;
 };
 
 }  // namespace ProjectTools

@@ -38,6 +38,7 @@ void GameSettingUI::OnCreate() {
                                       static_cast<engine::GuiObject*>(v->btn_restart.get()),
                                       static_cast<engine::GuiObject*>(v->btn_musicSwitch.get())})
         button->onClick().Add(onClick);
+    v->btn_raffle->onClick().Add(onClick);
     RefreshSwitches();
     v->btn_toolsTrigger->onClick().Add(engine::GuiHandler(this, &GameSettingUI::OnToolsTap));
 }
@@ -60,6 +61,9 @@ void GameSettingUI::OnClickButton(engine::GuiEvent& context) {
         RefreshSwitches();
     } else if (clicked == v->btn_help.get()) {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTutorial, {});
+        ctrl().CloseUI({});
+    } else if (clicked == v->btn_raffle.get()) {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenRaffle, {});
         ctrl().CloseUI({});
     } else if (clicked == v->btn_restart.get()) {
         ctrl().ShowRestartConfirm();

@@ -2,7 +2,8 @@
 // The in-game settings window ("GameSettingUI", G006_gameSetting/com_setting
 // on the Top layer, over a mask, with both tweens, blocking board input):
 // the music and vibration switches, help (opens the tutorial), restart
-// (asks the controller for the confirmation), close, and a hidden tap target
+// (asks the controller for the confirmation), the raffle (opens it and
+// closes the window), close, and a hidden tap target
 // whose fifth tap opens the developer tools panel and closes the window.
 //
 // A switch shows page 0 while its setting is on and page 1 while it is off.
@@ -25,7 +26,7 @@ public:
     // The tap on which the hidden target opens the tools panel.
     static constexpr int ToolsTapsNeeded = 5;
 
-    // The one click handler of the close, music, vibration, help and restart buttons.
+    // The one click handler of the close, music, vibration, help, restart and raffle buttons.
     void OnClickButton(engine::GuiEvent& context);
     // The click handler of the hidden tap target.
     void OnToolsTap();

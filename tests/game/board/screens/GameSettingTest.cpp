@@ -141,6 +141,15 @@ TEST_F(GameSettingTest, HelpOpensTheTutorialWhateverTheDailyFlagAndCloses) {
     EXPECT_TRUE(local->IsShowTodayTutorial());
 }
 
+TEST_F(GameSettingTest, TheRaffleButtonOpensTheRaffleAndCloses) {
+    CountMessage(Bus::UICtrl, UICtrlMsg::OpenRaffle);
+    G006_gameSetting::com_setting& view = Open();
+    EXPECT_EQ(view.btn_raffle->title(), "RAFFLE");
+    Click(view.btn_raffle.get());
+    EXPECT_EQ(Count(Bus::UICtrl, UICtrlMsg::OpenRaffle), 1);
+    EXPECT_EQ(OpenCount("GameSettingUI"), 0);
+}
+
 TEST_F(GameSettingTest, TheRestartAsksForConfirmationThenAVideo) {
     CountMessage(Bus::Game, GameWorldMsg::NewGame);
     int windowsOpenAtRestart = -1;
