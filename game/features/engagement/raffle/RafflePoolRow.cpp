@@ -11,7 +11,8 @@
 namespace ProjectApp {
 
 namespace {
-constexpr const char* kTimes = "\u00d7";
+// The multiplication sign as the terminal draws it.
+constexpr const char* kTimes = "x";
 }  // namespace
 
 void RafflePoolRow::OnBind() {

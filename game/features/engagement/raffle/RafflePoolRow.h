@@ -3,7 +3,7 @@
 // shop offer of the login configuration (`Conf.shop`). Its members are
 // filled by its skin (TicketAndDiamondSkin).
 //
-// Refresh: the count text is "×" and the offer's tickets, or "×1" while the
+// Refresh: the count text is "x" and the offer's tickets, or "x1" while the
 // offer gives a ticket for a rewarded video (RaffleModel::CanGetFreeByAd);
 // the price text is what the offer costs now (RaffleModel::OfferPrice) with
 // "diamonds", or "WATCH VIDEO" for the video ticket; the button's state

@@ -52,8 +52,8 @@ void RaffleRewardPopUI::OnOpen(const std::any& data) {
     if (kindController) kindController->SetSelectedIndex(info.rank - 1);
 }
 
-void RaffleRewardPopUI::OnCloseAnimEnd() {
-    BindingUI::OnCloseAnimEnd();
+void RaffleRewardPopUI::OnDestroyUI() {
+    BindingUI::OnDestroyUI();
     if (!kind_) return;
     ZendricCore::CtrlDispatcher& ctrl = ZendricCore::CtrlDispatcher::Instance();
     if (*kind_ == RafflePopKind::reward)

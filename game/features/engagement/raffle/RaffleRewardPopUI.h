@@ -7,10 +7,11 @@
 // Opened with a RafflePopKind: for a prize it shows the prize of
 // RaffleModel's extra info (the credits for a prize of type 2, else "$" and
 // the dollars) on the page of its rank (rank - 1); for the free ticket it
-// shows the login configuration's `daily_free` on page 4. When its close has
-// ended it claims the prize (CtrlMsg RaffleRewardClosedTicket) or asks for
-// the free ticket (CtrlMsg RaffleRewardClosed without payload), whichever way
-// it was closed. Opened with anything else it logs that, shows no amount and
+// shows the login configuration's `daily_free` on page 4. When it has
+// finished closing, whichever way it was closed, it claims the prize (CtrlMsg
+// RaffleRewardClosedTicket) or asks for the free ticket (CtrlMsg
+// RaffleRewardClosed without payload); the popup has no close tween, so the
+// end of one would never come and the prize would never be claimed. Opened with anything else it logs that, shows no amount and
 // asks for nothing. Main thread only.
 
 #include <any>
@@ -44,7 +45,7 @@ protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnInit() override;
     void OnOpen(const std::any& data) override;
-    void OnCloseAnimEnd() override;
+    void OnDestroyUI() override;
 
 private:
     std::weak_ptr<RaffleModel> model_;

@@ -42,8 +42,8 @@ void RaffleRulesUI::InitView() {
     }
 }
 
-void RaffleRulesUI::OnCloseAnimEnd() {
-    BindingUI::OnCloseAnimEnd();
+void RaffleRulesUI::OnDestroyUI() {
+    BindingUI::OnDestroyUI();
     ZendricCore::CtrlDispatcher::Instance().Dispatch(CtrlMsg::RaffleRulesClosed, ZendricCore::Payload{});
 }
 

@@ -5,8 +5,10 @@
 // The rules list has one page per rule picture (RaffleModel::kRuleImages),
 // each shown in its page's "gld_ruleImg" loader; the page controller shows
 // the first page in view once the list is filled (the toolkit reports no
-// scrolling). When its close has ended it posts CtrlMsg RaffleRulesClosed,
-// so the raffle's entry sequence goes on. Main thread only.
+// scrolling). When it has finished closing, however it was closed, it posts
+// CtrlMsg RaffleRulesClosed, so the raffle's entry sequence goes on: the
+// rules have no close tween, so the end of one would never come and the
+// sequence would wait for ever. Main thread only.
 
 #include <any>
 
@@ -30,7 +32,7 @@ public:
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
-    void OnCloseAnimEnd() override;
+    void OnDestroyUI() override;
 
 private:
     void InitView();
