@@ -26,11 +26,6 @@ using Listener = ZendricCore::Action<const Payload&>;
 constexpr const char* kPastCountdown = "00:00:00";
 constexpr const char* kNoWinnerPrize = "?";
 constexpr double kPercent = 100.0;
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text;
-}
 }  // namespace
 
 RaffleUI::~RaffleUI() {
@@ -129,7 +124,7 @@ void RaffleUI::RefreshHistory() {
         GameCommonHelper::Instance().LoadAvatar(winnerAvatarLoader.get(), featuredWinner_->icon.value_or(""));
         if (winnerFlagLoader) {
             const std::optional<std::string> flag =
-                IconUrlHelper::Instance().GetNationFlagUrl(Lower(featuredWinner_->country.value_or("")));
+                IconUrlHelper::Instance().GetNationFlagUrl(featuredWinner_->country.value_or(""));
             winnerFlagLoader->SetURL(flag.value_or(""));
         }
     }
