@@ -107,7 +107,8 @@ void RaffleUI::RefreshExtraInfo() {
     if (progressBar) progressBar->SetValue(info.progress * kPercent);
     if (countdownStateController)
         countdownStateController->SetSelectedIndex(info.reveal_time == 0 ? kNoRevealPage : kCountingPage);
-    if (ticketCountText) ticketCountText->SetText(std::to_string(info.ticket));
+    if (ticketCountText)
+        ticketCountText->SetText(std::to_string(info.ticket) + (info.ticket == 1 ? " TICKET" : " TICKETS"));
     if (offerList) offerList->SetNumItems(RaffleModel::kRowCount);
 }
 
@@ -116,9 +117,10 @@ void RaffleUI::RefreshHistory() {
     if (!raffle || !raffle->historyData) return;
     const auto& history = raffle->historyData->history;
     if (history && !history->empty()) featuredWinner_ = history->back();
-    if (featuredWinner_ && lastNumberText) lastNumberText->SetText(std::to_string(featuredWinner_->NO));
+    if (featuredWinner_ && lastNumberText) lastNumberText->SetText("#" + std::to_string(featuredWinner_->NO));
     if (lastPrizeText)
-        lastPrizeText->SetText(featuredWinner_ ? std::to_string(featuredWinner_->price) : std::string(kNoWinnerPrize));
+        lastPrizeText->SetText(featuredWinner_ ? "$" + std::to_string(featuredWinner_->price)
+                                               : std::string(kNoWinnerPrize));
     if (featuredWinner_) {
         if (winnerNameText) winnerNameText->SetText(featuredWinner_->name.value_or(""));
         GameCommonHelper::Instance().LoadAvatar(winnerAvatarLoader.get(), featuredWinner_->icon.value_or(""));

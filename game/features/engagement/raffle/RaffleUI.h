@@ -4,11 +4,11 @@
 // RaffleUICtrl. Its members are filled by its skin (RaffleUISkin).
 //
 // It shows RaffleModel's state: the latest winner of the history (its draw
-// number, prize, name, avatar and flag; "?" as the prize and the portrait's
-// empty page while none was ever held), the three prizes with the player's
+// number "#8", prize "$100", name, avatar and flag; "?" as the prize and the
+// portrait's empty page while none was ever held), the three prizes with the player's
 // odds (RaffleOddsRow), the draw's progress and the countdown to its reveal
 // ("HH:MM:SS", "00:00:00" once past; the countdown page 1 while the draw has
-// no reveal time), the player's tickets and the three shop offers
+// no reveal time), the player's tickets ("2 TICKETS") and the three shop offers
 // (RafflePoolRow). Until the first extra info arrives the package defaults
 // stay.
 //

@@ -74,6 +74,7 @@ TEST_F(RaffleScreenTest, TheFirstOpenShowsTheRulesOnceThenTheDataAndItsRefreshUn
     EXPECT_EQ(Posts(CtrlMsg::RaffleOpened), 1) << "one screen, one entry sequence";
     ASSERT_NE(rulesCtrl.screen(), nullptr);
     EXPECT_TRUE(ProjectApp::PreferencesMgr::Instance().RaffleGuideGame());
+    EXPECT_NE(Picture().find("RAFFLE RULES"), std::string::npos) << Picture();
     EXPECT_TRUE(Sent().empty()) << "the data waits for the rules";
 
     Click(rulesCtrl.screen()->closeButton.get());
@@ -109,7 +110,7 @@ TEST_F(RaffleScreenTest, TheCountdownReadsHoursMinutesAndSecondsAndStopsAtZero) 
     EXPECT_EQ(screen.countdownText->text(), "01:02:05");
     EXPECT_EQ(screen.countdownStateController->selectedIndex(), ProjectApp::RaffleUI::kCountingPage);
     EXPECT_DOUBLE_EQ(screen.progressBar->value(), 40.0);
-    EXPECT_EQ(screen.ticketCountText->text(), "2");
+    EXPECT_EQ(screen.ticketCountText->text(), "2 TICKETS");
     wall->AdvanceMillis(3725 * 1000);
     Frame(0.0f);
     EXPECT_EQ(screen.countdownText->text(), "00:00:00");
@@ -213,8 +214,8 @@ TEST_F(RaffleScreenTest, TheLatestWinnerIsFeaturedAndKeptWhenAnEmptyHistoryFollo
     EXPECT_EQ(screen.winnerStateController->selectedIndex(), ProjectApp::RaffleUI::kNoWinnerPage);
 
     DeliverHistory(R"({"NO":7,"name":"Ann","country":"US","price":50},{"NO":8,"name":"Bo","country":"DE","price":100})");
-    EXPECT_EQ(screen.lastNumberText->text(), "8");
-    EXPECT_EQ(screen.lastPrizeText->text(), "100");
+    EXPECT_EQ(screen.lastNumberText->text(), "#8");
+    EXPECT_EQ(screen.lastPrizeText->text(), "$100");
     EXPECT_EQ(screen.winnerNameText->text(), "Bo");
     EXPECT_EQ(screen.winnerStateController->selectedIndex(), ProjectApp::RaffleUI::kWinnerPage);
     DeliverHistory("");
