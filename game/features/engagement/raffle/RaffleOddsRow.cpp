@@ -4,6 +4,7 @@
 
 #include "framework/util/text/StringFormat.h"
 #include "game/features/engagement/raffle/RaffleModel.h"
+#include "game/features/engagement/raffle/RaffleTexts.h"
 
 namespace ProjectApp {
 
@@ -22,8 +23,10 @@ void RaffleOddsRow::OnRefresh() {
     auto* v = view.get();
     if (!odds || !v) return;
     v->SetVisible(true);
-    const std::string value = std::to_string(odds->prize.value);
-    if (valueText) valueText->SetText(odds->prize.type == kDollarPrizeType ? "$" + value : value);
+    if (valueText)
+        valueText->SetText(odds->prize.type == kDollarPrizeType   ? "$" + std::to_string(odds->prize.value)
+                           : odds->prize.type == kCreditPrizeType ? RaffleTexts::Diamonds(odds->prize.value)
+                                                                  : std::to_string(odds->prize.value));
     const std::shared_ptr<RaffleModel> raffle = model_.lock();
     if (oddsText) {
         const bool holdsTickets = raffle && raffle->extraInfo && raffle->extraInfo->ticket != 0;

@@ -3,7 +3,8 @@
 // prize of the login configuration (`Conf.reward`) and the player's odds of
 // winning it. Its members are filled by its skin (LotteryAwardsChanceSkin).
 //
-// Refresh: the value text is the prize's value ("$" in front for type 3);
+// Refresh: the value text is the prize's value ("$" in front for type 3,
+// "diamonds" after it for type 2);
 // the odds text is RaffleModel::GetOdds of the row index in percent with two
 // decimals while the player holds tickets, else "0%"; the kind controller is
 // 1 unless the prize's type is 2; the index controller is the row index. A

@@ -6,6 +6,7 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/features/engagement/raffle/RaffleModel.h"
+#include "game/features/engagement/raffle/RaffleTexts.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
@@ -42,7 +43,7 @@ void RafflePoolRow::OnRefresh() {
     if (priceText) {
         const double price = raffle ? raffle->OfferPrice(offer->index, offer->ticket) : offer->ticket.price;
         priceText->SetText(byVideo ? std::string(kVideoTitle)
-                                   : std::to_string(static_cast<int64_t>(price)) + " diamonds");
+                                   : RaffleTexts::Diamonds(static_cast<int64_t>(price)));
     }
     if (buyButton) buyButton->SetEnabled(!(raffle && raffle->HasRevealTime()));
     if (buyStateController) buyStateController->SetSelectedIndex(byVideo ? kVideoPage : kBuyPage);

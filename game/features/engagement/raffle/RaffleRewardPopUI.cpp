@@ -7,6 +7,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/features/engagement/raffle/RaffleModel.h"
+#include "game/features/engagement/raffle/RaffleTexts.h"
 #include "game/net/GameCommonHelper.h"
 
 namespace ProjectApp {
@@ -36,7 +37,7 @@ void RaffleRewardPopUI::OnOpen(const std::any& data) {
     kind_ = *kind;
     if (*kind == RafflePopKind::freeTacket) {
         const std::optional<Protocol::Conf> conf = GameCommonHelper::Instance().GetConf();
-        if (amountText) amountText->SetText(std::to_string(conf ? conf->daily_free : 0));
+        if (amountText) amountText->SetText("FREE " + RaffleTexts::Tickets(conf ? conf->daily_free : 0));
         if (kindController) kindController->SetSelectedIndex(kFreeTicketPage);
         return;
     }
@@ -47,7 +48,7 @@ void RaffleRewardPopUI::OnOpen(const std::any& data) {
     }
     const Protocol::S2C_common_raffle_extra_info_data& info = *raffle->extraInfo;
     if (amountText)
-        amountText->SetText(info.reward_type == kCreditPrizeType ? std::to_string(info.credit)
+        amountText->SetText(info.reward_type == kCreditPrizeType ? RaffleTexts::Diamonds(info.credit)
                                                                  : "$" + std::to_string(info.USDs));
     if (kindController) kindController->SetSelectedIndex(info.rank - 1);
 }

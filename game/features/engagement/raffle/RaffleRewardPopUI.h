@@ -5,9 +5,10 @@
 // skin (RaffleRewardPopUISkin), which also wires the close button.
 //
 // Opened with a RafflePopKind: for a prize it shows the prize of
-// RaffleModel's extra info (the credits for a prize of type 2, else "$" and
-// the dollars) on the page of its rank (rank - 1); for the free ticket it
-// shows the login configuration's `daily_free` on page 4. When it has
+// RaffleModel's extra info (the credits as diamonds for a prize of type 2,
+// else "$" and the dollars) on the page of its rank (rank - 1); for the free
+// ticket it shows the login configuration's `daily_free` ("FREE 1 TICKET")
+// on page 4. When it has
 // finished closing, whichever way it was closed, it claims the prize (CtrlMsg
 // RaffleRewardClosedTicket) or asks for the free ticket (CtrlMsg
 // RaffleRewardClosed without payload); the popup has no close tween, so the

@@ -11,6 +11,7 @@
 #include "game/defs/CtrlMsg.h"
 #include "game/features/engagement/raffle/LotteryAwardsChanceSkin.h"
 #include "game/features/engagement/raffle/RaffleModel.h"
+#include "game/features/engagement/raffle/RaffleTexts.h"
 #include "game/features/engagement/raffle/RaffleUICtrl.h"
 #include "game/features/engagement/raffle/TicketAndDiamondSkin.h"
 #include "game/net/GameCommonHelper.h"
@@ -108,7 +109,7 @@ void RaffleUI::RefreshExtraInfo() {
     if (countdownStateController)
         countdownStateController->SetSelectedIndex(info.reveal_time == 0 ? kNoRevealPage : kCountingPage);
     if (ticketCountText)
-        ticketCountText->SetText(std::to_string(info.ticket) + (info.ticket == 1 ? " TICKET" : " TICKETS"));
+        ticketCountText->SetText(RaffleTexts::Tickets(info.ticket));
     if (offerList) offerList->SetNumItems(RaffleModel::kRowCount);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/LogUtil.h"
+#include "game/features/engagement/raffle/RaffleTexts.h"
 #include "game/features/engagement/raffle/TicketBannerUICtrl.h"
 
 namespace ProjectApp {
@@ -23,8 +24,7 @@ void TicketBannerUI::OnOpen(const std::any& data) {
     tickets_ = *count;
     auto* v = binding();
     if (v && v->com_getTicketBanner && v->com_getTicketBanner->txt_tickets)
-        v->com_getTicketBanner->txt_tickets->SetText("+" + std::to_string(*count) +
-                                                     (*count == 1 ? " TICKET" : " TICKETS"));
+        v->com_getTicketBanner->txt_tickets->SetText("+" + RaffleTexts::Tickets(*count));
     if (!v || !v->trans_show) {
         ZendricCore::LogUtil::LogWarningFormat("{0}no transition to play", tag);
         return;

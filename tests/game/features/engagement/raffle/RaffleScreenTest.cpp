@@ -138,7 +138,7 @@ TEST_F(RaffleScreenTest, WithoutADrawTheOddsAreTheDefaultsForATicketHolderAndEve
         kinds.push_back(row->kindController->selectedIndex());
         indexes.push_back(row->indexController->selectedIndex());
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"$20", "$50", "500"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"$20", "$50", "500 diamonds"}));
     EXPECT_EQ(kinds, (std::vector<int>{1, 1, 0}));
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
 
@@ -150,7 +150,7 @@ TEST_F(RaffleScreenTest, WithoutADrawTheOddsAreTheDefaultsForATicketHolderAndEve
     EXPECT_EQ(OddsTexts(), (std::vector<std::string>{"5.00%", "13.00%", "(hidden)"}));
 }
 
-TEST_F(RaffleScreenTest, APrizeOfTypeTwoShowsItsValueAloneAndOfTypeThreeAfterTheDollarSign) {
+TEST_F(RaffleScreenTest, APrizeOfTypeTwoShowsItsValueInDiamondsAndOfTypeThreeAfterTheDollarSign) {
     ProjectApp::Protocol::Conf conf = DefaultConf();
     (*conf.reward)[1].type = 3;
     (*conf.reward)[1].value = 50;
@@ -162,7 +162,7 @@ TEST_F(RaffleScreenTest, APrizeOfTypeTwoShowsItsValueAloneAndOfTypeThreeAfterThe
     const auto rows = OddsRows();
     EXPECT_EQ(rows[0]->valueText->text(), "$50");
     EXPECT_EQ(rows[0]->kindController->selectedIndex(), 1);
-    EXPECT_EQ(rows[1]->valueText->text(), "50");
+    EXPECT_EQ(rows[1]->valueText->text(), "50 diamonds");
     EXPECT_EQ(rows[1]->kindController->selectedIndex(), 0);
 }
 
@@ -256,7 +256,7 @@ TEST_F(RaffleScreenTest, AWaitingPrizeIsShownAndClaimedOnceWhateverTheRefreshesS
         const char* prize;
         const char* amount;
         int page;
-    } cases[] = {{R"("rank":1,"last_reward":1,"reward_type":2,"credit":500)", "500", 0},
+    } cases[] = {{R"("rank":1,"last_reward":1,"reward_type":2,"credit":500)", "500 diamonds", 0},
                  {R"("rank":3,"last_reward":1,"reward_type":1,"USDs":20)", "$20", 2}};
     int claims = 0;
     for (const auto& c : cases) {
@@ -288,7 +288,7 @@ TEST_F(RaffleScreenTest, TheFreeTicketPopupShowsTheDailyTicketsAndItsCloseTakesT
     DeliverExtraInfo(R"("is_free":1)");
     ProjectApp::RaffleRewardPopUI* popup = popCtrl.screen();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->amountText->text(), "2");
+    EXPECT_EQ(popup->amountText->text(), "FREE 2 TICKETS");
     EXPECT_EQ(popup->kindController->selectedIndex(), ProjectApp::RaffleRewardPopUI::kFreeTicketPage);
     PostUI(UICtrlMsg::CloseRaffleRewardPop);
     EXPECT_EQ(SentCount(R"({"type":"C2S_common_raffle_pool_free_ticket","data":{"ad":false}})"), 1);
