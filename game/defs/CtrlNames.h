@@ -31,6 +31,7 @@ namespace ProjectApp {
     NAME(ChannelMsg_CommonCtrl, "ChannelMsg_CommonCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \
     NAME(PreferencesDataReadyCtrl, "PreferencesDataReadyCtrl") \
+    NAME(RaffleCtrl, "RaffleCtrl") \
     NAME(TaskAchievementCtrl, "TaskAchievementCtrl") \
     NAME(GpCardCtrl, "GpCardCtrl")
 // clang-format on

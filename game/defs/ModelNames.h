@@ -29,6 +29,7 @@ namespace ProjectApp {
     NAME(GPCardExchangeModel, "GPCardExchangeModel") \
     NAME(PayPalTrialModel, "PayPalTrialModel") \
     NAME(PayPalTrialFriendsModel, "PayPalTrialFriendsModel") \
+    NAME(RaffleModel, "RaffleModel") \
     NAME(TaskAchievementConfigModel, "TaskAchievementConfigModel")
 // clang-format on
 

@@ -72,6 +72,11 @@ namespace ProjectApp {
     NAME(PayPalTrialUICtrl, "PayPalTrialUICtrl") \
     NAME(PayPalTrialFriendsUICtrl, "PayPalTrialFriendsUICtrl") \
     NAME(PPRedeemUICtrl, "PPRedeemUICtrl") \
+    NAME(LotteryRankUICtrl, "LotteryRankUICtrl") \
+    NAME(RaffleRewardPopUICtrl, "RaffleRewardPopUICtrl") \
+    NAME(RaffleRulesUICtrl, "RaffleRulesUICtrl") \
+    NAME(TicketBannerUICtrl, "TicketBannerUICtrl") \
+    NAME(RaffleUICtrl, "RaffleUICtrl") \
     NAME(TaskAchievenmentUICtrl, "TaskAchievenmentUICtrl") \
     NAME(WakeUpRuleUICtrl, "WakeUpRuleUICtrl") \
     NAME(WakeUpUICtrl, "WakeUpUICtrl")

@@ -71,6 +71,11 @@ namespace ProjectApp {
     NAME(PayPalTrialUI, "PayPalTrialUI") \
     NAME(PayPalTrialFriendsUI, "PayPalTrialFriendsUI") \
     NAME(PPRedeemUI, "PPRedeemUI") \
+    NAME(LotteryRankUI, "LotteryRankUI") \
+    NAME(RaffleRewardPopUI, "RaffleRewardPopUI") \
+    NAME(RaffleRulesUI, "RaffleRulesUI") \
+    NAME(TicketBannerUI, "TicketBannerUI") \
+    NAME(RaffleUI, "RaffleUI") \
     NAME(TaskAchievenmentUI, "TaskAchievenmentUI") \
     NAME(WakeUpRuleUI, "WakeUpRuleUI") \
     NAME(WakeUpUI, "WakeUpUI")

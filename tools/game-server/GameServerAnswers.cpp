@@ -54,10 +54,7 @@ Conf DevelopmentConf() {
     Conf conf;
     conf.spec_coins = SpecialCoins::Configuration();
     conf.reward_video.emplace().max = 10;
-    conf.daily_free = 1;
-    conf.ad_cnt = 5;
-    conf.ad_wait_time = 30;
-    conf.shop.emplace(std::vector<RaffleTicket>{RaffleTicket{}});
+    RaffleLedger::FillConf(conf);
     conf.modules_conf.emplace().enable_funs = true;
     conf.paypal_trial = PayPalTrialLedger::Conf();
     return conf;
@@ -106,6 +103,7 @@ struct Context {
     SpecialCoins& specialCoins;
     PayPalTrialLedger& trial;
     WakeUpLedger& wakeUps;
+    RaffleLedger& raffle;
 };
 
 GameServerStore::Balances BalancesOf(Context& c) {
@@ -480,14 +478,71 @@ std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
 
 std::vector<Reply> Handle(Context& c, const C2S_common_raffle_extra_info&) {
     S2C_common_raffle_extra_info reply;
-    S2C_common_raffle_extra_info_data& d = reply.data.emplace();
-    d.now = c.now;
-    d.reveal_time = c.now + 24 * 3600;
-    d.is_free = 1;
-    d.ad_lefts = 5;
-    d.reward_type = 2;
-    d.probability.emplace();
+    reply.data = c.raffle.ExtraInfo(c.session.uid, c.conf, c.now);
     return {Write(reply)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_common_raffle_history&) {
+    S2C_common_raffle_history reply;
+    reply.data.emplace().history = c.raffle.History();
+    return {Write(reply)};
+}
+
+// A purchase is charged the offer's discounted price; the new balance follows the reply.
+std::vector<Reply> Handle(Context& c, const C2S_common_raffle_pool_buy_ticket& request) {
+    const int32_t index = request.data ? request.data->price_type : -1;
+    const auto price = c.raffle.PriceFor(c.session.uid, c.conf, index, c.now);
+    if (const auto* err = std::get_if<std::string>(&price)) return {Failed<S2C_common_raffle_pool_buy_ticket>(*err)};
+    auto balances = BalancesOf(c);
+    const auto next = Changed<int64_t>(balances.credit, -std::get<int64_t>(price), GameServerAnswers::kMaxCredit,
+                                       "NOT ENOUGH CREDIT");
+    if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_common_raffle_pool_buy_ticket>(*err)};
+    balances.credit = std::get<int64_t>(next);
+    if (!c.store.WriteBalances(c.session.uid, balances))
+        return {Failed<S2C_common_raffle_pool_buy_ticket>("SERVER ERROR")};
+    c.raffle.RecordPurchase(c.session.uid, c.conf, index, c.now);
+    S2C_common_raffle_pool_buy_ticket reply;
+    reply.data.emplace();
+    S2C_update_credit credit;
+    credit.data.emplace().credit = WireCredit(balances.credit);
+    return {Write(reply), Write(credit)};
+}
+
+std::vector<Reply> Handle(Context& c, const C2S_common_raffle_pool_free_ticket& request) {
+    const bool byVideo = request.data && request.data->ad;
+    if (const auto err = c.raffle.TakeFreeTicket(c.session.uid, c.conf, byVideo, c.now))
+        return {Failed<S2C_common_raffle_pool_free_ticket>(*err)};
+    S2C_common_raffle_pool_free_ticket reply;
+    reply.data.emplace();
+    return {Write(reply)};
+}
+
+// A waiting prize is paid once, in credits or dollars; the new balance follows the reply.
+std::vector<Reply> Handle(Context& c, const C2S_get_common_raffle_reward&) {
+    const auto prize = c.raffle.WaitingPrize(c.session.uid, c.conf, c.now);
+    if (!prize) return {Failed<S2C_get_common_raffle_reward>("NO REWARD")};
+    auto balances = BalancesOf(c);
+    S2C_get_common_raffle_reward reply;
+    reply.data.emplace();
+    if (prize->rewardType == RaffleLedger::kCreditPrize) {
+        const auto next = Changed<int64_t>(balances.credit, prize->amount, GameServerAnswers::kMaxCredit, "");
+        if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_get_common_raffle_reward>(*err)};
+        balances.credit = std::get<int64_t>(next);
+        if (!c.store.WriteBalances(c.session.uid, balances))
+            return {Failed<S2C_get_common_raffle_reward>("SERVER ERROR")};
+        c.raffle.MarkClaimed(c.session.uid);
+        S2C_update_credit credit;
+        credit.data.emplace().credit = WireCredit(balances.credit);
+        return {Write(reply), Write(credit)};
+    }
+    const auto next = Changed<double>(balances.usd, prize->amount, GameServerAnswers::kMaxUsd, "");
+    if (const auto* err = std::get_if<std::string>(&next)) return {Failed<S2C_get_common_raffle_reward>(*err)};
+    balances.usd = std::get<double>(next);
+    if (!c.store.WriteBalances(c.session.uid, balances)) return {Failed<S2C_get_common_raffle_reward>("SERVER ERROR")};
+    c.raffle.MarkClaimed(c.session.uid);
+    S2C_update_usd usd;
+    usd.data.emplace().usd = balances.usd;
+    return {Write(reply), Write(usd)};
 }
 
 std::vector<Reply> Handle(Context&, const C2S_game_finish& request) {
@@ -546,7 +601,7 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                 }
                 Context c{self.store_,        self.now_(), session,   self.handlers_->emptyReplyByServerName,
                           self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash,
-                          self.switches_, self.specialCoins_, self.trial_, self.wakeUps_};
+                          self.switches_, self.specialCoins_, self.trial_, self.wakeUps_, self.raffle_};
                 return Handle(c, *request);
             });
     });

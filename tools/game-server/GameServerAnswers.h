@@ -15,7 +15,9 @@
 // ranking ("rank_commision") and the wake-up and collect requests follow
 // WakeUpLedger, each request answered with its counterpart and then an
 // "S2C_info" with the changed sections; every login is followed by one
-// "S2C_broadcast" per text of AnswerSwitches::loginBroadcasts; the rest get their counterpart with an
+// "S2C_broadcast" per text of AnswerSwitches::loginBroadcasts; the raffle (its
+// state, history, ticket purchases charged in credits, free and video tickets,
+// prize claims) follows RaffleLedger; the rest get their counterpart with an
 // empty payload. "C2S_game_finish" is answered with "S2C_game_award_times";
 // other messages without a counterpart get no answer. Before a login only the
 // login and the heartbeat are answered, the others with "S2C_unlogined".
@@ -53,6 +55,7 @@
 #include "tools/game-server/SpecialCoins.h"
 #include "tools/game-server/PayPalTrialLedger.h"
 #include "tools/game-server/WakeUpLedger.h"
+#include "tools/game-server/RaffleLedger.h"
 
 namespace ProjectTools {
 
@@ -118,6 +121,7 @@ private:
     SpecialCoins specialCoins_;
     PayPalTrialLedger trial_;
     WakeUpLedger wakeUps_;
+    RaffleLedger raffle_;
 };
 
 }  // namespace ProjectTools

@@ -1,5 +1,8 @@
 #include "game/board/screens/GameSettingUI.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/util/device/VibrationUtil.h"
 #include "game/board/GameFlowHelper.h"
@@ -36,15 +39,21 @@ void GameSettingUI::OnCreate() {
                                       static_cast<engine::GuiObject*>(v->btn_vibrationSwitch.get()),
                                       static_cast<engine::GuiObject*>(v->btn_help.get()),
                                       static_cast<engine::GuiObject*>(v->btn_restart.get()),
-                                      static_cast<engine::GuiObject*>(v->btn_musicSwitch.get()),
-                                      static_cast<engine::GuiObject*>(v->btn_tasks.get()),
-                                      static_cast<engine::GuiObject*>(v->btn_wakeUp.get()),
-                                      static_cast<engine::GuiObject*>(v->btn_activities.get())})
+                                      static_cast<engine::GuiObject*>(v->btn_musicSwitch.get())})
         button->onClick().Add(onClick);
-    v->btn_signIn->onClick().Add([this] {
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenSignIn, {});
-        ctrl().CloseUI({});
-    });
+    // The feature buttons each open their screen in place of the window.
+    const std::pair<engine::GuiButton*, uint32_t> features[] = {
+        {v->btn_tasks.get(), UICtrlMsg::OpenTaskAchievement}, {v->btn_raffle.get(), UICtrlMsg::OpenRaffle},
+        {v->btn_wakeUp.get(), UICtrlMsg::OpenWakeUp},         {v->btn_activities.get(), UICtrlMsg::OpenActivity},
+        {v->btn_signIn.get(), UICtrlMsg::OpenSignIn},
+    };
+    for (const auto& [button, opens] : features) {
+        if (!button) continue;
+        button->onClick().Add([this, opens = opens] {
+            UICtrlDispatcher::Instance().Dispatch(opens, {});
+            ctrl().CloseUI({});
+        });
+    }
     RefreshSwitches();
     v->btn_toolsTrigger->onClick().Add(engine::GuiHandler(this, &GameSettingUI::OnToolsTap));
 }
@@ -70,15 +79,6 @@ void GameSettingUI::OnClickButton(engine::GuiEvent& context) {
         ctrl().CloseUI({});
     } else if (clicked == v->btn_restart.get()) {
         ctrl().ShowRestartConfirm();
-    } else if (clicked == v->btn_tasks.get()) {
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTaskAchievement, {});
-        ctrl().CloseUI({});
-    } else if (clicked == v->btn_wakeUp.get()) {
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenWakeUp, {});
-        ctrl().CloseUI({});
-    } else if (clicked == v->btn_activities.get()) {
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenActivity, {});
-        ctrl().CloseUI({});
     } else if (clicked == v->btn_musicSwitch.get()) {
         GameFlowHelper::SetMusicOn(!GameFlowHelper::IsMusicOn());
         RefreshSwitches();

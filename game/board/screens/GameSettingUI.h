@@ -1,10 +1,9 @@
 #pragma once
 // The in-game settings window ("GameSettingUI", G006_gameSetting/com_setting
 // on the Top layer, over a mask, with both tweens, blocking board input):
-// the music and vibration switches, help (opens the tutorial), tasks, wake up
-// and activities (open the tasks screen, the wake-up screen and the activity
-// list, UICtrlMsg OpenTaskAchievement, OpenWakeUp and OpenActivity, and close
-// the window), restart
+// the music and vibration switches, help (opens the tutorial), the feature
+// buttons (tasks, raffle, wake up, activities and sign-in: each opens its
+// screen and closes the window), restart
 // (asks the controller for the confirmation), close, and a hidden tap target
 // whose fifth tap opens the developer tools panel and closes the window.
 //
@@ -28,7 +27,7 @@ public:
     // The tap on which the hidden target opens the tools panel.
     static constexpr int ToolsTapsNeeded = 5;
 
-    // The one click handler of the close, music, vibration, help, tasks and restart buttons.
+    // The one click handler of the close, music, vibration, help, restart and feature buttons.
     void OnClickButton(engine::GuiEvent& context);
     // The click handler of the hidden tap target.
     void OnToolsTap();

@@ -160,13 +160,13 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
                                         "InfoModel", "LoginModel", "NetTimerModel", "NetworkErrorModel", "ActivityModel",
                                         "BroadcastModel", "GPCardCongratulationModel",
                                         "GPCardExchangeModel", "PayPalTrialModel",
-                                        "PayPalTrialFriendsModel", "TaskAchievementConfigModel"}));
+                                        "PayPalTrialFriendsModel", "RaffleModel", "TaskAchievementConfigModel"}));
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
                                         "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
                                         "ChannelMsg_CommonCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl",
-                                        "TaskAchievementCtrl", "GpCardCtrl"}));
+                                        "RaffleCtrl", "TaskAchievementCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
         "CharacterBalanceUI",     "CharacterDescUI",   "CharacterGameIDUI",      "CharacterInfoUI",
         "CharacterRewardUI",      "CharactorRedeemUI",
@@ -184,7 +184,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "VerifyCodeUI",           "BroadcastUI",       "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
         "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
         "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI",
-        "TaskAchievenmentUI",     "WakeUpRuleUI",           "WakeUpUI"};
+        "LotteryRankUI",          "RaffleRewardPopUI", "RaffleRulesUI",          "TicketBannerUI",
+        "RaffleUI",               "TaskAchievenmentUI", "WakeUpRuleUI",          "WakeUpUI"};
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
     // One controller per screen, in the screens' order, and the combo tasks'
     // controller, which has no screen of its own name, before the banner's.
@@ -228,6 +229,11 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     for (const char* name : {"GetVerifyCodeUICtrl", "CountryListDialogUICtrl", "VerifyCodeUICtrl"})
         EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
     EXPECT_FALSE(modules.GetUICtrl("PPRedeemUICtrl")->isEnabled());
+    // The raffle's controllers are on as shipped.
+    EXPECT_TRUE(modules.GetCtrl("RaffleCtrl")->isEnabled());
+    for (const char* name : {"LotteryRankUICtrl", "RaffleRewardPopUICtrl", "RaffleRulesUICtrl", "TicketBannerUICtrl",
+                             "RaffleUICtrl"})
+        EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
     // The tasks are on as shipped.
     EXPECT_TRUE(modules.GetCtrl("TaskAchievementCtrl")->isEnabled());
     EXPECT_TRUE(modules.GetUICtrl("TaskAchievenmentUICtrl")->isEnabled());

@@ -9,7 +9,9 @@
 // the top bar; with its switch on, the broadcast banner, and the wake-up
 // screen and the activity list opened from the settings window; the sign-in
 // met by a fresh game, its collect paid once and today shown taken at a second
-// start, and its seven days paid as the peer's days turn.
+// start, and its seven days paid as the peer's days turn; the raffle opened by the second start of the day,
+// paying the day's free ticket once, with the start-up popups going on when it
+// closes.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@
 #include "game/data/PpCardVOModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/data/player/PreferencesMgr.h"
+#include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/maincard/MainCardRedeemUICtrl.h"
@@ -45,6 +48,8 @@
 #include "game/features/cashout/trial/PayPalTrialModel.h"
 #include "game/features/engagement/broadcast/BroadcastUICtrl.h"
 #include "game/features/engagement/wakeup/WakeUpUICtrl.h"
+#include "game/features/engagement/raffle/RaffleModel.h"
+#include "game/net/CommonInitCtrl.h"
 #include "game/net/protocol/PlayerRecordMessages.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
@@ -599,6 +604,52 @@ TEST_F(SocialOnServerTest, TheBannerTheWakeUpAndTheActivitiesPlayAgainstThePeer)
         for (const char* personal : {"DEVFRIEND", "Dev Friend"})
             EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
     }
+
+// No code posts the start of the start-up popups yet (CtrlMsg
+// StartStartupPopups): the case posts it once the game is shown, as a
+// trigger would.
+TEST_F(ScriptedGameOnServerTest, ASecondStartOfTheDayOpensTheRaffleAndTheStartUpPopupsGoOnWhenItCloses) {
+    const auto startPopups = [] {
+        ZendricCore::CtrlDispatcher::Instance().Dispatch(CtrlMsg::StartStartupPopups, ZendricCore::Payload{});
+    };
+    Enter();
+    startPopups();
+    Advance(1.0f);
+    EXPECT_FALSE(IsOpen("RaffleUI")) << "the day's first start";
+    EXPECT_EQ(log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog), 1);
+
+    EndProcess();
+    Launch();
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown again";
+    const int endsBefore = log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog);
+    startPopups();
+    ASSERT_TRUE(IsOpen("RaffleUI")) << "the second start opens the raffle";
+    EXPECT_EQ(log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog), endsBefore) << "the popups wait for it";
+    // The rules come first; the day's free ticket then waits in the result popup.
+    // The raffle stands in front of the question whether to continue the saved game.
+    ASSERT_EQ(Play("expect-screen RaffleRulesUI\n"
+                   "tap Top/RaffleRulesUI/btn_close\n"
+                   "wait 1\n"
+                   "expect-screen RaffleRewardPopUI\n"
+                   "tap-button \"OK\"\n"
+                   "wait 2\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    const auto raffle = ZendricCore::ModuleMgr::Instance().GetModel<RaffleModel>(RaffleModel::kModelName);
+    ASSERT_TRUE(raffle && raffle->extraInfo);
+    EXPECT_EQ(raffle->extraInfo->ticket, 1);
+    EXPECT_EQ(raffle->extraInfo->is_free, 0);
+    // The refreshes of the next ten seconds offer the taken ticket no more.
+    Advance(12.0f);
+    EXPECT_FALSE(IsOpen("RaffleRewardPopUI"));
+    EXPECT_EQ(raffle->extraInfo->ticket, 1);
+
+    ASSERT_EQ(Play("tap Top/RaffleUI/btn_close\nwait 1\ntap-button-if-shown \"YES\"\nwait 1\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_FALSE(IsOpen("RaffleUI"));
+    EXPECT_EQ(log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog), endsBefore + 1)
+        << "the popups went on";
 }
 
 }  // namespace

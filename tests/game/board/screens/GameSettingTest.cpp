@@ -150,8 +150,10 @@ TEST_F(GameSettingTest, TheFeatureButtonsOpenTheirScreensAndClose) {
     };
     const Case cases[] = {
         {"TASKS", [](G006_gameSetting::com_setting& v) { return v.btn_tasks.get(); }, 10027},
+        {"RAFFLE", [](G006_gameSetting::com_setting& v) { return v.btn_raffle.get(); }, 10019},
         {"WAKE UP", [](G006_gameSetting::com_setting& v) { return v.btn_wakeUp.get(); }, 10031},
         {"ACTIVITIES", [](G006_gameSetting::com_setting& v) { return v.btn_activities.get(); }, 10039},
+        {"SIGN IN", [](G006_gameSetting::com_setting& v) { return v.btn_signIn.get(); }, 300021},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -1,0 +1,18 @@
+#pragma once
+// The shop row as its package builds it: takes the count text and the buy
+// button of "com_ticketAndDiamond", and the price text and state controller
+// of its nested "btn_buy", for RafflePoolRow.
+
+#include "game/features/engagement/raffle/RafflePoolRow.h"
+
+namespace ProjectApp {
+
+class TicketAndDiamondSkin : public RafflePoolRow {
+public:
+    using RafflePoolRow::RafflePoolRow;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace ProjectApp

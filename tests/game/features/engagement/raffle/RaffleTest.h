@@ -1,0 +1,261 @@
+#pragma once
+// The fixture of the raffle tests: the screen fixture of the common windows
+// (packaged UI data, every binder run, tweens off) with the device clock
+// standing still at kStartSeconds, a new player record, the server's gifts
+// switch on, a login configuration with the raffle's shop and prizes, the
+// raffle model and every raffle controller switched on and initialised.
+// Rewarded videos are skipped as watched (the debug switch).
+//
+// It records the client messages sent (their JSON texts; `refuseSends`
+// makes the connection refuse them), the tips asked for, the analytics
+// events and the posts of the CtrlMsg ids the raffle posts.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/TextScreen.h"
+#include "engine/gui/GuiStage.h"
+#include "engine/scene/Clock.h"
+#include "framework/core/Callback.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/Payload.h"
+#include "framework/dispatch/WSNetDispatcher.h"
+#include "framework/module/ModuleMgr.h"
+#include "framework/util/json/JsonUtil.h"
+#include "game/data/player/PreferencesMgr.h"
+#include "game/defs/CtrlMsg.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/features/engagement/raffle/LotteryRankUICtrl.h"
+#include "game/features/engagement/raffle/RaffleCtrl.h"
+#include "game/features/engagement/raffle/RaffleModel.h"
+#include "game/features/engagement/raffle/RaffleRewardPopUICtrl.h"
+#include "game/features/engagement/raffle/RaffleRulesUICtrl.h"
+#include "game/features/engagement/raffle/RaffleUICtrl.h"
+#include "game/features/engagement/raffle/TicketBannerUICtrl.h"
+#include "game/net/GameCommonHelper.h"
+#include "game/net/InfoModel.h"
+#include "game/net/LoginModel.h"
+#include "game/net/protocol/EngagementMessages.h"
+#include "game/ui/windows/WindowScreenTest.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
+#include "platform/ChannelGameHooks.h"
+
+namespace raffletest {
+
+// A debug-build device channel that keeps the analytics events it is given.
+class EventChannel : public ZendricPlugin::BaseChannel {
+public:
+    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
+    void onEvent(const std::string& key) override { events_.push_back(key); }
+    void onEventParam(const std::string& key, const std::string& value) override {
+        events_.push_back(key + "=" + value);
+    }
+    ZendricPlugin::BuildType buildType() override { return ZendricPlugin::BuildType::Debug; }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+struct Wire {
+    std::vector<std::string> sent;
+    bool refuseSends = false;
+};
+inline Wire& TheWire() {
+    static Wire wire;
+    return wire;
+}
+inline bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
+    using namespace ProjectApp::Protocol;
+    if (TheWire().refuseSends) return false;
+    if (const auto* buy = dynamic_cast<const C2S_common_raffle_pool_buy_ticket*>(&message))
+        TheWire().sent.push_back(ZendricCore::JsonUtil::ToJson(*buy));
+    else if (const auto* free = dynamic_cast<const C2S_common_raffle_pool_free_ticket*>(&message))
+        TheWire().sent.push_back(ZendricCore::JsonUtil::ToJson(*free));
+    else
+        TheWire().sent.push_back(message.type);
+    return true;
+}
+
+class RaffleTest : public qxtest::WindowScreenTest {
+protected:
+    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
+
+    RaffleTest() {
+        mgr().SetTweenEnabled(false);
+        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
+        wall = clock.get();
+        host->SetWallClock(std::move(clock));
+        TheWire() = Wire{};
+        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
+        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+        ZendricPlugin::ChannelGameHooks hooks;
+        hooks.isAdSkipSwitchOn = [] { return true; };
+        ZendricPlugin::ChannelGameHooks::Install(std::move(hooks));
+
+        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
+        info = std::make_shared<ProjectApp::InfoModel>();
+        login = std::make_shared<ProjectApp::LoginModel>();
+        raffle = std::make_shared<ProjectApp::RaffleModel>();
+        modules.RegisterModel(ProjectApp::InfoModel::kModelName, info);
+        modules.RegisterModel(ProjectApp::LoginModel::kModelName, login);
+        modules.RegisterModel(ProjectApp::RaffleModel::kModelName, raffle);
+        info->Init();
+        login->Init();
+        raffle->Init();
+        ProjectApp::PreferencesMgr::Instance().InitFromLogin(nullptr);
+        SetGifts(true);
+        ApplyConf(DefaultConf());
+        ProjectApp::GameCommonHelper::Instance().Init();
+
+        for (ZendricCore::BaseCtrl* c : std::initializer_list<ZendricCore::BaseCtrl*>{
+                 &ctrl, &screenCtrl, &rulesCtrl, &popCtrl, &winnersCtrl, &bannerCtrl}) {
+            c->SetEnabledFlag(true);
+            c->Init();
+        }
+        tipListener_ = Listener([this](const ZendricCore::Payload& p) {
+            if (const auto* text = std::any_cast<std::string>(&p)) tips.push_back(*text);
+        });
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
+        for (uint32_t id : kCountedPosts) {
+            postListeners_.emplace(id, Listener([this, id](const ZendricCore::Payload&) { ++posts[id]; }));
+            ZendricCore::CtrlDispatcher::Instance().AddListener(id, postListeners_.at(id));
+        }
+    }
+
+    ~RaffleTest() override {
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
+        for (auto& [id, listener] : postListeners_) ZendricCore::CtrlDispatcher::Instance().RemoveListener(id, listener);
+        CloseScreens();
+        for (ZendricCore::BaseCtrl* c : std::initializer_list<ZendricCore::BaseCtrl*>{
+                 &bannerCtrl, &winnersCtrl, &popCtrl, &rulesCtrl, &screenCtrl, &ctrl})
+            c->Dispose();
+        raffle->Dispose();
+        ZendricPlugin::ChannelGameHooks::Clear();
+        ProjectApp::Protocol::SetClientMessageSink(nullptr);
+        ZendricPlugin::Channel::Dispose();
+    }
+
+    // Three offers (100 for 1, 450 for 5, 800 for 10 tickets), three prizes
+    // ($50, $20, 500 credits), one free ticket a day, 5% off per purchase up
+    // to 30%, a video ticket every 30 minutes.
+    static ProjectApp::Protocol::Conf DefaultConf() {
+        using namespace ProjectApp::Protocol;
+        Conf conf;
+        conf.shop.emplace();
+        for (const auto& [price, tickets] : {std::pair{100, 1}, std::pair{450, 5}, std::pair{800, 10}}) {
+            RaffleTicket& offer = conf.shop->emplace_back();
+            offer.price = price;
+            offer.tickets = tickets;
+        }
+        conf.reward.emplace();
+        for (const auto& [number, type, value] : {std::tuple{1, 3, 50}, std::tuple{2, 3, 20}, std::tuple{3, 2, 500}}) {
+            RaffleReward& prize = conf.reward->emplace_back();
+            prize.number = number;
+            prize.type = type;
+            prize.value = value;
+        }
+        conf.daily_free = 1;
+        conf.sale_rate = 0.05f;
+        conf.sale_max = 0.3f;
+        conf.ad_wait_time = 30;
+        return conf;
+    }
+    void ApplyConf(const ProjectApp::Protocol::Conf& conf) {
+        ProjectApp::Protocol::S2C_reg_login_data reply;
+        reply.conf = conf;
+        login->Apply(reply, kStartSeconds);
+    }
+    void SetGifts(bool on) {
+        ProjectApp::Protocol::S2C_reg_login_data reply;
+        reply.basic.emplace().gifts_switch = on;
+        info->ApplyLogin(reply);
+    }
+    static void SetCredit(int32_t credit) { ProjectApp::PreferencesMgr::Instance().SetCredit(credit); }
+
+    // A server reply read from its wire text, delivered through the network dispatcher.
+    template <typename Message>
+    void Deliver(const std::string& json) {
+        std::string error;
+        std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
+        ASSERT_TRUE(message) << json << ": " << error;
+        message->SetJson(json);
+        ZendricCore::WSNetDispatcher::Instance()->Dispatch(std::make_shared<Message>(std::move(*message)));
+        Frame(0.0f);
+    }
+    void DeliverExtraInfo(const std::string& fields) {
+        Deliver<ProjectApp::Protocol::S2C_common_raffle_extra_info>(
+            R"({"type":"S2C_common_raffle_extra_info","data":{)" + fields + "}}");
+    }
+    void DeliverHistory(const std::string& rows) {
+        Deliver<ProjectApp::Protocol::S2C_common_raffle_history>(
+            R"({"type":"S2C_common_raffle_history","data":{"history":[)" + rows + "]}}");
+    }
+    template <typename Message>
+    void DeliverDone(const char* type, const std::string& err = "") {
+        Deliver<Message>(std::string(R"({"type":")") + type + R"(","err":")" + err + R"(","data":{}})");
+    }
+
+    static void PostCtrl(uint32_t id, const std::any& data = {}) {
+        ZendricCore::CtrlDispatcher::Instance().Dispatch(id, data);
+    }
+    static void PostUI(uint32_t id, const std::any& data = {}) {
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(id, data);
+    }
+    static void Click(engine::GuiObject* object) {
+        ASSERT_NE(object, nullptr);
+        object->DispatchEvent(engine::GuiEventType::Click);
+    }
+    static std::vector<std::string>& Sent() { return TheWire().sent; }
+    // How many of the sent messages are of that type (or that JSON text).
+    static int SentCount(const std::string& message) {
+        int count = 0;
+        for (const std::string& s : Sent()) count += s == message ? 1 : 0;
+        return count;
+    }
+    int Posts(uint32_t id) const {
+        const auto it = posts.find(id);
+        return it == posts.end() ? 0 : it->second;
+    }
+    static std::string Picture() {
+        std::string all;
+        for (const auto& row : engine::TextScreen(100, 60).Render(engine::GuiStage::Instance().root()))
+            all += row + "\n";
+        return all;
+    }
+
+    static constexpr uint32_t kCountedPosts[] = {
+        ProjectApp::CtrlMsg::RaffleClosed,    ProjectApp::CtrlMsg::RaffleOpened,
+        ProjectApp::CtrlMsg::OpenRaffleRules, ProjectApp::CtrlMsg::RaffleRefresh,
+        ProjectApp::CtrlMsg::RaffleTimer,     ProjectApp::CtrlMsg::RaffleExtraInfo,
+        ProjectApp::CtrlMsg::RaffleHistory,
+    };
+
+    engine::ManualWallClock* wall = nullptr;
+    std::shared_ptr<ProjectApp::InfoModel> info;
+    std::shared_ptr<ProjectApp::LoginModel> login;
+    std::shared_ptr<ProjectApp::RaffleModel> raffle;
+    ProjectApp::RaffleCtrl ctrl;
+    ProjectApp::RaffleUICtrl screenCtrl;
+    ProjectApp::RaffleRulesUICtrl rulesCtrl;
+    ProjectApp::RaffleRewardPopUICtrl popCtrl;
+    ProjectApp::LotteryRankUICtrl winnersCtrl;
+    ProjectApp::TicketBannerUICtrl bannerCtrl;
+    std::vector<std::string> events;
+    std::vector<std::string> tips;
+    std::map<uint32_t, int> posts;
+
+private:
+    using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
+    Listener tipListener_;
+    std::map<uint32_t, Listener> postListeners_;
+};
+
+}  // namespace raffletest
