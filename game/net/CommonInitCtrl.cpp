@@ -25,7 +25,10 @@ CommonInitCtrl::CommonInitCtrl()
       inviteListener_(this, &CommonInitCtrl::OnInviteCount),
       shownListener_(this, &CommonInitCtrl::OnGameShown) {}
 
-void CommonInitCtrl::OnDispose() { StopSequence(); }
+void CommonInitCtrl::OnDispose() {
+    StopSequence();
+    shownStartDone_ = false;
+}
 
 void CommonInitCtrl::AddListener() {
     CtrlDispatcher& ctrl = CtrlDispatcher::Instance();
@@ -62,8 +65,10 @@ void CommonInitCtrl::OnInviteCount(const Payload& payload) {
 
 void CommonInitCtrl::OnGameShown(const Payload&) {
     const std::shared_ptr<InfoModel> info = PlayerInfoHelper::Instance().infoModel();
-    if (!info || !info->Invite()) return;
-    TaskProgressHelper::Instance().UpdateTaskProgress(inviteTaskKey, info->Invite()->count);
+    if (info && info->Invite()) TaskProgressHelper::Instance().UpdateTaskProgress(inviteTaskKey, info->Invite()->count);
+    if (shownStartDone_) return;
+    shownStartDone_ = true;
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::StartStartupPopups, Payload{});
 }
 
 void CommonInitCtrl::StartPopupSequence(const Payload&) {
@@ -104,6 +109,10 @@ void CommonInitCtrl::ContinuePopupSequence(const Payload&) {
 
 void CommonInitCtrl::WaitOrGoOn(DelayAction& step, bool popupWanted, uint32_t popupRequest) {
     waitingStep_ = step.shared_from_this();
+    if (popupWanted && !CtrlDispatcher::Instance().HasAnyListener(popupRequest)) {
+        LogUtil::LogWarningFormat("[{0}]No screen answers the start-up popup {1}; the popups go on", tag, popupRequest);
+        popupWanted = false;
+    }
     if (popupWanted) {
         CtrlDispatcher::Instance().Dispatch(popupRequest, Payload{});
     } else {

@@ -5,15 +5,20 @@
 // progress ("Invite_N_Friends") when it changes and when the game is shown,
 // and runs the start-up popup sequence.
 //
-// The popup sequence (on CtrlMsg StartStartupPopups) is a queue of steps, each
+// The popup sequence starts once per run, when the game is first shown
+// (CtrlMsg SceneShownAfter), and again on CtrlMsg StartStartupPopups. It is a
+// queue of steps, each
 // put in when its CommonInitSwitches switch is on: the start step; the offline
 // step (away more than five minutes: requests StartupPopupStep2); the invite
 // step (not invited and gifts off: requests StartupPopupStep4); the raffle
 // step (gifts on and the second start of the day: requests
 // OpenRaffleAtStartup); then the end step, which logs "游戏启动弹窗流程结束". A
 // step that requested its popup waits until the popup reports it closed
-// (CtrlMsg RaffleClosed); any other step goes on at once. One sequence exists
-// at a time: a new start drops the running one with its waiting step.
+// (CtrlMsg RaffleClosed); any other step goes on at once. A popup that no
+// screen answers (no listener for its request) could never report it closed,
+// so its step goes on at once too, with a warning, instead of holding the
+// popups after it for the rest of the run. One sequence exists at a time: a
+// new start drops the running one with its waiting step.
 //
 // An invite-count payload that is not an int32_t is logged and ignored.
 // Registered as "CommonInitCtrl". Main thread only.
@@ -58,6 +63,8 @@ private:
     void StopSequence();
 
     std::unique_ptr<ZendricCore::DelayActionQueue> queue_;
+    // Whether the game's first showing has started the sequence this run.
+    bool shownStartDone_ = false;
     // Shared with the queue, which owns its steps: the kept handle turns inert
     // once the queue is replaced or stopped (its Next then does nothing).
     std::shared_ptr<ZendricCore::DelayAction> waitingStep_;

@@ -117,6 +117,7 @@ TEST(DocsExamplesTest, TheDocumentationsScriptsAreFound) {
     EXPECT_NE(std::find(names.begin(), names.end(), "play_script_md_1"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "plays_props_four_cards_and_help_play"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "plays_cash_out_screens_play"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "plays_engagement_play"), names.end());
 }
 
 TEST(DocsExamplesTest, TheTextsAScriptTypesAreFoundForTheLogCheck) {

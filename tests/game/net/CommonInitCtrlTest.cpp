@@ -58,6 +58,7 @@ protected:
         info->Init();
         for (uint32_t id : {CtrlMsg::StartupPopupStep2, CtrlMsg::StartupPopupStep4, CtrlMsg::OpenRaffleAtStartup}) {
             listeners_.emplace_back([this, id](const Payload&) { requests.push_back(id); });
+            answered_.push_back(id);
             CtrlDispatcher::Instance().AddListener(id, listeners_.back());
         }
         ctrl.Init();
@@ -94,6 +95,11 @@ protected:
         CtrlDispatcher::Instance().Dispatch(id, payload);
     }
     int EndLines() const { return log.Count(engine::LogType::Info, kEndLine); }
+    // Takes away the screen that answers a popup request.
+    void Unanswer(uint32_t id) {
+        for (size_t i = 0; i < answered_.size(); ++i)
+            if (answered_[i] == id) CtrlDispatcher::Instance().RemoveListener(id, listeners_[i]);
+    }
 
     std::shared_ptr<InfoModel> info;
     std::shared_ptr<LoginModel> login;
@@ -102,6 +108,7 @@ protected:
 
 private:
     std::vector<ZendricCore::Action<const Payload&>> listeners_;
+    std::vector<uint32_t> answered_;
 };
 
 TEST_F(CommonInitCtrlTest, ThePopupSequenceWaitsAtEachRequestedPopupUntilItCloses) {
@@ -162,6 +169,38 @@ TEST_F(CommonInitCtrlTest, ANewStartReplacesTheRunningSequence) {
     EXPECT_EQ(EndLines(), 1);
     EXPECT_FALSE(ctrl.IsWaiting());
     Post(CtrlMsg::RaffleClosed);
+    EXPECT_EQ(EndLines(), 1);
+}
+
+TEST_F(CommonInitCtrlTest, TheGameShownStartsTheSequenceOncePerRun) {
+    LogIn({true, true, 0, 2});
+    Post(CtrlMsg::SceneShownAfter);
+    EXPECT_EQ(requests, (std::vector<uint32_t>{195007}));
+    Post(CtrlMsg::RaffleClosed);
+    EXPECT_EQ(EndLines(), 1);
+
+    Post(CtrlMsg::SceneShownAfter);  // shown again in the same run: no second sequence
+    EXPECT_EQ(requests, (std::vector<uint32_t>{195007}));
+    EXPECT_EQ(EndLines(), 1);
+
+    ctrl.Dispose();  // a restart starts a new run
+    ctrl.Init();
+    Post(CtrlMsg::SceneShownAfter);
+    EXPECT_EQ(requests, (std::vector<uint32_t>{195007, 195007}));
+}
+
+TEST_F(CommonInitCtrlTest, APopupNoScreenAnswersLetsTheOthersComeInsteadOfHoldingTheSequence) {
+    // Away long, not invited, gifts off: the offline and invite popups are
+    // wanted, and no screen answers the offline one.
+    Unanswer(CtrlMsg::StartupPopupStep2);
+    LogIn({false, false, 1000, 2});
+    log.Clear();
+    Post(CtrlMsg::StartStartupPopups);
+    EXPECT_EQ(requests, (std::vector<uint32_t>{195004}));
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "No screen answers the start-up popup 195002"), 1);
+    ASSERT_TRUE(ctrl.IsWaiting());
+    Post(CtrlMsg::RaffleClosed);
+    EXPECT_FALSE(ctrl.IsWaiting());
     EXPECT_EQ(EndLines(), 1);
 }
 

@@ -239,7 +239,11 @@ TEST_F(ScriptedGameOnServerTest, AFreshGameMeetsTheSignInWhoseCollectPaysOnceAnd
     Advance(2.0f);
     EXPECT_FALSE(IsOpen("SignInUI"));
     EXPECT_EQ(GpCardCtrl::Instance()->GetGold(), 500);
-    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"
+    // The day's second start offers the raffle (its rules, then the day's free
+    // ticket) in front of the question whether to continue the saved game.
+    ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\n"
+                   "tap-if-shown Top/RaffleRulesUI/btn_close\nwait 1\ntap-button-if-shown \"OK\"\nwait 2\n"
+                   "tap-if-shown Top/RaffleUI/btn_close\nwait 1\ntap-button-if-shown \"YES\"\nwait 1\n"
                    "tap Normal/TopBarUI/btn_settings\ntap-button \"SIGN IN\"\nwait 1\nexpect-screen SignInUI\n"),
               ScriptRunner::State::Finished)
         << error;
@@ -604,16 +608,11 @@ TEST_F(SocialOnServerTest, TheBannerTheWakeUpAndTheActivitiesPlayAgainstThePeer)
         for (const char* personal : {"DEVFRIEND", "Dev Friend"})
             EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
     }
+}
 
-// No code posts the start of the start-up popups yet (CtrlMsg
-// StartStartupPopups): the case posts it once the game is shown, as a
-// trigger would.
+// The start-up popups start when the game is first shown.
 TEST_F(ScriptedGameOnServerTest, ASecondStartOfTheDayOpensTheRaffleAndTheStartUpPopupsGoOnWhenItCloses) {
-    const auto startPopups = [] {
-        ZendricCore::CtrlDispatcher::Instance().Dispatch(CtrlMsg::StartStartupPopups, ZendricCore::Payload{});
-    };
     Enter();
-    startPopups();
     Advance(1.0f);
     EXPECT_FALSE(IsOpen("RaffleUI")) << "the day's first start";
     EXPECT_EQ(log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog), 1);
@@ -622,12 +621,14 @@ TEST_F(ScriptedGameOnServerTest, ASecondStartOfTheDayOpensTheRaffleAndTheStartUp
     Launch();
     ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown again";
     const int endsBefore = log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog);
-    startPopups();
     ASSERT_TRUE(IsOpen("RaffleUI")) << "the second start opens the raffle";
     EXPECT_EQ(log.Count(engine::LogType::Info, CommonInitCtrl::sequenceEndLog), endsBefore) << "the popups wait for it";
-    // The rules come first; the day's free ticket then waits in the result popup.
-    // The raffle stands in front of the question whether to continue the saved game.
-    ASSERT_EQ(Play("expect-screen RaffleRulesUI\n"
+    // The sign-in of the login day, not taken at the first start, comes
+    // first; then the raffle's rules, and the day's free ticket waits in the
+    // result popup. The raffle stands in front of the question whether to
+    // continue the saved game.
+    ASSERT_EQ(Play("tap-if-shown FullScreen/SignInUI/btn_close\nwait 1\n"
+                   "expect-screen RaffleRulesUI\n"
                    "tap Top/RaffleRulesUI/btn_close\n"
                    "wait 1\n"
                    "expect-screen RaffleRewardPopUI\n"

@@ -41,7 +41,9 @@ protected:
         ASSERT_TRUE(root && root->GetComponent<GamePlayWorld>()) << "the game start enters the board";
         KVLocalDataCtrl::Instance()->SetAdState(true);
         Advance(2.0f);
-        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
+        // The day's tutorial and the sign-in a new day opens are closed, as a player closes them.
+        ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\nwait 1\ntap-if-shown FullScreen/SignInUI/btn_close\n"
+                       "tap-button-if-shown \"YES\"\nwait 1\n"),
                   ScriptRunner::State::Finished)
             << error;
     }

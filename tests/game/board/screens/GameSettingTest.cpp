@@ -29,7 +29,6 @@ protected:
         confirm.Init();
         CountMessage(Bus::UICtrl, UICtrlMsg::OpenKvTools);
         CountMessage(Bus::UICtrl, UICtrlMsg::OpenTutorial);
-        CountMessage(Bus::UICtrl, UICtrlMsg::OpenTaskAchievement);
     }
     ~GameSettingTest() override {
         mgr().CloseAllUI();
