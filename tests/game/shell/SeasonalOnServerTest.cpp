@@ -1,8 +1,9 @@
 // The seasonal activity in the whole game logged in to the development peer
 // with the reward economy on, played as a player's fingers play it: the top
 // bar's button opens it, a spin pays the slot it stops on, a spin cut short
-// by closing the screen pays its slot all the same, and each collected piece
-// lands on its task once.
+// by closing the screen pays its slot all the same, each collected piece
+// lands on its task once, and a piece not yet collected when the game ends
+// is offered at the next start and paid once.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "PeerShellTest.h"
 #include "framework/core/AppRoots.h"
+#include "framework/ui/UIMgr.h"
 #include "game/board/GamePlayWorld.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/shell/play/PlayScript.h"
@@ -36,6 +38,15 @@ protected:
 
     void Enter() {
         StartGame(true);
+        EnterShownGame();
+    }
+    // The next run of the game on the same device, logged in to the same peer.
+    void EnterAgain() {
+        EndProcess();
+        Launch();
+        EnterShownGame();
+    }
+    void EnterShownGame() {
         ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
         engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
         ASSERT_TRUE(root && root->GetComponent<GamePlayWorld>()) << "the game start enters the board";
@@ -66,6 +77,8 @@ protected:
         return std::accumulate(tasks.begin(), tasks.end(), 0.0f,
                                [](float sum, const ChristmasTaskDate& task) { return sum + task.curCount; });
     }
+
+    static bool RewardPopupOpen() { return ZendricCore::UIMgr::Instance()->IsExistUI("ChristmasRewardUI"); }
 
     std::string error;
 };
@@ -98,6 +111,30 @@ TEST_F(SeasonalOnServerTest, ASpinPaysItsSlotAlsoWhenTheScreenClosesBeforeTheHig
     EXPECT_GT(afterSecond, afterFirst) << "its piece lands without the activity screen";
     ASSERT_EQ(Play("wait 5\n"), ScriptRunner::State::Finished) << error;
     EXPECT_EQ(CollectedPieces(), afterSecond) << "each piece is paid once";
+}
+
+TEST_F(SeasonalOnServerTest, APieceNotCollectedWhenTheGameEndsIsOfferedAtTheNextStartAndPaidOnce) {
+    Enter();
+    ASSERT_EQ(Play("tap-button \"SEASONAL\"\nexpect-screen ChristmasActivityUI\nwait 1\n"
+                   "tap-button \"SPIN\"\nwait 8\nexpect-screen ChristmasRewardUI\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    EXPECT_EQ(FinishedSlots(), 1);
+
+    EnterAgain();
+    EXPECT_EQ(FinishedSlots(), 1) << "the slot stays won";
+    EXPECT_EQ(CollectedPieces(), 0);
+    ASSERT_EQ(Play("expect-screen ChristmasRewardUI\nwait 1\ntap-button \"COLLECT\"\nwait 4\n"),
+              ScriptRunner::State::Finished)
+        << error;
+    const float paid = CollectedPieces();
+    EXPECT_GT(paid, 0) << "the piece won in the last run lands on its task";
+    EXPECT_FALSE(RewardPopupOpen());
+
+    EnterAgain();
+    ASSERT_EQ(Play("wait 2\n"), ScriptRunner::State::Finished) << error;
+    EXPECT_FALSE(RewardPopupOpen()) << "a paid piece is not offered again";
+    EXPECT_EQ(CollectedPieces(), paid);
 }
 
 }  // namespace
