@@ -38,20 +38,25 @@ protected:
 
     void Enter() {
         StartGame(true);
-        EnterShownGame();
+        WaitUntilShown();
+        CloseStartPrompts();
     }
-    // The next run of the game on the same device, logged in to the same peer.
+    // The next run of the game on the same device, logged in to the same peer,
+    // up to the screen the player sees first (the start's prompts still open).
     void EnterAgain() {
         EndProcess();
         Launch();
-        EnterShownGame();
+        WaitUntilShown();
     }
-    void EnterShownGame() {
+    void WaitUntilShown() {
         ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
         engine::SceneObject* root = ZendricCore::AppRoots::Get(ZendricCore::AppRoots::GamePlayName);
         ASSERT_TRUE(root && root->GetComponent<GamePlayWorld>()) << "the game start enters the board";
         KVLocalDataCtrl::Instance()->SetAdState(true);
         Advance(2.0f);
+    }
+    // The day's tutorial and the prompt to go on with the last game, when they show.
+    void CloseStartPrompts() {
         ASSERT_EQ(Play("tap-if-shown Highest/TutorialUI/btn_close\ntap-button-if-shown \"YES\"\nwait 1\n"),
                   ScriptRunner::State::Finished)
             << error;
@@ -124,14 +129,17 @@ TEST_F(SeasonalOnServerTest, APieceNotCollectedWhenTheGameEndsIsOfferedAtTheNext
     EnterAgain();
     EXPECT_EQ(FinishedSlots(), 1) << "the slot stays won";
     EXPECT_EQ(CollectedPieces(), 0);
-    ASSERT_EQ(Play("expect-screen ChristmasRewardUI\nwait 1\ntap-button \"COLLECT\"\nwait 4\n"),
+    // The piece is offered in front of the start's prompts.
+    ASSERT_EQ(Play("expect-screen ChristmasRewardUI\ntap-button \"COLLECT\"\nwait 4\n"),
               ScriptRunner::State::Finished)
         << error;
     const float paid = CollectedPieces();
     EXPECT_GT(paid, 0) << "the piece won in the last run lands on its task";
     EXPECT_FALSE(RewardPopupOpen());
+    CloseStartPrompts();
 
     EnterAgain();
+    CloseStartPrompts();
     ASSERT_EQ(Play("wait 2\n"), ScriptRunner::State::Finished) << error;
     EXPECT_FALSE(RewardPopupOpen()) << "a paid piece is not offered again";
     EXPECT_EQ(CollectedPieces(), paid);

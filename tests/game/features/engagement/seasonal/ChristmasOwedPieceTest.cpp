@@ -57,39 +57,6 @@ protected:
         ASSERT_TRUE(Click(rewardCtrl.screen()->binding()->btn_main.get()));
     }
     float CollectedPieces() { return Task(1).curCount + Task(2).curCount + Task(9).curCount; }
-
-private:
-    void StopControllers() {
-        CloseScreens();
-        activityCtrl.Dispose();
-        infoCtrl.Dispose();
-        rewardCtrl.Dispose();
-        congratulationCtrl.Dispose();
-        itemFlyCtrl.Dispose();
-        cloneFlyCtrl.Dispose();
-        mainFlyCtrl.Dispose();
-        kv->Dispose();
-        cards->Dispose();
-        local->Dispose();
-    }
-    void StartControllers() {
-        local = std::make_shared<KVLocalDataCtrl>();
-        local->Init();
-        cards = std::make_shared<GpCardCtrl>();
-        cards->Init();
-        cards->random().Seed(kSeed);
-        kv = std::make_shared<KVCtrl>();
-        kv->Init();
-        kv->random().Seed(kSeed);
-        kv->SeedChristmasTasks();
-        mainFlyCtrl.Init();
-        cloneFlyCtrl.Init();
-        itemFlyCtrl.Init();
-        congratulationCtrl.Init();
-        rewardCtrl.Init();
-        infoCtrl.Init();
-        activityCtrl.Init();
-    }
 };
 
 TEST_F(ChristmasOwedPieceTest, PiecesShownOrWaitingWhenTheApplicationEndsAreOfferedAgainInOrderAndPaidOnce) {
