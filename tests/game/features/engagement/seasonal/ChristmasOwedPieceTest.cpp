@@ -179,23 +179,28 @@ TEST_F(ChristmasOwedPieceTest, APieceStillFlyingWhenTheApplicationEndsIsOfferedA
 TEST_F(ChristmasOwedPieceTest, DamagedOwedRecordsAreLoggedAndDroppedWithoutACrash) {
     // A stored text that cannot be read at all is emptied by the local save
     // data (its error names the key); each damaged record of a readable list
-    // is dropped with an error of its own, and the others are kept.
+    // is dropped with an error of its own, and the others are kept. A piece
+    // won afterwards gets an id no kept record has.
+    enum class Text { Unreadable, Readable };
     struct Case {
         const char* stored;
+        Text text;
+        int recordErrors;
         std::vector<int> offered;
         const char* storedAfter;
-        int recordErrors;
+        int32_t nextId;
     };
     const Case cases[] = {
-        {"[{\"id\":1,", {}, "[]", 0},
-        {R"([{"id":"one","typeByVo":1}])", {}, "[]", 0},
-        {R"({"id":1,"typeByVo":1})", {}, "[]", 0},
+        {"[{\"id\":1,", Text::Unreadable, 0, {}, "[]", 1},
+        {R"([{"id":"one","typeByVo":1}])", Text::Unreadable, 0, {}, "[]", 1},
+        {R"({"id":1,"typeByVo":1})", Text::Unreadable, 0, {}, "[]", 1},
         // An id of 0, a repeated id, an item type without a task and a record without an id.
         {R"([{"id":0,"typeByVo":1},{"id":3,"typeByVo":2},{"id":3,"typeByVo":1},)"
          R"({"id":4,"typeByVo":7},{"typeByVo":9},{"id":5,"typeByVo":9}])",
-         {2, 9},
-         R"([{"id":3,"typeByVo":2},{"id":5,"typeByVo":9}])",
-         4},
+         Text::Readable, 4, {2, 9}, R"([{"id":3,"typeByVo":2},{"id":5,"typeByVo":9}])", 6},
+        // No id above the largest integer: the smallest free one.
+        {R"([{"id":1,"typeByVo":2},{"id":2147483647,"typeByVo":1}])", Text::Readable, 0, {2, 1},
+         R"([{"id":1,"typeByVo":2},{"id":2147483647,"typeByVo":1}])", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -203,9 +208,7 @@ TEST_F(ChristmasOwedPieceTest, DamagedOwedRecordsAreLoggedAndDroppedWithoutACras
         const int recordErrorsBefore = log.Count(engine::LogType::Error, OwedSeasonalPieces::tag);
         Restart([&] { host->store().SetString(kOwedKey, c.stored); });
         EXPECT_EQ(log.Count(engine::LogType::Error, OwedSeasonalPieces::tag) - recordErrorsBefore, c.recordErrors);
-        if (c.recordErrors == 0) {
-            EXPECT_GE(log.Count(engine::LogType::Error, kOwedKey) - keyErrorsBefore, 1);
-        }
+        EXPECT_EQ(log.Count(engine::LogType::Error, kOwedKey) > keyErrorsBefore, c.text == Text::Unreadable);
         EXPECT_EQ(StoredOwed(), c.storedAfter);
         std::vector<int> offered;
         while (rewardCtrl.screen()) {
@@ -213,11 +216,10 @@ TEST_F(ChristmasOwedPieceTest, DamagedOwedRecordsAreLoggedAndDroppedWithoutACras
             Post(UICtrlMsg::CloseChristmasReward);
         }
         EXPECT_EQ(offered, c.offered);
-        // A piece won now gets an id no kept record has.
         Post(UICtrlMsg::OpenChristmasReward, ChristmasTaskDate(Task(1)));
         const std::vector<ChristmasOwedPiece>& owed = local->ChristmasOwedPieces();
         ASSERT_FALSE(owed.empty());
-        EXPECT_EQ(owed.back().id, c.offered.empty() ? 1 : 6);
+        EXPECT_EQ(owed.back().id, c.nextId);
         Post(UICtrlMsg::CloseChristmasReward);
         host->store().SetString(kOwedKey, "[]");
     }
