@@ -18,8 +18,10 @@
 // A lazily created singleton that lives for the run; Init binds the models
 // again on each call. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,9 +84,14 @@ public:
     void FlyGoldReward(float amount);
     void FlyAmazonReward(float amount);
     // The seasonal task the piece is for is the stored one of the task's item
-    // type; x and y are a UI-root point the piece flies from.
-    void FlyItemRewardToTopBar(const ChristmasTaskDate& task, float x, float y);
-    void FlySeasonalItemReward(const ChristmasTaskDate& task, float x, float y);
+    // type; x and y are a UI-root point the piece flies from. `owedPiece`
+    // names the piece's record among the owed pieces (OwedSeasonalPieces):
+    // it is settled in the step that pays the piece, so a quit before the
+    // piece lands leaves it owed and a quit after leaves nothing to pay again.
+    void FlyItemRewardToTopBar(const ChristmasTaskDate& task, float x, float y,
+                               std::optional<int32_t> owedPiece = std::nullopt);
+    void FlySeasonalItemReward(const ChristmasTaskDate& task, float x, float y,
+                               std::optional<int32_t> owedPiece = std::nullopt);
     void AddSeasonalTaskProgress(const ChristmasTaskDate& task, float amount);
     void OpenIPhonePassReward(std::function<void(bool)> onResult);
     // The floating plus-amount object of a reward.

@@ -5,6 +5,7 @@
 
 #include "game/board/GameFlowHelper.h"
 #include "game/board/KvCanvas.h"
+#include "game/data/player/OwedSeasonalPieces.h"
 #include "game/ui/bars/HudServices.h"
 #include "game/ui/rewards/RewardPopupServices.h"
 
@@ -28,7 +29,8 @@ void ShowComboReward(int32_t type, std::function<void(bool)> onClosed) {
 void Install() {
     HudServices::ShowComboReward = ShowComboReward;
     RewardPopupServices::FlyPieceToTopBar = [](const ChristmasTaskDate& task, engine::Vec2 rootPoint) {
-        GameFlowHelper::Instance().FlyItemRewardToTopBar(task, rootPoint.x, rootPoint.y);
+        GameFlowHelper::Instance().FlyItemRewardToTopBar(task, rootPoint.x, rootPoint.y,
+                                                         OwedSeasonalPieces::Record(task.typeByVo));
     };
     RewardPopupServices::PlayCashEffect = [] {
         if (KvCanvas* canvas = KvCanvas::Instance()) canvas->PlayPPKEffect(0);

@@ -5,7 +5,8 @@
 //   prize popup for type 3, else the game reward popup of the type, offering
 //   a video, with an amount drawn for it;
 // - RewardPopupServices::FlyPieceToTopBar: a seasonal piece flying from a
-//   UI-root point to the top bar;
+//   UI-root point to the top bar, owed (OwedSeasonalPieces) from the grant
+//   until it lands, so a quit during the flight does not lose it;
 // - RewardPopupServices::PlayCashEffect: the cash particle effect of the game
 //   canvas, when the canvas exists.
 // Clear takes the three out again. Main thread only.

@@ -14,6 +14,7 @@
 #include "game/board/GameFlowHelper.h"
 #include "game/data/player/ChristmasRewardData.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/data/player/OwedSeasonalPieces.h"
 #include "game/data/player/PassItemData.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/ui/UIPositionHelper.h"
@@ -46,6 +47,12 @@ engine::Vec2 TopBarStart() { return RewardFlyTargets::Current().topBarFlyPoint; 
 int WholeUnits(float amount) { return static_cast<int>(std::trunc(amount)); }
 
 std::string PieceIcon(const ChristmasTaskDate& task) { return kPieceIconPrefix + std::to_string(task.typeByVo); }
+
+// A landed piece: its amount joins its task and its owed record goes, in one step.
+void PaySeasonalPiece(const ChristmasTaskDate& task, float amount, std::optional<int32_t> owedPiece) {
+    GameFlowHelper::Instance().AddSeasonalTaskProgress(task, amount);
+    if (owedPiece) OwedSeasonalPieces::Settle(*owedPiece);
+}
 
 }  // namespace
 
@@ -84,7 +91,8 @@ void GameFlowHelper::FlyAmazonReward(float amount) {
     });
 }
 
-void GameFlowHelper::FlyItemRewardToTopBar(const ChristmasTaskDate& task, float x, float y) {
+void GameFlowHelper::FlyItemRewardToTopBar(const ChristmasTaskDate& task, float x, float y,
+                                           std::optional<int32_t> owedPiece) {
     const float amount = RewardPopupServices::ItemAmount(task);
     FlyCash(kPieceTemplate, amount, GameRewardType::iphone);
     CreateRewardTransition()
@@ -92,10 +100,11 @@ void GameFlowHelper::FlyItemRewardToTopBar(const ChristmasTaskDate& task, float 
         .SetStartPos(x, y)
         .SetDefaultColor()
         .SetIcon(PieceIcon(task))
-        .PlayToItem([task, amount] { GameFlowHelper::Instance().AddSeasonalTaskProgress(task, amount); });
+        .PlayToItem([task, amount, owedPiece] { PaySeasonalPiece(task, amount, owedPiece); });
 }
 
-void GameFlowHelper::FlySeasonalItemReward(const ChristmasTaskDate& task, float x, float y) {
+void GameFlowHelper::FlySeasonalItemReward(const ChristmasTaskDate& task, float x, float y,
+                                           std::optional<int32_t> owedPiece) {
     const float amount = RewardPopupServices::ItemAmount(task);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::ShowChristmasReward,
                                           Payload{ChristmasRewardData{amount, task.typeByVo}});
@@ -104,7 +113,7 @@ void GameFlowHelper::FlySeasonalItemReward(const ChristmasTaskDate& task, float 
         .SetStartPos(x, y)
         .SetDefaultColor()
         .SetIcon(PieceIcon(task))
-        .PlayToItem([task, amount] { GameFlowHelper::Instance().AddSeasonalTaskProgress(task, amount); });
+        .PlayToItem([task, amount, owedPiece] { PaySeasonalPiece(task, amount, owedPiece); });
 }
 
 void GameFlowHelper::AddSeasonalTaskProgress(const ChristmasTaskDate& task, float amount) {

@@ -1,5 +1,5 @@
 #pragma once
-// The device-local save data: 49 named values (counters, flags, balances of the
+// The device-local save data: 50 named values (counters, flags, balances of the
 // cash-out screens, the state of the game in progress and lists of saved
 // records) kept only in the engine's key-value store and never sent to the
 // server. Keys are the bare texts of PrefsKeyConst, with no account id: the
@@ -45,6 +45,7 @@
 #include "framework/util/engineutil/PrefsUtil.h"
 #include "game/data/player/BlockInfo.h"
 #include "game/data/player/CharacterData.h"
+#include "game/data/player/ChristmasOwedPiece.h"
 #include "game/data/player/ChristmasSpinData.h"
 #include "game/data/player/ChristmasTaskDate.h"
 #include "game/data/player/FinishSigns.h"
@@ -147,6 +148,11 @@ public:
     }
     void SetChristmasSpinArray(const std::vector<ChristmasSpinData>& v) { SetObject(Keys::christmasSpinArray, v); }
     void SaveChristmasSpinList() { SaveObject<std::vector<ChristmasSpinData>>(Keys::christmasSpinArray); }
+    // Pieces won and not yet paid, in the order they were won (OwedSeasonalPieces keeps them).
+    std::vector<ChristmasOwedPiece>& ChristmasOwedPieces() {
+        return ObjectValue<std::vector<ChristmasOwedPiece>>(Keys::christmasOwedPieces);
+    }
+    void SaveChristmasOwedPieces() { SaveObject<std::vector<ChristmasOwedPiece>>(Keys::christmasOwedPieces); }
 
     // ---- the game in progress and its records ----
     bool IsRewardAlmighty() { return BoolValue(Keys::isRewardAlmighty, false); }

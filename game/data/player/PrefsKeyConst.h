@@ -39,6 +39,7 @@ namespace ProjectApp {
     NAME(characterRedeemDataList, "characterRedeemDataList") \
     NAME(christmasTaskList, "christmasTaskList") \
     NAME(christmasSpinArray, "christmasSpinArray") \
+    NAME(christmasOwedPieces, "christmasOwedPieces") \
     NAME(guideBalance, "guideBalance") \
     NAME(dailyCompleteTaskTimes, "dailyCompleteTaskTimes") \
     NAME(lastGameBoardInfo, "lastGameBoardInfo") \

@@ -6,6 +6,7 @@
 #include "framework/core/LogUtil.h"
 #include "framework/ui/UIMgr.h"
 #include "game/board/GameFlowHelper.h"
+#include "game/features/engagement/seasonal/ChristmasRewardPiece.h"
 #include "game/features/engagement/seasonal/ChristmasRewardUICtrl.h"
 #include "game/features/engagement/seasonal/ChristmasSpinBoard.h"
 #include "game/ui/UIPositionHelper.h"
@@ -34,8 +35,9 @@ void ChristmasRewardUI::OnCreate() {
 }
 
 void ChristmasRewardUI::OnSetData(const std::any& data) {
-    const auto* task = std::any_cast<ChristmasTaskDate>(&data);
-    task_ = task ? std::optional<ChristmasTaskDate>(*task) : std::nullopt;
+    const auto* piece = std::any_cast<ChristmasRewardPiece>(&data);
+    task_ = piece ? std::optional<ChristmasTaskDate>(piece->task) : std::nullopt;
+    owedId_ = piece ? piece->owedId : std::nullopt;
     auto* v = binding();
     if (!v) return;
     v->btn_main->ctrl_buttonPage->SetSelectedIndex(kSecondButtonPage);
@@ -92,9 +94,9 @@ void ChristmasRewardUI::Collect() {
         const engine::Vec2 start = UIPositionHelper::GetRootPosition(v->graph_flyStart.get());
         GameFlowHelper& flow = GameFlowHelper::Instance();
         if (uiMgr && uiMgr->IsExistUI(kSeasonalScreenName))
-            flow.FlySeasonalItemReward(*task_, start.x, start.y);
+            flow.FlySeasonalItemReward(*task_, start.x, start.y, owedId_);
         else
-            flow.FlyItemRewardToTopBar(*task_, start.x, start.y);
+            flow.FlyItemRewardToTopBar(*task_, start.x, start.y, owedId_);
     }
     CloseThroughCtrl();
 }

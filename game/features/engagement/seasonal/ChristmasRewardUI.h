@@ -8,15 +8,18 @@
 //
 // The flight aims at the seasonal screen's gain display while that screen is
 // open, else at the top bar's seasonal button: a piece collected with the
-// seasonal screen closed (a spin paid on closing, a piece won after a game)
-// is paid all the same instead of being dropped. The second button is hidden
-// while the popup opens, so collecting is the way out; a collect pays once.
+// seasonal screen closed (a spin paid on closing, a piece offered again at a
+// start) is paid all the same instead of being dropped. The second button is
+// hidden while the popup opens, so collecting is the way out; a collect pays
+// once, and the pay settles the piece's owed record in the same step.
 //
-// Open data: the ChristmasTaskDate of the piece (ChristmasRewardUICtrl
-// draws the task of a lucky piece before it opens the popup); other data
-// shows nothing and collects nothing. Main thread only.
+// Open data: the ChristmasRewardPiece of the piece (ChristmasRewardUICtrl
+// draws the task of a lucky piece and records the piece as owed before it
+// opens the popup); other data shows nothing and collects nothing. Main
+// thread only.
 
 #include <any>
+#include <cstdint>
 #include <optional>
 
 #include "framework/ui/BindingUI.h"
@@ -52,6 +55,7 @@ private:
     void CloseThroughCtrl();
 
     std::optional<ChristmasTaskDate> task_;
+    std::optional<int32_t> owedId_;
     bool collected_ = false;
 };
 

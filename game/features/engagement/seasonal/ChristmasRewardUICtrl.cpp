@@ -1,10 +1,15 @@
 #include "game/features/engagement/seasonal/ChristmasRewardUICtrl.h"
 
 #include <optional>
+#include <vector>
 
 #include "framework/core/LogUtil.h"
+#include "framework/dispatch/Dispatchers.h"
+#include "game/data/player/OwedSeasonalPieces.h"
+#include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/KVCtrl.h"
+#include "game/features/engagement/seasonal/ChristmasSpinBoard.h"
 
 namespace ProjectApp {
 
@@ -31,6 +36,8 @@ std::optional<ChristmasTaskDate> TaskOf(const std::any& data) {
 
 }  // namespace
 
+ChristmasRewardUICtrl::ChristmasRewardUICtrl() : gameStartListener_(this, &ChristmasRewardUICtrl::OnGameStart) {}
+
 uint32_t ChristmasRewardUICtrl::GetOpenUIMsg() const {
     return UICtrlMsg::OpenChristmasReward;
 }
@@ -38,8 +45,20 @@ uint32_t ChristmasRewardUICtrl::GetCloseUIMsg() const {
     return UICtrlMsg::CloseChristmasReward;
 }
 
+void ChristmasRewardUICtrl::AddListener() {
+    BaseUICtrl::AddListener();
+    ZendricCore::CtrlDispatcher::Instance().AddListener(CtrlMsg::SceneShownAfter, gameStartListener_);
+}
+
+void ChristmasRewardUICtrl::RemoveListener() {
+    BaseUICtrl::RemoveListener();
+    ZendricCore::CtrlDispatcher::Instance().RemoveListener(CtrlMsg::SceneShownAfter, gameStartListener_);
+}
+
 void ChristmasRewardUICtrl::OpenUI(const std::any& data) {
-    waiting_.push_back(data);
+    const std::optional<ChristmasTaskDate> task = TaskOf(data);
+    if (!task) return;
+    waiting_.push_back(ChristmasRewardPiece{*task, OwedSeasonalPieces::Record(task->typeByVo)});
     OpenNextWaiting();
 }
 
@@ -48,17 +67,32 @@ void ChristmasRewardUICtrl::CloseUI(const std::any&) {
     OpenNextWaiting();
 }
 
+void ChristmasRewardUICtrl::OnGameStart(const ZendricCore::Payload&) {
+    if (owedOffered_) return;
+    owedOffered_ = true;
+    const std::vector<ChristmasOwedPiece> owed = OwedSeasonalPieces::Owed();
+    if (owed.empty()) return;
+    LogUtil::LogFormat("{0}{1} seasonal pieces won before are offered again", tag, owed.size());
+    for (const ChristmasOwedPiece& piece : owed) {
+        // Owed() keeps only records whose task is stored.
+        if (std::optional<ChristmasTaskDate> task = ChristmasSpinBoard::FindTask(piece.typeByVo))
+            waiting_.push_back(ChristmasRewardPiece{*task, piece.id});
+    }
+    OpenNextWaiting();
+}
+
 void ChristmasRewardUICtrl::OpenNextWaiting() {
     while (!screen_.IsLive() && !waiting_.empty()) {
-        const std::any next = std::move(waiting_.front());
+        const ChristmasRewardPiece next = waiting_.front();
         waiting_.pop_front();
-        if (const std::optional<ChristmasTaskDate> task = TaskOf(next)) screen_.Open(this, *task);
+        screen_.Open(this, next);
     }
 }
 
 void ChristmasRewardUICtrl::OnDispose() {
     if (!waiting_.empty())
-        LogUtil::LogErrorFormat("{0}{1} seasonal pieces still waited to be shown", tag, waiting_.size());
+        LogUtil::LogFormat("{0}{1} seasonal pieces waiting to be shown stay owed for the next start", tag,
+                           waiting_.size());
     waiting_.clear();
     screen_.CloseAndDrop();
 }

@@ -128,6 +128,7 @@ const std::vector<TextDefault>& TextDefaults() {
         {"characterRedeemDataList", "[]", [](KVLocalDataCtrl& c) { c.CharacterRedeemDataList(); }},
         {"christmasTaskList", "[]", [](KVLocalDataCtrl& c) { c.ChristmasTaskList(); }},
         {"christmasSpinArray", "[]", [](KVLocalDataCtrl& c) { c.ChristmasSpinArray(); }},
+        {"christmasOwedPieces", "[]", [](KVLocalDataCtrl& c) { c.ChristmasOwedPieces(); }},
         {"guideBalance", R"({"guideFinish":false,"guideCount":0})", [](KVLocalDataCtrl& c) { c.guideBalance(); }},
         {"dailyCompleteTaskTimes", "[]", [](KVLocalDataCtrl& c) { c.DailyCompleteTaskTimes(); }},
         {"lastGameBoardInfo", "[]", [](KVLocalDataCtrl& c) { c.LastGameBoardInfo(); }},
@@ -138,15 +139,15 @@ const std::vector<TextDefault>& TextDefaults() {
     return rows;
 }
 
-TEST_F(KVLocalDataCtrlTest, TheKeyTablesNameFortyNineDistinctKeysOfTheKeyConstants) {
+TEST_F(KVLocalDataCtrlTest, TheKeyTablesNameFiftyDistinctKeysOfTheKeyConstants) {
     std::set<std::string> keys;
     for (const auto& row : ScalarDefaults()) keys.insert(row.key);
     for (const auto& row : TextDefaults()) keys.insert(row.key);
-    EXPECT_EQ(keys.size(), 49u);
+    EXPECT_EQ(keys.size(), 50u);
     for (const std::string& key : keys) EXPECT_TRUE(PrefsKeyConst::Contains(key)) << key;
 
-    // The 49 keys, two unused names and the eleven keys of other owners.
-    EXPECT_EQ(PrefsKeyConst::count, 62u);
+    // The 50 keys, two unused names and the eleven keys of other owners.
+    EXPECT_EQ(PrefsKeyConst::count, 63u);
     const std::pair<const char*, const char*> otherKeys[] = {
         {PrefsKeyConst::rewardCount, "rewardCount"},
         {PrefsKeyConst::propDailyUseDict, "propDailyUseDict"},

@@ -7,7 +7,9 @@
 // seeded); the channel manager over a device whose rewarded videos are
 // always ready and wait for the answer the case gives; the three seasonal
 // controllers, the fly screens and the after-game reward popup initialised,
-// with the game's flights installed. It counts the reward-popup requests.
+// with the game's flights installed (StartControllers and StopControllers
+// start and stop them, so a case can end a run and start another over the
+// same store). It counts the reward-popup requests.
 
 #include <any>
 #include <filesystem>
@@ -87,6 +89,25 @@ protected:
         LoadTables();
         ZendricPlugin::Channel::Init(std::make_unique<SeasonalChannel>(&videosShown, &pagesOpened));
         ZendricPlugin::ChannelMgr::Instance().Init();
+        ProjectApp::RewardFlyTargets::Reset();
+        ProjectApp::GameFlowRewardServices::Install();
+        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::OpenChristmasReward,
+                                                              rewardRequestListener_);
+        StartControllers();
+    }
+    ~SeasonalTest() override {
+        StopControllers();
+        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::OpenChristmasReward,
+                                                                 rewardRequestListener_);
+        ProjectApp::GameFlowRewardServices::Clear();
+        ProjectApp::RewardFlyTargets::Reset();
+        ZendricPlugin::ChannelMgr::Instance().Dispose();
+        ZendricPlugin::Channel::Dispose();
+    }
+
+    // The local save data over the store, the cash-out controllers (draws
+    // seeded, seasonal tasks seeded) and the screen controllers.
+    void StartControllers() {
         local = std::make_shared<ProjectApp::KVLocalDataCtrl>();
         local->Init();
         cards = std::make_shared<ProjectApp::GpCardCtrl>();
@@ -96,10 +117,6 @@ protected:
         kv->Init();
         kv->random().Seed(kSeed);
         kv->SeedChristmasTasks();
-        ProjectApp::RewardFlyTargets::Reset();
-        ProjectApp::GameFlowRewardServices::Install();
-        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::OpenChristmasReward,
-                                                              rewardRequestListener_);
         mainFlyCtrl.Init();
         cloneFlyCtrl.Init();
         itemFlyCtrl.Init();
@@ -108,7 +125,8 @@ protected:
         infoCtrl.Init();
         activityCtrl.Init();
     }
-    ~SeasonalTest() override {
+    // The open screens closed, then every controller stopped; the store keeps what they wrote.
+    void StopControllers() {
         CloseScreens();
         activityCtrl.Dispose();
         infoCtrl.Dispose();
@@ -117,15 +135,9 @@ protected:
         itemFlyCtrl.Dispose();
         cloneFlyCtrl.Dispose();
         mainFlyCtrl.Dispose();
-        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::OpenChristmasReward,
-                                                                 rewardRequestListener_);
-        ProjectApp::GameFlowRewardServices::Clear();
-        ProjectApp::RewardFlyTargets::Reset();
         kv->Dispose();
         cards->Dispose();
         local->Dispose();
-        ZendricPlugin::ChannelMgr::Instance().Dispose();
-        ZendricPlugin::Channel::Dispose();
     }
 
     static void Post(uint32_t id, const std::any& data = {}) {
