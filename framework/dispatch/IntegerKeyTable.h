@@ -54,14 +54,14 @@ public:
     // The key's value, or null. A flat key within the array's reach always has one.
     TValue* Find(TKey key) {
         const Integer k = static_cast<Integer>(key);
-        if (IsDense(k)) {
-            const auto slot = static_cast<size_t>(k);
-            return slot < denseSize_ ? denseData_ + slot : nullptr;
-        }
-        if (keys_.empty()) return nullptr;
-        for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
-            const Integer at = keys_[i];
-            if (at == k) return &values_[i];
+        // The flat array never reaches past DenseLimit, so a key within its
+        // reach needs no other test; a negative key wraps past it.
+        if (static_cast<Unsigned>(k) < denseSize_) return denseData_ + static_cast<Unsigned>(k);
+        if (IsDense(k)) return nullptr;
+        // An empty hashed part reads a free slot, so that no test of its size comes first.
+        for (size_t i = Home(k);; i = (i + 1) & slotMask_) {
+            const Integer at = keysData_[i];
+            if (at == k) return valuesData_ + i;
             if (at == kFree) return nullptr;
         }
     }
@@ -74,7 +74,7 @@ public:
             const auto slot = static_cast<size_t>(k);
             if (slot >= dense_.size()) {
                 const TValue* before = dense_.data();
-                dense_.resize(std::max<size_t>(std::bit_ceil(slot + 1), 16));
+                dense_.resize(std::min(std::max<size_t>(std::bit_ceil(slot + 1), 16), DenseLimit));
                 if (dense_.data() != before) ++moves_;
                 denseData_ = dense_.data();
                 denseSize_ = dense_.size();
@@ -140,8 +140,8 @@ public:
         denseSize_ = 0;
         keys.swap(keys_);
         values.swap(values_);
+        ListHashed();
         used_ = hashed_ = 0;
-        shift_ = 64;
         ++moves_;
     }
 
@@ -161,6 +161,22 @@ private:
         return static_cast<size_t>(mixed >> shift_);
     }
 
+    // Points the look-up's copies at the hashed part, or at two free slots
+    // while it is empty (a shift of 63 lands on one of them).
+    void ListHashed() {
+        if (keys_.empty()) {
+            keysData_ = kNoKeys;
+            valuesData_ = nullptr;
+            slotMask_ = 0;
+            shift_ = 63;
+            return;
+        }
+        keysData_ = keys_.data();
+        valuesData_ = values_.data();
+        slotMask_ = keys_.size() - 1;
+        shift_ = 64 - std::countr_zero(keys_.size());
+    }
+
     // Doubles the hashed part, or rebuilds it at its size when erased markers fill it.
     void Rehash() {
         size_t capacity = keys_.empty() ? 16 : keys_.size();
@@ -169,7 +185,7 @@ private:
         std::vector<TValue> oldValues(capacity);
         oldKeys.swap(keys_);
         oldValues.swap(values_);
-        shift_ = 64 - std::countr_zero(capacity);
+        ListHashed();
         used_ = hashed_ = 0;
         for (size_t j = 0; j < oldKeys.size(); ++j) {
             if (oldKeys[j] == kFree || oldKeys[j] == kErased) continue;
@@ -188,9 +204,13 @@ private:
     size_t denseSize_ = 0;         // beside it so that a look-up reads them directly
     std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size
     std::vector<TValue> values_;   // beside keys_
+    static constexpr Integer kNoKeys[2] = {kFree, kFree};
+    const Integer* keysData_ = kNoKeys;  // keys_'s and values_'s elements and the
+    TValue* valuesData_ = nullptr;       // mask of their slots, kept for look-ups
+    size_t slotMask_ = 0;
+    int shift_ = 63;               // 64 - log2(keys_.size())
     size_t used_ = 0;              // hashed slots not free (keys and markers)
     size_t hashed_ = 0;            // hashed keys
-    int shift_ = 64;               // 64 - log2(keys_.size())
     uint32_t moves_ = 0;
 };
 
