@@ -56,14 +56,19 @@ public:
         const Integer k = static_cast<Integer>(key);
         // The flat array never reaches past DenseLimit, so a key within its
         // reach needs no other test; a negative key wraps past it.
-        if (static_cast<Unsigned>(k) < denseSize_) return denseData_ + static_cast<Unsigned>(k);
+        if (static_cast<Unsigned>(k) < denseSize_) [[likely]] return Found(denseData_ + static_cast<Unsigned>(k));
         if (IsDense(k)) return nullptr;
-        // An empty hashed part reads a free slot, so that no test of its size comes first.
-        for (size_t i = Home(k);; i = (i + 1) & slotMask_) {
-            const Integer at = keysData_[i];
-            if (at == k) return valuesData_ + i;
-            if (at == kFree) return nullptr;
+        // An empty hashed part reads a free slot, so that no test of its size
+        // comes first; most keys sit in their home slot.
+        size_t i = Home(k);
+        Integer at = keysData_[i];
+        if (at == k) [[likely]] return Found(valuesData_ + i);
+        while (at != kFree) {
+            i = (i + 1) & slotMask_;
+            at = keysData_[i];
+            if (at == k) return Found(valuesData_ + i);
         }
+        return nullptr;
     }
     const TValue* Find(TKey key) const { return const_cast<IntegerKeyTable*>(this)->Find(key); }
 
@@ -156,25 +161,39 @@ private:
         return static_cast<Unsigned>(k) < DenseLimit;
     }
 
+    // Fibonacci hashing: the top bits of the key times 2^bits / phi, in 32
+    // bits for keys of up to 32 bits (a multiplier the instruction can carry).
+    static constexpr int kHashBits = 64;
     size_t Home(Integer k) const {
-        const auto mixed = static_cast<uint64_t>(static_cast<Unsigned>(k)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed >> shift_);
+        if constexpr (kHashBits == 32) {
+            const uint32_t mixed = static_cast<uint32_t>(static_cast<Unsigned>(k)) * 0x9E3779B9u;
+            return static_cast<size_t>(mixed >> shift_);
+        } else {
+            const auto mixed = static_cast<uint64_t>(static_cast<Unsigned>(k)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(mixed >> shift_);
+        }
+    }
+
+    // A value found is never null, which lets a caller's test of the result go.
+    static TValue* Found(TValue* value) {
+        if (value == nullptr) __builtin_unreachable();
+        return value;
     }
 
     // Points the look-up's copies at the hashed part, or at two free slots
-    // while it is empty (a shift of 63 lands on one of them).
+    // while it is empty (a shift of all bits but one lands on one of them).
     void ListHashed() {
         if (keys_.empty()) {
             keysData_ = kNoKeys;
             valuesData_ = nullptr;
             slotMask_ = 0;
-            shift_ = 63;
+            shift_ = kHashBits - 1;
             return;
         }
         keysData_ = keys_.data();
         valuesData_ = values_.data();
         slotMask_ = keys_.size() - 1;
-        shift_ = 64 - std::countr_zero(keys_.size());
+        shift_ = kHashBits - std::countr_zero(keys_.size());
     }
 
     // Doubles the hashed part, or rebuilds it at its size when erased markers fill it.
@@ -208,7 +227,7 @@ private:
     const Integer* keysData_ = kNoKeys;  // keys_'s and values_'s elements and the
     TValue* valuesData_ = nullptr;       // mask of their slots, kept for look-ups
     size_t slotMask_ = 0;
-    int shift_ = 63;               // 64 - log2(keys_.size())
+    int shift_ = kHashBits - 1;    // kHashBits - log2(keys_.size())
     size_t used_ = 0;              // hashed slots not free (keys and markers)
     size_t hashed_ = 0;            // hashed keys
     uint32_t moves_ = 0;

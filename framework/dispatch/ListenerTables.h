@@ -147,7 +147,7 @@ public:
         if (!entry) return;
         const uint32_t route = entry->route;
         if constexpr (kKnowsStraight) {
-            if (route < kTierRoute) {
+            if (route < kTierRoute) [[likely]] {
                 const uint32_t revision = revision_;
                 call(entry->soleCall);
                 if (revision_ != revision) [[unlikely]] Resume(key, route, owner, call, exclusive);
@@ -291,30 +291,71 @@ private:
         if (entry && (entry->mask & After(tier))) WalkFrom(key, entry, After(tier), false, owner, call, exclusive);
     }
 
-    // The key's only tier, with the key marked as being dispatched unless an
-    // outer dispatch of the key marked it already; when a callback changed the
-    // tables, WalkFrom goes on with the later tiers.
+    // The key's only tier, walked in the dispatch's own code: a loop of
+    // calls, like a plain loop over the callbacks. The key is marked as being
+    // dispatched for the walk, and keeps the mark of an outer dispatch of the
+    // key. A failure, and a change of the tables during the walk, are taken
+    // care of out of line.
     template <typename Owner, typename Call, typename Exclusive>
-    [[gnu::noinline]] void WalkTier(KeyArg key, Entry* entry, uint32_t tier, Owner owner, Call call,
-                                    Exclusive& exclusive) {
-        const bool marks = !entry->walked;
+    [[gnu::always_inline]] void WalkTier(KeyArg key, Entry* entry, uint32_t tier, Owner owner, Call call,
+                                         Exclusive& exclusive) {
+        const Span span = entry->spans[tier];
+        const bool walked = entry->walked;
         entry->walked = true;
         const uint32_t revision = revision_;
+        const Callback* it = span.first;
         try {
-            Walk(key, entry->spans[tier], owner, call);
+            for (; it != span.last; ++it) call(*it);
         } catch (...) {
-            if (marks) Leave(key, entries_.Find(key), exclusive);
-            throw;
+            Failed(key, span.first + 1 == span.last, walked, owner, exclusive);
         }
+        // Past a failure that was logged, the rest of the tier.
+        if (it != span.last) [[unlikely]] WalkRest(key, it + 1, span.last, walked, owner, call, exclusive);
         if (revision_ != revision) [[unlikely]] {
-            // The key is marked, so its entry is still there.
-            if (Entry* moved = entries_.Find(key)) WalkFrom(key, moved, After(tier), marks, owner, call, exclusive);
+            Changed(key, tier, walked, owner, call, exclusive);
             return;
         }
-        if (marks) {
-            entry->walked = false;
-            if (entry->setAside) [[unlikely]] Settle(key, *entry, exclusive);
+        entry->walked = walked;
+    }
+
+    // In the handler of a failure of a callback of WalkTier's: a tier's only
+    // callback lets its failure reach the sender; in a tier of several, it is
+    // logged. The key's mark goes with a failure that leaves the dispatch.
+    template <typename Owner, typename Exclusive>
+    [[gnu::cold, gnu::noinline]] void Failed(KeyArg key, bool alone, bool walked, Owner owner, Exclusive& exclusive) {
+        try {
+            if (alone) throw;
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                LogFailure(owner, key, e.what());
+            } catch (...) {
+                LogFailure(owner, key, "unknown exception");
+            }
+        } catch (...) {
+            if (!walked) Leave(key, entries_.Find(key), exclusive);
+            throw;
         }
+    }
+
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::cold, gnu::noinline]] void WalkRest(KeyArg key, const Callback* it, const Callback* end, bool walked,
+                                               Owner owner, Call call, Exclusive& exclusive) {
+        try {
+            WalkSeveral(key, it, end, owner, call);
+        } catch (...) {
+            if (!walked) Leave(key, entries_.Find(key), exclusive);
+            throw;
+        }
+    }
+
+    // After a callback of WalkTier's changed the tables: the later tiers as
+    // they stand now, then the end of the key's mark. The key is marked, so its
+    // entry is still there.
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::cold, gnu::noinline]] void Changed(KeyArg key, uint32_t tier, bool walked, Owner owner, Call call,
+                                              Exclusive& exclusive) {
+        if (Entry* moved = entries_.Find(key)) WalkFrom(key, moved, After(tier), !walked, owner, call, exclusive);
     }
 
     // The key's tiers in `tiers`, in order. Quiet tiers are called as they
@@ -364,10 +405,10 @@ private:
     static void Walk(KeyArg key, Span span, Owner owner, Call call) {
         const Callback* first = span.first;
         const Callback* end = span.last;
-        if (first + 1 == end) [[likely]] {
-            call(*first);
-        } else {
+        if (first + 1 != end) [[likely]] {
             WalkSeveral(key, first, end, owner, call);
+        } else {
+            call(*first);
         }
     }
 
