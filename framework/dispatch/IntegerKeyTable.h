@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -59,10 +60,20 @@ public:
         if (static_cast<Unsigned>(k) < denseSize_) [[likely]] return Found(denseData_ + static_cast<Unsigned>(k));
         if (IsDense(k)) return nullptr;
         // An empty hashed part reads a free slot, so that no test of its size
-        // comes first; most keys sit in their home slot.
+        // comes first; most keys sit in their home slot, most others in the
+        // next, which 32-bit keys read in the same load (the slot past the end
+        // is always free).
         size_t i = Home(k);
         Integer at = keysData_[i];
-        if (at == k) [[likely]] return Found(valuesData_ + i);
+        if constexpr (kReadsPairs) {
+            uint64_t pair = 0;
+            std::memcpy(&pair, keysData_ + i, sizeof pair);
+            const auto want = static_cast<uint32_t>(static_cast<Unsigned>(k));
+            if (static_cast<uint32_t>(pair) == want) [[likely]] return Found(valuesData_ + i);
+            if (static_cast<uint32_t>(pair >> 32) == want) return Found(valuesData_ + i + 1);
+        } else {
+            if (at == k) [[likely]] return Found(valuesData_ + i);
+        }
         while (at != kFree) {
             i = (i + 1) & slotMask_;
             at = keysData_[i];
@@ -87,9 +98,9 @@ public:
             return dense_[slot];
         }
         if (TValue* found = Find(key)) return *found;
-        if ((used_ + 1) * 2 > keys_.size()) Rehash();
+        if ((used_ + 1) * 2 > Capacity()) Rehash();
         size_t i = Home(k);
-        while (keys_[i] != kFree && keys_[i] != kErased) i = (i + 1) & (keys_.size() - 1);
+        while (keys_[i] != kFree && keys_[i] != kErased) i = (i + 1) & slotMask_;
         if (keys_[i] == kFree) ++used_;
         keys_[i] = k;
         ++hashed_;
@@ -105,7 +116,7 @@ public:
             return;
         }
         if (keys_.empty()) return;
-        for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
+        for (size_t i = Home(k);; i = (i + 1) & slotMask_) {
             if (keys_[i] == kFree) return;
             if (keys_[i] == k) {
                 keys_[i] = kErased;
@@ -123,7 +134,7 @@ public:
         for (size_t slot = 0; slot < dense_.size(); ++slot) {
             if (fn(static_cast<TKey>(slot), dense_[slot])) dense_[slot] = TValue{};
         }
-        for (size_t i = 0; i < keys_.size(); ++i) {
+        for (size_t i = 0; i < Capacity(); ++i) {
             if (keys_[i] == kFree || keys_[i] == kErased) continue;
             if (fn(static_cast<TKey>(keys_[i]), values_[i])) {
                 keys_[i] = kErased;
@@ -180,8 +191,8 @@ private:
         return value;
     }
 
-    // Points the look-up's copies at the hashed part, or at two free slots
-    // while it is empty (a shift of all bits but one lands on one of them).
+    // Points the look-up's copies at the hashed part, or at free slots while
+    // it is empty (a shift of all bits but one lands on the first two).
     void ListHashed() {
         if (keys_.empty()) {
             keysData_ = kNoKeys;
@@ -192,21 +203,24 @@ private:
         }
         keysData_ = keys_.data();
         valuesData_ = values_.data();
-        slotMask_ = keys_.size() - 1;
-        shift_ = kHashBits - std::countr_zero(keys_.size());
+        slotMask_ = Capacity() - 1;
+        shift_ = kHashBits - std::countr_zero(Capacity());
     }
+
+    // The hashed part's slots; keys_ holds one more, always free.
+    size_t Capacity() const { return values_.size(); }
 
     // Doubles the hashed part, or rebuilds it at its size when erased markers fill it.
     void Rehash() {
-        size_t capacity = keys_.empty() ? 16 : keys_.size();
+        size_t capacity = keys_.empty() ? 16 : Capacity();
         while ((hashed_ + 1) * 2 > capacity) capacity *= 2;
-        std::vector<Integer> oldKeys(capacity, kFree);
+        std::vector<Integer> oldKeys(capacity + 1, kFree);
         std::vector<TValue> oldValues(capacity);
         oldKeys.swap(keys_);
         oldValues.swap(values_);
         ListHashed();
         used_ = hashed_ = 0;
-        for (size_t j = 0; j < oldKeys.size(); ++j) {
+        for (size_t j = 0; j < oldValues.size(); ++j) {
             if (oldKeys[j] == kFree || oldKeys[j] == kErased) continue;
             size_t i = Home(oldKeys[j]);
             while (keys_[i] != kFree) i = (i + 1) & (capacity - 1);
@@ -221,9 +235,10 @@ private:
     std::vector<TValue> dense_;    // keys 0 .. size-1
     TValue* denseData_ = nullptr;  // dense_'s elements and their number, kept
     size_t denseSize_ = 0;         // beside it so that a look-up reads them directly
-    std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size
+    std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size, and one free
     std::vector<TValue> values_;   // beside keys_
-    static constexpr Integer kNoKeys[2] = {kFree, kFree};
+    static constexpr bool kReadsPairs = sizeof(Integer) == 4 && std::endian::native == std::endian::little;
+    static constexpr Integer kNoKeys[3] = {kFree, kFree, kFree};
     const Integer* keysData_ = kNoKeys;  // keys_'s and values_'s elements and the
     TValue* valuesData_ = nullptr;       // mask of their slots, kept for look-ups
     size_t slotMask_ = 0;
