@@ -18,7 +18,9 @@
 // the target runs: a dispatch whose tiers are all such writes nothing at all,
 // and back-to-back dispatches do not wait on each other's writes. When such a
 // callback is the key's only one, the entry keeps a copy of it, so that the
-// dispatch calls it straight from the entry. Every change of the tables
+// dispatch calls it straight from the entry; a key whose callbacks all sit in
+// one tier other than the once tier is walked in a loop inlined into the
+// dispatch; other keys in a walk out of line. Every change of the tables
 // counts in a revision number: a dispatch reads the key's tiers once and
 // reads them again, with the entry looked up afresh (entries move when the
 // table grows), only after a callback changed the revision.
