@@ -558,6 +558,10 @@ TEST_F(ListenerTablesTest, TheKeysOnlyListenerChangesTheTablesDuringItsCall) {
          },
          {"a", "l"},
          {"a", "l"}},
+        {"clears the bus, which frees the entry it is called from",
+         [&](uint32_t key) { member(key, N, "a", [&] { app.Clear(); }); },
+         {"a"},
+         {}},
         {"dispatches its key again after removing itself",
          [&](uint32_t key) {
              member(key, N, "a", [&, key] {
