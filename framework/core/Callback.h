@@ -5,16 +5,15 @@
 // target object:
 //   Action<int>(this, &Panel::OnCount)       a bound member function
 //   Action<int>::Member<&Panel::OnCount>(this)
-//                                            the same, the method fixed at compile time
+//                                            the same, the method named at compile time
 //   Action<int>(&OnCountChanged)             a free function
 //   Action<int>::Bind(owner, id, lambda)     any callable with an explicit owner and identity
 //   Action<int>(lambda)                      any callable; a fresh identity, so only its
 //                                            copies compare equal to it
 // Copies keep the identity. Callables are stored inline (large ones in shared
-// storage), so copying a callback never allocates. A bound member function is
-// called straight through its method pointer, one indirect call like a virtual
-// call; one fixed at compile time through a call function made for it, which
-// calls the method directly; any other callable through a stored call
+// storage), so copying a callback never allocates. A bound member function, in
+// either form, is called straight through its method pointer, one indirect
+// call like a virtual call; any other callable through a stored call
 // function. The two forms of a bound member function compare equal.
 
 #include <atomic>
@@ -53,22 +52,19 @@ public:
         SetIdentity(static_cast<const void*>(target), &typeid(C), &method, sizeof method);
     }
 
-    // A bound member function named at compile time: one call to a function
-    // made for this method, which calls it directly (or through the object's
-    // virtual table when it is virtual). Equal to Delegate(target, Method).
+    // A bound member function named at compile time, stored as the run-time
+    // form is: the call goes straight to the method (or through the object's
+    // virtual table when it is virtual), so that both forms take the same
+    // path through a list of callbacks. Equal to Delegate(target, Method).
     template <auto Method, typename T>
         requires std::is_member_function_pointer_v<decltype(Method)> && std::is_invocable_r_v<R, decltype(Method), T*, Args...>
     static Delegate Member(T* target) {
+        using C = typename MemberClass<decltype(Method)>::type;
         Delegate d;
-        ::new (static_cast<void*>(d.buffer_)) T*(target);
-        d.invoke_ = [](void* buf, Args... args) -> R {
-            T* object = *std::launder(static_cast<T**>(buf));
-            return (object->*Method)(std::forward<Args>(args)...);
-        };
-        d.straight_ = true;
+        // A const target comes with a const method, which changes nothing through the pointer.
+        d.StoreMethod(const_cast<C*>(static_cast<const C*>(target)), Method);
         const auto method = Method;
-        d.SetIdentity(static_cast<const void*>(target), &typeid(typename MemberClass<decltype(Method)>::type), &method,
-                      sizeof method);
+        d.SetIdentity(static_cast<const void*>(target), &typeid(C), &method, sizeof method);
         return d;
     }
 
@@ -115,6 +111,11 @@ public:
     R operator()(Args... args) const {
         if (method_) [[likely]] {
             const Method& m = *std::launder(reinterpret_cast<const Method*>(buffer_));
+            // Most bound methods are not virtual: tested first, their call goes
+            // straight to the method without the virtual table's branch.
+            if (!(std::bit_cast<MethodWords>(m.fn).ptr & 1)) [[likely]] {
+                return (m.object->*m.fn)(std::forward<Args>(args)...);
+            }
             return (m.object->*m.fn)(std::forward<Args>(args)...);
         }
         return invoke_(buffer_, std::forward<Args>(args)...);
@@ -162,6 +163,13 @@ private:
     struct Method {
         Erased* object;
         R (Erased::*fn)(Args...);
+    };
+    // The two words of a pointer to member function in that ABI: the
+    // function's address, or 1 plus its offset in the virtual table; then the
+    // adjustment of the object pointer.
+    struct MethodWords {
+        uintptr_t ptr;
+        ptrdiff_t adj;
     };
     // The class that declares a method, as the run-time form records it.
     template <typename M>

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -54,16 +55,31 @@ public:
     // The key's value, or null. A flat key within the array's reach always has one.
     TValue* Find(TKey key) {
         const Integer k = static_cast<Integer>(key);
-        if (IsDense(k)) {
-            const auto slot = static_cast<size_t>(k);
-            return slot < denseSize_ ? denseData_ + slot : nullptr;
+        // The flat array never reaches past DenseLimit, so a key within its
+        // reach needs no other test; a negative key wraps past it.
+        if (static_cast<Unsigned>(k) < denseSize_) [[likely]] return Found(denseData_ + static_cast<Unsigned>(k));
+        if (IsDense(k)) return nullptr;
+        // An empty hashed part reads a free slot, so that no test of its size
+        // comes first; most keys sit in their home slot, most others in the
+        // next, which 32-bit keys read in the same load (the slot past the end
+        // is always free).
+        size_t i = Home(k);
+        Integer at = keysData_[i];
+        if constexpr (kReadsPairs) {
+            uint64_t pair = 0;
+            std::memcpy(&pair, keysData_ + i, sizeof pair);
+            const auto want = static_cast<uint32_t>(static_cast<Unsigned>(k));
+            if (static_cast<uint32_t>(pair) == want) [[likely]] return Found(valuesData_ + i);
+            if (static_cast<uint32_t>(pair >> 32) == want) return Found(valuesData_ + i + 1);
+        } else {
+            if (at == k) [[likely]] return Found(valuesData_ + i);
         }
-        if (keys_.empty()) return nullptr;
-        for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
-            const Integer at = keys_[i];
-            if (at == k) return &values_[i];
-            if (at == kFree) return nullptr;
+        while (at != kFree) {
+            i = (i + 1) & slotMask_;
+            at = keysData_[i];
+            if (at == k) return Found(valuesData_ + i);
         }
+        return nullptr;
     }
     const TValue* Find(TKey key) const { return const_cast<IntegerKeyTable*>(this)->Find(key); }
 
@@ -74,7 +90,7 @@ public:
             const auto slot = static_cast<size_t>(k);
             if (slot >= dense_.size()) {
                 const TValue* before = dense_.data();
-                dense_.resize(std::max<size_t>(std::bit_ceil(slot + 1), 16));
+                dense_.resize(std::min(std::max<size_t>(std::bit_ceil(slot + 1), 16), DenseLimit));
                 if (dense_.data() != before) ++moves_;
                 denseData_ = dense_.data();
                 denseSize_ = dense_.size();
@@ -82,9 +98,9 @@ public:
             return dense_[slot];
         }
         if (TValue* found = Find(key)) return *found;
-        if ((used_ + 1) * 2 > keys_.size()) Rehash();
+        if ((used_ + 1) * 2 > Capacity()) Rehash();
         size_t i = Home(k);
-        while (keys_[i] != kFree && keys_[i] != kErased) i = (i + 1) & (keys_.size() - 1);
+        while (keys_[i] != kFree && keys_[i] != kErased) i = (i + 1) & slotMask_;
         if (keys_[i] == kFree) ++used_;
         keys_[i] = k;
         ++hashed_;
@@ -100,7 +116,7 @@ public:
             return;
         }
         if (keys_.empty()) return;
-        for (size_t i = Home(k);; i = (i + 1) & (keys_.size() - 1)) {
+        for (size_t i = Home(k);; i = (i + 1) & slotMask_) {
             if (keys_[i] == kFree) return;
             if (keys_[i] == k) {
                 keys_[i] = kErased;
@@ -118,7 +134,7 @@ public:
         for (size_t slot = 0; slot < dense_.size(); ++slot) {
             if (fn(static_cast<TKey>(slot), dense_[slot])) dense_[slot] = TValue{};
         }
-        for (size_t i = 0; i < keys_.size(); ++i) {
+        for (size_t i = 0; i < Capacity(); ++i) {
             if (keys_[i] == kFree || keys_[i] == kErased) continue;
             if (fn(static_cast<TKey>(keys_[i]), values_[i])) {
                 keys_[i] = kErased;
@@ -140,8 +156,8 @@ public:
         denseSize_ = 0;
         keys.swap(keys_);
         values.swap(values_);
+        ListHashed();
         used_ = hashed_ = 0;
-        shift_ = 64;
         ++moves_;
     }
 
@@ -156,22 +172,55 @@ private:
         return static_cast<Unsigned>(k) < DenseLimit;
     }
 
+    // Fibonacci hashing: the top bits of the key times 2^bits / phi, in 32
+    // bits for keys of up to 32 bits (a multiplier the instruction can carry).
+    static constexpr int kHashBits = 64;
     size_t Home(Integer k) const {
-        const auto mixed = static_cast<uint64_t>(static_cast<Unsigned>(k)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed >> shift_);
+        if constexpr (kHashBits == 32) {
+            const uint32_t mixed = static_cast<uint32_t>(static_cast<Unsigned>(k)) * 0x9E3779B9u;
+            return static_cast<size_t>(mixed >> shift_);
+        } else {
+            const auto mixed = static_cast<uint64_t>(static_cast<Unsigned>(k)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(mixed >> shift_);
+        }
     }
+
+    // A value found is never null, which lets a caller's test of the result go.
+    static TValue* Found(TValue* value) {
+        if (value == nullptr) __builtin_unreachable();
+        return value;
+    }
+
+    // Points the look-up's copies at the hashed part, or at free slots while
+    // it is empty (a shift of all bits but one lands on the first two).
+    void ListHashed() {
+        if (keys_.empty()) {
+            keysData_ = kNoKeys;
+            valuesData_ = nullptr;
+            slotMask_ = 0;
+            shift_ = kHashBits - 1;
+            return;
+        }
+        keysData_ = keys_.data();
+        valuesData_ = values_.data();
+        slotMask_ = Capacity() - 1;
+        shift_ = kHashBits - std::countr_zero(Capacity());
+    }
+
+    // The hashed part's slots; keys_ holds one more, always free.
+    size_t Capacity() const { return values_.size(); }
 
     // Doubles the hashed part, or rebuilds it at its size when erased markers fill it.
     void Rehash() {
-        size_t capacity = keys_.empty() ? 16 : keys_.size();
+        size_t capacity = keys_.empty() ? 16 : Capacity();
         while ((hashed_ + 1) * 2 > capacity) capacity *= 2;
-        std::vector<Integer> oldKeys(capacity, kFree);
+        std::vector<Integer> oldKeys(capacity + 1, kFree);
         std::vector<TValue> oldValues(capacity);
         oldKeys.swap(keys_);
         oldValues.swap(values_);
-        shift_ = 64 - std::countr_zero(capacity);
+        ListHashed();
         used_ = hashed_ = 0;
-        for (size_t j = 0; j < oldKeys.size(); ++j) {
+        for (size_t j = 0; j < oldValues.size(); ++j) {
             if (oldKeys[j] == kFree || oldKeys[j] == kErased) continue;
             size_t i = Home(oldKeys[j]);
             while (keys_[i] != kFree) i = (i + 1) & (capacity - 1);
@@ -186,11 +235,16 @@ private:
     std::vector<TValue> dense_;    // keys 0 .. size-1
     TValue* denseData_ = nullptr;  // dense_'s elements and their number, kept
     size_t denseSize_ = 0;         // beside it so that a look-up reads them directly
-    std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size
+    std::vector<Integer> keys_;    // hashed keys, kFree or kErased; a power of two in size, and one free
     std::vector<TValue> values_;   // beside keys_
+    static constexpr bool kReadsPairs = sizeof(Integer) == 4 && std::endian::native == std::endian::little;
+    static constexpr Integer kNoKeys[3] = {kFree, kFree, kFree};
+    const Integer* keysData_ = kNoKeys;  // keys_'s and values_'s elements and the
+    TValue* valuesData_ = nullptr;       // mask of their slots, kept for look-ups
+    size_t slotMask_ = 0;
+    int shift_ = kHashBits - 1;    // kHashBits - log2(keys_.size())
     size_t used_ = 0;              // hashed slots not free (keys and markers)
     size_t hashed_ = 0;            // hashed keys
-    int shift_ = 64;               // 64 - log2(keys_.size())
     uint32_t moves_ = 0;
 };
 

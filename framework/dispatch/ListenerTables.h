@@ -16,9 +16,14 @@
 // callback that calls straight through to its target (a bound member function
 // or a free function) needs no mark, since nothing is read of the list once
 // the target runs: a dispatch whose tiers are all such writes nothing at all,
-// and back-to-back dispatches do not wait on each other's writes. Entries may
-// move when the table grows during a dispatch (a callback adds a new key): the
-// dispatch then looks its key up again before the next tier.
+// and back-to-back dispatches do not wait on each other's writes. When such a
+// callback is the key's only one, the entry keeps a copy of it, so that the
+// dispatch calls it straight from the entry; a key whose callbacks all sit in
+// one tier other than the once tier is walked in a loop inlined into the
+// dispatch; other keys in a walk out of line. Every change of the tables
+// counts in a revision number: a dispatch reads the key's tiers once and
+// reads them again, with the entry looked up afresh (entries move when the
+// table grows), only after a callback changed the revision.
 // A tier of one callback lets that callback's exception reach the sender,
 // which skips the rest of the dispatch; a tier of several logs each failure
 // and goes on. With OnceTier::Last the last tier is emptied after every
@@ -61,6 +66,9 @@ enum class OnceTier { None, Last };
 template <typename TKey, typename TCallback, size_t Tiers, OnceTier Once = OnceTier::None>
 class ListenerTables {
     static_assert(Tiers >= 1 && Tiers <= 8, "one mask bit per tier");
+    // Whether a callback tells if it calls straight through to its target.
+    static constexpr bool kKnowsStraight = requires(const TCallback& cb) { cb.CallsStraightThrough(); };
+    static constexpr uint32_t kAllTiers = (uint32_t{1} << Tiers) - 1;
 
 public:
     using Callback = TCallback;
@@ -83,13 +91,14 @@ public:
     ListenerTables& operator=(const ListenerTables&) = delete;
 
     void Add(size_t tier, KeyArg key, Callback cb) {
+        ++revision_;
         Entry& entry = entries_.Obtain(key);
         Writable(entry, tier).push_back(std::move(cb));
-        Refresh(entry, tier);
         if (!(entry.mask & Bit(tier))) {
             entry.mask |= Bit(tier);
             ++tierCount_;
         }
+        Refresh(entry, tier);
     }
 
     void Remove(size_t tier, KeyArg key, const Callback& cb) {
@@ -98,6 +107,7 @@ public:
         const List& list = *entry->lists[tier];
         const auto at = std::find(list.begin(), list.end(), cb);
         if (at == list.end()) return;
+        ++revision_;
         if (list.size() == 1) {
             ListPtr dropped = Detach(*entry, tier);
             if (entry->mask == 0 && !entry->walked) entries_.Erase(key);
@@ -136,13 +146,27 @@ public:
     template <typename Owner, typename Call, typename Exclusive>
     void Dispatch(KeyArg key, Owner owner, Call call, Exclusive&& exclusive) {
         Entry* entry = entries_.Find(key);
-        if (!entry || entry->mask == 0) return;
-        QuietTiers(key, entry, entries_.Moves(), owner, call, exclusive, std::make_index_sequence<Tiers>{});
+        if (!entry) return;
+        const uint32_t route = entry->route;
+        if constexpr (kKnowsStraight) {
+            if (route < kTierRoute) [[likely]] {
+                const uint32_t revision = revision_;
+                call(entry->soleCall);
+                if (revision_ != revision) [[unlikely]] Resume(key, route, owner, call, exclusive);
+                return;
+            }
+        }
+        if (route < kWalkRoute) {
+            WalkTier(key, entry, route - kTierRoute, owner, call, exclusive);
+        } else if (route == kWalkRoute) {
+            WalkFrom(key, entry, kAllTiers, false, owner, call, exclusive);
+        }
     }
 
     // Empties every tier; the lists are dropped, not pooled, except those of a
     // key being dispatched, which live on until that dispatch ends.
     void Clear() {
+        ++revision_;
         tierCount_ = 0;
         bool walked = false;
         entries_.EraseIf([&walked](KeyArg, const Entry& entry) {
@@ -161,6 +185,7 @@ public:
             entry.spans = {};
             entry.mask = 0;
             entry.quiet = 0;
+            RefreshRoute(entry);
             return false;
         });
     }
@@ -172,13 +197,32 @@ private:
         const Callback* first = nullptr;
         const Callback* last = nullptr;
     };
+    // Where the entry keeps a copy of the key's only callback: nowhere for
+    // callbacks that cannot tell whether they call straight through.
+    struct NoCopy {};
+    using SoleCopy = std::conditional_t<kKnowsStraight, Callback, NoCopy>;
+
+    // How a dispatch walks a key, from the shape of its tiers (see RefreshRoute):
+    //   kSoleRoute + t   the key's only callback is quiet and in tier t: the
+    //                    entry's copy of it is called
+    //   kTierRoute + t   tier t, not the once tier, is the key's only
+    //                    non-empty tier and is not quiet: WalkTier
+    //   kWalkRoute       several tiers, or the once tier: WalkFrom
+    //   kNoRoute         no callbacks
+    static constexpr uint32_t kSoleRoute = 0;
+    static constexpr uint32_t kTierRoute = Tiers;
+    static constexpr uint32_t kWalkRoute = 2 * Tiers;
+    static constexpr uint32_t kNoRoute = 2 * Tiers + 1;
+
     // The tiers of one key; the fields a dispatch reads come first.
     struct Entry {
+        uint32_t route = kNoRoute;
         uint32_t mask = 0;                 // bit t: lists[t] holds callbacks
         uint32_t quiet = 0;                // bit t: tier t is quiet (see Refresh)
-        std::array<Span, Tiers> spans{};   // the lists' elements, empty while the tier is empty
         bool walked = false;               // a dispatch of the key is in progress
         bool setAside = false;             // `replaced` holds lists
+        [[no_unique_address]] SoleCopy soleCall{};  // a copy of the only callback on its route
+        std::array<Span, Tiers> spans{};   // the lists' elements, empty while the tier is empty
         std::array<ListPtr, Tiers> lists;  // null while the tier is empty
         std::vector<ListPtr> replaced;     // lists set aside during the key's dispatches in progress
     };
@@ -202,56 +246,152 @@ private:
         const List* list = entry.lists[tier].get();
         entry.spans[tier] = list ? Span{list->data(), list->data() + list->size()} : Span{};
         entry.quiet &= ~Bit(tier);
-        if constexpr (requires(const Callback& cb) { cb.CallsStraightThrough(); }) {
+        if constexpr (kKnowsStraight) {
             const bool onceTier = Once == OnceTier::Last && tier == Tiers - 1;
             if (list && list->size() == 1 && !onceTier && list->front().CallsStraightThrough()) {
                 entry.quiet |= Bit(tier);
             }
         }
+        RefreshRoute(entry);
     }
 
-    // The tiers in order, as long as each is quiet; from the first other one
-    // on, WalkMarked takes over. Each tier's span sits at a fixed place in the
-    // entry, so it is read while the mask is still being tested; the mask is
-    // read afresh before each tier, since a tier may fill or empty later ones.
-    template <typename Owner, typename Call, typename Exclusive, size_t... Tier>
-    void QuietTiers(KeyArg key, Entry* entry, uint32_t moves, Owner owner, Call call, Exclusive& exclusive,
-                    std::index_sequence<Tier...>) {
-        (void)((QuietTier<Tier>(key, entry, moves, owner, call, exclusive)) && ...);
-    }
-    // Calls one quiet tier; false once the walk is over or handed on.
-    template <size_t Tier, typename Owner, typename Call, typename Exclusive>
-    bool QuietTier(KeyArg key, Entry*& entry, uint32_t& moves, Owner owner, Call call, Exclusive& exclusive) {
-        if (!(entry->mask & Bit(Tier))) return true;
-        if (!(entry->quiet & Bit(Tier))) [[unlikely]] {
-            WalkMarked<Tier>(key, *entry, owner, call, exclusive, std::make_index_sequence<Tiers>{});
-            return false;
+    // Chooses the key's route. The key's only callback, when its tier is
+    // quiet, is copied into the entry: the copy, like the list's, reads
+    // nothing of itself once its target runs, so the callback may drop it, or
+    // the table move it, during the call.
+    static void RefreshRoute(Entry& entry) {
+        const uint32_t mask = entry.mask;
+        const bool wasSole = entry.route < kTierRoute;
+        const auto tier = static_cast<uint32_t>(std::countr_zero(mask));
+        const bool onceTier = Once == OnceTier::Last && mask == Bit(Tiers - 1);
+        if (mask == 0) {
+            entry.route = kNoRoute;
+        } else if (!std::has_single_bit(mask) || onceTier) {
+            entry.route = kWalkRoute;
+        } else if (kKnowsStraight && entry.quiet == mask) {
+            entry.route = kSoleRoute + tier;
+        } else {
+            entry.route = kTierRoute + tier;
         }
-        call(*entry->spans[Tier].first);
-        if (entries_.Moves() != moves) [[unlikely]] {
-            entry = entries_.Find(key);
-            moves = entries_.Moves();
+        if constexpr (kKnowsStraight) {
+            if (entry.route < kTierRoute) {
+                entry.soleCall = *entry.spans[tier].first;
+            } else if (wasSole) {
+                entry.soleCall = Callback{};
+            }
         }
-        return entry != nullptr;
     }
 
-    // The tiers from `first` on, with the key marked as being dispatched unless
-    // an outer dispatch of the key marked it already; then the once tier goes,
-    // and the dispatch that marked the key settles what changed meanwhile.
-    template <size_t First, typename Owner, typename Call, typename Exclusive, size_t... Tier>
-    [[gnu::noinline]] void WalkMarked(KeyArg key, Entry& start, Owner owner, Call call, Exclusive& exclusive,
-                                      std::index_sequence<Tier...>) {
-        const bool marks = !start.walked;
-        start.walked = true;
-        Entry* entry = &start;
-        uint32_t moves = entries_.Moves();
+    // The mask of the tiers after `tier`.
+    static constexpr uint32_t After(uint32_t tier) { return kAllTiers & (~uint32_t{0} << (tier + 1)); }
+
+    // After the key's only callback changed the tables: the tiers after its
+    // own, as they stand now.
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::noinline]] void Resume(KeyArg key, uint32_t tier, Owner owner, Call call, Exclusive& exclusive) {
+        Entry* entry = entries_.Find(key);
+        if (entry && (entry->mask & After(tier))) WalkFrom(key, entry, After(tier), false, owner, call, exclusive);
+    }
+
+    // The key's only tier, walked in the dispatch's own code: a loop of
+    // calls, like a plain loop over the callbacks. The key is marked as being
+    // dispatched for the walk, and keeps the mark of an outer dispatch of the
+    // key. A failure, and a change of the tables during the walk, are taken
+    // care of out of line.
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::always_inline]] void WalkTier(KeyArg key, Entry* entry, uint32_t tier, Owner owner, Call call,
+                                         Exclusive& exclusive) {
+        const Span span = entry->spans[tier];
+        const bool walked = entry->walked;
+        entry->walked = true;
+        const uint32_t revision = revision_;
+        const Callback* it = span.first;
         try {
-            (void)((Tier < First || MarkedTier<Tier>(key, entry, moves, owner, call)) && ...);
+            for (; it != span.last; ++it) call(*it);
+        } catch (...) {
+            Failed(key, span.first + 1 == span.last, walked, owner, exclusive);
+        }
+        // Past a failure that was logged, the rest of the tier.
+        if (it != span.last) [[unlikely]] WalkRest(key, it + 1, span.last, walked, owner, call, exclusive);
+        if (revision_ != revision) [[unlikely]] {
+            Changed(key, tier, walked, owner, call, exclusive);
+            return;
+        }
+        entry->walked = walked;
+    }
+
+    // In the handler of a failure of a callback of WalkTier's: a tier's only
+    // callback lets its failure reach the sender; in a tier of several, it is
+    // logged. The key's mark goes with a failure that leaves the dispatch.
+    template <typename Owner, typename Exclusive>
+    [[gnu::cold, gnu::noinline]] void Failed(KeyArg key, bool alone, bool walked, Owner owner, Exclusive& exclusive) {
+        try {
+            if (alone) throw;
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                LogFailure(owner, key, e.what());
+            } catch (...) {
+                LogFailure(owner, key, "unknown exception");
+            }
+        } catch (...) {
+            if (!walked) Leave(key, entries_.Find(key), exclusive);
+            throw;
+        }
+    }
+
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::cold, gnu::noinline]] void WalkRest(KeyArg key, const Callback* it, const Callback* end, bool walked,
+                                               Owner owner, Call call, Exclusive& exclusive) {
+        try {
+            WalkSeveral(key, it, end, owner, call);
+        } catch (...) {
+            if (!walked) Leave(key, entries_.Find(key), exclusive);
+            throw;
+        }
+    }
+
+    // After a callback of WalkTier's changed the tables: the later tiers as
+    // they stand now, then the end of the key's mark. The key is marked, so its
+    // entry is still there.
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::cold, gnu::noinline]] void Changed(KeyArg key, uint32_t tier, bool walked, Owner owner, Call call,
+                                              Exclusive& exclusive) {
+        if (Entry* moved = entries_.Find(key)) WalkFrom(key, moved, After(tier), !walked, owner, call, exclusive);
+    }
+
+    // The key's tiers in `tiers`, in order. Quiet tiers are called as they
+    // are; from the first other one on, the key is marked as being dispatched
+    // unless it is marked already (`marks`: by this dispatch). Then the once
+    // tier goes, and the dispatch that marked the key settles what changed
+    // meanwhile. The tiers are read once and read again only when a callback
+    // changed the tables.
+    template <typename Owner, typename Call, typename Exclusive>
+    [[gnu::noinline]] void WalkFrom(KeyArg key, Entry* entry, uint32_t tiers, bool marks, Owner owner, Call call,
+                                    Exclusive& exclusive) {
+        tiers &= entry->mask;
+        uint32_t revision = revision_;
+        try {
+            while (tiers != 0) {
+                const auto tier = static_cast<uint32_t>(std::countr_zero(tiers));
+                tiers &= tiers - 1;
+                if (!(entry->quiet & Bit(tier)) && !entry->walked) {
+                    entry->walked = true;
+                    marks = true;
+                }
+                Walk(key, entry->spans[tier], owner, call);
+                if (revision_ != revision) [[unlikely]] {
+                    revision = revision_;
+                    // A marked entry stays in the table until its dispatch ends.
+                    entry = entries_.Find(key);
+                    if (!entry) return;
+                    tiers = entry->mask & After(tier);
+                }
+            }
         } catch (...) {
             if (marks) Leave(key, entries_.Find(key), exclusive);
             throw;
         }
-        if (!entry) return;
         if constexpr (Once == OnceTier::Last) {
             // The key is still marked, so Detach sets the list aside for Settle.
             if (entry->mask & Bit(Tiers - 1)) DropOnceTier(*entry, exclusive);
@@ -262,27 +402,15 @@ private:
         }
     }
 
-    // Walks one tier of a marked dispatch; false once the entry is gone.
-    template <size_t Tier, typename Owner, typename Call>
-    bool MarkedTier(KeyArg key, Entry*& entry, uint32_t& moves, Owner owner, Call call) {
-        if (!(entry->mask & Bit(Tier))) return true;
-        Walk(key, entry->spans[Tier], owner, call);
-        if (entries_.Moves() != moves) [[unlikely]] {
-            entry = entries_.Find(key);
-            moves = entries_.Moves();
-        }
-        return entry != nullptr;
-    }
-
     // The list is not changed during the walk (copy on write), so it is walked as it is.
     template <typename Owner, typename Call>
     static void Walk(KeyArg key, Span span, Owner owner, Call call) {
         const Callback* first = span.first;
         const Callback* end = span.last;
-        if (first + 1 == end) [[likely]] {
-            call(*first);
-        } else {
+        if (first + 1 != end) [[likely]] {
             WalkSeveral(key, first, end, owner, call);
+        } else {
+            call(*first);
         }
     }
 
@@ -343,10 +471,12 @@ private:
     // Empties a non-empty tier; returns its list for the pool unless the key is
     // being dispatched, which sets it aside instead.
     ListPtr Detach(Entry& entry, size_t tier) {
+        ++revision_;
         ListPtr list = std::move(entry.lists[tier]);
         entry.spans[tier] = Span{};
         entry.mask &= ~Bit(tier);
         entry.quiet &= ~Bit(tier);
+        RefreshRoute(entry);
         --tierCount_;
         if (!entry.walked) return list;
         SetAside(entry, std::move(list));
@@ -387,7 +517,6 @@ private:
             std::unordered_map<TKey, Entry> dropped;
             dropped.swap(map);
         }
-        uint32_t Moves() const { return 0; }
     };
 
     // Integer keys below this sit in the flat part of the table.
@@ -396,6 +525,7 @@ private:
 
     Entries entries_;
     size_t tierCount_ = 0;
+    uint32_t revision_ = 0;  // counts every change of the tables
 };
 
 }  // namespace ZendricCore

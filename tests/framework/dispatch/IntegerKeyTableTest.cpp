@@ -2,7 +2,10 @@
 
 #include <climits>
 #include <cstdint>
+#include <map>
+#include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/dispatch/IntegerKeyTable.h"
@@ -108,6 +111,51 @@ TEST(IntegerKeyTableTest, MovesCountRelocations) {
     EXPECT_NE(table.Moves(), beforeReset);
     EXPECT_EQ(table.Find(5), nullptr);
     EXPECT_EQ(table.Find(100000), nullptr);
+}
+
+// The hashed part checked against a map after every change, over many small
+// fillings where keys collide often: keys one slot from home, keys wrapped from
+// the last slot to the first and keys behind erased ones are found, and no
+// absent key is taken for a present one. Keys of 32 bits (read two slots at a
+// time), signed ones and 64-bit ones.
+TEST(IntegerKeyTableTest, HashedKeysAgreeWithAMap) {
+    auto run = [](auto offset) {
+        using Key = decltype(offset);
+        std::mt19937 random(7);
+        for (int round = 0; round < 100; ++round) {
+            SCOPED_TRACE(round);
+            IntegerKeyTable<Key, int, 16> table;
+            std::map<Key, int> expected;
+            std::vector<Key> keys;
+            // 24 keys out of the flat part, half of them negative where the type allows.
+            for (int i = 0; i < 24; ++i) {
+                auto drawn = static_cast<Key>(16 + random() % 100000);
+                if (std::is_signed_v<Key> && i % 2 == 1) drawn = static_cast<Key>(-drawn);
+                keys.push_back(static_cast<Key>(drawn + offset));
+            }
+            for (int step = 0; step < 60; ++step) {
+                const Key key = keys[random() % keys.size()];
+                if (random() % 3 == 0) {
+                    table.Erase(key);
+                    expected.erase(key);
+                } else {
+                    table.Obtain(key) = step;
+                    expected[key] = step;
+                }
+                for (const Key k : keys) {
+                    const int* found = table.Find(k);
+                    const auto it = expected.find(k);
+                    ASSERT_EQ(found != nullptr, it != expected.end()) << "key " << k << " step " << step;
+                    if (found) {
+                        ASSERT_EQ(*found, it->second) << "key " << k;
+                    }
+                }
+            }
+        }
+    };
+    run(uint32_t{0});
+    run(int32_t{0});
+    run(uint64_t{1ull << 40});
 }
 
 // Enum keys with a signed underlying type.

@@ -467,6 +467,195 @@ TEST_F(ListenerTablesTest, TheTableGrowsDuringADispatch) {
     app.Clear();
 }
 
+// The key's only callback, when it calls straight through, is called from a
+// copy kept in the key's entry: the callback may drop that copy or move it
+// (the table grows) while it runs, and what it changes shows from the next
+// tier on. One row per change, for either binding of the method, for a key in
+// the flat part and one in the hashed part.
+TEST_F(ListenerTablesTest, TheKeysOnlyListenerChangesTheTablesDuringItsCall) {
+    enum class Binding { RunTime, CompileTime };
+    std::vector<std::unique_ptr<MemberListener>> members;
+    Binding binding = Binding::RunTime;
+    auto bound = [&](MemberListener* m) {
+        return binding == Binding::RunTime ? CB(m, &MemberListener::On) : CB::Member<&MemberListener::On>(m);
+    };
+    auto member = [&](uint32_t key, Tier tier, const std::string& name, std::function<void()> action = {}) {
+        members.push_back(std::make_unique<MemberListener>(MemberListener{&journal, name, std::move(action)}));
+        const CB cb = bound(members.back().get());
+        switch (tier) {
+            case P: app.AddPriorityListener(key, cb); break;
+            case N: app.AddListener(key, cb); break;
+            case L: app.AddLateListener(key, cb); break;
+            case O: app.AddOnceListener(key, cb); break;
+        }
+    };
+    auto removeFirst = [&](uint32_t key) { app.RemoveListener(key, bound(members.front().get())); };
+    auto grow = [&] {
+        for (uint32_t i = 0; i < 300; ++i) {
+            app.AddListener(800u + i, Named("grown"));
+            app.AddListener(9000000u + i * 7919u, Named("grown"));
+        }
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void(uint32_t key)> arrange;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"removes itself", [&](uint32_t key) { member(key, N, "a", [&, key] { removeFirst(key); }); }, {"a"}, {}},
+        {"removes itself, then grows the table",
+         [&](uint32_t key) {
+             member(key, N, "a", [&, key] {
+                 removeFirst(key);
+                 grow();
+             });
+         },
+         {"a"},
+         {}},
+        {"grows the table, then removes itself",
+         [&](uint32_t key) {
+             member(key, N, "a", [&, key] {
+                 grow();
+                 removeFirst(key);
+             });
+         },
+         {"a"},
+         {}},
+        {"removes itself and comes back",
+         [&](uint32_t key) {
+             member(key, N, "a", [&, key] {
+                 removeFirst(key);
+                 app.AddListener(key, bound(members.front().get()));
+             });
+         },
+         {"a"},
+         {"a"}},
+        {"adds to a later tier and to the once tier: both run at once",
+         [&](uint32_t key) {
+             member(key, N, "a", First([&, key] {
+                 member(key, O, "o");
+                 member(key, L, "l");
+             }));
+         },
+         {"a", "l", "o"},
+         {"a", "l"}},
+        {"adds to its own tier and an earlier one: they wait for the next dispatch",
+         [&](uint32_t key) {
+             member(key, N, "a", First([&, key] {
+                 member(key, N, "b");
+                 member(key, P, "p");
+             }));
+         },
+         {"a"},
+         {"p", "a", "b"}},
+        {"grows the table and adds to a later tier",
+         [&](uint32_t key) {
+             member(key, N, "a", First([&, key] {
+                 grow();
+                 member(key, L, "l");
+             }));
+         },
+         {"a", "l"},
+         {"a", "l"}},
+        {"clears the bus, which frees the entry it is called from",
+         [&](uint32_t key) { member(key, N, "a", [&] { app.Clear(); }); },
+         {"a"},
+         {}},
+        {"dispatches its key again after removing itself",
+         [&](uint32_t key) {
+             member(key, N, "a", [&, key] {
+                 removeFirst(key);
+                 member(key, L, "l");
+                 app.Dispatch(key, {});
+             });
+         },
+         {"a", "l", "l"},
+         {"l"}},
+    };
+    for (const Binding b : {Binding::RunTime, Binding::CompileTime}) {
+        binding = b;
+        for (const uint32_t key : {kKey, 70001u}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + " / key " + std::to_string(key) +
+                             (b == Binding::RunTime ? " / run time" : " / compile time"));
+                app.Clear();
+                members.clear();
+                c.arrange(key);
+                journal.clear();
+                app.Dispatch(key, {});
+                EXPECT_EQ(journal, c.first);
+                journal.clear();
+                app.Dispatch(key, {});
+                EXPECT_EQ(journal, c.second);
+                EXPECT_EQ(app.HasAnyListener(key), !c.second.empty());
+            }
+        }
+    }
+    app.Clear();
+}
+
+// Failures in a key's only tier, one row each: a lone listener's failure
+// reaches the sender, one among several is logged and the others run; either
+// way the key is not left marked as being dispatched, so a listener taken out
+// afterwards is let go at once.
+TEST_F(ListenerTablesTest, FailuresInTheKeysOnlyTier) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool reachesSender;
+        std::vector<std::string> calls;
+        const char* logged;  // the error line of each logged failure
+        int failures;        // logged
+    };
+    auto fail = [] { throw std::runtime_error("listener failed"); };
+    const std::vector<Case> cases = {
+        {"a lone stored listener", [&] { Add(N, "a", fail); }, true, {"a"}, "Exception", 0},
+        {"the first of three", [&] {
+             Add(L, "a", fail);
+             Add(L, "b");
+             Add(L, "c");
+         },
+         false, {"a", "b", "c"}, "[AppDispatcher]Dispatch 7 Exception: listener failed", 1},
+        {"the last of two, with no standard exception",
+         [&] {
+             Add(P, "a");
+             Add(P, "b", [] { throw 7; });
+         },
+         false, {"a", "b"}, "[AppDispatcher]Dispatch 7 Exception: unknown exception", 1},
+        {"two of three, the first after taking the third out",
+         [&] {
+             Add(N, "a", [&] {
+                 Remove(N, "c");
+                 throw std::runtime_error("listener failed");
+             });
+             Add(N, "b", fail);
+             Add(N, "c");
+         },
+         false, {"a", "b", "c"}, "[AppDispatcher]Dispatch 7 Exception: listener failed", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Clear();
+        log.Clear();
+        c.arrange();
+        journal.clear();
+        if (c.reachesSender) {
+            EXPECT_THROW(app.Dispatch(kKey, {}), std::runtime_error);
+        } else {
+            EXPECT_NO_THROW(app.Dispatch(kKey, {}));
+        }
+        EXPECT_EQ(journal, c.calls);
+        EXPECT_EQ(log.Count(engine::LogType::Error, c.logged), c.failures);
+
+        auto token = std::make_shared<int>(0);
+        app.AddListener(kKey, CB::Bind(this, 99, [token](const Payload&) {}));
+        app.RemoveListener(kKey, CB::Bind(this, 99, [](const Payload&) {}));
+        EXPECT_EQ(token.use_count(), 1) << "the key is still marked as being dispatched";
+    }
+    app.Clear();
+}
+
 // A member function bound at compile time is the same callback as the one
 // bound at run time: either form finds, removes and hashes like the other,
 // and the call reaches the final override and the right base subobject.
