@@ -1,6 +1,7 @@
 #include "engine/display/TextScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -207,9 +208,19 @@ public:
             ListOwnParts(*slider, slider->GetChild("title"));
         } else if (auto* text = dynamic_cast<GuiTextField*>(&o)) {
             std::string shown = Printable(text->displayText());
-            // A value alone says what it counts by the word of what holds it: "number 6".
-            if (!holderWord.empty() && ShowsAnything(shown) && !EntryLabel::ShowsLetters(shown))
-                shown = holderWord + " " + shown;
+            // A value alone says what it counts by the word of what holds it:
+            // "number 6". A list's row that only calls itself an item says
+            // nothing of its values, so there a value says it by its own
+            // word ("tickets 12"), unless the caption just before it beside
+            // it says that already ("COMMISSION 30").
+            if (ShowsAnything(shown) && !EntryLabel::ShowsLetters(shown)) {
+                std::string word = holderWord;
+                if (word == kListItemWord) {
+                    const std::string own = Printable(EntryLabel::WordOf(text->name()));
+                    if (!own.empty()) word = CaptionSays(*text, own) ? std::string() : own;
+                }
+                if (!word.empty()) shown = word + " " + shown;
+            }
             Add(Entry{std::move(shown), &o, false, true});
         } else if (IsPicture(o)) {
             return;
@@ -228,6 +239,19 @@ public:
     bool listedAnything() const { return !screen_.members.empty(); }
 
 private:
+    // The word of a list's row component named as one ("com_lotteryRankItem").
+    static constexpr const char* kListItemWord = "item";
+
+    // Whether the entry listed last is a text beside this one that reads as `word`.
+    bool CaptionSays(const GuiTextField& text, const std::string& word) const {
+        if (screen_.members.empty()) return false;
+        const Entry& last = screen_.members.back();
+        const auto* caption = dynamic_cast<const GuiTextField*>(last.object);
+        if (!caption || caption->parent() != text.parent()) return false;
+        std::string lower = last.text;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lower == word;
+    }
     void Add(std::string text, GuiObject& o) { Add(Entry{std::move(text), &o}); }
     void Add(Entry entry) {
         if (ShowsAnything(entry.text)) screen_.members.push_back(std::move(entry));

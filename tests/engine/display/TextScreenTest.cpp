@@ -273,6 +273,22 @@ TEST_F(TextScreenTest, AValueAloneSaysWhatItCountsByTheWordOfWhatHoldsIt) {
     EXPECT_EQ(Render()[1], Line("  [Go]  3  rewards 12"));
 }
 
+TEST_F(TextScreenTest, AValueInAListRowThatOnlyCallsItselfAnItemSaysItByItsOwnWordUnlessItsCaptionDoes) {
+    GuiComponent* row = Add<GuiComponent>(Screen(Layer("Top"), "RankUI"), "com_rankItem");
+    const auto value = [&](const std::string& name, const std::string& text) {
+        Add<GuiTextField>(row, name)->SetText(text);
+    };
+    value("txt_tickets", "12");
+    value("txt0", "COMMISSION");
+    value("txt_commission", "30");
+    value("txt2", "PENDING");
+    value("txt_due", "25");  // its caption says something else
+    value("txt5", "7");      // no word of its own: the row's
+    const std::vector<std::string> lines = Render();
+    EXPECT_EQ(lines[1], Line("  tickets 12  COMMISSION  30"));
+    EXPECT_EQ(lines[2], Line("  PENDING  due 25  item 7"));
+}
+
 TEST_F(TextScreenTest, AButtonsPicturesAreToldByTheWordsTheCallerGivesThemBeforeItsValues) {
     const std::string cashIcon = "https://pictures.example/cash.png";
     TextScreen::Options options;
