@@ -10,8 +10,9 @@
 // MakeWith and after Drop, Get makes nothing and answers null. MakeWith
 // drops the rows made so far and makes new ones with the new factory.
 //
-// Rows are known by their item's address: the owner drops them before it
-// lets the list's items go. Main thread only.
+// Rows are known by their item's address, so an owner whose list makes its
+// items anew drops the old rows (Drop or MakeWith) before it asks for rows
+// again. Main thread only.
 
 #include <functional>
 #include <memory>
