@@ -42,15 +42,24 @@ void MainCardRedeemRow::OnCreate() {
     taskTemplate_ = c->txt_videoAndTime->text();
     queueTemplate_ = c->txt_queue->text();
     c->btn_redeem->SetTitle(kRedeemTitle);
-    c->btn_redeem->onClick().Add([this] {
+    redeemClick_ = engine::GuiHandler([this] {
         if (onRedeem_ && cardIndex_ >= 0) onRedeem_(cardIndex_);
     });
-    const auto details = [this] {
+    detailsClick_ = engine::GuiHandler([this] {
         const bool started = cardState_ == KVCtrl::kStateTask || cardState_ == KVCtrl::kStateQueued;
         if (onDetails_ && started && cardIndex_ >= 0) onDetails_(cardIndex_);
-    };
-    c->btn_openEmail12->onClick().Add(details);
-    c->btn_openEmail16->onClick().Add(details);
+    });
+    c->btn_redeem->onClick().Add(redeemClick_);
+    c->btn_openEmail12->onClick().Add(detailsClick_);
+    c->btn_openEmail16->onClick().Add(detailsClick_);
+}
+
+void MainCardRedeemRow::RemoveListener() {
+    auto* c = group();
+    if (!c) return;
+    c->btn_redeem->onClick().Remove(redeemClick_);
+    c->btn_openEmail12->onClick().Remove(detailsClick_);
+    c->btn_openEmail16->onClick().Remove(detailsClick_);
 }
 
 void MainCardRedeemRow::Show(const MainCardData& card, const PpCardVO& row, int lastRedeemIndex) {

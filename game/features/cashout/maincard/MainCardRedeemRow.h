@@ -7,11 +7,11 @@
 //
 // The row is made once per list item and shows whichever card Show gives it;
 // its buttons are bound once, at creation, and ask the handlers for the card
-// it shows now. Texts with "{name}" variables take them from the package's
-// text of the field, read when the row is made. Refresh runs every frame:
-// it moves the countdown and the queue place, and switches the redeem
-// button's ready page while the requirement and the server's readiness change.
-// Main thread only.
+// it shows now; RemoveListener takes those bindings off again. Texts with
+// "{name}" variables take them from the package's text of the field, read
+// when the row is made. Refresh runs every frame: it moves the countdown and
+// the queue place, and switches the redeem button's ready page while the
+// requirement and the server's readiness change. Main thread only.
 
 #include <functional>
 #include <string>
@@ -40,6 +40,8 @@ public:
     int cardIndex() const { return cardIndex_; }
     KV512_MainCardRedeem::com_redeemGroup* group() const;
 
+    void RemoveListener() override;
+
 protected:
     void OnCreate() override;
 
@@ -52,6 +54,8 @@ private:
 
     CardHandler onRedeem_;
     CardHandler onDetails_;
+    engine::GuiHandler redeemClick_;
+    engine::GuiHandler detailsClick_;
     int cardIndex_ = -1;
     int cardState_ = 0;
     std::string levelTemplate_;

@@ -47,16 +47,14 @@ void MainCardRedeemUI::SetUIInfo(UIInfo& info) {
 }
 
 void MainCardRedeemUI::OnCreate() {
-    rows_ = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<MainCardRedeemRow>>(
-        [this](engine::GuiObject* const& item) {
-            return MainCardRedeemRow::New<MainCardRedeemRow>(
-                item, [this](int cardIndex) { TryRedeem(cardIndex); },
-                [this](int cardIndex) { OpenDetails(cardIndex); });
-        });
-    tabs_ = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<MainCardTabRow>>(
-        [this](engine::GuiObject* const& item) {
-            return MainCardTabRow::New<MainCardTabRow>(item, [this](int kind) { ChooseKind(kind); });
-        });
+    rows_.MakeWith([this](engine::GuiObject* item) {
+        return MainCardRedeemRow::New<MainCardRedeemRow>(
+            item, [this](int cardIndex) { TryRedeem(cardIndex); },
+            [this](int cardIndex) { OpenDetails(cardIndex); });
+    });
+    tabs_.MakeWith([this](engine::GuiObject* item) {
+        return MainCardTabRow::New<MainCardTabRow>(item, [this](int kind) { ChooseKind(kind); });
+    });
     auto* v = binding();
     if (!v) return;
     // A button of the package that the screen gives no job.
@@ -96,8 +94,8 @@ void MainCardRedeemUI::OnSetData(const std::any& data) {
 }
 
 void MainCardRedeemUI::OnDestroyUI() {
-    rows_.Dispose();
-    tabs_.Dispose();
+    rows_.Drop();
+    tabs_.Drop();
 }
 
 void MainCardRedeemUI::BuildCardList() {
@@ -113,7 +111,7 @@ void MainCardRedeemUI::BuildCardList() {
         if (!row) continue;
         engine::GuiObject* item = v->list_cards->AddItemFromPool();
         if (!item) continue;
-        MainCardRedeemRow* shown = rows_.Get(item).get();
+        MainCardRedeemRow* shown = rows_.Get(item);
         if (!shown) continue;
         const MainCardData& card = cards[static_cast<size_t>(cardIndex)];
         shown->Show(card, *row, lastRedeemIndex);
@@ -139,7 +137,7 @@ void MainCardRedeemUI::BuildTabs() {
     for (size_t position = 1; position < sort.size(); position += 2) {
         engine::GuiObject* item = v->list_cardTypeTabs->AddItemFromPool();
         if (!item) continue;
-        MainCardTabRow* tabs = tabs_.Get(item).get();
+        MainCardTabRow* tabs = tabs_.Get(item);
         if (!tabs) continue;
         tabs->Show(sort[position - 1], sort[position]);
         if (tabs->Select(chosen)) lastSelectedRow = static_cast<int>(position / 2);
@@ -161,8 +159,7 @@ std::vector<MainCardRedeemRow*> MainCardRedeemUI::ShownRows() const {
     auto* v = binding();
     if (!v) return shown;
     for (int i = 0; i < v->list_cards->numChildren(); ++i) {
-        const auto it = rows_.Entries().find(v->list_cards->GetChildAt(i));
-        if (it != rows_.Entries().end() && it->second) shown.push_back(it->second.get());
+        if (MainCardRedeemRow* row = rows_.Find(v->list_cards->GetChildAt(i))) shown.push_back(row);
     }
     return shown;
 }
@@ -172,8 +169,7 @@ std::vector<MainCardTabRow*> MainCardRedeemUI::ShownTabs() const {
     auto* v = binding();
     if (!v) return shown;
     for (int i = 0; i < v->list_cardTypeTabs->numChildren(); ++i) {
-        const auto it = tabs_.Entries().find(v->list_cardTypeTabs->GetChildAt(i));
-        if (it != tabs_.Entries().end() && it->second) shown.push_back(it->second.get());
+        if (MainCardTabRow* tabs = tabs_.Find(v->list_cardTypeTabs->GetChildAt(i))) shown.push_back(tabs);
     }
     return shown;
 }

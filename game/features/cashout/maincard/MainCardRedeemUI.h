@@ -31,9 +31,9 @@
 
 #include "engine/gui/GuiObject.h"
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/cashout/maincard/MainCardRedeemRow.h"
 #include "game/features/cashout/maincard/MainCardTabRow.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/KV512_MainCardRedeem.h"
 
 namespace ProjectApp {
@@ -73,8 +73,8 @@ private:
     void ReportFirstQueued();
     void OpenDetails(int cardIndex);
 
-    ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<MainCardRedeemRow>> rows_{nullptr};
-    ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<MainCardTabRow>> tabs_{nullptr};
+    ListRows<MainCardRedeemRow> rows_;
+    ListRows<MainCardTabRow> tabs_;
 };
 
 }  // namespace ProjectApp

@@ -25,12 +25,16 @@ KV512_MainCardRedeem::btn_topItem* MainCardTabRow::Tab(size_t tab) const {
 
 void MainCardTabRow::OnCreate() {
     for (size_t tab = 0; tab < kinds_.size(); ++tab) {
-        if (auto* button = Tab(tab)) {
-            button->onClick().Add([this, tab] {
-                if (onPress_ && kinds_[tab] != kNoKind) onPress_(kinds_[tab]);
-            });
-        }
+        clicks_[tab] = engine::GuiHandler([this, tab] {
+            if (onPress_ && kinds_[tab] != kNoKind) onPress_(kinds_[tab]);
+        });
+        if (auto* button = Tab(tab)) button->onClick().Add(clicks_[tab]);
     }
+}
+
+void MainCardTabRow::RemoveListener() {
+    for (size_t tab = 0; tab < clicks_.size(); ++tab)
+        if (auto* button = Tab(tab)) button->onClick().Remove(clicks_[tab]);
 }
 
 void MainCardTabRow::Show(int firstKind, int secondKind) {

@@ -2,7 +2,8 @@
 // One row of the redeem screen's payment-kind tabs (a "com_topItem" holding
 // two "btn_topItem" tabs). Each tab shows a payment kind 1..10 (its number
 // and picture) and whether it is the chosen one. The tabs are bound once, at
-// creation, and hand the kind they show now to the handler. Main thread only.
+// creation, and hand the kind they show now to the handler; RemoveListener
+// takes those bindings off again. Main thread only.
 
 #include <array>
 #include <functional>
@@ -27,6 +28,8 @@ public:
     bool Select(int chosenKind);
     int kind(size_t tab) const { return kinds_.at(tab); }
 
+    void RemoveListener() override;
+
 protected:
     void OnCreate() override;
 
@@ -35,6 +38,7 @@ private:
 
     KindHandler onPress_;
     std::array<int, 2> kinds_{kNoKind, kNoKind};
+    std::array<engine::GuiHandler, 2> clicks_;
 };
 
 }  // namespace ProjectApp

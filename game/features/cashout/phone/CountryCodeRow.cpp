@@ -20,7 +20,11 @@ void CountryCodeRow::OnRefresh() {
     v->SetName(country_.isoCode);
     // The whole row takes the touch, not only its text and flag.
     v->SetOpaque(true);
-    v->onClick().Set([this] { OnClick(); });
+    v->onClick().Set(click_);
+}
+
+void CountryCodeRow::RemoveListener() {
+    if (auto* v = view.get()) v->onClick().Remove(click_);
 }
 
 void CountryCodeRow::OnClick() {

@@ -7,8 +7,6 @@
 
 namespace ProjectApp {
 
-CountryListDialogUI::CountryListDialogUI() : rows_(nullptr) {}
-
 void CountryListDialogUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "CS612_amazon_sns";
     info.componentName = "com_list_dialog";
@@ -26,12 +24,11 @@ void CountryListDialogUI::OnSetData(const std::any&) {
 }
 
 void CountryListDialogUI::OnClose() {
-    rows_.Dispose();
+    rows_.Drop();
 }
 
 void CountryListDialogUI::InitList() {
-    rows_ = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<CountryCodeRow>>(
-        [](engine::GuiObject* const& item) { return CountryCodeRow::New<CountryCodeRow>(item); });
+    rows_.MakeWith([](engine::GuiObject* item) { return CountryCodeRow::New<CountryCodeRow>(item); });
     auto* v = binding();
     if (!v) return;
     engine::GuiList& list = *v->list_countries;
@@ -64,7 +61,7 @@ void CountryListDialogUI::ScrollToSelected() {
 
 void CountryListDialogUI::RenderRow(int index, engine::GuiObject* item) {
     if (index < 0 || index >= static_cast<int>(countries_.size()) || !item) return;
-    if (CountryCodeRow* row = rows_.Get(item).get()) row->SetData(countries_[static_cast<size_t>(index)]);
+    if (CountryCodeRow* row = rows_.Get(item)) row->SetData(countries_[static_cast<size_t>(index)]);
 }
 
 }  // namespace ProjectApp

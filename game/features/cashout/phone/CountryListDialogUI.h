@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/cashout/phone/CountryCodeRow.h"
 #include "game/features/cashout/phone/VerifyCodeRequestArgs.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/CS612_amazon_sns.h"
 
 namespace ProjectApp {
@@ -24,8 +24,6 @@ public:
     static constexpr float RowHeight = 50;
     static constexpr float ListWidth = 600;
     static constexpr float ShownRows = 10;
-
-    CountryListDialogUI();
 
     const std::vector<VerifyCodeRequestArgs>& countries() const { return countries_; }
     float scrollPosition() const { return scrollPosition_; }
@@ -42,7 +40,7 @@ private:
     void RenderRow(int index, engine::GuiObject* item);
 
     std::vector<VerifyCodeRequestArgs> countries_;
-    ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<CountryCodeRow>> rows_;
+    ListRows<CountryCodeRow> rows_;
     float scrollPosition_ = 0;
 };
 

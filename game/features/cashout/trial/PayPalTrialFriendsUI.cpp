@@ -6,10 +6,6 @@
 
 namespace ProjectApp {
 
-PayPalTrialFriendsUI::~PayPalTrialFriendsUI() {
-    DropRows();
-}
-
 void PayPalTrialFriendsUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "CS610_paypalTrial";
     info.componentName = "com_paypalTrialFriends";
@@ -37,14 +33,13 @@ void PayPalTrialFriendsUI::OnOpen(const std::any&) {
 }
 
 void PayPalTrialFriendsUI::OnDestroyUI() {
-    DropRows();
+    rows_.Drop();
 }
 
 void PayPalTrialFriendsUI::InitList() {
     auto* v = binding();
     if (!v) return;
-    DropRows();
-    rows_ = std::make_unique<RowCache>([](engine::GuiObject* const& item) {
+    rows_.MakeWith([](engine::GuiObject* item) {
         return BaseListRow<CS610_paypalTrial::com_friendItem>::New<PayPalTrialFriendRow>(item);
     });
     v->list_friends->SetVirtual();
@@ -64,23 +59,9 @@ void PayPalTrialFriendsUI::Refresh() {
 
 void PayPalTrialFriendsUI::RenderRow(int index, engine::GuiObject* item) {
     const std::shared_ptr<PayPalTrialModel> trial = model();
-    if (!rows_ || !trial || !trial->Friends || index < 0 || index >= static_cast<int>(trial->Friends->size()))
-        return;
-    std::unique_ptr<PayPalTrialFriendRow>& row = rows_->Get(item);
-    if (row) row->SetData((*trial->Friends)[static_cast<size_t>(index)]);
-}
-
-PayPalTrialFriendRow* PayPalTrialFriendsUI::RowOf(engine::GuiObject* item) const {
-    if (!rows_) return nullptr;
-    const auto it = rows_->Entries().find(item);
-    return it == rows_->Entries().end() ? nullptr : it->second.get();
-}
-
-void PayPalTrialFriendsUI::DropRows() {
-    if (!rows_) return;
-    for (auto& [item, row] : rows_->Entries())
-        if (row) row->RemoveListener();
-    rows_.reset();
+    if (!trial || !trial->Friends || index < 0 || index >= static_cast<int>(trial->Friends->size())) return;
+    if (PayPalTrialFriendRow* row = rows_.Get(item))
+        row->SetData((*trial->Friends)[static_cast<size_t>(index)]);
 }
 
 }  // namespace ProjectApp

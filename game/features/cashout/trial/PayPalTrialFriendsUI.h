@@ -1,7 +1,7 @@
 #pragma once
 // The PayPal trial's friends screen ("CS610_paypalTrial" /
 // "com_paypalTrialFriends", Normal layer, open tween, background mask), made
-// and owned by PayPalTrialFriendsUICtrl. Each opening makes a new row cache
+// and owned by PayPalTrialFriendsUICtrl. Each opening drops the rows made so far
 // and lists PayPalTrialModel's friends, in the server's order, in a virtual
 // list of PayPalTrialFriendRow (one row per list item, made on first use). A
 // friends reply that arrives while the screen is open is shown at the next
@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/cashout/trial/PayPalTrialFriendRow.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/CS610_paypalTrial.h"
 
 namespace ProjectApp {
@@ -25,11 +25,9 @@ public:
     static constexpr const char* kTitle = "INVITED FRIENDS";
     static constexpr const char* tag = "[PayPalTrialFriendsUI]";
 
-    ~PayPalTrialFriendsUI() override;
-
     void Refresh();
     // The row made for a list item; null when none was made.
-    PayPalTrialFriendRow* RowOf(engine::GuiObject* item) const;
+    PayPalTrialFriendRow* RowOf(engine::GuiObject* item) const { return rows_.Find(item); }
 
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;
@@ -38,14 +36,11 @@ protected:
     void OnDestroyUI() override;
 
 private:
-    using RowCache = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<PayPalTrialFriendRow>>;
-
     void InitList();
     void RenderRow(int index, engine::GuiObject* item);
-    void DropRows();
     std::shared_ptr<PayPalTrialModel> model() const;
 
-    std::unique_ptr<RowCache> rows_;
+    ListRows<PayPalTrialFriendRow> rows_;
 };
 
 }  // namespace ProjectApp

@@ -6,10 +6,6 @@
 
 namespace ProjectApp {
 
-ActivityUI::~ActivityUI() {
-    DropRows();
-}
-
 void ActivityUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "CS606_sprintActivity";
     info.componentName = "com_sprintActivity";
@@ -28,8 +24,7 @@ void ActivityUI::OnSetData(const std::any&) {
         v->btn_close->onClick().Set([ctrl] { ctrl->CloseUI({}); });
     }
     if (!activityList) return;
-    DropRows();
-    rows_ = std::make_unique<RowCache>([](engine::GuiObject* const& item) {
+    rows_.MakeWith([](engine::GuiObject* item) {
         return BaseListRow<CS606_sprintActivity::com_sprintActivityList>::New<SprintActivityListSkin>(item);
     });
     activityList->SetVirtual();
@@ -45,31 +40,17 @@ void ActivityUI::OnOpen(const std::any&) {
 }
 
 void ActivityUI::OnDestroyUI() {
-    DropRows();
+    rows_.Drop();
 }
 
 void ActivityUI::RenderActivityRow(int index, engine::GuiObject* item) {
-    if (!rows_) return;
-    std::unique_ptr<ActivityRow>& row = rows_->Get(item);
+    ActivityRow* row = rows_.Get(item);
     if (!row) return;
     const std::shared_ptr<ActivityModel> activities = model();
     if (activities && index >= 0 && index < static_cast<int>(activities->entries().size()))
         row->SetData(activities->entries()[static_cast<size_t>(index)]);
     else
         row->SetData({});
-}
-
-ActivityRow* ActivityUI::RowOf(engine::GuiObject* item) const {
-    if (!rows_) return nullptr;
-    const auto it = rows_->Entries().find(item);
-    return it == rows_->Entries().end() ? nullptr : it->second.get();
-}
-
-void ActivityUI::DropRows() {
-    if (!rows_) return;
-    for (auto& [item, row] : rows_->Entries())
-        if (row) row->RemoveListener();
-    rows_.reset();
 }
 
 }  // namespace ProjectApp

@@ -11,8 +11,8 @@
 #include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/engagement/activity/ActivityRow.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/CS606_sprintActivity.h"
 
 namespace ProjectApp {
@@ -21,10 +21,8 @@ class ActivityUI : public ZendricCore::BindingUI<CS606_sprintActivity::com_sprin
 public:
     static constexpr const char* ScreenName = "ActivityUI";
 
-    ~ActivityUI() override;
-
     // The row made for a list item; null when none was made.
-    ActivityRow* RowOf(engine::GuiObject* item) const;
+    ActivityRow* RowOf(engine::GuiObject* item) const { return rows_.Find(item); }
 
     engine::Ref<engine::GuiList> activityList;
 
@@ -35,13 +33,10 @@ protected:
     void OnDestroyUI() override;
 
 private:
-    using RowCache = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<ActivityRow>>;
-
     void RenderActivityRow(int index, engine::GuiObject* item);
-    void DropRows();
     std::shared_ptr<ActivityModel> model() const;
 
-    std::unique_ptr<RowCache> rows_;
+    ListRows<ActivityRow> rows_;
 };
 
 }  // namespace ProjectApp

@@ -24,7 +24,7 @@ void LotteryRankUI::OnOpen(const std::any&) { RefreshList(); }
 
 void LotteryRankUI::InitView() {
     if (winnersList) {
-        rows_ = std::make_unique<Rows>([](engine::GuiObject* const& item) {
+        rows_.MakeWith([](engine::GuiObject* item) {
             return BaseListRow<C504_raffle::com_lotteryRankItem>::New<LotteryRankItemSkin>(item);
         });
         std::weak_ptr<BaseUI> self = weak_from_this();
@@ -52,16 +52,10 @@ void LotteryRankUI::RefreshList() {
 }
 
 void LotteryRankUI::RenderWinnerItem(int index, engine::GuiObject* item) {
-    if (!rows_ || index < 0 || index >= HistoryCount()) return;
-    std::unique_ptr<RaffleWinnerRow>& row = rows_->Get(item);
+    if (index < 0 || index >= HistoryCount()) return;
+    RaffleWinnerRow* row = rows_.Get(item);
     const std::shared_ptr<RaffleModel> raffle = model_.lock();
     if (row && raffle) row->SetData((*raffle->historyData->history)[static_cast<size_t>(index)]);
-}
-
-RaffleWinnerRow* LotteryRankUI::RowOf(engine::GuiObject* item) const {
-    if (!rows_) return nullptr;
-    const auto it = rows_->Entries().find(item);
-    return it == rows_->Entries().end() ? nullptr : it->second.get();
 }
 
 }  // namespace ProjectApp

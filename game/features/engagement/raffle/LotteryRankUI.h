@@ -11,8 +11,8 @@
 #include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/engagement/raffle/RaffleWinnerRow.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/C504_raffle.h"
 
 namespace ProjectApp {
@@ -25,7 +25,7 @@ public:
 
     void RefreshList();
     // The row made for a list item; null when none was made.
-    RaffleWinnerRow* RowOf(engine::GuiObject* item) const;
+    RaffleWinnerRow* RowOf(engine::GuiObject* item) const { return rows_.Find(item); }
 
     engine::Ref<engine::GuiButton> closeButton;
     engine::Ref<engine::GuiList> winnersList;
@@ -37,14 +37,12 @@ protected:
     void OnOpen(const std::any& data) override;
 
 private:
-    using Rows = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<RaffleWinnerRow>>;
-
     void InitView();
     void RenderWinnerItem(int index, engine::GuiObject* item);
     int HistoryCount() const;
 
     std::weak_ptr<RaffleModel> model_;
-    std::unique_ptr<Rows> rows_;
+    ListRows<RaffleWinnerRow> rows_;
 };
 
 }  // namespace ProjectApp

@@ -31,7 +31,6 @@ constexpr double kPercent = 100.0;
 
 RaffleUI::~RaffleUI() {
     StopRefreshTimer();
-    DropRows();
 }
 
 void RaffleUI::SetUIInfo(ZendricCore::UIInfo& info) {
@@ -56,7 +55,8 @@ void RaffleUI::OnClose() { StopRefreshTimer(); }
 
 void RaffleUI::OnDestroyUI() {
     StopRefreshTimer();
-    DropRows();
+    poolRows_.Drop();
+    oddsRows_.Drop();
 }
 
 void RaffleUI::AddListener() {
@@ -78,11 +78,12 @@ void RaffleUI::InitView() {
         closeButton->SetTitle("CLOSE");
         closeButton->onClick().Set([ctrl] { ctrl->CloseUI({}); });
     }
-    DropRows();
+    poolRows_.Drop();
+    oddsRows_.Drop();
     std::weak_ptr<BaseUI> self = weak_from_this();
     std::weak_ptr<RaffleModel> raffle = model_;
     if (oddsList) {
-        oddsRows_ = std::make_unique<OddsRows>([raffle](engine::GuiObject* const& item) {
+        oddsRows_.MakeWith([raffle](engine::GuiObject* item) {
             return BaseListRow<C504_raffle::com_lotteyAwardsChance>::New<LotteryAwardsChanceSkin>(item, raffle);
         });
         oddsList->SetItemRenderer([self](int index, engine::GuiObject* item) {
@@ -90,7 +91,7 @@ void RaffleUI::InitView() {
         });
     }
     if (offerList) {
-        poolRows_ = std::make_unique<PoolRows>([raffle](engine::GuiObject* const& item) {
+        poolRows_.MakeWith([raffle](engine::GuiObject* item) {
             return BaseListRow<C504_raffle::com_ticketAndDiamond>::New<TicketAndDiamondSkin>(item, raffle);
         });
         offerList->SetItemRenderer([self](int index, engine::GuiObject* item) {
@@ -135,8 +136,8 @@ void RaffleUI::RefreshHistory() {
 }
 
 void RaffleUI::RenderOddsItem(int index, engine::GuiObject* item) {
-    if (!oddsRows_ || index < 0 || index >= RaffleModel::kRowCount) return;
-    std::unique_ptr<RaffleOddsRow>& row = oddsRows_->Get(item);
+    if (index < 0 || index >= RaffleModel::kRowCount) return;
+    RaffleOddsRow* row = oddsRows_.Get(item);
     if (!row) return;
     const std::optional<Protocol::Conf> conf = GameCommonHelper::Instance().GetConf();
     const int prizeIndex = RaffleModel::kOddsOrder[static_cast<size_t>(index)];
@@ -148,8 +149,8 @@ void RaffleUI::RenderOddsItem(int index, engine::GuiObject* item) {
 }
 
 void RaffleUI::RenderShopItem(int index, engine::GuiObject* item) {
-    if (!poolRows_ || index < 0) return;
-    std::unique_ptr<RafflePoolRow>& row = poolRows_->Get(item);
+    if (index < 0) return;
+    RafflePoolRow* row = poolRows_.Get(item);
     if (!row) return;
     const std::optional<Protocol::Conf> conf = GameCommonHelper::Instance().GetConf();
     if (!conf || !conf->shop || index >= static_cast<int>(conf->shop->size())) {
@@ -186,26 +187,6 @@ void RaffleUI::StartRefreshTimer() {
 void RaffleUI::StopRefreshTimer() {
     if (refreshTask_) refreshTask_->Dispose();
     refreshTask_.reset();
-}
-
-RaffleOddsRow* RaffleUI::OddsRowOf(engine::GuiObject* item) const {
-    if (!oddsRows_) return nullptr;
-    const auto it = oddsRows_->Entries().find(item);
-    return it == oddsRows_->Entries().end() ? nullptr : it->second.get();
-}
-
-RafflePoolRow* RaffleUI::PoolRowOf(engine::GuiObject* item) const {
-    if (!poolRows_) return nullptr;
-    const auto it = poolRows_->Entries().find(item);
-    return it == poolRows_->Entries().end() ? nullptr : it->second.get();
-}
-
-void RaffleUI::DropRows() {
-    if (poolRows_)
-        for (auto& [item, row] : poolRows_->Entries())
-            if (row) row->RemoveListener();
-    poolRows_.reset();
-    oddsRows_.reset();
 }
 
 }  // namespace ProjectApp

@@ -29,10 +29,10 @@
 #include "framework/dispatch/Payload.h"
 #include "framework/time/Timer.h"
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/engagement/raffle/RaffleOddsRow.h"
 #include "game/features/engagement/raffle/RafflePoolRow.h"
 #include "game/net/protocol/EngagementMessages.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/C504_raffle.h"
 
 namespace ProjectApp {
@@ -58,8 +58,8 @@ public:
     bool IsRefreshTimerRunning() const { return refreshTask_ != nullptr; }
 
     // The row made for a list item; null when none was made.
-    RaffleOddsRow* OddsRowOf(engine::GuiObject* item) const;
-    RafflePoolRow* PoolRowOf(engine::GuiObject* item) const;
+    RaffleOddsRow* OddsRowOf(engine::GuiObject* item) const { return oddsRows_.Find(item); }
+    RafflePoolRow* PoolRowOf(engine::GuiObject* item) const { return poolRows_.Find(item); }
 
     engine::Ref<engine::GuiButton> closeButton;
     engine::Ref<engine::GuiTextField> lastNumberText;
@@ -88,22 +88,18 @@ protected:
     void RemoveListener() override;
 
 private:
-    using OddsRows = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<RaffleOddsRow>>;
-    using PoolRows = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<RafflePoolRow>>;
-
     void InitView();
     void RenderOddsItem(int index, engine::GuiObject* item);
     void RenderShopItem(int index, engine::GuiObject* item);
     void OnRefreshRequested(const ZendricCore::Payload& payload);
     void StopRefreshTimer();
-    void DropRows();
     std::shared_ptr<RaffleModel> model() const { return model_.lock(); }
 
     std::weak_ptr<RaffleModel> model_;
     std::optional<Protocol::HistoryInfo> featuredWinner_;
     ZendricCore::TimerTaskPtr refreshTask_;
-    std::unique_ptr<OddsRows> oddsRows_;
-    std::unique_ptr<PoolRows> poolRows_;
+    ListRows<RaffleOddsRow> oddsRows_;
+    ListRows<RafflePoolRow> poolRows_;
 };
 
 }  // namespace ProjectApp

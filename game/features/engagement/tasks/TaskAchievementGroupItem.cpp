@@ -13,9 +13,6 @@ namespace ProjectApp {
 TaskAchievementGroupItem::~TaskAchievementGroupItem() {
     // The list may outlive the item: it must not call back into it.
     if (taskList) taskList->SetItemRenderer(nullptr);
-    if (!rows_) return;
-    for (auto& [item, row] : rows_->Entries())
-        if (row) row->RemoveListener();
 }
 
 void TaskAchievementGroupItem::OnBind() {
@@ -23,7 +20,7 @@ void TaskAchievementGroupItem::OnBind() {
     model_ = ZendricCore::ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>(
         TaskAchievementConfigModel::kModelName);
     if (!taskList) return;
-    rows_ = std::make_unique<RowCache>([](engine::GuiObject* const& item) {
+    rows_.MakeWith([](engine::GuiObject* item) {
         return BaseListRow<CS601_taskAchievements::com_taskItem>::New<TaskItemSkin>(item);
     });
     taskList->SetItemRenderer([this](int index, engine::GuiObject* item) { RenderTaskItem(index, item); });
@@ -66,15 +63,8 @@ void TaskAchievementGroupItem::OnRefresh() {
 }
 
 void TaskAchievementGroupItem::RenderTaskItem(int index, engine::GuiObject* item) {
-    if (!rows_ || index < 0 || index >= static_cast<int>(tasks_.size())) return;
-    std::unique_ptr<TaskAchievementItem>& row = rows_->Get(item);
-    if (row) row->SetData(tasks_[static_cast<size_t>(index)]);
-}
-
-TaskAchievementItem* TaskAchievementGroupItem::RowOf(engine::GuiObject* item) const {
-    if (!rows_) return nullptr;
-    const auto found = rows_->Entries().find(item);
-    return found == rows_->Entries().end() ? nullptr : found->second.get();
+    if (index < 0 || index >= static_cast<int>(tasks_.size())) return;
+    if (TaskAchievementItem* row = rows_.Get(item)) row->SetData(tasks_[static_cast<size_t>(index)]);
 }
 
 }  // namespace ProjectApp

@@ -19,10 +19,10 @@
 
 #include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Ref.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/data/TaskVOModel.h"
 #include "game/features/engagement/tasks/TaskAchievementItem.h"
 #include "game/ui/BaseListRow.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/CS601_taskAchievements.h"
 
 namespace ProjectApp {
@@ -47,7 +47,7 @@ public:
     // The tasks shown, in list order.
     const std::vector<TaskVOModel::VOPtr>& tasks() const { return tasks_; }
     // The task row made for a list item; null when none was made.
-    TaskAchievementItem* RowOf(engine::GuiObject* item) const;
+    TaskAchievementItem* RowOf(engine::GuiObject* item) const { return rows_.Find(item); }
 
     engine::Ref<engine::GuiTextField> titleText;
     engine::Ref<engine::GuiList> taskList;
@@ -57,14 +57,12 @@ protected:
     void OnRefresh() override;
 
 private:
-    using RowCache = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<TaskAchievementItem>>;
-
     void RenderTaskItem(int index, engine::GuiObject* item);
 
     std::weak_ptr<TaskAchievementConfigModel> model_;
     int groupId_ = 0;
     std::vector<TaskVOModel::VOPtr> tasks_;
-    std::unique_ptr<RowCache> rows_;
+    ListRows<TaskAchievementItem> rows_;
 };
 
 }  // namespace ProjectApp

@@ -7,10 +7,6 @@
 
 namespace ProjectApp {
 
-TaskAchievenmentUI::~TaskAchievenmentUI() {
-    DropGroups();
-}
-
 void TaskAchievenmentUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "CS601_taskAchievements";
     info.componentName = "com_taskAchievements";
@@ -28,7 +24,7 @@ void TaskAchievenmentUI::OnSetData(const std::any&) {
 }
 
 void TaskAchievenmentUI::OnDestroyUI() {
-    DropGroups();
+    groups_.Drop();
 }
 
 void TaskAchievenmentUI::InitView() {
@@ -38,11 +34,9 @@ void TaskAchievenmentUI::InitView() {
         closeButton->onClick().Set([owner] { owner->CloseUI({}); });
     }
     if (!groupList) return;
-    DropGroups();
-    groups_ = std::make_unique<GroupCache>(
-        [](engine::GuiObject* const& item) -> std::unique_ptr<TaskAchievementGroupItem> {
-            return BaseListRow<CS601_taskAchievements::com_taskTree>::New<TaskTreeSkin>(item);
-        });
+    groups_.MakeWith([](engine::GuiObject* item) -> std::unique_ptr<TaskAchievementGroupItem> {
+        return BaseListRow<CS601_taskAchievements::com_taskTree>::New<TaskTreeSkin>(item);
+    });
     std::weak_ptr<BaseUI> self = weak_from_this();
     groupList->SetItemRenderer([self](int index, engine::GuiObject* item) {
         if (auto screen = std::static_pointer_cast<TaskAchievenmentUI>(self.lock()))
@@ -59,25 +53,10 @@ void TaskAchievenmentUI::RefreshGroupList() {
 }
 
 void TaskAchievenmentUI::RenderGroupItem(int index, engine::GuiObject* item) {
-    if (!groups_) return;
     const int id = index >= 0 && index < static_cast<int>(shownGroupIds_.size())
                        ? shownGroupIds_[static_cast<size_t>(index)]
                        : 0;
-    std::unique_ptr<TaskAchievementGroupItem>& group = groups_->Get(item);
-    if (group) group->SetData(id);
-}
-
-TaskAchievementGroupItem* TaskAchievenmentUI::GroupOf(engine::GuiObject* item) const {
-    if (!groups_) return nullptr;
-    const auto found = groups_->Entries().find(item);
-    return found == groups_->Entries().end() ? nullptr : found->second.get();
-}
-
-void TaskAchievenmentUI::DropGroups() {
-    if (!groups_) return;
-    for (auto& [item, group] : groups_->Entries())
-        if (group) group->RemoveListener();
-    groups_.reset();
+    if (TaskAchievementGroupItem* group = groups_.Get(item)) group->SetData(id);
 }
 
 }  // namespace ProjectApp

@@ -21,8 +21,8 @@
 #include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/BaseUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/engagement/tasks/TaskAchievementGroupItem.h"
+#include "game/ui/ListRows.h"
 
 namespace ProjectApp {
 
@@ -33,13 +33,11 @@ public:
     static constexpr const char* ScreenName = "TaskAchievenmentUI";
     static constexpr const char* CloseTitle = "CLOSE";
 
-    ~TaskAchievenmentUI() override;
-
     void RefreshGroupList();
     // The ids of the groups shown, in list order.
     const std::vector<int>& shownGroupIds() const { return shownGroupIds_; }
     // The group item made for a list item; null when none was made.
-    TaskAchievementGroupItem* GroupOf(engine::GuiObject* item) const;
+    TaskAchievementGroupItem* GroupOf(engine::GuiObject* item) const { return groups_.Find(item); }
 
     engine::Ref<engine::GuiButton> closeButton;
     engine::Ref<engine::GuiList> groupList;
@@ -51,15 +49,12 @@ protected:
     void OnDestroyUI() override;
 
 private:
-    using GroupCache = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<TaskAchievementGroupItem>>;
-
     void InitView();
     void RenderGroupItem(int index, engine::GuiObject* item);
-    void DropGroups();
 
     std::weak_ptr<TaskAchievementConfigModel> model_;
     std::vector<int> shownGroupIds_;
-    std::unique_ptr<GroupCache> groups_;
+    ListRows<TaskAchievementGroupItem> groups_;
 };
 
 }  // namespace ProjectApp

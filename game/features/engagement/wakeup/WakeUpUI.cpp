@@ -9,10 +9,6 @@
 
 namespace ProjectApp {
 
-WakeUpUI::~WakeUpUI() {
-    DropRows();
-}
-
 void WakeUpUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.packageName = "C502_wakeUp";
     info.componentName = "com_wakeUp";
@@ -40,8 +36,7 @@ void WakeUpUI::OnSetData(const std::any&) {
         closeButton->onClick().Set([ctrl] { ctrl->CloseUI({}); });
     }
     if (commissionList) {
-        DropRows();
-        rows_ = std::make_unique<RowCache>([](engine::GuiObject* const& item) {
+        rows_.MakeWith([](engine::GuiObject* item) {
             return BaseListRow<C502_wakeUp::com_wakeUpItem>::New<WakeUpItemSkin>(item);
         });
         commissionList->SetVirtual();
@@ -61,7 +56,7 @@ void WakeUpUI::OnOpen(const std::any&) {
 }
 
 void WakeUpUI::OnDestroyUI() {
-    DropRows();
+    rows_.Drop();
 }
 
 void WakeUpUI::RefreshSummary() {
@@ -85,26 +80,12 @@ void WakeUpUI::RefreshCommissionList(const std::optional<std::vector<Protocol::W
 }
 
 void WakeUpUI::RenderCommissionRow(int index, engine::GuiObject* item) {
-    if (!rows_) return;
-    std::unique_ptr<WakeUpCommissionItem>& row = rows_->Get(item);
+    WakeUpCommissionItem* row = rows_.Get(item);
     if (!row) return;
     if (index >= 0 && index < static_cast<int>(ranking_.size()))
         row->SetData(ranking_[static_cast<size_t>(index)]);
     else
         row->SetData({});
-}
-
-WakeUpCommissionItem* WakeUpUI::RowOf(engine::GuiObject* item) const {
-    if (!rows_) return nullptr;
-    const auto it = rows_->Entries().find(item);
-    return it == rows_->Entries().end() ? nullptr : it->second.get();
-}
-
-void WakeUpUI::DropRows() {
-    if (!rows_) return;
-    for (auto& [item, row] : rows_->Entries())
-        if (row) row->RemoveListener();
-    rows_.reset();
 }
 
 }  // namespace ProjectApp

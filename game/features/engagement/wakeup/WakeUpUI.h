@@ -24,9 +24,9 @@
 #include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/BindingUI.h"
-#include "framework/util/containers/LazyCache.h"
 #include "game/features/engagement/wakeup/WakeUpCommissionItem.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
+#include "game/ui/ListRows.h"
 #include "game/ui/bindings/C502_wakeUp.h"
 
 namespace ProjectApp {
@@ -37,14 +37,12 @@ public:
     static constexpr int kEmptyPage = 0;
     static constexpr int kRankedPage = 1;
 
-    ~WakeUpUI() override;
-
     // Redraws the four counts and the wake-up button from the player information.
     void RefreshSummary();
     // Shows the ranking (none: the last one kept is shown).
     void RefreshCommissionList(const std::optional<std::vector<Protocol::WakeUpCommission>>& ranking);
     // The row made for a list item; null when none was made.
-    WakeUpCommissionItem* RowOf(engine::GuiObject* item) const;
+    WakeUpCommissionItem* RowOf(engine::GuiObject* item) const { return rows_.Find(item); }
 
     engine::Ref<engine::GuiTextField> inactiveFriendsText;
     engine::Ref<engine::GuiTextField> friendsText;
@@ -64,12 +62,9 @@ protected:
     void OnDestroyUI() override;
 
 private:
-    using RowCache = ZendricCore::LazyCache<engine::GuiObject*, std::unique_ptr<WakeUpCommissionItem>>;
-
     void RenderCommissionRow(int index, engine::GuiObject* item);
-    void DropRows();
 
-    std::unique_ptr<RowCache> rows_;
+    ListRows<WakeUpCommissionItem> rows_;
     std::vector<Protocol::WakeUpCommission> ranking_;
 };
 

@@ -306,4 +306,36 @@ TEST_F(MainCardRedeemTest, TheListCanBeLockedAndThePrivacyNoteOpened) {
     EXPECT_NE(privacyCtrl.screen(), nullptr);
 }
 
+TEST_F(MainCardRedeemTest, ACardOrTabRowTakenOffItsButtonsNoLongerAnswersThem) {
+    // Card 0 running, so that its detail buttons would open the e-mail screen.
+    SetCard(Card::kCashLevelTask, 1, NowSeconds());
+    cards->SetGold(0);
+    ASSERT_NE(Open(), nullptr);
+    MainCardRedeemRow* running = RowOf(Card::kCashLevelTask);
+    MainCardRedeemRow* gold = RowOf(Card::kGoldLevelTask);
+    MainCardTabRow* tabs = redeemCtrl.screen()->ShownTabs()[1];
+    ASSERT_NE(running, nullptr);
+    ASSERT_NE(gold, nullptr);
+
+    running->RemoveListener();
+    gold->RemoveListener();
+    tabs->RemoveListener();
+    // Straight to each button, whichever of them the card's pages show.
+    for (engine::GuiObject* button :
+         {static_cast<engine::GuiObject*>(gold->group()->btn_redeem.get()),
+          static_cast<engine::GuiObject*>(running->group()->btn_openEmail12.get()),
+          static_cast<engine::GuiObject*>(running->group()->btn_openEmail16.get()),
+          static_cast<engine::GuiObject*>(tabs->view->btn_payment0.get()),
+          static_cast<engine::GuiObject*>(tabs->view->btn_payment1.get())})
+        button->DispatchEvent(engine::GuiEventType::Click);
+    Frame();
+    EXPECT_TRUE(tips.empty());
+    EXPECT_EQ(emailCtrl.screen(), nullptr);
+    EXPECT_EQ(local->LastRedeemIndex(), 7);
+
+    // The other rows still answer.
+    ASSERT_TRUE(Click(redeemCtrl.screen()->ShownTabs()[0]->view->btn_payment0.get()));
+    EXPECT_EQ(local->LastRedeemIndex(), 1);
+}
+
 }  // namespace

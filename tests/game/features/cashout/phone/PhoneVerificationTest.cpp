@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/GuiPackage.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/scene/Host.h"
 #include "framework/core/Callback.h"
@@ -20,6 +21,7 @@
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/util/json/JsonUtil.h"
+#include "game/features/cashout/phone/CountryCodeRow.h"
 #include "game/features/cashout/phone/CountryListDialogUI.h"
 #include "game/features/cashout/phone/CountryListDialogUICtrl.h"
 #include "game/features/cashout/phone/GetVerifyCodeUI.h"
@@ -347,6 +349,24 @@ TEST_F(PhoneVerificationTest, PickingCanadaSelectsItAndTheListThenScrollsToTheFi
     EXPECT_EQ(listCtrl.screen(), nullptr);
     EXPECT_EQ(SelectedIso(), "CA");
     EXPECT_EQ(NumberText(), "+1");
+}
+
+TEST_F(PhoneVerificationTest, ACountryRowTakenOffItsItemNoLongerPicksItsCountry) {
+    OpenNumberScreen();
+    engine::GuiObject* item =
+        engine::GuiPackage::CreateObjectFromURL(ProjectApp::CS612_amazon_sns::com_country_item::URL);
+    ASSERT_NE(item, nullptr);
+    auto row = ProjectApp::CountryCodeRow::New<ProjectApp::CountryCodeRow>(item);
+    for (const VerifyCodeRequestArgs& country : GetVerifyCodeUICtrl::GetCountries())
+        if (country.isoCode == "CA") row->SetData(country);
+    item->DispatchEvent(engine::GuiEventType::Click);
+    EXPECT_EQ(SelectedIso(), "CA");
+
+    GetVerifyCodeUICtrl::SetSelectedCountry(std::nullopt);
+    row->RemoveListener();
+    item->DispatchEvent(engine::GuiEventType::Click);
+    EXPECT_EQ(SelectedIso(), "");
+    item->Dispose();
 }
 
 TEST_F(PhoneVerificationTest, BothScreensPrivacyLinksOpenThePolicyInTheBrowser) {
