@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LoggedInPeer.h"
 #include "PeerClient.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/CashOutMessages.h"
@@ -151,15 +152,8 @@ TEST_F(PayPalTrialAnswersTest, TheInviteNamesTheDevelopmentFriendsAndTheFriendsR
 }
 
 TEST(PayPalTrialErrorSwitchTest, EachTrialReplyCarriesItsErrorWhenSwitched) {
-    qxtest::TempDir temp;
-    ProjectTools::GameServerOptions options;
-    options.dataFolder = temp.path() / "data";
-    ProjectTools::GameServer server(options);
-    ASSERT_TRUE(server.Start());
-    qxtest::PeerClient client;
-    ASSERT_TRUE(client.Connect(server.ports().at(0), server.caFile()));
-    ASSERT_TRUE(client.SendText(ProtoJson::Write(LoginOf("device-trial-errors"))));
-    ASSERT_TRUE(client.Read().received);
+    qxtest::LoggedInPeer peer("device-trial-errors");
+    ASSERT_TRUE(peer.loggedIn);
 
     C2S_info info;
     info.data.emplace().fields = {C2S_info::field_paypal_trial};
@@ -174,17 +168,9 @@ TEST(PayPalTrialErrorSwitchTest, EachTrialReplyCarriesItsErrorWhenSwitched) {
         {"S2C_paypaltrial_reduce_time", ProtoJson::Write(C2S_paypaltrial_reduce_time())},
     };
     for (const auto& c : cases) {
-        server.SetErrorText(c.reply, "SERVER BUSY");
-        ASSERT_TRUE(client.SendText(c.request));
-        const auto frame = client.Read();
-        ASSERT_TRUE(frame.received) << c.reply;
-        const auto error = ZendricCore::JsonValue::Parse(frame.data);
-        ASSERT_TRUE(error) << c.reply;
-        EXPECT_EQ(error->Find("type").GetString().value_or(""), c.reply);
-        EXPECT_EQ(error->Find("err").GetString().value_or(""), "SERVER BUSY") << c.reply;
-        server.SetErrorText(c.reply, "");
-        ASSERT_TRUE(client.SendText(c.request));
-        const auto fine = ZendricCore::JsonValue::Parse(client.Read().data);
+        ASSERT_NO_FATAL_FAILURE(peer.ExpectErrorReply(c.reply, c.request));
+        ASSERT_TRUE(peer.client.SendText(c.request));
+        const auto fine = ZendricCore::JsonValue::Parse(peer.client.Read().data);
         ASSERT_TRUE(fine) << c.reply;
         EXPECT_EQ(fine->Find("err").GetString().value_or(""), "") << c.reply << " after the switch is off";
     }

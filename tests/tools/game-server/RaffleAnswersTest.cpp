@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LoggedInPeer.h"
 #include "PeerClient.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/EngagementMessages.h"
@@ -195,15 +196,8 @@ TEST_F(RaffleAnswersTest, TheRevealedDrawsPrizeIsPaidOnceAndItsWinnerJoinsTheHis
 }
 
 TEST(RaffleErrorSwitchTest, EachRaffleReplyCarriesItsErrorWhenSwitched) {
-    qxtest::TempDir temp;
-    ProjectTools::GameServerOptions options;
-    options.dataFolder = temp.path() / "data";
-    ProjectTools::GameServer server(options);
-    ASSERT_TRUE(server.Start());
-    qxtest::PeerClient client;
-    ASSERT_TRUE(client.Connect(server.ports().at(0), server.caFile()));
-    ASSERT_TRUE(client.SendText(ProtoJson::Write(LoginOf("device-raffle-errors"))));
-    ASSERT_TRUE(client.Read().received);
+    qxtest::LoggedInPeer peer("device-raffle-errors");
+    ASSERT_TRUE(peer.loggedIn);
 
     C2S_common_raffle_pool_free_ticket byVideo;
     byVideo.data.emplace().ad = true;
@@ -219,15 +213,7 @@ TEST(RaffleErrorSwitchTest, EachRaffleReplyCarriesItsErrorWhenSwitched) {
         {"S2C_common_raffle_pool_buy_ticket", R"({"type":"C2S_common_raffle_pool_buy_ticket","data":{"price_type":0}})"},
     };
     for (const auto& c : cases) {
-        server.SetErrorText(c.reply, "SERVER BUSY");
-        ASSERT_TRUE(client.SendText(c.request));
-        const auto frame = client.Read();
-        ASSERT_TRUE(frame.received) << c.reply;
-        const auto error = ZendricCore::JsonValue::Parse(frame.data);
-        ASSERT_TRUE(error) << c.reply;
-        EXPECT_EQ(error->Find("type").GetString().value_or(""), c.reply);
-        EXPECT_EQ(error->Find("err").GetString().value_or(""), "SERVER BUSY") << c.reply;
-        server.SetErrorText(c.reply, "");
+        ASSERT_NO_FATAL_FAILURE(peer.ExpectErrorReply(c.reply, c.request));
     }
 }
 
