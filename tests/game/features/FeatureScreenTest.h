@@ -48,8 +48,9 @@ protected:
     static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
 
     ~FeatureScreenTest() override {
-        if (recordingTips_) ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip,
-                                                                                      tipListener_);
+        if (recordingTips_)
+            ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip,
+                                                                     tipListener_);
     }
 
     // The device clock stands still at `seconds` until `wall` is moved.
@@ -109,9 +110,10 @@ protected:
 
     // The native layer's answer to the video that plays, and the frame it arrives in.
     void AnswerVideo(bool rewarded) {
-        ZendricCore::ChannelDispatcher::Instance()->Dispatch(
-            rewarded ? ZendricCore::ChannelRawMsg::VideoAdRewarded : ZendricCore::ChannelRawMsg::VideoAdClosed,
-            ZendricCore::Payload{std::string("admob")});
+        ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded
+                                                                 ? ZendricCore::ChannelRawMsg::VideoAdRewarded
+                                                                 : ZendricCore::ChannelRawMsg::VideoAdClosed,
+                                                             ZendricCore::Payload{std::string("admob")});
         Frame(0.01f);
     }
 
@@ -126,7 +128,8 @@ protected:
     static std::string Picture(int columns, int rows) {
         const engine::TextScreen screen(columns, rows);
         std::string picture;
-        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root())) picture += row + "\n";
+        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root()))
+            picture += row + "\n";
         return picture;
     }
 
@@ -137,9 +140,10 @@ protected:
 
 private:
     bool recordingTips_ = false;
-    ZendricCore::Action<const ZendricCore::Payload&> tipListener_{[this](const ZendricCore::Payload& payload) {
-        if (const auto* text = std::any_cast<std::string>(&payload)) tips.push_back(*text);
-    }};
+    ZendricCore::Action<const ZendricCore::Payload&> tipListener_{
+        [this](const ZendricCore::Payload& payload) {
+            if (const auto* text = std::any_cast<std::string>(&payload)) tips.push_back(*text);
+        }};
 };
 
 }  // namespace featuretest

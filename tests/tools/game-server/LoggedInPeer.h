@@ -56,7 +56,8 @@ private:
             return false;
         }
         if (!client.Connect(server.ports().at(0), server.caFile()) ||
-            !client.SendText(ProjectApp::Protocol::ProtoJson::Write(LoginOf(deviceId))) || !client.Read().received) {
+            !client.SendText(ProjectApp::Protocol::ProtoJson::Write(LoginOf(deviceId))) ||
+            !client.Read().received) {
             ADD_FAILURE() << "no login reply from the peer";
             return false;
         }

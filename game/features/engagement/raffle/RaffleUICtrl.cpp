@@ -20,7 +20,9 @@ namespace {
 using Listener = ZendricCore::Action<const Payload&>;
 }  // namespace
 
-RaffleUICtrl::RaffleUICtrl() : HeldScreenCtrl(RaffleUI::ScreenName) { SetEnabledFlag(FeatureSwitches::IsOpenRaffle); }
+RaffleUICtrl::RaffleUICtrl() : HeldScreenCtrl(RaffleUI::ScreenName) {
+    SetEnabledFlag(FeatureSwitches::IsOpenRaffle);
+}
 
 void RaffleUICtrl::OnInit() {
     model_ = ZendricCore::ModuleMgr::Instance().GetModel<RaffleModel>(RaffleModel::kModelName);

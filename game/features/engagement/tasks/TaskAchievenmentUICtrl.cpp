@@ -7,7 +7,8 @@
 namespace ProjectApp {
 
 TaskAchievenmentUICtrl::TaskAchievenmentUICtrl()
-    : HeldScreenCtrl(TaskAchievenmentUI::ScreenName), refreshListener_(this, &TaskAchievenmentUICtrl::OnTasksRefreshed) {
+    : HeldScreenCtrl(TaskAchievenmentUI::ScreenName),
+      refreshListener_(this, &TaskAchievenmentUICtrl::OnTasksRefreshed) {
     SetEnabledFlag(FeatureSwitches::IsOpenTaskAchievement);
 }
 

@@ -15,8 +15,8 @@
 
 namespace ProjectApp {
 
-class TaskAchievenmentUICtrl
-    : public HeldScreenCtrl<TaskAchievenmentUISkin, UICtrlMsg::OpenTaskAchievement, UICtrlMsg::CloseTaskAchievement> {
+class TaskAchievenmentUICtrl : public HeldScreenCtrl<TaskAchievenmentUISkin, UICtrlMsg::OpenTaskAchievement,
+                                                     UICtrlMsg::CloseTaskAchievement> {
 public:
     TaskAchievenmentUICtrl();
 
