@@ -8,35 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "LoggedInAnswersTest.h"
 #include "LoggedInPeer.h"
-#include "PeerClient.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/CashOutMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
-#include "support/TestHost.h"
-#include "tools/game-server/GameServer.h"
-#include "tools/game-server/GameServerAnswers.h"
-#include "tools/game-server/GameServerStore.h"
 
 namespace {
 
 using namespace ProjectApp::Protocol;
-using ProjectTools::GameServerAnswers;
-using qxtest::LoginOf;
 
-class PayPalTrialAnswersTest : public ::testing::Test {
+class PayPalTrialAnswersTest : public qxtest::LoggedInAnswersTest {
 protected:
-    static constexpr int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
-
-    PayPalTrialAnswersTest() {
-        std::string why;
-        EXPECT_TRUE(store.Open(temp.path() / "store.sqlite", why)) << why;
-        answers.emplace(store, [this] { return now; });
-        const auto login = answers->Answer(session, ProtoJson::Write(LoginOf("device-trial")));
-        EXPECT_EQ(login.size(), 1u);
-        if (!login.empty()) loginReply = ProtoJson::Read<S2C_reg_login>(login[0].json);
-    }
+    PayPalTrialAnswersTest() : LoggedInAnswersTest("device-trial") {}
 
     template <typename Reply>
     std::optional<Reply> Ask(const std::string& request) {
@@ -56,13 +41,6 @@ protected:
         const auto reply = Ask<S2C_paypaltrial_reduce_time>(ProtoJson::Write(C2S_paypaltrial_reduce_time()));
         return reply && reply->data ? reply->data->status : -1;
     }
-
-    qxtest::TempDir temp;
-    ProjectTools::GameServerStore store;
-    int64_t now = kStart;
-    std::optional<GameServerAnswers> answers;
-    GameServerAnswers::Session session;
-    std::optional<S2C_reg_login> loginReply;
 };
 
 TEST_F(PayPalTrialAnswersTest, TheLoginCarriesTheTrialsLimits) {

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "LoggedInAnswersTest.h"
 #include "LoggedInPeer.h"
-#include "PeerClient.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "game/net/protocol/PlayerRecordMessages.h"
 #include "support/TestHost.h"
-#include "tools/game-server/GameServer.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
 
@@ -26,24 +25,11 @@ namespace {
 
 using namespace ProjectApp::Protocol;
 using ProjectTools::GameServerAnswers;
-using qxtest::LoginOf;
 
-class RaffleAnswersTest : public ::testing::Test {
+class RaffleAnswersTest : public qxtest::LoggedInAnswersTest {
 protected:
-    static constexpr int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
+    RaffleAnswersTest() : LoggedInAnswersTest("device-raffle") {}
 
-    RaffleAnswersTest() {
-        std::string why;
-        EXPECT_TRUE(store.Open(temp.path() / "store.sqlite", why)) << why;
-        answers.emplace(store, [this] { return now; });
-        const auto login = answers->Answer(session, ProtoJson::Write(LoginOf("device-raffle")));
-        EXPECT_EQ(login.size(), 1u);
-        if (!login.empty()) loginReply = ProtoJson::Read<S2C_reg_login>(login[0].json);
-    }
-
-    std::vector<GameServerAnswers::Reply> Send(const std::string& request) {
-        return answers->Answer(session, request);
-    }
     S2C_common_raffle_extra_info_data State() {
         const auto replies = Send(ProtoJson::Write(C2S_common_raffle_extra_info()));
         EXPECT_EQ(replies.size(), 1u);
@@ -78,13 +64,6 @@ protected:
         balances.credit = credit;
         ASSERT_TRUE(store.WriteBalances(session.uid, balances));
     }
-
-    qxtest::TempDir temp;
-    ProjectTools::GameServerStore store;
-    int64_t now = kStart;
-    std::optional<GameServerAnswers> answers;
-    GameServerAnswers::Session session;
-    std::optional<S2C_reg_login> loginReply;
 };
 
 TEST_F(RaffleAnswersTest, TheLoginCarriesTheRafflesShopPrizesAndTickets) {

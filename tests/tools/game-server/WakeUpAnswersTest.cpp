@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "LoggedInPeer.h"
-#include "PeerClient.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "support/TestHost.h"
-#include "tools/game-server/GameServer.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
 
