@@ -6,6 +6,7 @@
 // of the test's own read from a packaged folder of its own (the screens keep
 // reading the build's UI packages), the player-information and login models
 // registered and initialised, server replies delivered from their wire text,
+// the client messages written recorded (and refused when a case says so),
 // the native layer's answer to a rewarded video, the tips recorded, and the
 // terminal picture of the whole screen.
 
@@ -37,6 +38,7 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/net/InfoModel.h"
 #include "game/net/LoginModel.h"
+#include "game/net/protocol/JsonProto.h"
 #include "game/ui/windows/WindowScreenTest.h"
 #include "support/ConfigFiles.h"
 
@@ -48,6 +50,7 @@ protected:
     static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
 
     ~FeatureScreenTest() override {
+        if (recordingSends_) ProjectApp::Protocol::SetClientMessageSink(nullptr);
         if (recordingTips_)
             ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip,
                                                                      tipListener_);
@@ -108,6 +111,18 @@ protected:
         Frame(0.0f);
     }
 
+    // From now on every client message written is kept in Sent(): as its JSON
+    // text when it is one of `AsJson`, else as its type; none is kept from before.
+    template <typename... AsJson>
+    void RecordClientMessages() {
+        TheWire() = Wire{};
+        recordingSends_ = true;
+        ProjectApp::Protocol::SetClientMessageSink(&RecordSend<AsJson...>);
+    }
+    static std::vector<std::string>& Sent() { return TheWire().sent; }
+    // While refused, a message written is not kept and its send reports false.
+    static void RefuseSends(bool refused) { TheWire().refuseSends = refused; }
+
     // The native layer's answer to the video that plays, and the frame it arrives in.
     void AnswerVideo(bool rewarded) {
         ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded
@@ -139,6 +154,30 @@ protected:
     std::vector<std::string> tips;
 
 private:
+    struct Wire {
+        std::vector<std::string> sent;
+        bool refuseSends = false;
+    };
+    static Wire& TheWire() {
+        static Wire wire;
+        return wire;
+    }
+    template <typename Message>
+    static bool WriteAsJson(const ZendricCore::BaseC2SJsonProto& message, std::string& text) {
+        const auto* typed = dynamic_cast<const Message*>(&message);
+        if (typed) text = ZendricCore::JsonUtil::ToJson(*typed);
+        return typed != nullptr;
+    }
+    template <typename... AsJson>
+    static bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
+        if (TheWire().refuseSends) return false;
+        std::string text = message.type;
+        (WriteAsJson<AsJson>(message, text) || ...);
+        TheWire().sent.push_back(std::move(text));
+        return true;
+    }
+
+    bool recordingSends_ = false;
     bool recordingTips_ = false;
     ZendricCore::Action<const ZendricCore::Payload&> tipListener_{
         [this](const ZendricCore::Payload& payload) {

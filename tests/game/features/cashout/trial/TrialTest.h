@@ -20,7 +20,6 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/FeatureScreenTest.h"
 #include "game/features/cashout/trial/PayPalTrialFriendsModel.h"
@@ -45,30 +44,12 @@ private:
     std::vector<std::string>& events_;
 };
 
-// The client messages written, as their JSON texts.
-inline std::vector<std::string>& SentMessages() {
-    static std::vector<std::string> sent;
-    return sent;
-}
-inline bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
-    using namespace ProjectApp::Protocol;
-    if (const auto* info = dynamic_cast<const C2S_info*>(&message))
-        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*info));
-    else if (const auto* friends = dynamic_cast<const C2S_friends_info*>(&message))
-        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*friends));
-    else if (const auto* reduce = dynamic_cast<const C2S_paypaltrial_reduce_time*>(&message))
-        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*reduce));
-    else
-        SentMessages().push_back(message.type);
-    return true;
-}
-
 class TrialTest : public featuretest::FeatureScreenTest {
 protected:
     TrialTest() {
         StandClockAt(kStartSeconds);
-        SentMessages().clear();
-        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
+        RecordClientMessages<ProjectApp::Protocol::C2S_info, ProjectApp::Protocol::C2S_friends_info,
+                             ProjectApp::Protocol::C2S_paypaltrial_reduce_time>();
         ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
 
         StartLoginModels();
@@ -100,7 +81,6 @@ protected:
         friendsCtrl.Dispose();
         ctrl.Dispose();
         trial->Dispose();
-        ProjectApp::Protocol::SetClientMessageSink(nullptr);
         ZendricPlugin::Channel::Dispose();
     }
 

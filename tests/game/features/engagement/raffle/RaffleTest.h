@@ -6,8 +6,8 @@
 // raffle model and every raffle controller switched on and initialised.
 // Rewarded videos are skipped as watched (the debug switch).
 //
-// It records the client messages sent (their JSON texts; `refuseSends`
-// makes the connection refuse them), the tips asked for, the analytics
+// It records the client messages sent (the purchases and free tickets as
+// their JSON texts; RefuseSends makes the connection refuse them), the tips asked for, the analytics
 // events and the posts of the CtrlMsg ids the raffle posts.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,6 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/data/player/PreferencesMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
@@ -59,33 +58,13 @@ private:
     std::vector<std::string>& events_;
 };
 
-struct Wire {
-    std::vector<std::string> sent;
-    bool refuseSends = false;
-};
-inline Wire& TheWire() {
-    static Wire wire;
-    return wire;
-}
-inline bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
-    using namespace ProjectApp::Protocol;
-    if (TheWire().refuseSends) return false;
-    if (const auto* buy = dynamic_cast<const C2S_common_raffle_pool_buy_ticket*>(&message))
-        TheWire().sent.push_back(ZendricCore::JsonUtil::ToJson(*buy));
-    else if (const auto* free = dynamic_cast<const C2S_common_raffle_pool_free_ticket*>(&message))
-        TheWire().sent.push_back(ZendricCore::JsonUtil::ToJson(*free));
-    else
-        TheWire().sent.push_back(message.type);
-    return true;
-}
-
 class RaffleTest : public featuretest::FeatureScreenTest {
 protected:
     RaffleTest() {
         mgr().SetTweenEnabled(false);
         StandClockAt(kStartSeconds);
-        TheWire() = Wire{};
-        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
+        RecordClientMessages<ProjectApp::Protocol::C2S_common_raffle_pool_buy_ticket,
+                             ProjectApp::Protocol::C2S_common_raffle_pool_free_ticket>();
         ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
         ZendricPlugin::ChannelGameHooks hooks;
         hooks.isAdSkipSwitchOn = [] { return true; };
@@ -120,7 +99,6 @@ protected:
             c->Dispose();
         raffle->Dispose();
         ZendricPlugin::ChannelGameHooks::Clear();
-        ProjectApp::Protocol::SetClientMessageSink(nullptr);
         ZendricPlugin::Channel::Dispose();
     }
 
@@ -179,7 +157,6 @@ protected:
         ASSERT_NE(object, nullptr);
         object->DispatchEvent(engine::GuiEventType::Click);
     }
-    static std::vector<std::string>& Sent() { return TheWire().sent; }
     // How many of the sent messages are of that type (or that JSON text).
     static int SentCount(const std::string& message) {
         int count = 0;

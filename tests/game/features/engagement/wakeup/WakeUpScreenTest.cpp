@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "framework/dispatch/Dispatchers.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/FeatureScreenTest.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUICtrl.h"
@@ -39,19 +38,6 @@ private:
     std::vector<std::string>& events_;
 };
 
-// The client messages written: the type, and the JSON of a C2S_info.
-std::vector<std::string>& Sent() {
-    static std::vector<std::string> sent;
-    return sent;
-}
-bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
-    if (const auto* info = dynamic_cast<const ProjectApp::Protocol::C2S_info*>(&message))
-        Sent().push_back(ZendricCore::JsonUtil::ToJson(*info));
-    else
-        Sent().push_back(message.type);
-    return true;
-}
-
 // Three friends, one of them still asleep; two ranking rows.
 constexpr const char* kRanking =
     R"({"type":"S2C_info","data":{"rank_commision":[)"
@@ -62,8 +48,7 @@ constexpr const char* kRanking =
 class WakeUpScreenTest : public featuretest::FeatureScreenTest {
 protected:
     WakeUpScreenTest() {
-        Sent().clear();
-        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
+        RecordClientMessages<ProjectApp::Protocol::C2S_info>();
         ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
         StartLoginModels();
         infoCtrl.Init();
@@ -79,7 +64,6 @@ protected:
         rules.Dispose();
         ctrl.Dispose();
         infoCtrl.Dispose();
-        ProjectApp::Protocol::SetClientMessageSink(nullptr);
         ZendricPlugin::Channel::Dispose();
     }
 
