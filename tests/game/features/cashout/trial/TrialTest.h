@@ -21,6 +21,7 @@
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleMgr.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/EventChannel.h"
 #include "game/features/FeatureScreenTest.h"
 #include "game/features/cashout/trial/PayPalTrialFriendsModel.h"
 #include "game/features/cashout/trial/PayPalTrialFriendsUICtrl.h"
@@ -29,20 +30,9 @@
 #include "game/net/GameCommonHelper.h"
 #include "game/net/protocol/CashOutMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
-#include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 
 namespace trialtest {
-
-// A device channel that keeps the analytics events it is given.
-class EventChannel : public ZendricPlugin::BaseChannel {
-public:
-    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
-    void onEvent(const std::string& key) override { events_.push_back(key); }
-
-private:
-    std::vector<std::string>& events_;
-};
 
 class TrialTest : public featuretest::FeatureScreenTest {
 protected:
@@ -50,7 +40,7 @@ protected:
         StandClockAt(kStartSeconds);
         RecordClientMessages<ProjectApp::Protocol::C2S_info, ProjectApp::Protocol::C2S_friends_info,
                              ProjectApp::Protocol::C2S_paypaltrial_reduce_time>();
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+        ZendricPlugin::Channel::Init(std::make_unique<featuretest::EventChannel>(events));
 
         StartLoginModels();
         SetGiftsSwitch(true);

@@ -28,6 +28,7 @@
 #include "game/data/player/PreferencesMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/EventChannel.h"
 #include "game/features/FeatureScreenTest.h"
 #include "game/features/engagement/raffle/LotteryRankUICtrl.h"
 #include "game/features/engagement/raffle/RaffleCtrl.h"
@@ -44,18 +45,13 @@
 
 namespace raffletest {
 
-// A debug-build device channel that keeps the analytics events it is given.
-class EventChannel : public ZendricPlugin::BaseChannel {
+// A debug-build device channel that keeps the analytics events it is given,
+// those with a value as "key=value".
+class DebugEventChannel : public featuretest::EventChannel {
 public:
-    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
-    void onEvent(const std::string& key) override { events_.push_back(key); }
-    void onEventParam(const std::string& key, const std::string& value) override {
-        events_.push_back(key + "=" + value);
-    }
+    using EventChannel::EventChannel;
+    void onEventParam(const std::string& key, const std::string& value) override { Keep(key + "=" + value); }
     ZendricPlugin::BuildType buildType() override { return ZendricPlugin::BuildType::Debug; }
-
-private:
-    std::vector<std::string>& events_;
 };
 
 class RaffleTest : public featuretest::FeatureScreenTest {
@@ -65,7 +61,7 @@ protected:
         StandClockAt(kStartSeconds);
         RecordClientMessages<ProjectApp::Protocol::C2S_common_raffle_pool_buy_ticket,
                              ProjectApp::Protocol::C2S_common_raffle_pool_free_ticket>();
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+        ZendricPlugin::Channel::Init(std::make_unique<DebugEventChannel>(events));
         ZendricPlugin::ChannelGameHooks hooks;
         hooks.isAdSkipSwitchOn = [] { return true; };
         ZendricPlugin::ChannelGameHooks::Install(std::move(hooks));

@@ -13,6 +13,7 @@
 
 #include "framework/dispatch/Dispatchers.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/EventChannel.h"
 #include "game/features/FeatureScreenTest.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUICtrl.h"
 #include "game/features/engagement/wakeup/WakeUpUICtrl.h"
@@ -21,22 +22,12 @@
 #include "game/net/PlayerInfoHelper.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
-#include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 
 namespace {
 
 using ProjectApp::UICtrlMsg;
 using ProjectApp::WakeUpUI;
-
-class EventChannel : public ZendricPlugin::BaseChannel {
-public:
-    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
-    void onEvent(const std::string& key) override { events_.push_back(key); }
-
-private:
-    std::vector<std::string>& events_;
-};
 
 // Three friends, one of them still asleep; two ranking rows.
 constexpr const char* kRanking =
@@ -49,7 +40,7 @@ class WakeUpScreenTest : public featuretest::FeatureScreenTest {
 protected:
     WakeUpScreenTest() {
         RecordClientMessages<ProjectApp::Protocol::C2S_info>();
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+        ZendricPlugin::Channel::Init(std::make_unique<featuretest::EventChannel>(events));
         StartLoginModels();
         infoCtrl.Init();
         ProjectApp::PlayerInfoHelper::Instance().Init();
