@@ -1,8 +1,9 @@
 #pragma once
 // The controller every cash-out side screen shares (the PayPal and character
-// screens' account and game-ID entries, histories, rules and help pages): its
-// open id opens the screen unless one is open, its close id asks an open
-// screen to close and forgets it; each open makes a new screen object. A
+// screens' account and game-ID entries, histories, rules and help pages), a
+// HeldScreenCtrl: its open id opens the screen unless one is open, its close
+// id asks an open screen to close and forgets it; each open makes a new
+// screen object. A
 // screen that serves one record (TRecord, not void) opens only with that
 // record as its payload: an open without it is logged and ignored. Each
 // controller is a class of its own, registered under its own name, naming
@@ -14,17 +15,13 @@
 #include <type_traits>
 
 #include "framework/core/LogUtil.h"
-#include "framework/module/ModuleBases.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
 template <typename TScreen, uint32_t OpenMsg, uint32_t CloseMsg, typename TRecord = void>
-class SideScreenCtrl : public ZendricCore::BaseUICtrl {
+class SideScreenCtrl : public HeldScreenCtrl<TScreen, OpenMsg, CloseMsg> {
 public:
-    uint32_t GetOpenUIMsg() const override { return OpenMsg; }
-    uint32_t GetCloseUIMsg() const override { return CloseMsg; }
-
     void OpenUI(const std::any& data) override {
         if constexpr (!std::is_void_v<TRecord>) {
             if (!std::any_cast<TRecord>(&data)) {
@@ -33,19 +30,8 @@ public:
                 return;
             }
         }
-        screen_.Open(this, data);
+        this->held().Open(this, data);
     }
-    void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
-
-    // The open screen, or null.
-    TScreen* screen() const { return screen_.get(); }
-
-protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
-
-private:
-    HeldScreen<TScreen> screen_;
 };
 
 }  // namespace ProjectApp

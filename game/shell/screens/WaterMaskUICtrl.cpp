@@ -3,7 +3,6 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/FeatureSwitches.h"
-#include "game/defs/UICtrlMsg.h"
 
 namespace ProjectApp {
 
@@ -11,21 +10,6 @@ using namespace ZendricCore;
 
 WaterMaskUICtrl::WaterMaskUICtrl() {
     SetEnabledFlag(FeatureSwitches::IsOpenWaterMask);
-}
-
-void WaterMaskUICtrl::OpenUI(const std::any& data) {
-    screen_.Open(this, data);
-}
-
-void WaterMaskUICtrl::CloseUI(const std::any&) {
-    screen_.CloseAndDrop();
-}
-
-uint32_t WaterMaskUICtrl::GetOpenUIMsg() const {
-    return UICtrlMsg::OpenWaterMask;
-}
-uint32_t WaterMaskUICtrl::GetCloseUIMsg() const {
-    return UICtrlMsg::CloseWaterMask;
 }
 
 void WaterMaskUICtrl::AddListener() {

@@ -4,34 +4,20 @@
 // shows do nothing); UICtrlMsg CloseWaterMask (10054) closes it. Dispose
 // closes it as well.
 
-#include <any>
-#include <cstdint>
-
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/shell/screens/WaterMaskUI.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class WaterMaskUICtrl : public ZendricCore::BaseUICtrl {
+class WaterMaskUICtrl
+    : public HeldScreenCtrl<WaterMaskUI, UICtrlMsg::OpenWaterMask, UICtrlMsg::CloseWaterMask> {
 public:
     WaterMaskUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
-    // The open watermark, or null.
-    WaterMaskUI* screen() const { return screen_.get(); }
-
 protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
     void AddListener() override;
     void RemoveListener() override;
-
-private:
-    HeldScreen<WaterMaskUI> screen_;
 };
 
 }  // namespace ProjectApp

@@ -8,34 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "PeerClient.h"
+#include "LoggedInAnswersTest.h"
+#include "LoggedInPeer.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/CashOutMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
-#include "support/TestHost.h"
-#include "tools/game-server/GameServer.h"
-#include "tools/game-server/GameServerAnswers.h"
-#include "tools/game-server/GameServerStore.h"
 
 namespace {
 
 using namespace ProjectApp::Protocol;
-using ProjectTools::GameServerAnswers;
-using qxtest::LoginOf;
 
-class PayPalTrialAnswersTest : public ::testing::Test {
+class PayPalTrialAnswersTest : public qxtest::LoggedInAnswersTest {
 protected:
-    static constexpr int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
-
-    PayPalTrialAnswersTest() {
-        std::string why;
-        EXPECT_TRUE(store.Open(temp.path() / "store.sqlite", why)) << why;
-        answers.emplace(store, [this] { return now; });
-        const auto login = answers->Answer(session, ProtoJson::Write(LoginOf("device-trial")));
-        EXPECT_EQ(login.size(), 1u);
-        if (!login.empty()) loginReply = ProtoJson::Read<S2C_reg_login>(login[0].json);
-    }
+    PayPalTrialAnswersTest() : LoggedInAnswersTest("device-trial") {}
 
     template <typename Reply>
     std::optional<Reply> Ask(const std::string& request) {
@@ -55,13 +41,6 @@ protected:
         const auto reply = Ask<S2C_paypaltrial_reduce_time>(ProtoJson::Write(C2S_paypaltrial_reduce_time()));
         return reply && reply->data ? reply->data->status : -1;
     }
-
-    qxtest::TempDir temp;
-    ProjectTools::GameServerStore store;
-    int64_t now = kStart;
-    std::optional<GameServerAnswers> answers;
-    GameServerAnswers::Session session;
-    std::optional<S2C_reg_login> loginReply;
 };
 
 TEST_F(PayPalTrialAnswersTest, TheLoginCarriesTheTrialsLimits) {
@@ -151,15 +130,8 @@ TEST_F(PayPalTrialAnswersTest, TheInviteNamesTheDevelopmentFriendsAndTheFriendsR
 }
 
 TEST(PayPalTrialErrorSwitchTest, EachTrialReplyCarriesItsErrorWhenSwitched) {
-    qxtest::TempDir temp;
-    ProjectTools::GameServerOptions options;
-    options.dataFolder = temp.path() / "data";
-    ProjectTools::GameServer server(options);
-    ASSERT_TRUE(server.Start());
-    qxtest::PeerClient client;
-    ASSERT_TRUE(client.Connect(server.ports().at(0), server.caFile()));
-    ASSERT_TRUE(client.SendText(ProtoJson::Write(LoginOf("device-trial-errors"))));
-    ASSERT_TRUE(client.Read().received);
+    qxtest::LoggedInPeer peer("device-trial-errors");
+    ASSERT_TRUE(peer.loggedIn);
 
     C2S_info info;
     info.data.emplace().fields = {C2S_info::field_paypal_trial};
@@ -174,17 +146,9 @@ TEST(PayPalTrialErrorSwitchTest, EachTrialReplyCarriesItsErrorWhenSwitched) {
         {"S2C_paypaltrial_reduce_time", ProtoJson::Write(C2S_paypaltrial_reduce_time())},
     };
     for (const auto& c : cases) {
-        server.SetErrorText(c.reply, "SERVER BUSY");
-        ASSERT_TRUE(client.SendText(c.request));
-        const auto frame = client.Read();
-        ASSERT_TRUE(frame.received) << c.reply;
-        const auto error = ZendricCore::JsonValue::Parse(frame.data);
-        ASSERT_TRUE(error) << c.reply;
-        EXPECT_EQ(error->Find("type").GetString().value_or(""), c.reply);
-        EXPECT_EQ(error->Find("err").GetString().value_or(""), "SERVER BUSY") << c.reply;
-        server.SetErrorText(c.reply, "");
-        ASSERT_TRUE(client.SendText(c.request));
-        const auto fine = ZendricCore::JsonValue::Parse(client.Read().data);
+        ASSERT_NO_FATAL_FAILURE(peer.ExpectErrorReply(c.reply, c.request));
+        ASSERT_TRUE(peer.client.SendText(c.request));
+        const auto fine = ZendricCore::JsonValue::Parse(peer.client.Read().data);
         ASSERT_TRUE(fine) << c.reply;
         EXPECT_EQ(fine->Find("err").GetString().value_or(""), "") << c.reply << " after the switch is off";
     }

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "PeerClient.h"
+#include "LoggedInAnswersTest.h"
+#include "LoggedInPeer.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "game/net/protocol/PlayerRecordMessages.h"
 #include "support/TestHost.h"
-#include "tools/game-server/GameServer.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
 
@@ -25,24 +25,11 @@ namespace {
 
 using namespace ProjectApp::Protocol;
 using ProjectTools::GameServerAnswers;
-using qxtest::LoginOf;
 
-class RaffleAnswersTest : public ::testing::Test {
+class RaffleAnswersTest : public qxtest::LoggedInAnswersTest {
 protected:
-    static constexpr int64_t kStart = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
+    RaffleAnswersTest() : LoggedInAnswersTest("device-raffle") {}
 
-    RaffleAnswersTest() {
-        std::string why;
-        EXPECT_TRUE(store.Open(temp.path() / "store.sqlite", why)) << why;
-        answers.emplace(store, [this] { return now; });
-        const auto login = answers->Answer(session, ProtoJson::Write(LoginOf("device-raffle")));
-        EXPECT_EQ(login.size(), 1u);
-        if (!login.empty()) loginReply = ProtoJson::Read<S2C_reg_login>(login[0].json);
-    }
-
-    std::vector<GameServerAnswers::Reply> Send(const std::string& request) {
-        return answers->Answer(session, request);
-    }
     S2C_common_raffle_extra_info_data State() {
         const auto replies = Send(ProtoJson::Write(C2S_common_raffle_extra_info()));
         EXPECT_EQ(replies.size(), 1u);
@@ -77,13 +64,6 @@ protected:
         balances.credit = credit;
         ASSERT_TRUE(store.WriteBalances(session.uid, balances));
     }
-
-    qxtest::TempDir temp;
-    ProjectTools::GameServerStore store;
-    int64_t now = kStart;
-    std::optional<GameServerAnswers> answers;
-    GameServerAnswers::Session session;
-    std::optional<S2C_reg_login> loginReply;
 };
 
 TEST_F(RaffleAnswersTest, TheLoginCarriesTheRafflesShopPrizesAndTickets) {
@@ -195,15 +175,8 @@ TEST_F(RaffleAnswersTest, TheRevealedDrawsPrizeIsPaidOnceAndItsWinnerJoinsTheHis
 }
 
 TEST(RaffleErrorSwitchTest, EachRaffleReplyCarriesItsErrorWhenSwitched) {
-    qxtest::TempDir temp;
-    ProjectTools::GameServerOptions options;
-    options.dataFolder = temp.path() / "data";
-    ProjectTools::GameServer server(options);
-    ASSERT_TRUE(server.Start());
-    qxtest::PeerClient client;
-    ASSERT_TRUE(client.Connect(server.ports().at(0), server.caFile()));
-    ASSERT_TRUE(client.SendText(ProtoJson::Write(LoginOf("device-raffle-errors"))));
-    ASSERT_TRUE(client.Read().received);
+    qxtest::LoggedInPeer peer("device-raffle-errors");
+    ASSERT_TRUE(peer.loggedIn);
 
     C2S_common_raffle_pool_free_ticket byVideo;
     byVideo.data.emplace().ad = true;
@@ -219,15 +192,7 @@ TEST(RaffleErrorSwitchTest, EachRaffleReplyCarriesItsErrorWhenSwitched) {
         {"S2C_common_raffle_pool_buy_ticket", R"({"type":"C2S_common_raffle_pool_buy_ticket","data":{"price_type":0}})"},
     };
     for (const auto& c : cases) {
-        server.SetErrorText(c.reply, "SERVER BUSY");
-        ASSERT_TRUE(client.SendText(c.request));
-        const auto frame = client.Read();
-        ASSERT_TRUE(frame.received) << c.reply;
-        const auto error = ZendricCore::JsonValue::Parse(frame.data);
-        ASSERT_TRUE(error) << c.reply;
-        EXPECT_EQ(error->Find("type").GetString().value_or(""), c.reply);
-        EXPECT_EQ(error->Find("err").GetString().value_or(""), "SERVER BUSY") << c.reply;
-        server.SetErrorText(c.reply, "");
+        ASSERT_NO_FATAL_FAILURE(peer.ExpectErrorReply(c.reply, c.request));
     }
 }
 

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "PeerClient.h"
+#include "LoggedInPeer.h"
 #include "PeerRequests.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/LoginMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "support/TestHost.h"
-#include "tools/game-server/GameServer.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
 
@@ -131,25 +130,12 @@ TEST_F(WakeUpAnswersTest, WakingUpActivatesEveryFriendAndTheCollectMovesThePendi
 }
 
 TEST(WakeUpErrorSwitchTest, TheCollectReplyCarriesItsErrorWhenSwitched) {
-    qxtest::TempDir temp;
-    ProjectTools::GameServerOptions options;
-    options.dataFolder = temp.path() / "data";
-    ProjectTools::GameServer server(options);
-    ASSERT_TRUE(server.Start());
-    qxtest::PeerClient client;
-    ASSERT_TRUE(client.Connect(server.ports().at(0), server.caFile()));
-    ASSERT_TRUE(client.SendText(ProtoJson::Write(LoginOf("device-wakeup-errors"))));
-    ASSERT_TRUE(client.Read().received);
+    qxtest::LoggedInPeer peer("device-wakeup-errors");
+    ASSERT_TRUE(peer.loggedIn);
 
-    server.SetErrorText("S2C_invite_wakeup_collect", "SERVER BUSY");
-    ASSERT_TRUE(client.SendText(ProtoJson::Write(C2S_invite_wakeup_collect())));
-    const auto frame = client.Read();
-    ASSERT_TRUE(frame.received);
-    const auto reply = ZendricCore::JsonValue::Parse(frame.data);
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->Find("type").GetString().value_or(""), "S2C_invite_wakeup_collect");
-    EXPECT_EQ(reply->Find("err").GetString().value_or(""), "SERVER BUSY");
-    const auto sections = ZendricCore::JsonValue::Parse(client.Read().data);
+    ASSERT_NO_FATAL_FAILURE(
+        peer.ExpectErrorReply("S2C_invite_wakeup_collect", ProtoJson::Write(C2S_invite_wakeup_collect())));
+    const auto sections = ZendricCore::JsonValue::Parse(peer.client.Read().data);
     ASSERT_TRUE(sections);
     EXPECT_EQ(sections->Find("type").GetString().value_or(""), "S2C_info");
 }

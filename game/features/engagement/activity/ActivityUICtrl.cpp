@@ -11,15 +11,9 @@ namespace ProjectApp {
 
 using ZendricCore::CtrlDispatcher;
 
-ActivityUICtrl::ActivityUICtrl() : infoListener_(this, &ActivityUICtrl::OnInfoUpdated) {
+ActivityUICtrl::ActivityUICtrl()
+    : HeldScreenCtrl(ActivityUI::ScreenName), infoListener_(this, &ActivityUICtrl::OnInfoUpdated) {
     SetEnabledFlag(FeatureSwitches::IsOpenActivity);
-}
-
-uint32_t ActivityUICtrl::GetOpenUIMsg() const {
-    return UICtrlMsg::OpenActivity;
-}
-uint32_t ActivityUICtrl::GetCloseUIMsg() const {
-    return UICtrlMsg::CloseActivity;
 }
 
 void ActivityUICtrl::OnInit() {
@@ -28,7 +22,7 @@ void ActivityUICtrl::OnInit() {
 }
 
 void ActivityUICtrl::OnDispose() {
-    screen_.CloseAndDrop();
+    HeldScreenCtrl::OnDispose();
     model_.reset();
 }
 

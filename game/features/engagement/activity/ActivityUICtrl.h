@@ -7,30 +7,22 @@
 // Main thread only.
 
 #include <any>
-#include <cstdint>
 #include <memory>
 
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Payload.h"
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/activity/ActivityUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class ActivityUICtrl : public ZendricCore::BaseUICtrl {
+class ActivityUICtrl
+    : public HeldScreenCtrl<ActivityUISkin, UICtrlMsg::OpenActivity, UICtrlMsg::CloseActivity> {
 public:
     static constexpr const char* tag = "[ActivityUICtrl]";
 
     ActivityUICtrl();
-
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
-    void OpenUI(const std::any& data) override { screen_.Open(this, data, ActivityUI::ScreenName); }
-    void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
-
-    // The open screen, or null.
-    ActivityUI* screen() const { return screen_.get(); }
 
 protected:
     void OnInit() override;
@@ -41,7 +33,6 @@ protected:
 private:
     void OnInfoUpdated(const ZendricCore::Payload& payload);
 
-    HeldScreen<ActivityUISkin> screen_;
     std::weak_ptr<ActivityModel> model_;
     ZendricCore::Action<const ZendricCore::Payload&> infoListener_;
 };

@@ -5,9 +5,8 @@
 
 namespace ProjectApp {
 
-LotteryRankUICtrl::LotteryRankUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenRaffle); }
-
-uint32_t LotteryRankUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenLotteryRank; }
-uint32_t LotteryRankUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseLotteryRank; }
+LotteryRankUICtrl::LotteryRankUICtrl() : HeldScreenCtrl(LotteryRankUI::ScreenName) {
+    SetEnabledFlag(FeatureSwitches::IsOpenRaffle);
+}
 
 }  // namespace ProjectApp

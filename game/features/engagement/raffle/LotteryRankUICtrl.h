@@ -5,31 +5,17 @@
 // FeatureSwitches::IsOpenRaffle is on. Main thread only.
 
 #include <any>
-#include <cstdint>
 
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/raffle/LotteryRankUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class LotteryRankUICtrl : public ZendricCore::BaseUICtrl {
+class LotteryRankUICtrl
+    : public HeldScreenCtrl<LotteryRankUISkin, UICtrlMsg::OpenLotteryRank, UICtrlMsg::CloseLotteryRank> {
 public:
     LotteryRankUICtrl();
-
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
-    void OpenUI(const std::any& data) override { screen_.Open(this, data, LotteryRankUI::ScreenName); }
-    void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
-
-    LotteryRankUI* screen() const { return screen_.get(); }
-
-protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
-
-private:
-    HeldScreen<LotteryRankUISkin> screen_;
 };
 
 }  // namespace ProjectApp

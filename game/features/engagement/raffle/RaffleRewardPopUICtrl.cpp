@@ -6,17 +6,16 @@
 
 namespace ProjectApp {
 
-RaffleRewardPopUICtrl::RaffleRewardPopUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenRaffle); }
-
-uint32_t RaffleRewardPopUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenRaffleRewardPop; }
-uint32_t RaffleRewardPopUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseRaffleRewardPop; }
+RaffleRewardPopUICtrl::RaffleRewardPopUICtrl() : HeldScreenCtrl(RaffleRewardPopUI::ScreenName) {
+    SetEnabledFlag(FeatureSwitches::IsOpenRaffle);
+}
 
 void RaffleRewardPopUICtrl::OpenUI(const std::any& data) {
     if (!std::any_cast<RafflePopKind>(&data)) {
         ZendricCore::LogUtil::LogWarningFormat("{0}a popup without a popup kind: ignored", tag);
         return;
     }
-    screen_.Open(this, data, RaffleRewardPopUI::ScreenName);
+    held().Open(this, data, shownName());
 }
 
 }  // namespace ProjectApp

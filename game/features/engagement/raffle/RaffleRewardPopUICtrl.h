@@ -6,33 +6,21 @@
 // while FeatureSwitches::IsOpenRaffle is on. Main thread only.
 
 #include <any>
-#include <cstdint>
 
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/raffle/RaffleRewardPopUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class RaffleRewardPopUICtrl : public ZendricCore::BaseUICtrl {
+class RaffleRewardPopUICtrl : public HeldScreenCtrl<RaffleRewardPopUISkin, UICtrlMsg::OpenRaffleRewardPop,
+                                                    UICtrlMsg::CloseRaffleRewardPop> {
 public:
     static constexpr const char* tag = "[RaffleRewardPopUICtrl]";
 
     RaffleRewardPopUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
-
-    RaffleRewardPopUI* screen() const { return screen_.get(); }
-
-protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
-
-private:
-    HeldScreen<RaffleRewardPopUISkin> screen_;
 };
 
 }  // namespace ProjectApp

@@ -4,7 +4,6 @@
 #include "game/data/player/PreferencesMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/FeatureSwitches.h"
-#include "game/defs/UICtrlMsg.h"
 
 namespace ProjectApp {
 
@@ -15,10 +14,9 @@ namespace {
 using Listener = ZendricCore::Action<const Payload&>;
 }  // namespace
 
-RaffleRulesUICtrl::RaffleRulesUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenRaffle); }
-
-uint32_t RaffleRulesUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenRaffleRules; }
-uint32_t RaffleRulesUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseRaffleRules; }
+RaffleRulesUICtrl::RaffleRulesUICtrl() : HeldScreenCtrl(RaffleRulesUI::ScreenName) {
+    SetEnabledFlag(FeatureSwitches::IsOpenRaffle);
+}
 
 void RaffleRulesUICtrl::AddListener() {
     BaseUICtrl::AddListener();
@@ -37,8 +35,8 @@ void RaffleRulesUICtrl::OpenUI(const std::any& data) {
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::RaffleRulesClosed, Payload{});
         return;
     }
-    if (screen_.IsLive()) return;
-    if (!screen_.Open(this, data, RaffleRulesUI::ScreenName)) {
+    if (held().IsLive()) return;
+    if (!held().Open(this, data, shownName())) {
         // Rules that cannot be shown must not hold the entry sequence up.
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::RaffleRulesClosed, Payload{});
         return;

@@ -10,36 +10,27 @@
 // CloseRaffleRules (10058) closes them. Main thread only.
 
 #include <any>
-#include <cstdint>
 
 #include "framework/dispatch/Payload.h"
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/raffle/RaffleRulesUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class RaffleRulesUICtrl : public ZendricCore::BaseUICtrl {
+class RaffleRulesUICtrl
+    : public HeldScreenCtrl<RaffleRulesUISkin, UICtrlMsg::OpenRaffleRules, UICtrlMsg::CloseRaffleRules> {
 public:
     RaffleRulesUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
-
-    RaffleRulesUI* screen() const { return screen_.get(); }
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
     void AddListener() override;
     void RemoveListener() override;
 
 private:
     void OnRulesStep(const ZendricCore::Payload& payload) { OpenUI(payload); }
-
-    HeldScreen<RaffleRulesUISkin> screen_;
 };
 
 }  // namespace ProjectApp

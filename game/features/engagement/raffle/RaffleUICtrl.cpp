@@ -20,17 +20,16 @@ namespace {
 using Listener = ZendricCore::Action<const Payload&>;
 }  // namespace
 
-RaffleUICtrl::RaffleUICtrl() { SetEnabledFlag(FeatureSwitches::IsOpenRaffle); }
-
-uint32_t RaffleUICtrl::GetOpenUIMsg() const { return UICtrlMsg::OpenRaffle; }
-uint32_t RaffleUICtrl::GetCloseUIMsg() const { return UICtrlMsg::CloseRaffle; }
+RaffleUICtrl::RaffleUICtrl() : HeldScreenCtrl(RaffleUI::ScreenName) {
+    SetEnabledFlag(FeatureSwitches::IsOpenRaffle);
+}
 
 void RaffleUICtrl::OnInit() {
     model_ = ZendricCore::ModuleMgr::Instance().GetModel<RaffleModel>(RaffleModel::kModelName);
 }
 
 void RaffleUICtrl::OnDispose() {
-    screen_.CloseAndDrop();
+    HeldScreenCtrl::OnDispose();
     model_.reset();
 }
 
@@ -55,12 +54,12 @@ void RaffleUICtrl::OpenUI(const std::any& data) {
         GameCommonHelper::Instance().ShowTip(kNotOpenTip);
         return;
     }
-    if (!screen_.Open(this, data, RaffleUI::ScreenName)) return;
+    if (!held().Open(this, data, shownName())) return;
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::RaffleOpened, Payload{});
 }
 
-void RaffleUICtrl::CloseUI(const std::any&) {
-    screen_.CloseAndDrop();
+void RaffleUICtrl::CloseUI(const std::any& data) {
+    HeldScreenCtrl::CloseUI(data);
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::RaffleClosed, Payload{});
 }
 

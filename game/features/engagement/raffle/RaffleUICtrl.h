@@ -20,33 +20,28 @@
 // Main thread only.
 
 #include <any>
-#include <cstdint>
 #include <memory>
 
 #include "framework/dispatch/Payload.h"
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/raffle/RaffleUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
 class RaffleModel;
 
-class RaffleUICtrl : public ZendricCore::BaseUICtrl {
+class RaffleUICtrl : public HeldScreenCtrl<RaffleUISkin, UICtrlMsg::OpenRaffle, UICtrlMsg::CloseRaffle> {
 public:
     static constexpr const char* kNotOpenTip = "Function not open";
 
     RaffleUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
     void CloseUI(const std::any& data) override;
 
     void ShowResultPopup() const;
     void OpenWinners() const;
-
-    RaffleUI* screen() const { return screen_.get(); }
 
 protected:
     void OnInit() override;
@@ -60,7 +55,6 @@ private:
     void OnHistory(const ZendricCore::Payload& payload);
 
     std::weak_ptr<RaffleModel> model_;
-    HeldScreen<RaffleUISkin> screen_;
 };
 
 }  // namespace ProjectApp

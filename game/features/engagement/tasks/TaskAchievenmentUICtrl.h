@@ -7,39 +7,26 @@
 // (10028) closes it; CtrlMsg TasksRefreshed redraws the open screen's groups.
 // Each opening makes a new screen. Main thread only.
 
-#include <any>
-#include <cstdint>
-
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Payload.h"
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/tasks/TaskAchievenmentUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class TaskAchievenmentUICtrl : public ZendricCore::BaseUICtrl {
+class TaskAchievenmentUICtrl : public HeldScreenCtrl<TaskAchievenmentUISkin, UICtrlMsg::OpenTaskAchievement,
+                                                     UICtrlMsg::CloseTaskAchievement> {
 public:
     TaskAchievenmentUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
-    void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
-
-    // The open screen, or null.
-    TaskAchievenmentUISkin* screen() const { return screen_.get(); }
-
 protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
     void AddListener() override;
     void RemoveListener() override;
 
 private:
     void OnTasksRefreshed(const ZendricCore::Payload& payload);
 
-    HeldScreen<TaskAchievenmentUISkin> screen_;
     ZendricCore::Action<const ZendricCore::Payload&> refreshListener_;
 };
 

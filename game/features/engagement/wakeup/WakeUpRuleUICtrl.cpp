@@ -5,15 +5,8 @@
 
 namespace ProjectApp {
 
-WakeUpRuleUICtrl::WakeUpRuleUICtrl() {
+WakeUpRuleUICtrl::WakeUpRuleUICtrl() : HeldScreenCtrl(WakeUpRuleUI::ScreenName) {
     SetEnabledFlag(FeatureSwitches::IsOpenWakeUp);
-}
-
-uint32_t WakeUpRuleUICtrl::GetOpenUIMsg() const {
-    return UICtrlMsg::OpenWakeUpRule;
-}
-uint32_t WakeUpRuleUICtrl::GetCloseUIMsg() const {
-    return UICtrlMsg::CloseWakeUpRule;
 }
 
 }  // namespace ProjectApp

@@ -5,32 +5,17 @@
 // (10034) closes it. It talks to no server. Main thread only.
 
 #include <any>
-#include <cstdint>
 
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class WakeUpRuleUICtrl : public ZendricCore::BaseUICtrl {
+class WakeUpRuleUICtrl
+    : public HeldScreenCtrl<WakeUpRuleUISkin, UICtrlMsg::OpenWakeUpRule, UICtrlMsg::CloseWakeUpRule> {
 public:
     WakeUpRuleUICtrl();
-
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
-    void OpenUI(const std::any& data) override { screen_.Open(this, data, WakeUpRuleUI::ScreenName); }
-    void CloseUI(const std::any&) override { screen_.CloseAndDrop(); }
-
-    // The open popup, or null.
-    WakeUpRuleUI* screen() const { return screen_.get(); }
-
-protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
-
-private:
-    HeldScreen<WakeUpRuleUISkin> screen_;
 };
 
 }  // namespace ProjectApp

@@ -43,18 +43,12 @@ bool Accepted(const WSNetDispatcher::Message& message, const char* name) {
 }  // namespace
 
 WakeUpUICtrl::WakeUpUICtrl()
-    : infoListener_(this, &WakeUpUICtrl::OnInfoUpdated),
+    : HeldScreenCtrl(WakeUpUI::ScreenName),
+      infoListener_(this, &WakeUpUICtrl::OnInfoUpdated),
       rankingListener_(this, &WakeUpUICtrl::OnRankingReceived),
       wakeUpReplyListener_(this, &WakeUpUICtrl::OnWakeUpReply),
       collectReplyListener_(this, &WakeUpUICtrl::OnCollectReply) {
     SetEnabledFlag(FeatureSwitches::IsOpenWakeUp);
-}
-
-uint32_t WakeUpUICtrl::GetOpenUIMsg() const {
-    return UICtrlMsg::OpenWakeUp;
-}
-uint32_t WakeUpUICtrl::GetCloseUIMsg() const {
-    return UICtrlMsg::CloseWakeUp;
 }
 
 void WakeUpUICtrl::AddListener() {
@@ -84,12 +78,8 @@ void WakeUpUICtrl::RemoveServerListener() {
 }
 
 void WakeUpUICtrl::OpenUI(const std::any& data) {
-    if (!screen_.Open(this, data, WakeUpUI::ScreenName)) return;
+    if (!held().Open(this, data, shownName())) return;
     RequestCommissionRanking();
-}
-
-void WakeUpUICtrl::CloseUI(const std::any&) {
-    screen_.CloseAndDrop();
 }
 
 bool WakeUpUICtrl::RequestCommissionRanking() const {

@@ -21,18 +21,17 @@
 // Main thread only.
 
 #include <any>
-#include <cstdint>
 
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Payload.h"
 #include "framework/dispatch/WSNetDispatcher.h"
-#include "framework/module/ModuleBases.h"
+#include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/wakeup/WakeUpUISkin.h"
-#include "game/ui/HeldScreen.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class WakeUpUICtrl : public ZendricCore::BaseUICtrl {
+class WakeUpUICtrl : public HeldScreenCtrl<WakeUpUISkin, UICtrlMsg::OpenWakeUp, UICtrlMsg::CloseWakeUp> {
 public:
     static constexpr const char* tag = "[WakeUpUICtrl]";
     static constexpr const char* kRankingField = "rank_commision";
@@ -41,10 +40,7 @@ public:
 
     WakeUpUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
 
     // The wake-up button: reports the click and wakes the friends up.
     void OnClickWakeUp();
@@ -52,12 +48,7 @@ public:
     void OpenWakeUpRules();
     bool RequestCommissionRanking() const;
 
-    // The open screen, or null.
-    WakeUpUI* screen() const { return screen_.get(); }
-
 protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
     void AddListener() override;
     void RemoveListener() override;
     void AddServerListener() override;
@@ -70,7 +61,6 @@ private:
     void OnWakeUpReply(const ZendricCore::WSNetDispatcher::Message& message);
     void OnCollectReply(const ZendricCore::WSNetDispatcher::Message& message);
 
-    HeldScreen<WakeUpUISkin> screen_;
     ZendricCore::Action<const ZendricCore::Payload&> infoListener_;
     ZendricCore::Action<const ZendricCore::Payload&> rankingListener_;
     ZendricCore::WSNetDispatcher::Callback wakeUpReplyListener_;

@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the character screen tests: the common-window screen
-// fixture (the screen manager over the packaged UI data), a character table
+// The fixture of the character screen tests: the feature screen fixture
+// (the screen manager over the packaged UI data), a character table
 // of the test's own, the local save data with one seeded record per card,
 // the balances and the cash-out controller, the channel manager over a
 // device whose rewarded videos are always ready and wait for the answer the
@@ -9,25 +9,21 @@
 // kStartSeconds in a zone two hours east of UTC.
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/scene/Clock.h"
-#include "framework/config/ConfigMgr.h"
-#include "framework/core/AppSetting.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/AppMsg.h"
-#include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/Payload.h"
 #include "game/data/CharacterCardVOModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/FeatureScreenTest.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
 #include "game/features/cashout/character/CharacterBalanceUICtrl.h"
@@ -36,11 +32,9 @@
 #include "game/features/cashout/character/CharacterInfoUICtrl.h"
 #include "game/features/cashout/character/CharacterRewardUICtrl.h"
 #include "game/features/cashout/character/CharactorRedeemUICtrl.h"
-#include "game/ui/windows/WindowScreenTest.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 #include "platform/ChannelMgr.h"
-#include "support/ConfigFiles.h"
 
 namespace charactertest {
 
@@ -59,10 +53,8 @@ private:
     std::vector<std::string>* feedbacks_;
 };
 
-class CharacterScreenTest : public qxtest::WindowScreenTest {
+class CharacterScreenTest : public featuretest::FeatureScreenTest {
 protected:
-    static constexpr const char* kVersion = "20220507150813";
-    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
     // Cards: game 1 holds 1 (grade B, 2 claims, 1 minute's wait) and 2 (grade
     // S, 1 claim); game 2 holds 3 (grade A, 3 claims, 2 minutes); game 3 holds 4.
     static constexpr const char* kCards = R"({"CharacterCard":[
@@ -76,10 +68,9 @@ protected:
          "characterType":3,"redeemCount":1,"waitTime":1}]})";
 
     CharacterScreenTest() {
-        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
-        host->SetWallClock(std::move(clock));
+        StandClockAt(kStartSeconds);
         host->SetTimeZone(std::make_unique<engine::FixedTimeZone>(2 * 3600, "test"));
-        LoadCards();
+        LoadOwnTables<ProjectApp::CharacterCardVOModel>(kCards);
 
         ZendricPlugin::Channel::Init(std::make_unique<CharacterChannel>(&videosShown, &feedbacks));
         ZendricPlugin::ChannelMgr::Instance().Init();
@@ -129,14 +120,6 @@ protected:
         object->DispatchEvent(engine::GuiEventType::Click);
         return true;
     }
-    // The native layer's answer to the video that plays.
-    void AnswerVideo(bool rewarded) {
-        ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded
-                                                                 ? ZendricCore::ChannelRawMsg::VideoAdRewarded
-                                                                 : ZendricCore::ChannelRawMsg::VideoAdClosed,
-                                                             ZendricCore::Payload{std::string("admob")});
-        Frame(0.01f);
-    }
     ProjectApp::CharacterData& Record(int32_t id) {
         for (ProjectApp::CharacterData& record : local->CharacterRedeemDataList())
             if (record.idByVo == id) return record;
@@ -158,12 +141,7 @@ protected:
         return rewardCtrl.screen();
     }
     // The terminal picture of the whole screen.
-    static std::string Picture() {
-        const engine::TextScreen screen(100, 60);
-        std::string picture;
-        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root())) picture += row + "\n";
-        return picture;
-    }
+    static std::string Picture() { return FeatureScreenTest::Picture(100, 60); }
 
     int videosShown = 0;
     std::vector<std::string> feedbacks;
@@ -180,24 +158,6 @@ protected:
     ProjectApp::CharactorRedeemUICtrl redeemCtrl;
 
 private:
-    // The table is read from a packaged folder of the test's own; the screens
-    // keep reading the UI packages from the build's.
-    void LoadCards() {
-        const std::filesystem::path shipped = host->app().packagedDataPath;
-        const std::filesystem::path packaged = temp.path() / "packaged";
-        std::filesystem::create_directories(packaged);
-        host->app().packagedDataPath = packaged;
-        ZendricCore::AppSetting::ClientConfigVersion = kVersion;
-        ZendricCore::AppSetting::ConfigRollbackEnabled = true;
-        qxtest::WriteClientConfig(packaged, kVersion, kCards);
-        ZendricCore::ConfigMgr::Instance().RegisterConfig(ProjectApp::CharacterCardVOModel::Instance().VOName(),
-                                                          ProjectApp::CharacterCardVOModel::InstancePtr());
-        ZendricCore::ConfigMgr::Instance().ParseClientConfigs();
-        EXPECT_EQ(ZendricCore::ConfigMgr::Instance().ClientConfigState(), ZendricCore::ConfigGroupState::Parsed);
-        host->app().packagedDataPath = shipped;
-        qxtest::ForgetLoadedResources();
-    }
-
     using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
     Listener toastListener_{[this](const ZendricCore::Payload& data) {
         if (const auto* text = std::any_cast<std::string>(&data)) toasts.push_back(*text);

@@ -1,20 +1,18 @@
 #pragma once
-// The PayPal screens on the test host: the cash-out fixture (local save data,
-// balances, tables) with the screen manager over the packaged UI data, every
-// package binder run, a PpCard table (by default two gift-card cards, ids 2
-// and 6 priced 500 and 1000 gift cards, a gold card and a cash card), the redeem
-// screen's and the side screens' controllers, and the balance fly screens,
-// so that an exchange's flight really flies. Tips are recorded.
+// The PayPal screens on the test host: the cash-out screen fixture (local
+// save data, balances, tables, the screen manager over the packaged UI data,
+// every package binder run, the balance fly screens) with a PpCard table (by
+// default two gift-card cards, ids 2 and 6 priced 500 and 1000 gift cards, a
+// gold card and a cash card) and the redeem screen's and the side screens'
+// controllers. Tips are recorded.
 
 #include <any>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../CashoutFixture.h"
+#include "../CashoutScreenFixture.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
-#include "framework/ui/UIMgr.h"
 #include "game/data/PpCardVOModel.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/cashout/paypal/PaypalBalanceUICtrl.h"
@@ -23,15 +21,10 @@
 #include "game/features/cashout/paypal/PaypalInfoUICtrl.h"
 #include "game/features/cashout/paypal/PaypalInputGameIDUICtrl.h"
 #include "game/features/cashout/paypal/PaypalRedeemUICtrl.h"
-#include "game/ui/bindings/UIPackageRegister.h"
-#include "game/ui/rewards/RewardFlyTargets.h"
-#include "game/ui/rewards/RewardTrasitionCloneUICtrl.h"
-#include "game/ui/rewards/RewardTrasitionUI.h"
-#include "game/ui/rewards/RewardTrasitionUICtrl.h"
 
 namespace paypaltest {
 
-class PaypalScreenFixture : public cashouttest::CashoutFixture {
+class PaypalScreenFixture : public cashouttest::CashoutScreenFixture {
 protected:
     // Card rows: id, price currency (0 cash, 1 gift cards, 2 gold), price, face value.
     static std::string CardRow(int id, int consumeType, int price, int reward) {
@@ -47,16 +40,7 @@ protected:
     }
 
     explicit PaypalScreenFixture(const std::string& table = DefaultTable()) {
-        // The tables are this fixture's own; the UI packages are the packaged ones.
-        std::filesystem::copy(std::filesystem::path(QX_PACKAGED_ASSETS) / "UI", packaged / "UI");
-        ProjectApp::UIPackageRegister::BindAllPackages();
-        mgr().Init();
-        mgr().SetTweenEnabled(false);
-        ProjectApp::RewardFlyTargets::Reset();
-        ProjectApp::RewardTrasitionUI::ResetFlightMask();
         loaded = LoadClient<ProjectApp::PpCardVOModel>(table);
-        flyCtrl.Init();
-        flyCloneCtrl.Init();
         redeemCtrl.Init();
         entryCtrl.Init();
         historyCtrl.Init();
@@ -74,23 +58,10 @@ protected:
         historyCtrl.Dispose();
         entryCtrl.Dispose();
         redeemCtrl.Dispose();
-        flyCloneCtrl.Dispose();
-        flyCtrl.Dispose();
-        ProjectApp::RewardFlyTargets::Reset();
     }
 
-    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
     static void Send(uint32_t id, const std::any& data = {}) {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(id, data);
-    }
-    // Frames of 0.05 s until `seconds` have passed.
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
-    }
-    int OpenCount(const char* uiName) const {
-        int count = 0;
-        for (const auto& ui : mgr().openUIs()) count += ui->uiName == uiName ? 1 : 0;
-        return count;
     }
     ProjectApp::PaypalRedeemUI& OpenRedeem() {
         Send(300204);
@@ -105,8 +76,6 @@ protected:
     }
 
     bool loaded = false;
-    ProjectApp::RewardTrasitionUICtrl flyCtrl;
-    ProjectApp::RewardTrasitionCloneUICtrl flyCloneCtrl;
     ProjectApp::PaypalRedeemUICtrl redeemCtrl;
     ProjectApp::PaypalInputGameIDUICtrl entryCtrl;
     ProjectApp::PaypalBalanceUICtrl historyCtrl;

@@ -79,7 +79,7 @@ TEST_F(PayPalTrialFriendsScreenTest, WakingAFriendUpTwiceTipsTwiceAndKeepsTheRow
     Row(1)->SetData((*trial->Friends)[1]);
     EXPECT_EQ(item.ctrl_state->selectedIndex(), PayPalTrialFriendRow::kWokenUpPage)
         << "a refresh keeps the page";
-    EXPECT_TRUE(trialtest::SentMessages().empty()) << "a wake-up stays on the device";
+    EXPECT_TRUE(Sent().empty()) << "a wake-up stays on the device";
 }
 
 TEST_F(PayPalTrialFriendsScreenTest, NoFriendsUidNickOrPictureReachesTheLog) {

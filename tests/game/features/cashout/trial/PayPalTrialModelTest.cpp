@@ -25,7 +25,7 @@ TEST_F(PayPalTrialModelTest, TheGameStartTurnsTheConfiguredHoursIntoWholeSeconds
     EXPECT_FLOAT_EQ(trial->AdReduceHours, 0.5f);
     EXPECT_DOUBLE_EQ(trial->FirstRedeemUsd, 1.0);
     EXPECT_EQ(trial->RequireFriendsCount, 3);
-    EXPECT_EQ(trialtest::SentMessages(),
+    EXPECT_EQ(Sent(),
               std::vector<std::string>{R"({"type":"C2S_info","data":{"fields":["paypal_trial","invite"]}})"});
 
     // Hours that are no whole second are cut toward zero.

@@ -15,7 +15,6 @@ namespace {
 
 using ProjectApp::PayPalTrialModel;
 using ProjectApp::UICtrlMsg;
-using trialtest::SentMessages;
 using trialtest::TrialTest;
 
 class PayPalTrialScreenTest : public TrialTest {
@@ -128,12 +127,11 @@ TEST_F(PayPalTrialScreenTest, AWatchedVideoAsksForTheReductionAndStartsTheCooldo
     State(1000, 0, 1000);
     Open();
     ASSERT_TRUE(AdButtonEnabled());
-    SentMessages().clear();
+    Sent().clear();
     ctrl.OnReduceVideoResult(ProjectApp::PayPalTrialUICtrl::VideoOutcome::NotWatched);
-    EXPECT_TRUE(SentMessages().empty());
+    EXPECT_TRUE(Sent().empty());
     ctrl.OnReduceVideoResult(ProjectApp::PayPalTrialUICtrl::VideoOutcome::Watched);
-    EXPECT_EQ(SentMessages(),
-              std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"});
     EXPECT_EQ(trial->NextAdTime, Now() + 300);
     EXPECT_NE(std::find(events.begin(), events.end(), "paypaltrial_ad_success"), events.end());
 
@@ -141,12 +139,12 @@ TEST_F(PayPalTrialScreenTest, AWatchedVideoAsksForTheReductionAndStartsTheCooldo
     Deliver<ProjectApp::Protocol::S2C_paypaltrial_reduce_time>(
         R"({"type":"S2C_paypaltrial_reduce_time","data":{"status":1}})");
     EXPECT_EQ(ctrl.screen()->Page(), PayPalTrialModel::kPageVideo);
-    EXPECT_EQ(SentMessages(), std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"})
+    EXPECT_EQ(Sent(), std::vector<std::string>{R"({"type":"C2S_paypaltrial_reduce_time","data":{}})"})
         << "a refusal asks for nothing";
     Deliver<ProjectApp::Protocol::S2C_paypaltrial_reduce_time>(
         R"({"type":"S2C_paypaltrial_reduce_time","data":{"status":0}})");
     EXPECT_EQ(ctrl.screen()->Page(), PayPalTrialModel::kPageCooldown);
-    EXPECT_EQ(SentMessages().back(), R"({"type":"C2S_info","data":{"fields":["paypal_trial","invite"]}})")
+    EXPECT_EQ(Sent().back(), R"({"type":"C2S_info","data":{"fields":["paypal_trial","invite"]}})")
         << "the shortened time is asked for";
     Second();
     EXPECT_EQ(view().txt_adCountdown->text(), "04:59");
@@ -173,21 +171,21 @@ TEST_F(PayPalTrialScreenTest, RepliesWithAnErrorChangeNothing) {
 TEST_F(PayPalTrialScreenTest, OpeningAgainReportsAndAsksForTheFriendsAgainButMakesNoSecondScreen) {
     Deliver<ProjectApp::Protocol::S2C_info>(
         R"({"type":"S2C_info","data":{"invite":{"friends":["u1","u2"]}}})");
-    SentMessages().clear();
+    Sent().clear();
     Open();
     Open();
     EXPECT_EQ(OpenCount("PayPalTrialUI"), 1);
     const std::string ask = R"({"type":"C2S_friends_info","data":{"uids":["u1","u2"]}})";
-    EXPECT_EQ(SentMessages(), (std::vector<std::string>{ask, ask}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{ask, ask}));
     EXPECT_EQ(std::count(events.begin(), events.end(), "paypaltrial_entry_click"), 2);
 
     // An invite without friends empties the kept list: nothing is asked for.
     Deliver<ProjectApp::Protocol::S2C_info>(R"({"type":"S2C_info","data":{"invite":{"code":"X"}}})");
     ASSERT_TRUE(ctrl.invitedUids());
     EXPECT_TRUE(ctrl.invitedUids()->empty());
-    SentMessages().clear();
+    Sent().clear();
     Open();
-    EXPECT_TRUE(SentMessages().empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(PayPalTrialScreenTest, TheScreenStaysShutWhileTheGiftsSwitchIsOff) {
@@ -227,12 +225,12 @@ TEST_F(PayPalTrialScreenTest, RedeemIsLiveOnlyWhenTheTrialCanBeRedeemedAndClaims
     State(5400, 0, 1000);
     ASSERT_EQ(ctrl.screen()->Page(), PayPalTrialModel::kPageComplete);
     ASSERT_TRUE(view().btn_redeem->enabled());
-    SentMessages().clear();
+    Sent().clear();
     events.clear();
     Press(*view().btn_redeem);
     EXPECT_EQ(events, std::vector<std::string>{"paypaltrial_redeem"});
     EXPECT_EQ(tips, std::vector<std::string>{"The trial cash-out is not offered yet."});
-    EXPECT_TRUE(SentMessages().empty()) << "no request claims the trial amount";
+    EXPECT_TRUE(Sent().empty()) << "no request claims the trial amount";
 
     Press(*view().btn_share);
     EXPECT_EQ(events.back(), "paypaltrial_share");

@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the PayPal trial tests: the screen fixture of the common
-// windows (packaged UI data, every binder run) with the device clock standing
+// The fixture of the PayPal trial tests: the feature screen fixture
+// (packaged UI data, every binder run) with the device clock standing
 // still at kStartSeconds, the server's gifts switch on, a login reply with
 // the trial's limits, both trial models registered, and the two trial
 // controllers switched on and initialised. It records the analytics events,
@@ -16,82 +16,38 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Clock.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/Payload.h"
-#include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/EventChannel.h"
+#include "game/features/FeatureScreenTest.h"
 #include "game/features/cashout/trial/PayPalTrialFriendsModel.h"
 #include "game/features/cashout/trial/PayPalTrialFriendsUICtrl.h"
 #include "game/features/cashout/trial/PayPalTrialModel.h"
 #include "game/features/cashout/trial/PayPalTrialUICtrl.h"
 #include "game/net/GameCommonHelper.h"
-#include "game/net/InfoModel.h"
-#include "game/net/LoginModel.h"
 #include "game/net/protocol/CashOutMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
-#include "game/ui/windows/WindowScreenTest.h"
-#include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 
 namespace trialtest {
 
-// A device channel that keeps the analytics events it is given.
-class EventChannel : public ZendricPlugin::BaseChannel {
-public:
-    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
-    void onEvent(const std::string& key) override { events_.push_back(key); }
-
-private:
-    std::vector<std::string>& events_;
-};
-
-// The client messages written, as their JSON texts.
-inline std::vector<std::string>& SentMessages() {
-    static std::vector<std::string> sent;
-    return sent;
-}
-inline bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
-    using namespace ProjectApp::Protocol;
-    if (const auto* info = dynamic_cast<const C2S_info*>(&message))
-        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*info));
-    else if (const auto* friends = dynamic_cast<const C2S_friends_info*>(&message))
-        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*friends));
-    else if (const auto* reduce = dynamic_cast<const C2S_paypaltrial_reduce_time*>(&message))
-        SentMessages().push_back(ZendricCore::JsonUtil::ToJson(*reduce));
-    else
-        SentMessages().push_back(message.type);
-    return true;
-}
-
-class TrialTest : public qxtest::WindowScreenTest {
+class TrialTest : public featuretest::FeatureScreenTest {
 protected:
-    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
-
     TrialTest() {
-        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
-        wall = clock.get();
-        host->SetWallClock(std::move(clock));
-        SentMessages().clear();
-        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+        StandClockAt(kStartSeconds);
+        RecordClientMessages<ProjectApp::Protocol::C2S_info, ProjectApp::Protocol::C2S_friends_info,
+                             ProjectApp::Protocol::C2S_paypaltrial_reduce_time>();
+        ZendricPlugin::Channel::Init(std::make_unique<featuretest::EventChannel>(events));
 
-        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
-        info = std::make_shared<ProjectApp::InfoModel>();
-        login = std::make_shared<ProjectApp::LoginModel>();
-        modules.RegisterModel(ProjectApp::InfoModel::kModelName, info);
-        modules.RegisterModel(ProjectApp::LoginModel::kModelName, login);
-        info->Init();
-        login->Init();
-        ProjectApp::Protocol::S2C_reg_login_data reply;
-        reply.basic.emplace().gifts_switch = true;
-        info->ApplyLogin(reply);
+        StartLoginModels();
+        SetGiftsSwitch(true);
         ApplyConf(DefaultConf());
         ProjectApp::GameCommonHelper::Instance().Init();
 
+        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
         trial = std::make_shared<ProjectApp::PayPalTrialModel>();
         modules.RegisterModel(ProjectApp::PayPalTrialModel::kModelName, trial);
         modules.RegisterModel(ProjectApp::PayPalTrialFriendsModel::kModelName,
@@ -102,25 +58,19 @@ protected:
         friendsCtrl.SetEnabledFlag(true);
         friendsCtrl.Init();
 
-        tipListener_ = Listener([this](const ZendricCore::Payload& p) {
-            if (const auto* text = std::any_cast<std::string>(&p)) tips.push_back(*text);
-        });
+        RecordTips();
         updateListener_ = Listener([this](const ZendricCore::Payload&) { ++updates; });
-        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
         ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::PayPalTrialUpdated,
                                                               updateListener_);
     }
 
     ~TrialTest() override {
-        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip,
-                                                                 tipListener_);
         ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::PayPalTrialUpdated,
                                                                  updateListener_);
         CloseScreens();
         friendsCtrl.Dispose();
         ctrl.Dispose();
         trial->Dispose();
-        ProjectApp::Protocol::SetClientMessageSink(nullptr);
         ZendricPlugin::Channel::Dispose();
     }
 
@@ -146,16 +96,6 @@ protected:
     // The game start: the model takes the limits, the controller asks for the state.
     void GameStart() { ZendricCore::CtrlDispatcher::Instance().Dispatch(11, ZendricCore::Payload{}); }
 
-    // A server reply read from its wire text, delivered through the network dispatcher.
-    template <typename Message>
-    void Deliver(const std::string& json) {
-        std::string error;
-        std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
-        ASSERT_TRUE(message) << json << ": " << error;
-        message->SetJson(json);
-        ZendricCore::WSNetDispatcher::Instance()->Dispatch(std::make_shared<Message>(std::move(*message)));
-        Frame(0.0f);
-    }
     void DeliverTrialState(const std::string& trialJson) {
         Deliver<ProjectApp::Protocol::S2C_info>(R"({"type":"S2C_info","data":{"paypal_trial":)" + trialJson +
                                                 "}}");
@@ -176,19 +116,14 @@ protected:
         return *ctrl.screen()->binding();
     }
 
-    engine::ManualWallClock* wall = nullptr;
-    std::shared_ptr<ProjectApp::InfoModel> info;
-    std::shared_ptr<ProjectApp::LoginModel> login;
     std::shared_ptr<ProjectApp::PayPalTrialModel> trial;
     ProjectApp::PayPalTrialUICtrl ctrl;
     ProjectApp::PayPalTrialFriendsUICtrl friendsCtrl;
     std::vector<std::string> events;
-    std::vector<std::string> tips;
     int updates = 0;
 
 private:
     using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
-    Listener tipListener_;
     Listener updateListener_;
 };
 

@@ -14,18 +14,14 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/MainThreadMsg.h"
-#include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/FeatureScreenTest.h"
 #include "game/features/engagement/broadcast/BroadcastModel.h"
 #include "game/features/engagement/broadcast/BroadcastUICtrl.h"
 #include "game/net/GameCommonHelper.h"
-#include "game/net/InfoModel.h"
-#include "game/net/LoginModel.h"
 #include "game/net/protocol/LoginMessages.h"
-#include "game/ui/windows/WindowScreenTest.h"
 
 namespace {
 
@@ -40,18 +36,12 @@ S2C_broadcast_data Record(int pri, const std::string& text) {
     return record;
 }
 
-class BroadcastTest : public qxtest::WindowScreenTest {
+class BroadcastTest : public featuretest::FeatureScreenTest {
 protected:
     BroadcastTest() {
-        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
-        info = std::make_shared<ProjectApp::InfoModel>();
-        login = std::make_shared<ProjectApp::LoginModel>();
+        StartLoginModels();
         model = std::make_shared<BroadcastModel>();
-        modules.RegisterModel(ProjectApp::InfoModel::kModelName, info);
-        modules.RegisterModel(ProjectApp::LoginModel::kModelName, login);
-        modules.RegisterModel(BroadcastModel::kModelName, model);
-        info->Init();
-        login->Init();
+        ZendricCore::ModuleMgr::Instance().RegisterModel(BroadcastModel::kModelName, model);
         model->Init();
         ProjectApp::GameCommonHelper::Instance().Init();
         ctrl.SetEnabledFlag(true);
@@ -62,22 +52,8 @@ protected:
         ctrl.Dispose();
     }
 
-    void SetGiftsSwitch(bool on) {
-        ProjectApp::Protocol::S2C_reg_login_data reply;
-        reply.basic.emplace().gifts_switch = on;
-        info->ApplyLogin(reply);
-    }
     void Post(const S2C_broadcast_data& record) {
         ZendricCore::CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::LocalBroadcast, std::any(record));
-    }
-    template <typename Message>
-    void Deliver(const std::string& json) {
-        std::string error;
-        std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
-        ASSERT_TRUE(message) << json << ": " << error;
-        message->SetJson(json);
-        ZendricCore::WSNetDispatcher::Instance()->Dispatch(std::make_shared<Message>(std::move(*message)));
-        Frame(0.0f);
     }
     BroadcastUI* banner() const { return ctrl.screen(); }
     bool IsActive(const engine::Ref<engine::GuiTextField>& field) const {
@@ -94,8 +70,6 @@ protected:
         return banner() && IsActive(field);
     }
 
-    std::shared_ptr<ProjectApp::InfoModel> info;
-    std::shared_ptr<ProjectApp::LoginModel> login;
     std::shared_ptr<BroadcastModel> model;
     ProjectApp::BroadcastUICtrl ctrl;
 };

@@ -19,7 +19,6 @@ using ProjectApp::Protocol::S2C_common_raffle_pool_buy_ticket;
 using ProjectApp::Protocol::S2C_common_raffle_pool_free_ticket;
 using ProjectApp::Protocol::S2C_get_common_raffle_reward;
 using raffletest::RaffleTest;
-using raffletest::TheWire;
 
 constexpr const char* kExtraInfo = "C2S_common_raffle_extra_info";
 constexpr const char* kHistory = "C2S_common_raffle_history";
@@ -76,12 +75,12 @@ TEST_F(RaffleCtrlTest, TheDataRequestSkipsOnlyTheKindThatWaitsAndTheTimerAlwaysA
 }
 
 TEST_F(RaffleCtrlTest, ARefusedSendOrAFailedReplyLeavesNothingWaiting) {
-    TheWire().refuseSends = true;
+    RefuseSends(true);
     PostCtrl(CtrlMsg::RequestRaffleData);
     EXPECT_FALSE(ctrl.extraInfoPending());
     EXPECT_FALSE(ctrl.historyPending());
 
-    TheWire().refuseSends = false;
+    RefuseSends(false);
     PostCtrl(CtrlMsg::RequestRaffleData);
     EXPECT_EQ(Sent(), (std::vector<std::string>{kExtraInfo, kHistory})) << "both are asked again";
 
@@ -188,11 +187,11 @@ TEST_F(RaffleCtrlTest, APrizeIsClaimedOnceWhileTheExtraInfoStillListsIt) {
 
 TEST_F(RaffleCtrlTest, AFailedOrUnsentClaimOffersThePrizeAgain) {
     DeliverExtraInfo(kPrizeWaits);
-    TheWire().refuseSends = true;
+    RefuseSends(true);
     PostCtrl(CtrlMsg::RaffleRewardClosedTicket);
     EXPECT_TRUE(raffle->IsPrizeWaiting()) << "the claim never left";
 
-    TheWire().refuseSends = false;
+    RefuseSends(false);
     PostCtrl(CtrlMsg::RaffleRewardClosedTicket);
     EXPECT_EQ(SentCount(kClaim), 1);
     DeliverDone<S2C_get_common_raffle_reward>("S2C_get_common_raffle_reward", "SERVER ERROR");

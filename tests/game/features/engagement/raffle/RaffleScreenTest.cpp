@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(RaffleScreenTest, WithGiftsOffTheRaffleDoesNotOpen) {
-    SetGifts(false);
+    SetGiftsSwitch(false);
     PostUI(UICtrlMsg::OpenRaffle);
     PostCtrl(CtrlMsg::OpenRaffleAtStartup);
     EXPECT_EQ(screenCtrl.screen(), nullptr);

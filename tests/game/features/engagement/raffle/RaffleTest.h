@@ -1,13 +1,13 @@
 #pragma once
-// The fixture of the raffle tests: the screen fixture of the common windows
-// (packaged UI data, every binder run, tweens off) with the device clock
+// The fixture of the raffle tests: the feature screen fixture (packaged UI
+// data, every binder run; here with tweens off) with the device clock
 // standing still at kStartSeconds, a new player record, the server's gifts
 // switch on, a login configuration with the raffle's shop and prizes, the
 // raffle model and every raffle controller switched on and initialised.
 // Rewarded videos are skipped as watched (the debug switch).
 //
-// It records the client messages sent (their JSON texts; `refuseSends`
-// makes the connection refuse them), the tips asked for, the analytics
+// It records the client messages sent (the purchases and free tickets as
+// their JSON texts; RefuseSends makes the connection refuse them), the tips asked for, the analytics
 // events and the posts of the CtrlMsg ids the raffle posts.
 
 #include <gtest/gtest.h>
@@ -20,18 +20,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
-#include "engine/scene/Clock.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/Payload.h"
-#include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/data/player/PreferencesMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/EventChannel.h"
+#include "game/features/FeatureScreenTest.h"
 #include "game/features/engagement/raffle/LotteryRankUICtrl.h"
 #include "game/features/engagement/raffle/RaffleCtrl.h"
 #include "game/features/engagement/raffle/RaffleModel.h"
@@ -40,78 +38,40 @@
 #include "game/features/engagement/raffle/RaffleUICtrl.h"
 #include "game/features/engagement/raffle/TicketBannerUICtrl.h"
 #include "game/net/GameCommonHelper.h"
-#include "game/net/InfoModel.h"
-#include "game/net/LoginModel.h"
 #include "game/net/protocol/EngagementMessages.h"
-#include "game/ui/windows/WindowScreenTest.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 #include "platform/ChannelGameHooks.h"
 
 namespace raffletest {
 
-// A debug-build device channel that keeps the analytics events it is given.
-class EventChannel : public ZendricPlugin::BaseChannel {
+// A debug-build device channel that keeps the analytics events it is given,
+// those with a value as "key=value".
+class DebugEventChannel : public featuretest::EventChannel {
 public:
-    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
-    void onEvent(const std::string& key) override { events_.push_back(key); }
-    void onEventParam(const std::string& key, const std::string& value) override {
-        events_.push_back(key + "=" + value);
-    }
+    using EventChannel::EventChannel;
+    void onEventParam(const std::string& key, const std::string& value) override { Keep(key + "=" + value); }
     ZendricPlugin::BuildType buildType() override { return ZendricPlugin::BuildType::Debug; }
-
-private:
-    std::vector<std::string>& events_;
 };
 
-struct Wire {
-    std::vector<std::string> sent;
-    bool refuseSends = false;
-};
-inline Wire& TheWire() {
-    static Wire wire;
-    return wire;
-}
-inline bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
-    using namespace ProjectApp::Protocol;
-    if (TheWire().refuseSends) return false;
-    if (const auto* buy = dynamic_cast<const C2S_common_raffle_pool_buy_ticket*>(&message))
-        TheWire().sent.push_back(ZendricCore::JsonUtil::ToJson(*buy));
-    else if (const auto* free = dynamic_cast<const C2S_common_raffle_pool_free_ticket*>(&message))
-        TheWire().sent.push_back(ZendricCore::JsonUtil::ToJson(*free));
-    else
-        TheWire().sent.push_back(message.type);
-    return true;
-}
-
-class RaffleTest : public qxtest::WindowScreenTest {
+class RaffleTest : public featuretest::FeatureScreenTest {
 protected:
-    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
-
     RaffleTest() {
         mgr().SetTweenEnabled(false);
-        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
-        wall = clock.get();
-        host->SetWallClock(std::move(clock));
-        TheWire() = Wire{};
-        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
+        StandClockAt(kStartSeconds);
+        RecordClientMessages<ProjectApp::Protocol::C2S_common_raffle_pool_buy_ticket,
+                             ProjectApp::Protocol::C2S_common_raffle_pool_free_ticket>();
+        ZendricPlugin::Channel::Init(std::make_unique<DebugEventChannel>(events));
         ZendricPlugin::ChannelGameHooks hooks;
         hooks.isAdSkipSwitchOn = [] { return true; };
         ZendricPlugin::ChannelGameHooks::Install(std::move(hooks));
 
-        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
-        info = std::make_shared<ProjectApp::InfoModel>();
-        login = std::make_shared<ProjectApp::LoginModel>();
+        StartLoginModels();
         raffle = std::make_shared<ProjectApp::RaffleModel>();
-        modules.RegisterModel(ProjectApp::InfoModel::kModelName, info);
-        modules.RegisterModel(ProjectApp::LoginModel::kModelName, login);
-        modules.RegisterModel(ProjectApp::RaffleModel::kModelName, raffle);
-        info->Init();
-        login->Init();
+        ZendricCore::ModuleMgr::Instance().RegisterModel(ProjectApp::RaffleModel::kModelName, raffle);
         raffle->Init();
         ProjectApp::PreferencesMgr::Instance().InitFromLogin(nullptr);
-        SetGifts(true);
+        SetGiftsSwitch(true);
         ApplyConf(DefaultConf());
         ProjectApp::GameCommonHelper::Instance().Init();
 
@@ -120,10 +80,7 @@ protected:
             c->SetEnabledFlag(true);
             c->Init();
         }
-        tipListener_ = Listener([this](const ZendricCore::Payload& p) {
-            if (const auto* text = std::any_cast<std::string>(&p)) tips.push_back(*text);
-        });
-        ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
+        RecordTips();
         for (uint32_t id : kCountedPosts) {
             postListeners_.emplace(id, Listener([this, id](const ZendricCore::Payload&) { ++posts[id]; }));
             ZendricCore::CtrlDispatcher::Instance().AddListener(id, postListeners_.at(id));
@@ -131,7 +88,6 @@ protected:
     }
 
     ~RaffleTest() override {
-        ZendricCore::UICtrlDispatcher::Instance().RemoveListener(ProjectApp::UICtrlMsg::ShowTip, tipListener_);
         for (auto& [id, listener] : postListeners_) ZendricCore::CtrlDispatcher::Instance().RemoveListener(id, listener);
         CloseScreens();
         for (ZendricCore::BaseCtrl* c : std::initializer_list<ZendricCore::BaseCtrl*>{
@@ -139,7 +95,6 @@ protected:
             c->Dispose();
         raffle->Dispose();
         ZendricPlugin::ChannelGameHooks::Clear();
-        ProjectApp::Protocol::SetClientMessageSink(nullptr);
         ZendricPlugin::Channel::Dispose();
     }
 
@@ -173,23 +128,8 @@ protected:
         reply.conf = conf;
         login->Apply(reply, kStartSeconds);
     }
-    void SetGifts(bool on) {
-        ProjectApp::Protocol::S2C_reg_login_data reply;
-        reply.basic.emplace().gifts_switch = on;
-        info->ApplyLogin(reply);
-    }
     static void SetCredit(int32_t credit) { ProjectApp::PreferencesMgr::Instance().SetCredit(credit); }
 
-    // A server reply read from its wire text, delivered through the network dispatcher.
-    template <typename Message>
-    void Deliver(const std::string& json) {
-        std::string error;
-        std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
-        ASSERT_TRUE(message) << json << ": " << error;
-        message->SetJson(json);
-        ZendricCore::WSNetDispatcher::Instance()->Dispatch(std::make_shared<Message>(std::move(*message)));
-        Frame(0.0f);
-    }
     void DeliverExtraInfo(const std::string& fields) {
         Deliver<ProjectApp::Protocol::S2C_common_raffle_extra_info>(
             R"({"type":"S2C_common_raffle_extra_info","data":{)" + fields + "}}");
@@ -213,7 +153,6 @@ protected:
         ASSERT_NE(object, nullptr);
         object->DispatchEvent(engine::GuiEventType::Click);
     }
-    static std::vector<std::string>& Sent() { return TheWire().sent; }
     // How many of the sent messages are of that type (or that JSON text).
     static int SentCount(const std::string& message) {
         int count = 0;
@@ -224,12 +163,7 @@ protected:
         const auto it = posts.find(id);
         return it == posts.end() ? 0 : it->second;
     }
-    static std::string Picture() {
-        std::string all;
-        for (const auto& row : engine::TextScreen(100, 60).Render(engine::GuiStage::Instance().root()))
-            all += row + "\n";
-        return all;
-    }
+    static std::string Picture() { return FeatureScreenTest::Picture(100, 60); }
 
     static constexpr uint32_t kCountedPosts[] = {
         ProjectApp::CtrlMsg::RaffleClosed,    ProjectApp::CtrlMsg::RaffleOpened,
@@ -238,9 +172,6 @@ protected:
         ProjectApp::CtrlMsg::RaffleHistory,
     };
 
-    engine::ManualWallClock* wall = nullptr;
-    std::shared_ptr<ProjectApp::InfoModel> info;
-    std::shared_ptr<ProjectApp::LoginModel> login;
     std::shared_ptr<ProjectApp::RaffleModel> raffle;
     ProjectApp::RaffleCtrl ctrl;
     ProjectApp::RaffleUICtrl screenCtrl;
@@ -249,12 +180,10 @@ protected:
     ProjectApp::LotteryRankUICtrl winnersCtrl;
     ProjectApp::TicketBannerUICtrl bannerCtrl;
     std::vector<std::string> events;
-    std::vector<std::string> tips;
     std::map<uint32_t, int> posts;
 
 private:
     using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
-    Listener tipListener_;
     std::map<uint32_t, Listener> postListeners_;
 };
 

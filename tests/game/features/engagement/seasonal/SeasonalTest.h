@@ -1,6 +1,5 @@
 #pragma once
-// The fixture of the seasonal activity tests: the common-window screen
-// fixture (the screen manager over the packaged UI data, every binder run)
+// The fixture of the seasonal activity tests: the feature screen fixture
 // with the device clock standing at kStartSeconds and the server clock set
 // to it; item tables of the test's own; the local save data with the seeded
 // seasonal tasks, the balances and the cash-out controller (its draws
@@ -12,18 +11,12 @@
 // same store). It counts the reward-popup requests.
 
 #include <any>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
-#include "engine/scene/Clock.h"
-#include "framework/config/ConfigMgr.h"
-#include "framework/core/AppSetting.h"
 #include "framework/core/Callback.h"
-#include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/dispatch/Payload.h"
@@ -33,6 +26,7 @@
 #include "game/data/ItemGetDataVOModel.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/FeatureScreenTest.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
 #include "game/features/engagement/seasonal/ChristmasActivityUICtrl.h"
@@ -43,11 +37,9 @@
 #include "game/ui/rewards/RewardTrasitionByIPoneUICtrl.h"
 #include "game/ui/rewards/RewardTrasitionCloneUICtrl.h"
 #include "game/ui/rewards/RewardTrasitionUICtrl.h"
-#include "game/ui/windows/WindowScreenTest.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 #include "platform/ChannelMgr.h"
-#include "support/ConfigFiles.h"
 
 namespace seasonaltest {
 
@@ -66,10 +58,8 @@ private:
     std::vector<std::string>* pages_;
 };
 
-class SeasonalTest : public qxtest::WindowScreenTest {
+class SeasonalTest : public featuretest::FeatureScreenTest {
 protected:
-    static constexpr const char* kVersion = "20220507150813";
-    static constexpr int64_t kStartSeconds = 1'767'225'600;  // 2026-01-01 00:00:00 UTC
     static constexpr uint32_t kSeed = 43;
     // Items 1 ("Phone", 10 to collect), 2 ("Watch", 10) and the money item 9
     // (5). A remaining amount up to 3 draws 0.5 to 1 per piece, up to 100
@@ -82,11 +72,9 @@ protected:
                        {"id":2,"itemBalance":100,"itemRange":[1,2]}]})";
 
     SeasonalTest() {
-        auto clock = std::make_unique<engine::ManualWallClock>(kStartSeconds * 1000);
-        wall = clock.get();
-        host->SetWallClock(std::move(clock));
+        StandClockAt(kStartSeconds);
         ZendricCore::TimeMgr::Instance().SetServerTime(kStartSeconds);
-        LoadTables();
+        LoadOwnTables<ProjectApp::ItemCommonDataVOModel, ProjectApp::ItemGetDataVOModel>(kTables);
         ZendricPlugin::Channel::Init(std::make_unique<SeasonalChannel>(&videosShown, &pagesOpened));
         ZendricPlugin::ChannelMgr::Instance().Init();
         ProjectApp::RewardFlyTargets::Reset();
@@ -150,14 +138,6 @@ protected:
         object->DispatchEvent(engine::GuiEventType::Click);
         return true;
     }
-    // The native layer's answer to the video that plays.
-    void AnswerVideo(bool rewarded) {
-        ZendricCore::ChannelDispatcher::Instance()->Dispatch(rewarded
-                                                                 ? ZendricCore::ChannelRawMsg::VideoAdRewarded
-                                                                 : ZendricCore::ChannelRawMsg::VideoAdClosed,
-                                                             ZendricCore::Payload{std::string("admob")});
-        Frame(0.01f);
-    }
     // The open activity screen (opened from the top bar's message when none is).
     ProjectApp::ChristmasActivityUI& Activity() {
         if (!activityCtrl.screen()) {
@@ -179,15 +159,8 @@ protected:
     std::vector<ProjectApp::ChristmasSpinData> Board() { return local->ChristmasSpinArray(); }
     void AdvanceDeviceClock(int64_t seconds) { wall->AdvanceMillis(seconds * 1000); }
     // The terminal picture of the whole screen.
-    static std::string Picture() {
-        const engine::TextScreen screen(120, 70);
-        std::string picture;
-        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root()))
-            picture += row + "\n";
-        return picture;
-    }
+    static std::string Picture() { return FeatureScreenTest::Picture(120, 70); }
 
-    engine::ManualWallClock* wall = nullptr;
     int videosShown = 0;
     std::vector<std::string> pagesOpened;
     // The payloads of the reward-popup requests, in order.
@@ -204,27 +177,6 @@ protected:
     ProjectApp::ChristmasActivityUICtrl activityCtrl;
 
 private:
-    // The tables are read from a packaged folder of the test's own; the
-    // screens keep reading the UI packages from the build's.
-    void LoadTables() {
-        const std::filesystem::path shipped = host->app().packagedDataPath;
-        const std::filesystem::path packaged = temp.path() / "packaged";
-        std::filesystem::create_directories(packaged);
-        host->app().packagedDataPath = packaged;
-        ZendricCore::AppSetting::ClientConfigVersion = kVersion;
-        ZendricCore::AppSetting::ConfigRollbackEnabled = true;
-        qxtest::WriteClientConfig(packaged, kVersion, kTables);
-        ZendricCore::ConfigMgr& configs = ZendricCore::ConfigMgr::Instance();
-        configs.RegisterConfig(ProjectApp::ItemCommonDataVOModel::Instance().VOName(),
-                               ProjectApp::ItemCommonDataVOModel::InstancePtr());
-        configs.RegisterConfig(ProjectApp::ItemGetDataVOModel::Instance().VOName(),
-                               ProjectApp::ItemGetDataVOModel::InstancePtr());
-        configs.ParseClientConfigs();
-        EXPECT_EQ(configs.ClientConfigState(), ZendricCore::ConfigGroupState::Parsed);
-        host->app().packagedDataPath = shipped;
-        qxtest::ForgetLoadedResources();
-    }
-
     using Listener = ZendricCore::Action<const ZendricCore::Payload&>;
     Listener rewardRequestListener_{
         [this](const ZendricCore::Payload& data) { rewardRequests.push_back(data); }};

@@ -1,10 +1,10 @@
 #pragma once
-// The sign-in on the test host: the cash-out fixture (local save data,
-// balances, the device wall clock standing still until moved; the cash-out
-// controller stopped, the currency "$") with the screen
-// manager over the packaged UI data and every package binder run, a NewSigns
-// table of the test's own, the server's gifts switch on, the balance fly
-// screens (so that a reward's flight really flies), a device whose rewarded
+// The sign-in on the test host: the cash-out screen fixture (local save data,
+// balances, the device wall clock standing still until moved, the screen
+// manager over the packaged UI data, every package binder run, the balance
+// fly screens, so that a reward's flight really flies) with the cash-out
+// controller stopped and the currency "$", a NewSigns table of the test's
+// own, the server's gifts switch on, a device whose rewarded
 // videos are always ready and whose analytics events are kept, the
 // "SignInModel" module and the sign-in's controller initialised.
 // Interstitial requests are held, not answered, so that a case answers them
@@ -12,19 +12,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../../cashout/CashoutFixture.h"
+#include "../../cashout/CashoutScreenFixture.h"
 #include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
 #include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/ui/UIMgr.h"
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/NewSignsVOModel.h"
 #include "game/features/engagement/signin/SignInModel.h"
@@ -32,12 +30,7 @@
 #include "game/net/GameCommonHelper.h"
 #include "game/net/InfoModel.h"
 #include "game/net/LoginModel.h"
-#include "game/ui/bindings/UIPackageRegister.h"
-#include "game/ui/rewards/RewardFlyTargets.h"
 #include "game/ui/rewards/RewardMoneyFormat.h"
-#include "game/ui/rewards/RewardTrasitionCloneUICtrl.h"
-#include "game/ui/rewards/RewardTrasitionUI.h"
-#include "game/ui/rewards/RewardTrasitionUICtrl.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 #include "platform/ChannelMgr.h"
@@ -72,17 +65,11 @@ inline std::string PlainWeek() {
            Row(4, 1500, 0) + "," + Row(5, 3, 2) + "," + Row(6, 2500, 0) + "," + Row(7, 5000, 0) + "]}";
 }
 
-class SignInFixture : public cashouttest::CashoutFixture {
+class SignInFixture : public cashouttest::CashoutScreenFixture {
 protected:
     static constexpr int64_t kDaySeconds = 86400;
 
     explicit SignInFixture(const std::string& table = PlainWeek()) {
-        std::filesystem::copy(std::filesystem::path(QX_PACKAGED_ASSETS) / "UI", packaged / "UI");
-        ProjectApp::UIPackageRegister::BindAllPackages();
-        mgr().Init();
-        mgr().SetTweenEnabled(false);
-        ProjectApp::RewardFlyTargets::Reset();
-        ProjectApp::RewardTrasitionUI::ResetFlightMask();
         loaded = LoadClient<ProjectApp::NewSignsVOModel>(table);
         savedSignAgain_ = ProjectApp::AppCommonVOStatic::IsNeedSignAgain;
         // The cash-out controller's game start enters the board, which the
@@ -106,19 +93,14 @@ protected:
         model = std::make_shared<ProjectApp::SignInModel>();
         modules.RegisterModel(ProjectApp::SignInModel::kModelName, model);
         model->Init();
-        flyCtrl.Init();
-        flyCloneCtrl.Init();
         StartCtrl(ctrl);
     }
     ~SignInFixture() override {
         mgr().CloseAllUI();
         ctrl.Dispose();
-        flyCloneCtrl.Dispose();
-        flyCtrl.Dispose();
         ZendricPlugin::ChannelMgr::Instance().Dispose();
         ZendricPlugin::Channel::Dispose();
-        ProjectApp::RewardFlyTargets::Reset();
-        ProjectApp::RewardMoneyFormat::Reset();
+
         ProjectApp::AppCommonVOStatic::IsNeedSignAgain = savedSignAgain_;
     }
 
@@ -135,7 +117,6 @@ protected:
         info->ApplyLogin(reply);
     }
 
-    static ZendricCore::UIMgr& mgr() { return *ZendricCore::UIMgr::Instance(); }
     static void Ctrl(uint32_t id, const ZendricCore::Payload& payload = {}) {
         ZendricCore::CtrlDispatcher::Instance().Dispatch(id, payload);
     }
@@ -148,15 +129,6 @@ protected:
     // The main scene shown: the game starts (CtrlMsg 11).
     static void GameStart() { Ctrl(11); }
 
-    // Frames of 0.05 s until `seconds` have passed.
-    void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) Frame(0.05f);
-    }
-    int OpenCount(const char* uiName) const {
-        int count = 0;
-        for (const auto& ui : mgr().openUIs()) count += ui->uiName == uiName ? 1 : 0;
-        return count;
-    }
     ProjectApp::KV302_dailySignIn::com_checkIn& view() {
         EXPECT_NE(ctrl.screen(), nullptr);
         return *ctrl.screen()->binding();
@@ -193,8 +165,6 @@ protected:
     std::shared_ptr<ProjectApp::InfoModel> info;
     std::shared_ptr<ProjectApp::LoginModel> login;
     std::shared_ptr<ProjectApp::SignInModel> model;
-    ProjectApp::RewardTrasitionUICtrl flyCtrl;
-    ProjectApp::RewardTrasitionCloneUICtrl flyCloneCtrl;
     ProjectApp::SignInUICtrl ctrl;
     int videosShown = 0;
     std::vector<std::string> events;

@@ -12,49 +12,22 @@
 #include <vector>
 
 #include "framework/dispatch/Dispatchers.h"
-#include "framework/dispatch/WSNetDispatcher.h"
-#include "framework/module/ModuleMgr.h"
-#include "framework/util/json/JsonUtil.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/features/EventChannel.h"
+#include "game/features/FeatureScreenTest.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUICtrl.h"
 #include "game/features/engagement/wakeup/WakeUpUICtrl.h"
 #include "game/net/GameCommonHelper.h"
 #include "game/net/InfoCtrl.h"
-#include "game/net/InfoModel.h"
-#include "game/net/LoginModel.h"
 #include "game/net/PlayerInfoHelper.h"
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
-#include "game/ui/windows/WindowScreenTest.h"
-#include "platform/BaseChannel.h"
 #include "platform/Channel.h"
 
 namespace {
 
 using ProjectApp::UICtrlMsg;
 using ProjectApp::WakeUpUI;
-
-class EventChannel : public ZendricPlugin::BaseChannel {
-public:
-    explicit EventChannel(std::vector<std::string>& events) : events_(events) {}
-    void onEvent(const std::string& key) override { events_.push_back(key); }
-
-private:
-    std::vector<std::string>& events_;
-};
-
-// The client messages written: the type, and the JSON of a C2S_info.
-std::vector<std::string>& Sent() {
-    static std::vector<std::string> sent;
-    return sent;
-}
-bool RecordSend(const ZendricCore::BaseC2SJsonProto& message) {
-    if (const auto* info = dynamic_cast<const ProjectApp::Protocol::C2S_info*>(&message))
-        Sent().push_back(ZendricCore::JsonUtil::ToJson(*info));
-    else
-        Sent().push_back(message.type);
-    return true;
-}
 
 // Three friends, one of them still asleep; two ranking rows.
 constexpr const char* kRanking =
@@ -63,19 +36,12 @@ constexpr const char* kRanking =
     R"("pending_commission":{"2026-01-01":10,"2026-01-02":15}},)"
     R"({"uid":"uid-bob-9902","nick":"BobNick","icon":"https://pics.example/bob.png","commission":7}]}})";
 
-class WakeUpScreenTest : public qxtest::WindowScreenTest {
+class WakeUpScreenTest : public featuretest::FeatureScreenTest {
 protected:
     WakeUpScreenTest() {
-        Sent().clear();
-        ProjectApp::Protocol::SetClientMessageSink(&RecordSend);
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(events));
-        ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
-        info = std::make_shared<ProjectApp::InfoModel>();
-        login = std::make_shared<ProjectApp::LoginModel>();
-        modules.RegisterModel(ProjectApp::InfoModel::kModelName, info);
-        modules.RegisterModel(ProjectApp::LoginModel::kModelName, login);
-        info->Init();
-        login->Init();
+        RecordClientMessages<ProjectApp::Protocol::C2S_info>();
+        ZendricPlugin::Channel::Init(std::make_unique<featuretest::EventChannel>(events));
+        StartLoginModels();
         infoCtrl.Init();
         ProjectApp::PlayerInfoHelper::Instance().Init();
         ProjectApp::GameCommonHelper::Instance().Init();
@@ -89,19 +55,9 @@ protected:
         rules.Dispose();
         ctrl.Dispose();
         infoCtrl.Dispose();
-        ProjectApp::Protocol::SetClientMessageSink(nullptr);
         ZendricPlugin::Channel::Dispose();
     }
 
-    template <typename Message>
-    void Deliver(const std::string& json) {
-        std::string error;
-        std::optional<Message> message = ZendricCore::JsonUtil::FromJson<Message>(json, &error);
-        ASSERT_TRUE(message) << json << ": " << error;
-        message->SetJson(json);
-        ZendricCore::WSNetDispatcher::Instance()->Dispatch(std::make_shared<Message>(std::move(*message)));
-        Frame(0.0f);
-    }
     void DeliverSummary(int count, int active, int total, int pending) {
         Deliver<ProjectApp::Protocol::S2C_info>(
             R"({"type":"S2C_info","data":{"invite_wakeup":{"can_wakeup":true,"summary":{"count":)" +
@@ -123,8 +79,6 @@ protected:
     }
 
     std::vector<std::string> events;
-    std::shared_ptr<ProjectApp::InfoModel> info;
-    std::shared_ptr<ProjectApp::LoginModel> login;
     ProjectApp::InfoCtrl infoCtrl;
     ProjectApp::WakeUpUICtrl ctrl;
     ProjectApp::WakeUpRuleUICtrl rules;
