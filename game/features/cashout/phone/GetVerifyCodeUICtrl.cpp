@@ -22,17 +22,6 @@ constexpr const char* kReply = "S2C_get_verify_code";
 
 GetVerifyCodeUICtrl::GetVerifyCodeUICtrl() : replyListener_(this, &GetVerifyCodeUICtrl::OnServerMsg) {}
 
-uint32_t GetVerifyCodeUICtrl::GetOpenUIMsg() const {
-    return UICtrlMsg::OpenGetVerifyCode;
-}
-uint32_t GetVerifyCodeUICtrl::GetCloseUIMsg() const {
-    return UICtrlMsg::CloseGetVerifyCode;
-}
-
-void GetVerifyCodeUICtrl::OnDispose() {
-    CloseUI({});
-}
-
 void GetVerifyCodeUICtrl::AddListener() {
     BaseUICtrl::AddListener();
     UICtrlDispatcher::Instance().AddListener(UICtrlMsg::CountrySelected,
@@ -54,19 +43,15 @@ void GetVerifyCodeUICtrl::RemoveServerListener() {
 }
 
 void GetVerifyCodeUICtrl::OpenUI(const std::any& data) {
-    if (screen_.IsLive()) return;
+    if (screen()) return;
     lastNumber_.clear();
-    screen_.Open(this, data);
-}
-
-void GetVerifyCodeUICtrl::CloseUI(const std::any&) {
-    screen_.CloseAndDrop();
+    HeldScreenCtrl::OpenUI(data);
 }
 
 void GetVerifyCodeUICtrl::OnCountrySelected(const Payload& payload) {
     const auto* country = ZendricCore::PayloadAs<VerifyCodeRequestArgs>(payload, TAG);
-    GetVerifyCodeUI* screen = screen_.get();
-    if (country && screen) screen->SetCountry(*country);
+    GetVerifyCodeUI* shown = screen();
+    if (country && shown) shown->SetCountry(*country);
 }
 
 bool GetVerifyCodeUICtrl::SendGetVerifyCode(const std::string& number) {

@@ -25,12 +25,14 @@
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleBases.h"
 #include "game/features/cashout/phone/GetVerifyCodeUI.h"
-#include "game/ui/HeldScreen.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/ui/HeldScreenCtrl.h"
 #include "game/features/cashout/phone/VerifyCodeRequestArgs.h"
 
 namespace ProjectApp {
 
-class GetVerifyCodeUICtrl : public ZendricCore::BaseUICtrl {
+class GetVerifyCodeUICtrl
+    : public HeldScreenCtrl<GetVerifyCodeUI, UICtrlMsg::OpenGetVerifyCode, UICtrlMsg::CloseGetVerifyCode> {
 public:
     static constexpr const char* TAG = "GetVerifyCodeUICtrl";
     static constexpr const char* DefaultCountry = "CN";
@@ -38,10 +40,7 @@ public:
 
     GetVerifyCodeUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
 
     void OnCountrySelected(const ZendricCore::Payload& payload);
     // False (logged) when the message could not be written to the connection.
@@ -55,13 +54,9 @@ public:
         selectedCountry_ = std::move(country);
     }
 
-    // The screen held, or null.
-    GetVerifyCodeUI* screen() const { return screen_.get(); }
     const std::string& lastNumber() const { return lastNumber_; }
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override;
     void AddListener() override;
     void RemoveListener() override;
     void AddServerListener() override;
@@ -71,7 +66,6 @@ private:
     void OnServerMsg(const ZendricCore::WSNetDispatcher::Message& message);
 
     static inline std::optional<VerifyCodeRequestArgs> selectedCountry_;
-    HeldScreen<GetVerifyCodeUI> screen_;
     std::string lastNumber_;
     ZendricCore::WSNetDispatcher::Callback replyListener_;
 };

@@ -25,17 +25,6 @@ constexpr const char* kReply = "S2C_verify_code";
 
 VerifyCodeUICtrl::VerifyCodeUICtrl() : replyListener_(this, &VerifyCodeUICtrl::OnS2CVerifyCode) {}
 
-uint32_t VerifyCodeUICtrl::GetOpenUIMsg() const {
-    return UICtrlMsg::OpenVerifyCode;
-}
-uint32_t VerifyCodeUICtrl::GetCloseUIMsg() const {
-    return UICtrlMsg::CloseVerifyCode;
-}
-
-void VerifyCodeUICtrl::OnDispose() {
-    CloseUI({});
-}
-
 void VerifyCodeUICtrl::AddServerListener() {
     if (WSNetDispatcher* net = WSNetDispatcher::Instance()) net->AddListener(kReply, replyListener_);
 }
@@ -49,12 +38,7 @@ void VerifyCodeUICtrl::OpenUI(const std::any& data) {
         LogUtil::LogErrorFormat("[{0}]an open request without the number is ignored", TAG);
         return;
     }
-    if (screen_.IsLive()) return;
-    screen_.Open(this, data);
-}
-
-void VerifyCodeUICtrl::CloseUI(const std::any&) {
-    screen_.CloseAndDrop();
+    HeldScreenCtrl::OpenUI(data);
 }
 
 bool VerifyCodeUICtrl::SendVerifyCode(const std::string& number, const std::string& code) {

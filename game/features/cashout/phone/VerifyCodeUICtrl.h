@@ -22,37 +22,31 @@
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleBases.h"
 #include "game/features/cashout/phone/VerifyCodeUI.h"
-#include "game/ui/HeldScreen.h"
+#include "game/defs/UICtrlMsg.h"
+#include "game/ui/HeldScreenCtrl.h"
 
 namespace ProjectApp {
 
-class VerifyCodeUICtrl : public ZendricCore::BaseUICtrl {
+class VerifyCodeUICtrl : public HeldScreenCtrl<VerifyCodeUI, UICtrlMsg::OpenVerifyCode, UICtrlMsg::CloseVerifyCode> {
 public:
     static constexpr const char* TAG = "VerifyCodeUICtrl";
     static constexpr int32_t VerifiedStatus = 200;
 
     VerifyCodeUICtrl();
 
-    uint32_t GetOpenUIMsg() const override;
-    uint32_t GetCloseUIMsg() const override;
     void OpenUI(const std::any& data) override;
-    void CloseUI(const std::any& data) override;
 
     bool SendVerifyCode(const std::string& number, const std::string& code);
 
-    VerifyCodeUI* screen() const { return screen_.get(); }
     const std::string& lastNumber() const { return lastNumber_; }
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override;
     void AddServerListener() override;
     void RemoveServerListener() override;
 
 private:
     void OnS2CVerifyCode(const ZendricCore::WSNetDispatcher::Message& message);
 
-    HeldScreen<VerifyCodeUI> screen_;
     std::string lastNumber_;
     ZendricCore::WSNetDispatcher::Callback replyListener_;
 };
