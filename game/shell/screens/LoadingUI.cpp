@@ -29,6 +29,10 @@ void LoadingUI::ShowServerLabel() {
     }
 }
 
+void LoadingUI::ShowProgressText(const std::string& text) {
+    if (engine::GuiTextField* label = progressLabel.get()) label->SetText(text);
+}
+
 void LoadingUI::SetProgress(int value, float duration, ZendricCore::Action<> onComplete) {
     engine::GuiProgressBar* bar = loadingBar.get();
     if (!bar || value <= lastProgress_) return;

@@ -8,7 +8,11 @@
 // (0 for a new screen object, so each opening starts from 0) and tweens the bar
 // to it with the toolkit's value tween; the completion action runs when that
 // tween completes. ShowServerLabel writes "TestServer" in local-debug builds
-// and the empty text in the network builds. Main thread only.
+// and the empty text in the network builds. ShowProgressText writes what the
+// start-up is doing under the bar (content extraction and downloads report
+// there). Main thread only.
+
+#include <string>
 
 #include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Ref.h"
@@ -27,6 +31,7 @@ public:
     // Moves the bar to `value` over `duration` seconds, then runs `onComplete`
     // (may be empty); a value not above the last accepted one changes nothing.
     void SetProgress(int value, float duration, ZendricCore::Action<> onComplete);
+    void ShowProgressText(const std::string& text);
     int lastProgress() const { return lastProgress_; }
 
 protected:
@@ -34,6 +39,7 @@ protected:
 
     // Filled by the skin once the view exists.
     engine::Ref<engine::GuiTextField> serverLabel;
+    engine::Ref<engine::GuiTextField> progressLabel;
     engine::Ref<engine::GuiProgressBar> loadingBar;
 
 private:

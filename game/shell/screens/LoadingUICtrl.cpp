@@ -1,5 +1,8 @@
 #include "game/shell/screens/LoadingUICtrl.h"
 
+#include <memory>
+
+#include "framework/app/LaunchFlow.h"
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
@@ -7,6 +10,9 @@
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/FeatureSwitches.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/ui/BtnData.h"
+#include "game/ui/windows/CommonWindowData.h"
+#include "game/ui/windows/CommonWindowUICtrl.h"
 
 namespace ProjectApp {
 
@@ -26,6 +32,7 @@ LoadingUICtrl::LoadingUICtrl() {
 
 void LoadingUICtrl::OpenUI(const std::any& data) {
     screen_.Open(this, data, LoadingUI::ScreenName);
+    if (LoadingUISkin* screen = screen_.get()) screen->ShowProgressText(progressText_);
 }
 
 void LoadingUICtrl::CloseUI(const std::any&) {
@@ -52,6 +59,8 @@ void LoadingUICtrl::AddListener() {
     app.AddListener(AppMsg::OpenLoading, AppDispatcher::Callback(this, &LoadingUICtrl::OpenUI));
     app.AddListener(AppMsg::CloseLoading, AppDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
     app.AddListener(AppMsg::LaunchProgressValue, AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
+    app.AddListener(AppMsg::LaunchProgressText, AppDispatcher::Callback(this, &LoadingUICtrl::OnProgressText));
+    app.AddListener(AppMsg::ShowConfirm, AppDispatcher::Callback(this, &LoadingUICtrl::OnConfirmRequest));
     app.AddListener(AppMsg::ConfigParseError,
                     AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
     app.AddListener(AppMsg::ProtoParseError,
@@ -71,6 +80,9 @@ void LoadingUICtrl::RemoveListener() {
     app.RemoveListener(AppMsg::CloseLoading, AppDispatcher::Callback(this, &LoadingUICtrl::CloseUI));
     app.RemoveListener(AppMsg::LaunchProgressValue,
                        AppDispatcher::Callback(this, &LoadingUICtrl::OnProgress));
+    app.RemoveListener(AppMsg::LaunchProgressText,
+                       AppDispatcher::Callback(this, &LoadingUICtrl::OnProgressText));
+    app.RemoveListener(AppMsg::ShowConfirm, AppDispatcher::Callback(this, &LoadingUICtrl::OnConfirmRequest));
     app.RemoveListener(AppMsg::ConfigParseError,
                        AppDispatcher::Callback(this, &LoadingUICtrl::OnConfigParseError));
     app.RemoveListener(AppMsg::ProtoParseError,
@@ -88,6 +100,39 @@ void LoadingUICtrl::OnProgress(const Payload& payload) {
     LoadingUISkin* screen = screen_.get();
     if (!screen) return;
     if (const int* percent = PayloadAs<int>(payload, tag)) screen->SetProgress(*percent);
+}
+
+void LoadingUICtrl::OnProgressText(const Payload& payload) {
+    const std::string* text = PayloadAs<std::string>(payload, tag);
+    if (!text) return;
+    progressText_ = *text;
+    if (LoadingUISkin* screen = screen_.get()) screen->ShowProgressText(progressText_);
+}
+
+void LoadingUICtrl::OnConfirmRequest(const Payload& payload) {
+    const auto* held = PayloadAs<std::shared_ptr<ConfirmRequest>>(payload, tag);
+    if (!held || !*held) return;
+    const std::shared_ptr<ConfirmRequest> request = *held;
+    const bool loadingWasOpen = screen_.get() != nullptr;
+    screen_.CloseAndDrop();
+    using Button = BtnData<CommonWindowUICtrl>;
+    CommonWindowData data;
+    data.content = request->content;
+    data.showClose = false;  // the start-up waits for one of the two answers
+    data.firstButton = Button::NormalBtn(
+        [request, loadingWasOpen](CommonWindowUICtrl& window) {
+            window.CloseUI({});
+            if (loadingWasOpen) AppDispatcher::Instance().Dispatch(AppMsg::OpenLoading, Payload{});
+            if (request->onConfirm) request->onConfirm();
+        },
+        request->confirmLabel);
+    data.secondButton = Button::NormalBtn(
+        [request](CommonWindowUICtrl& window) {
+            window.CloseUI({});
+            if (request->onCancel) request->onCancel();
+        },
+        request->cancelLabel);
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenCommonWindow, data);
 }
 
 void LoadingUICtrl::OnConfigParseError(const Payload&) {

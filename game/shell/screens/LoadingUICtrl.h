@@ -13,9 +13,19 @@
 // only one call is ever pending; a login success (CtrlMsg LoginSucceed 2,
 // ReloginSucceed 5) disarms it. The watchdog belongs to the controller and
 // works while the screen is closed. Dispose disarms it and closes the screen.
+//
+// The start-up's own texts and questions are shown here as well: each AppMsg
+// LaunchProgressText (15, a text) is written under the bar (and kept, so that
+// a screen opened later shows the last one), and each AppMsg ShowConfirm (22,
+// a ConfirmRequest) is asked through the common window with the request's
+// text and its two labels, no close button. The loading screen lies above
+// every window, so it gives way while the question is open and comes back
+// when the confirm button is pressed; the cancel button leaves it closed. The
+// pressed button's action runs after the window has closed.
 
 #include <any>
 #include <cstdint>
+#include <string>
 
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleBases.h"
@@ -46,6 +56,8 @@ protected:
 
 private:
     void OnProgress(const ZendricCore::Payload& payload);
+    void OnProgressText(const ZendricCore::Payload& payload);
+    void OnConfirmRequest(const ZendricCore::Payload& payload);
     void OnConfigParseError(const ZendricCore::Payload& payload);
     void OnPreferencesParseError(const ZendricCore::Payload& payload);
     void OnSettingsDownloadStart(const ZendricCore::Payload& payload);
@@ -53,6 +65,7 @@ private:
     void OnSettingsTimeout();
 
     HeldScreen<LoadingUISkin> screen_;
+    std::string progressText_;
 };
 
 }  // namespace ProjectApp

@@ -9,6 +9,7 @@ void LoadingUISkin::OnCreate() {
     if (CS608_loading::com_loading* view = binding()) {
         serverLabel = view->txt_server;
         loadingBar = view->pb_loading;
+        progressLabel = view->txt_progress;
     }
 }
 

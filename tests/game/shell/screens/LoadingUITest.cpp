@@ -7,12 +7,16 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
+#include "engine/gui/GuiStage.h"
+#include "framework/app/LaunchFlow.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/ui/UIMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/shell/screens/LoadingUICtrl.h"
+#include "game/ui/windows/CommonWindowUI.h"
+#include "game/ui/windows/CommonWindowUICtrl.h"
 #include "ScreenFixture.h"
 
 namespace {
@@ -192,6 +196,63 @@ TEST_F(LoadingUITest, DisposeDisarmsTheWatchdogAndStopsListening) {
     EXPECT_EQ(reconnects, 0);
     App(AppMsg::OpenLoading);
     EXPECT_FALSE(UIMgr::Instance()->IsExistUI("LoadingUI"));
+}
+
+// The start-up's questions and texts: the content update asks whether to
+// download through the common window, over which the loading screen would lie.
+class LoadingConfirmTest : public LoadingUITest {
+protected:
+    ProjectApp::CommonWindowUICtrl& windows = Start<ProjectApp::CommonWindowUICtrl>();
+
+    void Ask(int& confirms, int& cancels) {
+        LaunchFlow::ShowConfirm("检测到有2K资源更新，是否更新？", "更新", "退出", [&confirms] { ++confirms; },
+                                [&cancels] { ++cancels; });
+        Advance(1.0f);  // the window's open tween keeps its buttons locked
+    }
+    ProjectApp::KV304_commonWindow::com_commonWindow& View() { return *windows.window()->binding(); }
+    static void Click(engine::GuiObject* object) { engine::GuiStage::Instance().TapObject(object); }
+};
+
+TEST_F(LoadingConfirmTest, TheQuestionReplacesTheLoadingScreenAndConfirmingBringsItBack) {
+    OpenScreen();
+    int confirms = 0;
+    int cancels = 0;
+    Ask(confirms, cancels);
+    EXPECT_EQ(ctrl.screen(), nullptr);
+    ASSERT_NE(windows.window(), nullptr);
+    EXPECT_EQ(windows.window()->GetContent(), "检测到有2K资源更新，是否更新？");
+    EXPECT_TRUE(windows.window()->IsTwoButtons());
+    EXPECT_FALSE(View().btn_close->visible());
+    EXPECT_EQ(View().btn_first->title(), "更新");
+    EXPECT_EQ(View().btn_second->title(), "退出");
+
+    Click(View().btn_first.get());  // the button closes its own window
+    Advance(1.0f);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(windows.window(), nullptr);
+    EXPECT_NE(ctrl.screen(), nullptr);
+}
+
+TEST_F(LoadingConfirmTest, CancellingLeavesTheLoadingScreenClosed) {
+    OpenScreen();
+    int confirms = 0;
+    int cancels = 0;
+    Ask(confirms, cancels);
+    ASSERT_NE(windows.window(), nullptr);
+    Click(View().btn_second.get());
+    Advance(1.0f);
+    EXPECT_EQ(confirms, 0);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(ctrl.screen(), nullptr);
+}
+
+TEST_F(LoadingConfirmTest, TheProgressTextShowsUnderTheBarAndOnAScreenOpenedLater) {
+    LaunchFlow::SetProgressText("资源更新中...");
+    LoadingUISkin& screen = OpenScreen();
+    EXPECT_EQ(screen.binding()->txt_progress->text(), "资源更新中...");
+    LaunchFlow::SetProgressText("更新资源shared/staticshared.bytes 2K");
+    EXPECT_EQ(screen.binding()->txt_progress->text(), "更新资源shared/staticshared.bytes 2K");
 }
 
 }  // namespace
