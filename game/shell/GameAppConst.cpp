@@ -18,6 +18,7 @@ struct Settings {
     std::string iv = kDefaultIv;
     std::string domain = kDefaultDomain;
     std::vector<std::string> urls;
+    std::string contentUrl;
 };
 
 std::optional<std::string> Env(const char* name) {
@@ -55,6 +56,15 @@ Settings Load() {
         }
     }
     if (auto domain = Env("QX_SERVER_DOMAIN")) s.domain = *domain;
+    if (auto content = Env("QX_CONTENT_URL")) {
+        // Content is code-like: it is taken over a verified secure road only.
+        if (content->starts_with("https://") && content->back() == '/') {
+            s.contentUrl = *content;
+        } else {
+            ZendricCore::LogUtil::LogError(
+                "[GameAppConst]QX_CONTENT_URL must be an https:// address ending in \"/\"; content updates stay off");
+        }
+    }
     if (auto urls = Env("QX_SERVER_URLS")) {
         std::vector<std::string> list;
         size_t start = 0;
@@ -81,6 +91,7 @@ const std::string& GameAppConst::AesKey() { return Current().key; }
 const std::string& GameAppConst::AesIv() { return Current().iv; }
 const std::vector<std::string>& GameAppConst::ServerUrls() { return Current().urls; }
 const std::string& GameAppConst::ServerDomain() { return Current().domain; }
+const std::string& GameAppConst::ContentUrl() { return Current().contentUrl; }
 void GameAppConst::Reload() { Current() = Load(); }
 
 }  // namespace ProjectApp

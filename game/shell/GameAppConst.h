@@ -3,6 +3,10 @@
 // the server domain are deployment settings: their built-in defaults can be
 // replaced through the environment (QX_AES_KEY, QX_AES_IV, QX_SERVER_URLS as a
 // comma-separated list, QX_SERVER_DOMAIN) without rebuilding the client.
+// QX_CONTENT_URL names a content server (an https:// address ending in "/"):
+// with it the client keeps its content in its data folder, installs the
+// archive it ships with there and takes content updates from that server; as
+// shipped there is none and the client runs from its built-in assets.
 
 #include <functional>
 #include <string>
@@ -26,6 +30,8 @@ struct GameAppConst {
     static const std::string& AesIv();
     static const std::vector<std::string>& ServerUrls();
     static const std::string& ServerDomain();
+    // Empty: no content server, content updates are off.
+    static const std::string& ContentUrl();
     // Reads the environment again (tests).
     static void Reload();
 

@@ -123,4 +123,25 @@ TEST_F(EntryTest, CipherSettingsComeFromTheEnvironmentWhenValid) {
     EXPECT_EQ(ProjectApp::GameAppConst::AesKey(), builtIn);
 }
 
+TEST_F(EntryTest, AContentServerIsTakenOnlyAsASecureFolderAddress) {
+    const struct {
+        const char* value;
+        const char* taken;
+    } cases[] = {
+        {"https://127.0.0.1:4443/content/", "https://127.0.0.1:4443/content/"},
+        {"http://127.0.0.1:4443/content/", ""},
+        {"https://127.0.0.1:4443/content", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        setenv("QX_CONTENT_URL", c.value, 1);
+        ProjectApp::GameAppConst::Reload();
+        EXPECT_EQ(ProjectApp::GameAppConst::ContentUrl(), c.taken);
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error, "QX_CONTENT_URL"), 2);
+    unsetenv("QX_CONTENT_URL");
+    ProjectApp::GameAppConst::Reload();
+    EXPECT_EQ(ProjectApp::GameAppConst::ContentUrl(), "");
+}
+
 }  // namespace
