@@ -352,8 +352,11 @@ std::optional<Description> ReadDescription(const fs::path& file, Form form, std:
     return ParseDescription(*text, file.string(), form, error);
 }
 
-bool Build(const Description& description, const fs::path& assetsFolder, const fs::path& output,
+bool Build(const Description& description, const fs::path& assetsFolder, const fs::path& outputFolder,
            std::string& error) {
+    // "out/Android/" is the folder "out/Android": its siblings must not land inside it.
+    fs::path output = outputFolder.lexically_normal();
+    if (!output.has_filename()) output = output.parent_path();
     std::error_code ec;
     if (fs::exists(fs::symlink_status(output, ec)) && !fs::is_directory(fs::symlink_status(output, ec))) {
         error = "the output '" + output.string() + "' is there and is no folder";

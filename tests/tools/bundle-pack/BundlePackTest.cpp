@@ -238,6 +238,14 @@ TEST_F(BundlePackTest, ARebuildReplacesTheOutputOnlyWhenItSucceeds) {
     EXPECT_EQ(OutputFiles(), (std::set<std::string>{"Android", "a.bytes"})) << "made afresh";
     EXPECT_FALSE(fs::exists(output.string() + ".old"));
     EXPECT_FALSE(fs::exists(output.string() + ".partial"));
+
+    // The output named with a trailing separator is the same folder.
+    std::string error;
+    const auto description = pack::ParseDescription(kDescription, "test.json", pack::Form::Plain, error);
+    ASSERT_TRUE(description) << error;
+    ASSERT_TRUE(pack::Build(*description, assets, output.string() + "/", error)) << error;
+    EXPECT_EQ(OutputFiles().size(), 5u);
+    EXPECT_FALSE(fs::exists(output.string() + ".partial"));
 }
 
 TEST_F(BundlePackTest, SingleBundlesAreWrittenWithinTheReadersCaps) {
