@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "engine/net/FormUrlEncode.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/LoggedAddress.h"
 #include "framework/core/LogUtil.h"
+#include "framework/util/json/JsonUtil.h"
 
 namespace ProjectApp {
 
@@ -37,12 +39,17 @@ void HttpMgr::Cancel(uint64_t requestId) {
     requests_.erase(requestId);
 }
 
-uint64_t HttpMgr::Send(const std::string& url, Callback callback, int timeoutSeconds) {
+uint64_t HttpMgr::Send(const std::string& url, Callback callback, int timeoutSeconds, HttpMethod method,
+                       const std::optional<FormValues>& values) {
     if (!callback) return kNoRequest;
     const uint64_t id = nextId_++;
     engine::HttpGetOptions options;
     options.url = url;
     options.timeout = static_cast<float>(timeoutSeconds);
+    if (method == HttpMethod::Post) {
+        const std::string json = values ? ZendricCore::JsonUtil::ToJson(*values) : std::string();
+        options.post = engine::HttpPostBody{kFormContentType, "=" + engine::FormUrlEncode(json)};
+    }
     auto request = std::make_unique<engine::HttpGet>(std::move(options));
     engine::HttpGet& get = *request;
     requests_.emplace(id, std::move(request));

@@ -1,7 +1,12 @@
 #pragma once
-// The game's plain HTTP service: one GET with a time-out over the engine
-// host's HTTP transport, and a completion callback that runs exactly once per
-// request, also when the request fails or cannot even start.
+// The game's plain HTTP service: one GET or form POST with a time-out over
+// the engine host's HTTP transport, and a completion callback that runs
+// exactly once per request, also when the request fails or cannot even start.
+//
+// A POST sends a form of one field whose name is empty and whose value is the
+// JSON of the given values (JsonUtil::ToJson), or empty text without values:
+// form-URL-encoded, the body reads "=" followed by the encoded JSON, with the
+// content type application/x-www-form-urlencoded.
 //
 // A request has failed when the transport reports an error, when the status is
 // not 200, or when the body is exactly "error" (what the settings server
@@ -20,10 +25,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/io/Files.h"
 #include "framework/core/Singleton.h"
+#include "framework/util/json/JsonValue.h"
 
 namespace engine {
 class HttpGet;
@@ -38,6 +45,8 @@ struct HttpResponse {
     std::string Text() const { return std::string(body.begin(), body.end()); }
 };
 
+enum class HttpMethod { Get, Post };
+
 class HttpMgr : public ZendricCore::BaseMgr<HttpMgr> {
 public:
     static constexpr const char* tag = "HttpMgr";
@@ -45,6 +54,9 @@ public:
     static constexpr const char* kErrorBody = "error";
 
     using Callback = std::function<void(bool failed, const HttpResponse& response)>;
+    // The values a POST sends, as one JSON object.
+    using FormValues = std::map<std::string, ZendricCore::JsonValue>;
+    static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
     // Names no request; Send answers it when nothing was sent.
     static constexpr uint64_t kNoRequest = 0;
@@ -56,9 +68,11 @@ public:
 
     void Dispose() override;
 
-    // GETs the URL within `timeoutSeconds` for the whole transfer and answers
-    // the request's id for Cancel. Without a callback nothing is sent.
-    uint64_t Send(const std::string& url, Callback callback, int timeoutSeconds);
+    // GETs the URL, or POSTs the form of `values` to it, within
+    // `timeoutSeconds` for the whole transfer and answers the request's id for
+    // Cancel. Without a callback nothing is sent. A GET sends no values.
+    uint64_t Send(const std::string& url, Callback callback, int timeoutSeconds,
+                  HttpMethod method = HttpMethod::Get, const std::optional<FormValues>& values = std::nullopt);
     // Drops a running request without calling its callback; an id that has
     // finished or was never given does nothing.
     void Cancel(uint64_t requestId);

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using ProjectApp::HttpMethod;
 using ProjectApp::HttpMgr;
 using ProjectApp::HttpResponse;
 using qxtest::LoopbackServer;
@@ -33,7 +34,8 @@ protected:
         EXPECT_TRUE(engine::HttpGet::WaitForNetworkThread(3s));
     }
 
-    void Send(const std::string& url, Outcome& out) {
+    void Send(const std::string& url, Outcome& out, HttpMethod method = HttpMethod::Get,
+              const std::optional<HttpMgr::FormValues>& values = std::nullopt) {
         http->Send(
             url,
             [&out](bool failed, const HttpResponse& response) {
@@ -41,7 +43,7 @@ protected:
                 out.failed = failed;
                 out.response = response;
             },
-            5);
+            5, method, values);
     }
     bool Wait(const Outcome& out) {
         return qxtest::PumpUntil(*host, [&] { return out.calls > 0; });
@@ -97,6 +99,67 @@ TEST_F(HttpMgrTest, ReportsTheOutcomeOnceAndLogsFailuresWithoutPathQueryOrBody) 
         EXPECT_FALSE(log.Contains("SECRET-TOKEN-42"));
         EXPECT_FALSE(log.Contains("/private"));
     }
+}
+
+ZendricCore::JsonValue Json(std::string_view text) {
+    std::optional<ZendricCore::JsonValue> value = ZendricCore::JsonValue::Parse(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value ? std::move(*value) : ZendricCore::JsonValue();
+}
+
+TEST_F(HttpMgrTest, APostSendsTheValuesAsTheJsonOfOneFormFieldWithoutAName) {
+    server.SetFile("/report", "ok");
+    HttpMgr::FormValues values;
+    values.emplace("uid", Json("42"));
+    values.emplace("name", Json(R"("Ann & Bo")"));
+    values.emplace("items", Json("[1,2]"));
+    values.emplace("city", Json(R"("São Paulo")"));
+    struct Case {
+        const char* name;
+        std::optional<HttpMgr::FormValues> values;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"with values", values,
+         "=%7B%22city%22%3A%22S%C3%A3o+Paulo%22%2C%22items%22%3A%5B1%2C2%5D%2C%22name%22%3A%22Ann+%26+Bo%22%2C"
+         "%22uid%22%3A42%7D"},
+        {"without values", std::nullopt, "="},
+        {"with no values", HttpMgr::FormValues{}, "=%7B%7D"},
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome out;
+        Send(server.Url("http", "/report?from=client"), out, HttpMethod::Post, c.values);
+        ASSERT_TRUE(Wait(out));
+        EXPECT_FALSE(out.failed);
+        EXPECT_EQ(out.response.Text(), "ok");
+        const auto received = server.httpRequests();
+        ASSERT_EQ(received.size(), ++sent);
+        EXPECT_EQ(received.back().method, "POST");
+        EXPECT_EQ(received.back().target, "/report?from=client");
+        EXPECT_EQ(received.back().contentType, "application/x-www-form-urlencoded");
+        EXPECT_EQ(received.back().body, c.body);
+    }
+    // A GET sends none of them.
+    Outcome get;
+    Send(server.Url("http", "/report"), get, HttpMethod::Get, values);
+    ASSERT_TRUE(Wait(get));
+    EXPECT_EQ(server.httpRequests().back().method, "GET");
+    EXPECT_EQ(server.httpRequests().back().body, "");
+}
+
+TEST_F(HttpMgrTest, APostIsJudgedLikeAGet) {
+    server.SetFile("/refused", "error");
+    Outcome missing, refused;
+    Send(server.Url("http", "/missing"), missing, HttpMethod::Post);
+    Send(server.Url("http", "/refused"), refused, HttpMethod::Post);
+    ASSERT_TRUE(Wait(missing));
+    ASSERT_TRUE(Wait(refused));
+    EXPECT_TRUE(missing.failed);
+    EXPECT_EQ(missing.response.status, 404);
+    EXPECT_TRUE(refused.failed);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "请求失败"), 1);
 }
 
 TEST_F(HttpMgrTest, WithoutACallbackNothingIsSent) {
