@@ -15,6 +15,16 @@
 // queries may carry tokens), the error, the status and the body's size, never
 // the body itself. Nothing is retried here; callers decide.
 //
+// DownTexture gets a PNG or JPEG picture (told by its bytes) as a texture of
+// the picture's size, within five seconds, a body of at most kMaxTextureBytes
+// and the decoder's default limits (engine/media/ImageDecoder.h). Its callback
+// runs exactly once: with the texture, or with null after a failed request or
+// a body that is no picture (logged like the failures above). With
+// TextureCaching::Keep the first download of a URL to finish is kept for the
+// manager's life (until Dispose), and later calls for that URL answer at once,
+// before DownTexture returns. Calls made while a URL is downloading download it
+// again.
+//
 // A manager of the manager list, reached through Instance(). It owns its
 // running requests: Cancel drops one (an owner that goes away first cancels
 // its own), and Dispose or destroying the manager cancels them all; a
@@ -34,6 +44,9 @@
 
 namespace engine {
 class HttpGet;
+struct HttpGetOptions;
+struct HttpResult;
+class Texture;
 }
 
 namespace ProjectApp {
@@ -46,6 +59,7 @@ struct HttpResponse {
 };
 
 enum class HttpMethod { Get, Post };
+enum class TextureCaching { Skip, Keep };
 
 class HttpMgr : public ZendricCore::BaseMgr<HttpMgr> {
 public:
@@ -57,6 +71,9 @@ public:
     // The values a POST sends, as one JSON object.
     using FormValues = std::map<std::string, ZendricCore::JsonValue>;
     static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
+    using TextureCallback = std::function<void(std::shared_ptr<const engine::Texture> texture)>;
+    static constexpr int kTextureTimeoutSeconds = 5;
+    static constexpr int64_t kMaxTextureBytes = int64_t{8} << 20;
 
     // Names no request; Send answers it when nothing was sent.
     static constexpr uint64_t kNoRequest = 0;
@@ -73,6 +90,10 @@ public:
     // Cancel. Without a callback nothing is sent. A GET sends no values.
     uint64_t Send(const std::string& url, Callback callback, int timeoutSeconds,
                   HttpMethod method = HttpMethod::Get, const std::optional<FormValues>& values = std::nullopt);
+    // Gets the picture at `url` as a texture (see above) and answers the
+    // request's id for Cancel, or kNoRequest when it answered from the cache
+    // or had no callback to answer.
+    uint64_t DownTexture(const std::string& url, TextureCallback callback, TextureCaching caching);
     // Drops a running request without calling its callback; an id that has
     // finished or was never given does nothing.
     void Cancel(uint64_t requestId);
@@ -80,12 +101,23 @@ public:
     size_t PendingCount() const { return requests_.size(); }
 
 private:
+    struct TextureRequest {
+        TextureCallback callback;
+        std::string url;
+        TextureCaching caching;
+    };
+
     void CancelAll();
+    // Starts the request under `id`; false (nothing kept) when it could not start.
+    bool Start(uint64_t id, engine::HttpGetOptions options, std::function<void(const engine::HttpResult&)> onDone);
     void Finish(uint64_t id, bool failed, const HttpResponse& response);
+    void FinishTexture(uint64_t id, std::shared_ptr<const engine::Texture> texture);
 
     uint64_t nextId_ = 1;
     std::map<uint64_t, std::unique_ptr<engine::HttpGet>> requests_;
     std::map<uint64_t, Callback> callbacks_;
+    std::map<uint64_t, TextureRequest> textureRequests_;
+    std::map<std::string, std::shared_ptr<const engine::Texture>> textureCache_;
 };
 
 }  // namespace ProjectApp
