@@ -52,8 +52,11 @@ Bytes Png(const Image& image) {
 }
 
 // A baseline JPEG: the left half red, the right half blue (with `components`
-// 3), a grey ramp from left to right (with 1) or plain CMYK (with 4).
-Bytes Jpeg(int width, int height, int components) {
+// 3), a grey ramp from left to right (with 1) or plain CMYK (with 4). With
+// `manyScans` a valid progressive one of 379 scans instead: the DC of all
+// components, then every AC coefficient of every component in a first scan
+// and a refining one.
+Bytes Jpeg(int width, int height, int components, bool manyScans = false) {
     jpeg_compress_struct c;
     jpeg_error_mgr errors;
     c.err = jpeg_std_error(&errors);
@@ -67,6 +70,18 @@ Bytes Jpeg(int width, int height, int components) {
     c.in_color_space = components == 3 ? JCS_RGB : components == 1 ? JCS_GRAYSCALE : JCS_CMYK;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 95, TRUE);
+    std::vector<jpeg_scan_info> scans;
+    if (manyScans) {
+        scans.push_back({components, {0, 1, 2, 3}, 0, 0, 0, 0});
+        for (int refine = 0; refine < 2; ++refine) {
+            for (int k = 1; k < 64; ++k) {
+                for (int comp = 0; comp < components; ++comp)
+                    scans.push_back({1, {comp, 0, 0, 0}, k, k, refine, 1 - refine});
+            }
+        }
+        c.scan_info = scans.data();
+        c.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&c, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(width * components));
     while (c.next_scanline < c.image_height) {
@@ -208,6 +223,7 @@ TEST_F(ImageDecoderTest, RefusesWhatIsNotAWholeImageWithinTheLimits) {
         {"truncated JPEG", Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() / 2), {}, "JPEG"},
         {"JPEG marker only", Bytes{0xff, 0xd8, 0xff}, {}, "JPEG"},
         {"CMYK JPEG", Jpeg(8, 8, 4), {}, "a CMYK JPEG, which is not supported"},
+        {"JPEG of 379 scans", Jpeg(16, 16, 3, true), {}, "more than 200 scans"},
         {"a web page", Bytes(html.begin(), html.end()), {}, "not a PNG or JPEG"},
         {"nothing", Bytes{}, {}, "not a PNG or JPEG"},
         {"PNG header of 60000x60000", WithPngSides(png, 60000, 60000), {}, "more than the limit of 8192x8192"},
