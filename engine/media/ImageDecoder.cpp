@@ -1,9 +1,10 @@
 #include "engine/media/ImageDecoder.h"
 
 #include <png.h>
-// jpeglib.h needs size_t and FILE declared before it.
+// Before jpeglib.h, which needs size_t and FILE declared.
 #include <cstddef>
 #include <cstdio>
+
 #include <jpeglib.h>
 
 #include <array>
@@ -31,11 +32,13 @@ void Refuse(std::string_view source, std::string_view reason) {
 std::string OutsideLimits(std::uint64_t width, std::uint64_t height, const ImageLimits& limits) {
     if (width == 0 || height == 0) return "the image has no pixels";
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (width > static_cast<std::uint64_t>(limits.maxWidth) || height > static_cast<std::uint64_t>(limits.maxHeight))
+    if (width > static_cast<std::uint64_t>(limits.maxWidth) ||
+        height > static_cast<std::uint64_t>(limits.maxHeight))
         return "the image is " + size + ", more than the limit of " + std::to_string(limits.maxWidth) + "x" +
                std::to_string(limits.maxHeight);
     if (width * height > static_cast<std::uint64_t>(limits.maxPixels))
-        return "the image is " + size + ", more than the limit of " + std::to_string(limits.maxPixels) + " pixels";
+        return "the image is " + size + ", more than the limit of " + std::to_string(limits.maxPixels) +
+               " pixels";
     return {};
 }
 
@@ -175,11 +178,15 @@ ImageFormat FormatOf(std::span<const std::uint8_t> data) {
     return ImageFormat::Unknown;
 }
 
-std::optional<Image> Decode(std::span<const std::uint8_t> data, std::string_view source, const ImageLimits& limits) {
+std::optional<Image> Decode(std::span<const std::uint8_t> data, std::string_view source,
+                            const ImageLimits& limits) {
     switch (FormatOf(data)) {
-        case ImageFormat::Png: return DecodePng(data, source, limits);
-        case ImageFormat::Jpeg: return DecodeJpeg(data, source, limits);
-        case ImageFormat::Unknown: break;
+        case ImageFormat::Png:
+            return DecodePng(data, source, limits);
+        case ImageFormat::Jpeg:
+            return DecodeJpeg(data, source, limits);
+        case ImageFormat::Unknown:
+            break;
     }
     Refuse(source, "not a PNG or JPEG image (" + std::to_string(data.size()) + " bytes)");
     return std::nullopt;

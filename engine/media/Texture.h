@@ -26,14 +26,18 @@ public:
     Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
     // A texture of the image's size and pixels.
     Texture(std::string name, Image image)
-        : name_(std::move(name)), width_(image.width), height_(image.height), pixels_(std::move(image.pixels)) {}
+        : name_(std::move(name)),
+          width_(image.width),
+          height_(image.height),
+          pixels_(std::move(image.pixels)) {}
     ~Texture() override;
 
     // The decoded picture named `name`, or null when the data is refused;
     // `source` names the data in the log line (a file, an address in its
     // logged form).
     static std::shared_ptr<const Texture> FromEncoded(std::string name, std::span<const std::uint8_t> data,
-                                                      std::string_view source, const ImageLimits& limits = {});
+                                                      std::string_view source,
+                                                      const ImageLimits& limits = {});
 
     const std::string& name() const override { return name_; }
     int width() const { return width_; }

@@ -8,8 +8,9 @@ std::string FormUrlEncode(std::string_view text) {
     out.reserve(text.size() * 3);
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
-        const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                          byte == '*' || byte == '-' || byte == '.' || byte == '_';
+        const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                          (byte >= '0' && byte <= '9') || byte == '*' || byte == '-' || byte == '.' ||
+                          byte == '_';
         if (kept) {
             out += ch;
         } else if (byte == ' ') {

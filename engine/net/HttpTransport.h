@@ -12,11 +12,11 @@
 // frame.
 
 #include <chrono>
-#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +39,7 @@ struct HttpGetOptions {
     int64_t maxBytes = 0;               // a larger body is refused; 0: no limit
     std::filesystem::path destination;  // set: the body goes to this file, replaced only on success
     std::vector<std::pair<std::string, std::string>> headers;
-    std::optional<HttpPostBody> post;   // set: a POST of this body instead of a GET
+    std::optional<HttpPostBody> post;  // set: a POST of this body instead of a GET
 };
 
 struct HttpResult {

@@ -89,7 +89,8 @@ public:
     // `timeoutSeconds` for the whole transfer and answers the request's id for
     // Cancel. Without a callback nothing is sent. A GET sends no values.
     uint64_t Send(const std::string& url, Callback callback, int timeoutSeconds,
-                  HttpMethod method = HttpMethod::Get, const std::optional<FormValues>& values = std::nullopt);
+                  HttpMethod method = HttpMethod::Get,
+                  const std::optional<FormValues>& values = std::nullopt);
     // Gets the picture at `url` as a texture (see above) and answers the
     // request's id for Cancel, or kNoRequest when it answered from the cache
     // or had no callback to answer.
@@ -109,7 +110,8 @@ private:
 
     void CancelAll();
     // Starts the request under `id`; false (nothing kept) when it could not start.
-    bool Start(uint64_t id, engine::HttpGetOptions options, std::function<void(const engine::HttpResult&)> onDone);
+    bool Start(uint64_t id, engine::HttpGetOptions options,
+               std::function<void(const engine::HttpResult&)> onDone);
     void Finish(uint64_t id, bool failed, const HttpResponse& response);
     void FinishTexture(uint64_t id, std::shared_ptr<const engine::Texture> texture);
 

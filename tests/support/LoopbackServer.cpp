@@ -197,7 +197,8 @@ private:
         res->keep_alive(false);
         {
             std::lock_guard lock(server_->mutex);
-            server_->requests.push_back({std::string(request_.method_string()), std::string(request_.target()),
+            server_->requests.push_back({std::string(request_.method_string()),
+                                         std::string(request_.target()),
                                          std::string(request_[http::field::content_type]), request_.body()});
             auto it = server_->files.find(path);
             auto redirect = server_->redirects.find(path);

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-// jpeglib.h needs size_t and FILE declared before it.
+// Before jpeglib.h, which needs size_t and FILE declared.
 #include <cstddef>
 #include <cstdio>
+
 #include <jpeglib.h>
 
 #include <cstdint>
@@ -23,10 +24,10 @@
 namespace {
 
 using engine::Image;
-using engine::ImageDecoder::Decode;
-using engine::ImageDecoder::FormatOf;
 using engine::ImageFormat;
 using engine::ImageLimits;
+using engine::ImageDecoder::Decode;
+using engine::ImageDecoder::FormatOf;
 using Bytes = std::vector<std::uint8_t>;
 
 // Pixel (x, y) of a picture whose every pixel differs from its neighbours.
@@ -186,7 +187,8 @@ TEST_F(ImageDecoderTest, AJpegDecodesToOpaqueRgbaOfItsSize) {
     EXPECT_LT(red[2], 25);
     EXPECT_LT(blue[0], 25);
     EXPECT_GT(blue[2], 230);
-    for (size_t i = 3; i < decoded->pixels.size(); i += 4) ASSERT_EQ(decoded->pixels[i], 255) << "at byte " << i;
+    for (size_t i = 3; i < decoded->pixels.size(); i += 4)
+        ASSERT_EQ(decoded->pixels[i], 255) << "at byte " << i;
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
@@ -226,11 +228,20 @@ TEST_F(ImageDecoderTest, RefusesWhatIsNotAWholeImageWithinTheLimits) {
         {"JPEG of 379 scans", Jpeg(16, 16, 3, true), {}, "more than 200 scans"},
         {"a web page", Bytes(html.begin(), html.end()), {}, "not a PNG or JPEG"},
         {"nothing", Bytes{}, {}, "not a PNG or JPEG"},
-        {"PNG header of 60000x60000", WithPngSides(png, 60000, 60000), {}, "more than the limit of 8192x8192"},
-        {"JPEG header of 60000x60000", WithJpegSides(jpeg, 60000, 60000), {}, "more than the limit of 8192x8192"},
+        {"PNG header of 60000x60000",
+         WithPngSides(png, 60000, 60000),
+         {},
+         "more than the limit of 8192x8192"},
+        {"JPEG header of 60000x60000",
+         WithJpegSides(jpeg, 60000, 60000),
+         {},
+         "more than the limit of 8192x8192"},
         {"PNG wider than asked", png, {.maxWidth = 63}, "the image is 64x48"},
         {"JPEG taller than asked", jpeg, {.maxHeight = 47}, "the image is 64x48"},
-        {"PNG of more pixels than asked", png, {.maxPixels = 64 * 48 - 1}, "more than the limit of 3071 pixels"},
+        {"PNG of more pixels than asked",
+         png,
+         {.maxPixels = 64 * 48 - 1},
+         "more than the limit of 3071 pixels"},
         {"JPEG of more pixels than asked", jpeg, {.maxPixels = 64 * 48 - 1}, "3071 pixels"},
     };
     for (const Case& c : cases) {
@@ -239,7 +250,8 @@ TEST_F(ImageDecoderTest, RefusesWhatIsNotAWholeImageWithinTheLimits) {
         EXPECT_FALSE(Decode(c.data, "https://cdn.example", c.limits).has_value());
         EXPECT_EQ(log.Count(engine::LogType::Error, "[ImageDecoder] https://cdn.example: "), 1);
         EXPECT_EQ(log.Count(engine::LogType::Error, c.reason), 1);
-        EXPECT_FALSE(engine::Texture::FromEncoded("picture", c.data, "picture", c.limits)) << "no texture either";
+        EXPECT_FALSE(engine::Texture::FromEncoded("picture", c.data, "picture", c.limits))
+            << "no texture either";
     }
     // At the limits exactly, both are read.
     EXPECT_TRUE(Decode(png, "png", {.maxWidth = 64, .maxHeight = 48, .maxPixels = 64 * 48}).has_value());

@@ -126,8 +126,8 @@ TEST_F(HttpMgrTest, APostSendsTheValuesAsTheJsonOfOneFormFieldWithoutAName) {
     };
     const Case cases[] = {
         {"with values", values,
-         "=%7B%22city%22%3A%22S%C3%A3o+Paulo%22%2C%22items%22%3A%5B1%2C2%5D%2C%22name%22%3A%22Ann+%26+Bo%22%2C"
-         "%22uid%22%3A42%7D"},
+         "=%7B%22city%22%3A%22S%C3%A3o+Paulo%22%2C%22items%22%3A%5B1%2C2%5D%2C"
+         "%22name%22%3A%22Ann+%26+Bo%22%2C%22uid%22%3A42%7D"},
         {"without values", std::nullopt, "="},
         {"with no values", HttpMgr::FormValues{}, "=%7B%7D"},
     };
@@ -191,7 +191,8 @@ engine::Image Picture(int width, int height) {
     image.width = width;
     image.height = height;
     for (int i = 0; i < width * height; ++i) {
-        for (int channel = 0; channel < 4; ++channel) image.pixels.push_back(static_cast<uint8_t>(i * 7 + channel * 50));
+        for (int channel = 0; channel < 4; ++channel)
+            image.pixels.push_back(static_cast<uint8_t>(i * 7 + channel * 50));
     }
     return image;
 }
@@ -362,7 +363,8 @@ TEST_F(HttpMgrTextureTest, DisposingOrCancellingDropsADownloadWithoutCallingBack
     EXPECT_EQ(cancelled.calls, 0);
     EXPECT_EQ(kept.calls, 0);
     EXPECT_EQ(disposed.calls, 0);
-    EXPECT_EQ(http->DownTexture(silent.Url("http", "/a.png"), nullptr, TextureCaching::Keep), HttpMgr::kNoRequest)
+    EXPECT_EQ(http->DownTexture(silent.Url("http", "/a.png"), nullptr, TextureCaching::Keep),
+              HttpMgr::kNoRequest)
         << "without a callback nothing is sent";
     EXPECT_EQ(http->PendingCount(), 0u);
 }
