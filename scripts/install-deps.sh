@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev libssl-dev zlib1g-dev liblz4-dev
   libzip-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev libncurses-dev
+  libpng-dev libjpeg62-turbo-dev
 )
 
 missing=()

@@ -261,6 +261,14 @@ private:
         for (const auto& [name, value] : t.options.headers) {
             t.headerList = curl_slist_append(t.headerList, (name + ": " + value).c_str());
         }
+        if (const auto& post = t.options.post) {
+            // The body stays in the transfer's options until the transfer is gone.
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post->data.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, post->data.c_str());
+            t.headerList = curl_slist_append(t.headerList, ("Content-Type: " + post->contentType).c_str());
+            // No waiting for a "100 Continue" that many servers never send.
+            t.headerList = curl_slist_append(t.headerList, "Expect:");
+        }
         if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
@@ -351,16 +359,20 @@ bool HttpGet::Start(DoneHandler onDone, ProgressHandler onProgress) {
     t->connectTimeout = options_.connectTimeout > 0 ? options_.connectTimeout : NetSettings::ConnectTimeout;
     t->timeout = options_.timeout > 0 ? options_.timeout : NetSettings::RequestTimeout;
     t->shared = shared_;
+    // A refused request still ends through its done handler, on a later frame.
+    const auto refuse = [this](const std::string& why) {
+        EngineLog::Warning("[HttpGet] refused a request with a " + why);
+        HttpResult r;
+        r.error = why;
+        shared_->PostResult(std::move(r));
+        return true;
+    };
+    const auto bad = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
     for (const auto& [name, value] : options_.headers) {
-        const auto bad = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
-        if (name.empty() || name.find(':') != std::string::npos || bad(name) || bad(value)) {
-            EngineLog::Warning("[HttpGet] refused a request header with a bad name or value");
-            HttpResult r;
-            r.error = "bad request header";
-            shared_->PostResult(std::move(r));
-            return true;
-        }
+        if (name.empty() || name.find(':') != std::string::npos || bad(name) || bad(value))
+            return refuse("bad request header");
     }
+    if (options_.post && bad(options_.post->contentType)) return refuse("bad content type");
     HttpService::Get().Add(std::move(t));
     return true;
 }

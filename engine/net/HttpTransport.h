@@ -1,5 +1,6 @@
 #pragma once
-// The host's HTTP client on libcurl: GET of a text, bytes or a file, with
+// The host's HTTP client on libcurl: GET of a text, bytes or a file, or a
+// POST of a body with its content type (HttpGetOptions::post), with
 // progress, time limits, a size limit and verified TLS (the authorities of
 // NetSettings::TrustedAuthorities, the system store by default; certificate
 // and host name are always checked). Up to five redirects are followed, never
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,12 @@
 
 namespace engine {
 
+// A request body; the content type must not hold a line break.
+struct HttpPostBody {
+    std::string contentType;  // e.g. "application/x-www-form-urlencoded"
+    std::string data;
+};
+
 struct HttpGetOptions {
     std::string url;                    // http:// or https://
     float connectTimeout = 0;           // seconds; 0: NetSettings::ConnectTimeout
@@ -31,6 +39,7 @@ struct HttpGetOptions {
     int64_t maxBytes = 0;               // a larger body is refused; 0: no limit
     std::filesystem::path destination;  // set: the body goes to this file, replaced only on success
     std::vector<std::pair<std::string, std::string>> headers;
+    std::optional<HttpPostBody> post;  // set: a POST of this body instead of a GET
 };
 
 struct HttpResult {

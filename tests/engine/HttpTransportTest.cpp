@@ -145,6 +145,47 @@ TEST_F(HttpGetTest, GetsTextAndBytesInMemory) {
     EXPECT_EQ(raw.result->body, (engine::Bytes{0, 1, 2, 0xff}));
 }
 
+TEST_F(HttpGetTest, PostsABodyWithItsContentTypeOverHttpAndHttps) {
+    // Larger than the size from which a client would wait for "100 Continue".
+    const std::string body = "=" + std::string(40 * 1024, 'q') + "%7B%7D";
+    for (auto* server : {&*plain, &*secure}) {
+        const bool tls = server == &*secure;
+        SCOPED_TRACE(tls ? "https" : "http");
+        server->SetFile("/api/report", "accepted");
+        HttpGetOptions options = Options(server->Url(tls ? "https" : "http", "/api/report?v=2"));
+        options.post = engine::HttpPostBody{"application/x-www-form-urlencoded", body};
+        Outcome out;
+        Get(options, out);
+        ASSERT_TRUE(Finish(out));
+        ASSERT_TRUE(out.result->ok) << out.result->error;
+        EXPECT_EQ(out.result->Text(), "accepted");
+        const auto received = server->httpRequests();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].method, "POST");
+        EXPECT_EQ(received[0].target, "/api/report?v=2");
+        EXPECT_EQ(received[0].contentType, "application/x-www-form-urlencoded");
+        EXPECT_EQ(received[0].body, body);
+    }
+    // A GET stays a GET without a body.
+    Outcome get;
+    Get(Options(plain->Url("http", "/api/report")), get);
+    ASSERT_TRUE(Finish(get));
+    ASSERT_EQ(plain->httpRequests().size(), 2u);
+    EXPECT_EQ(plain->httpRequests()[1].method, "GET");
+    EXPECT_EQ(plain->httpRequests()[1].body, "");
+}
+
+TEST_F(HttpGetTest, RefusesAContentTypeWithALineBreakWithoutSendingAnything) {
+    HttpGetOptions options = Options(plain->Url("http", "/api/report"));
+    options.post = engine::HttpPostBody{"text/plain\r\nX-Injected: 1", "x"};
+    Outcome out;
+    Get(options, out);
+    ASSERT_TRUE(Finish(out));
+    EXPECT_FALSE(out.result->ok);
+    EXPECT_EQ(out.result->error, "bad content type");
+    EXPECT_EQ(plain->httpCount(), 0);
+}
+
 TEST_F(HttpGetTest, RefusesABodyAboveTheSizeLimit) {
     for (const bool chunked : {false, true}) {
         SCOPED_TRACE(chunked ? "no length announced" : "length announced");

@@ -59,6 +59,7 @@ struct LoopbackServer::Impl {
     std::atomic<int> accepted{0}, open{0}, pings{0}, http{0};
     mutable std::mutex mutex;  // guards the fields below
     std::vector<Frame> frames;
+    std::vector<LoopbackServer::HttpRequest> requests;
     std::map<std::string, std::pair<std::string, bool>> files;  // path -> (body, chunked)
     std::map<std::string, std::string> redirects;               // path -> location
     WsMode mode = WsMode::Echo;
@@ -196,12 +197,16 @@ private:
         res->keep_alive(false);
         {
             std::lock_guard lock(server_->mutex);
+            server_->requests.push_back({std::string(request_.method_string()),
+                                         std::string(request_.target()),
+                                         std::string(request_[http::field::content_type]), request_.body()});
             auto it = server_->files.find(path);
             auto redirect = server_->redirects.find(path);
             if (request_.method() == http::verb::get && redirect != server_->redirects.end()) {
                 res->result(http::status::found);
                 res->set(http::field::location, redirect->second);
-            } else if (request_.method() != http::verb::get || it == server_->files.end()) {
+            } else if ((request_.method() != http::verb::get && request_.method() != http::verb::post) ||
+                       it == server_->files.end()) {
                 res->result(http::status::not_found);
             } else {
                 res->result(http::status::ok);
@@ -352,6 +357,11 @@ int LoopbackServer::pingCount() const {
 }
 int LoopbackServer::httpCount() const {
     return impl_->http;
+}
+
+std::vector<LoopbackServer::HttpRequest> LoopbackServer::httpRequests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests;
 }
 
 std::vector<LoopbackServer::Frame> LoopbackServer::received() const {

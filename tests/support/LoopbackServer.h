@@ -3,7 +3,8 @@
 // thread. Over TLS with a test certificate (wss, https) or plain (ws, http).
 // WebSocket connections echo every frame or stay silent (no reads, so no
 // pongs either); the test can send text and binary frames to them, close them
-// or drop them. HTTP GET serves the files and redirects set by the test.
+// or drop them. HTTP GET serves the files and redirects set by the test, POST
+// the same files; every HTTP request is kept for the test to read.
 // Stop() (also run by the destructor) closes every connection and joins the
 // thread.
 
@@ -29,6 +30,12 @@ public:
         bool text = true;
         std::string data;
     };
+    struct HttpRequest {
+        std::string method;  // "GET", "POST"
+        std::string target;  // path and query
+        std::string contentType;
+        std::string body;
+    };
 
     // With a certificate the server speaks TLS; without, plain TCP.
     explicit LoopbackServer(std::optional<TestCertificate> tls = std::nullopt);
@@ -45,7 +52,7 @@ public:
 
     // For the WebSocket connections accepted from now on.
     void SetWsMode(WsMode mode);
-    // Serves `body` for GET `path`; chunked: without a length.
+    // Serves `body` for GET and POST `path`; chunked: without a length.
     void SetFile(const std::string& path, std::string body, bool chunked = false);
     // Answers GET `path` with 302 Found and `location`.
     void SetRedirect(const std::string& path, std::string location);
@@ -62,6 +69,7 @@ public:
     int pingCount() const;                // pings received (echo mode only)
     int httpCount() const;                // HTTP requests answered
     std::vector<Frame> received() const;  // data frames received, in order
+    std::vector<HttpRequest> httpRequests() const;  // HTTP requests answered, in order
 
     struct Impl;  // opaque: the Beast side stays in the source file
 
