@@ -5,6 +5,8 @@
 
 #include "engine/anim/Invoker.h"
 #include "engine/anim/Tween.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/media/Texture.h"
 #include "engine/scene/Host.h"
 #include "framework/app/GameMgr.h"
 #include "framework/app/GlobalMgr.h"
@@ -105,6 +107,12 @@ void ProjectApplication::InitTweenServices() {
 void ProjectApplication::InitSettings() {
     AppSetting::Init();
     UIColors::Init();
+    // Pictures in content bundles are PNG or JPEG files; the engine's bundles
+    // leave their decoding to the picture decoder of its media side.
+    engine::AssetBundle::SetImageDecoder(
+        [](std::string name, const engine::Bytes& encoded, std::string_view source) -> engine::AssetPtr {
+            return engine::Texture::FromEncoded(std::move(name), encoded, source);
+        });
 }
 
 void ProjectApplication::ApplyEngineSettings() {
