@@ -23,8 +23,22 @@ else
   data_home=""
 fi
 
-# What the client's arguments ask for.
-help=0 data_dir="" trusted_ca=0 scripted=0 timed=0
+# What the client's arguments ask for. --content-update is this script's own:
+# it is taken out of the client's arguments.
+help=0 data_dir="" trusted_ca=0 scripted=0 timed=0 content_update=""
+client_argv=()
+for arg in "$@"; do
+  case "$arg" in
+    --content-update) content_update=current ;;
+    --content-update=newer) content_update=newer ;;
+    --content-update=*)
+      echo "run.sh: --content-update takes no value or =newer" >&2
+      exit 2
+      ;;
+    *) client_argv+=("$arg") ;;
+  esac
+done
+set -- ${client_argv[@]+"${client_argv[@]}"}
 previous=""
 for arg in "$@"; do
   case "$previous" in
@@ -58,6 +72,10 @@ Usage: ./run.sh [client options]
   ./run.sh --demo           play the built-in demo and say whether the game got through
   ./run.sh --script FILE [--trace FILE] [--view]
                             run a play script (docs/play-script.md) on the virtual clock
+  ./run.sh --content-update[=newer] [client options]
+                            the client keeps its content in its data folder and takes
+                            content updates from the local server, which offers the
+                            content the client ships with, or with =newer a newer one
   ./run.sh --help           this text and the client's options
 
 The player's data folder: $player_data
@@ -96,6 +114,10 @@ if [ "$help" -eq 1 ]; then
 fi
 
 if [ -n "${QX_SERVER_URLS:-}" ]; then
+  if [ -n "$content_update" ]; then
+    echo "run.sh: --content-update takes its content from the local server; unset QX_SERVER_URLS" >&2
+    exit 2
+  fi
   build quorlantix
   exec build/release/app/quorlantix "$@"
 fi
@@ -115,8 +137,12 @@ else
 fi
 port_file="$server_data/ports"
 rm -f "$port_file"
+server_args=()
+if [ -n "$content_update" ]; then server_args+=(--content build/release/content); fi
+if [ "$content_update" = newer ]; then server_args+=(--content-newer); fi
 build/release/tools/game-server/quorlantix-game-server --data "$server_data" --port 0 --gifts-on \
-  --port-file "$port_file" --log "$server_data/server.log" >"$server_data/server-output.log" 2>&1 &
+  --port-file "$port_file" --log "$server_data/server.log" ${server_args[@]+"${server_args[@]}"} \
+  >"$server_data/server-output.log" 2>&1 &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null || true
@@ -143,5 +169,6 @@ port="$(head -n 1 "$port_file")"
 client_args=()
 if [ "$trusted_ca" -eq 0 ]; then client_args+=(--trusted-ca "$server_data/ca.pem"); fi
 status=0
-QX_SERVER_URLS="wss://127.0.0.1:$port/" build/release/app/quorlantix "${client_args[@]}" "$@" || status=$?
+if [ -n "$content_update" ]; then export QX_CONTENT_URL="https://127.0.0.1:$port/content/"; fi
+QX_SERVER_URLS="wss://127.0.0.1:$port/" build/release/app/quorlantix ${client_args[@]+"${client_args[@]}"} "$@" || status=$?
 exit "$status"
