@@ -155,16 +155,19 @@ bool VersionUpdateMgr::IsAndroid() {
     return host && host->app().platform == engine::Platform::Android;
 }
 
-VersionUpdateMgr::PackagedFetch VersionUpdateMgr::FetchPackaged(const std::string& path) {
-    PackagedFetch fetch;
-    if (!engine::Files::IsFile(path)) {
-        fetch.error = "no such file: " + path;
-    } else if (std::optional<engine::Bytes> bytes = engine::Files::ReadBytes(path)) {
-        fetch.bytes = std::move(*bytes);
-    } else {
-        fetch.error = "cannot read " + path;
+std::string VersionUpdateMgr::FetchPackaged(const std::string& path, const std::string& destination) {
+    if (!engine::Files::IsFile(path)) return "no such file: " + path;
+    const fs::path partial = fs::path(destination).concat(DownloadSuffix);
+    std::error_code ec;
+    fs::remove(partial, ec);  // a link left there is removed, not written through
+    fs::copy_file(path, partial, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(partial, destination, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return "cannot copy " + path + " to " + destination + ": " + ec.message();
     }
-    return fetch;
+    return {};
 }
 
 engine::Routine VersionUpdateMgr::StartRoutine() {
@@ -195,15 +198,10 @@ engine::Routine VersionUpdateMgr::CopyPackageRoutine() {
     LogUtil::Log("[VersionUpdateMgr]Start Copy Asset Package");
     LaunchFlow::ReportProgress("载入资源包...", 5, false);
     if (IsAndroid()) {
-        PackagedFetch fetch = FetchPackaged(packagedArchive_);
+        const std::string error = FetchPackaged(packagedArchive_, localArchive_);
         co_yield engine::kNextFrame;
-        if (fetch.error.empty()) {
-            if (!engine::Files::WriteAtomic(localArchive_, fetch.bytes)) {
-                LogUtil::LogError(std::string(kTag) + "Cannot write " + localArchive_);
-                MarkNoAssetPackage();
-            }
-        } else {
-            LogUtil::Log("[VersionUpdateMgr]Android Check Asset Package Error: " + fetch.error);
+        if (!error.empty()) {
+            LogUtil::Log("[VersionUpdateMgr]Android Check Asset Package Error: " + error);
             MarkNoAssetPackage();
         }
     } else if (!engine::Files::IsFile(packagedArchive_)) {
@@ -234,14 +232,10 @@ engine::Routine VersionUpdateMgr::ExtractRoutine() {
     std::error_code ec;
     if (engine::Files::Exists(localVersionFile_)) fs::remove(localVersionFile_, ec);
     if (IsAndroid()) {
-        PackagedFetch fetch = FetchPackaged(packagedVersionFile_);
+        const std::string error = FetchPackaged(packagedVersionFile_, localVersionFile_);
         co_yield engine::kNextFrame;
-        if (!fetch.error.empty()) {
-            OnDownloadFailed(packagedVersionFile_, fetch.error, "");
-            co_return;
-        }
-        if (!engine::Files::WriteAtomic(localVersionFile_, fetch.bytes)) {
-            FailStep("Cannot write " + localVersionFile_);
+        if (!error.empty()) {
+            OnDownloadFailed(packagedVersionFile_, error, "");
             co_return;
         }
     } else {
@@ -319,8 +313,8 @@ engine::Routine VersionUpdateMgr::CheckVersionRoutine() {
             LogUtil::LogError(std::string(kTag) + "The local version text \"" + Shown(localText) +
                               "\" is not key=major.minor.patch; checked as no local version");
         }
-        LogUtil::Log("[VersionUpdateMgr]AssetVersion Info:LocalVersion: " + localText +
-                     " | ServerVersion: " + serverText);
+        LogUtil::Log("[VersionUpdateMgr]AssetVersion Info:LocalVersion: " + Shown(localText) +
+                     " | ServerVersion: " + Shown(serverText));
     } else {
         LogUtil::Log("[VersionUpdateMgr]Curr AssetVersion:No Have LocalVersion File");
     }

@@ -131,17 +131,15 @@ public:
     void OnDestroy() override;
 
 private:
-    struct PackagedFetch {
-        engine::Bytes bytes;
-        std::string error;  // empty when the file was read
-    };
     struct StagedFile {
         std::filesystem::path download;
         std::filesystem::path target;
     };
 
     static bool IsAndroid();
-    static PackagedFetch FetchPackaged(const std::string& path);
+    // Copies a file of the package to `destination` (replaced only when the
+    // whole file arrived); the error, or empty.
+    static std::string FetchPackaged(const std::string& path, const std::string& destination);
     engine::Routine RequestRoutine(std::string url, int64_t maxBytes, std::filesystem::path destination,
                                    engine::HttpResult& result);
     // Logs the reason as an error and runs the failure action.

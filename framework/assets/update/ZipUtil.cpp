@@ -110,8 +110,6 @@ bool WriteEntry(const engine::ZipReader& reader, const PlannedEntry& entry, cons
 
 }  // namespace
 
-void UseUtf8Names() {}
-
 std::string CheckedEntryName(std::string_view name) {
     std::string checked(name);
     std::replace(checked.begin(), checked.end(), '\\', '/');
@@ -123,7 +121,6 @@ std::string CheckedEntryName(std::string_view name) {
 
 bool Extract(const fs::path& archive, const fs::path& folder, std::string_view password,
              const ExtractLimits& limits) {
-    UseUtf8Names();
     const std::string archiveName = archive.generic_string();
     if (!engine::Files::IsFile(archive)) {
         LogUtil::LogError(std::string(kTag) + "Archive missing: " + archiveName);

@@ -11,7 +11,7 @@
 // reader holds every entry's data to the size it claims, and each target is
 // resolved under the folder (engine::Files::Resolve), which also refuses a
 // path leading out through a link already on the disk. Entries are copied in
-// chunks of ChunkBytes. A failure part-way (a damaged entry, a wrong password,
+// chunks of ChunkBytes. Entry names are taken as UTF-8, as stored. A failure part-way (a damaged entry, a wrong password,
 // a full disk) leaves what was written so far inside the folder and reports
 // false. Safe to call from a worker thread.
 
@@ -30,10 +30,6 @@ struct ExtractLimits {
     uint64_t maxEntryBytes = MaxEntryBytes;  // claimed uncompressed size of one entry
     uint64_t maxTotalBytes = MaxTotalBytes;  // of all entries together
 };
-
-// Entry names are UTF-8; the reader passes them on as stored, so there is no
-// code page to set and this only states it.
-void UseUtf8Names();
 
 // True when every entry of the archive is in the folder (created when
 // missing). The password opens enciphered entries; empty: none.

@@ -345,6 +345,19 @@ TEST_F(VersionUpdateMgrTest, AFailedExtractionFailsTheStepAndWritesNothingOutsid
     EXPECT_EQ(doneCalls, 0) << "after a failure the step does not complete too";
 }
 
+TEST_F(VersionUpdateMgrTest, AShippedArchiveWithoutItsVersionFileFailsTheStep) {
+    AppSetting::IsContentUpdate = false;
+    Ship("v=1.0.3", {{"a.bytes", "shipped"}});
+    fs::remove(packaged / "version.txt");
+    Run();
+    EXPECT_EQ(doneCalls, 0);
+    EXPECT_EQ(failedCalls, 1);
+    EXPECT_TRUE(log.Contains("[VersionUpdateMgr]WWW Failed: " + (packaged / "version.txt").generic_string() +
+                             " Error: "));
+    EXPECT_EQ(texts.back(), "下载失败，请检查网络状态。");
+    EXPECT_FALSE(fs::exists(local / "version.txt"));
+}
+
 TEST_F(VersionUpdateMgrTest, NoShippedArchiveGoesOnToTheCheckWithoutALocalVersion) {
     Serve("v=1.0.2", {{"a.bytes", "alpha"}, {"b.bytes", "bravo!"}});
     Run();
@@ -427,6 +440,7 @@ TEST_F(VersionUpdateMgrTest, ACrlfListReadsAsLf) {
     EXPECT_EQ(confirm->content, "检测到有10B资源更新，是否更新？");
     Confirm();
     EXPECT_EQ(doneCalls, 1);
+    EXPECT_EQ(percents, (std::vector<int>{49, 89}));
     EXPECT_EQ(qxtest::ReadAll(bundles / "b.bytes"), "new b");
 }
 
