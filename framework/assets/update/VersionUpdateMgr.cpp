@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include "engine/io/Files.h"
@@ -99,6 +100,7 @@ void VersionUpdateMgr::Init(Action<> done, Action<> failed) {
     fileListRead_ = false;
     downloading_ = false;
     DiscardStaged();
+    downloadList_.clear();
     serverVersionBytes_.reset();
     serverFileListBytes_.reset();
 
@@ -373,6 +375,7 @@ std::optional<std::vector<HotUpdateFileInfo>> VersionUpdateMgr::BuildDownloadLis
         if (fields.size() >= 2) localHashes[fields[0]] = fields[1];
     }
     std::vector<HotUpdateFileInfo> list;
+    std::set<std::string, std::less<>> names;
     for (const std::string& line : serverLines) {
         const std::vector<std::string> fields = SplitAt(line, '=');
         if (fields.size() < 3) return refuse("line \"" + Shown(line) + "\" is not name=hash=size");
@@ -380,6 +383,7 @@ std::optional<std::vector<HotUpdateFileInfo>> VersionUpdateMgr::BuildDownloadLis
         if (name.empty() || !IsSafeListName(name)) {
             return refuse("line \"" + Shown(line) + "\" names a path outside the bundle folder");
         }
+        if (!names.insert(name).second) return refuse("the list names \"" + Shown(name) + "\" twice");
         if (!IsHash(fields[1])) return refuse("line \"" + Shown(line) + "\" has no SHA-256 hash");
         const std::optional<int64_t> size = ReadSize(fields[2]);
         if (!size || *size > MaxBundleBytes) return refuse("line \"" + Shown(line) + "\" has no readable size");

@@ -22,10 +22,10 @@
 //   step fails with nothing written;
 // - a version text without "=" or with fewer than three parts, and a list
 //   line with fewer than three fields, a hash that is not 64 lower-case hex
-//   digits or a size that does not read, fail the step with a logged error (a
-//   damaged local version file counts as none, so that the next update can
-//   mend it); every list line and the whole text are trimmed, so CRLF lists
-//   read as LF ones;
+//   digits or a size that does not read, or a name the list gives twice, fail
+//   the step with a logged error (a damaged local version file counts as
+//   none, so that the next update can mend it); every list line and the
+//   whole text are trimmed, so CRLF lists read as LF ones;
 // - each bundle is downloaded to "<target>.download" beside its target, no
 //   larger than the list says, and checked against the list's size and
 //   SHA-256; only when every bundle arrived and matched are they renamed into
@@ -73,7 +73,8 @@ public:
     // Init, CheckInstallCode, then the step's first routine.
     void StartUpProcess(Action<> done, Action<> failed);
     // The working paths, from the local root, the platform folder and the
-    // content server's base URL; keeps the two actions.
+    // content server's base URL; keeps the two actions and starts with an
+    // empty download list.
     void Init(Action<> done, Action<> failed);
     // Release builds only: clears the local content after an install of
     // another package and stores the package's bundle version code.

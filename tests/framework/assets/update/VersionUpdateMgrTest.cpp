@@ -225,7 +225,7 @@ TEST(VersionUpdateLists, RefusesLinesThatDoNotReadOrLeaveTheFolder) {
              "a.bytes=" + h, "a.bytes=" + h + "=ten", "a.bytes=" + h + "=-1", "a.bytes=" + h + "=",
           std::string("a.bytes=ABC=10"), "../x.bytes=" + h + "=1", "/etc/x=" + h + "=1", "..\\x=" + h + "=1",
           "a\\b.bytes=" + h + "=1", "a/../../x=" + h + "=1", "C:x=" + h + "=1", "=" + h + "=1",
-          "folder/=" + h + "=1", "a.bytes.download=" + h + "=1"}) {
+          "folder/=" + h + "=1", "a.bytes.download=" + h + "=1", "good.bytes=" + h + "=1"}) {
         std::string error;
         EXPECT_EQ(VersionUpdateMgr::BuildDownloadList("S/", "L/", {"good.bytes=" + h + "=1", line}, {}, &error),
                   std::nullopt)
@@ -429,6 +429,25 @@ TEST_F(VersionUpdateMgrTest, DownloadsChangedBundlesThenWritesListAndVersionLast
     EXPECT_EQ(Listing(bundles), (std::vector<std::string>{"a.bytes", "abfiles.txt", "atlas", "atlas/c.bytes",
                                                            "d.bytes", "keep.bytes"}))
         << "no download file is left behind";
+}
+
+TEST_F(VersionUpdateMgrTest, ASecondStepInTheSameProcessDownloadsOnlyItsOwnList) {
+    HoldLocally("v=1.0.1", {{"a.bytes", "old a"}, {"b.bytes", "old b"}});
+    Serve("v=1.0.2", {{"a.bytes", "new a"}, {"b.bytes", "old b"}});
+    Run();
+    Confirm();
+    ASSERT_EQ(doneCalls, 1);
+    doneCalls = 0;
+    Serve("v=1.0.3", {{"a.bytes", "new a"}, {"b.bytes", "new b"}});
+    Run();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->content, "检测到有5B资源更新，是否更新？");
+    EXPECT_EQ(mgr->downloadList().size(), 1u);
+    Confirm();
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_EQ(failedCalls, 0);
+    EXPECT_EQ(qxtest::ReadAll(bundles / "b.bytes"), "new b");
+    EXPECT_EQ(qxtest::ReadAll(local / "version.txt"), "v=1.0.3");
 }
 
 TEST_F(VersionUpdateMgrTest, ACrlfListReadsAsLf) {
