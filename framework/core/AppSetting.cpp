@@ -77,8 +77,8 @@ void AppSetting::Reset() {
     IsRelease = false;
     Channel = ChannelType::LocalDebug;
     VersionParts.clear();
-    LocalResVersions = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"0", "0", "0"});
-    RemoteResVersions = LocalResVersions;
+    LocalResVersions = {"0", "0", "0"};
+    RemoteResVersions = {"0", "0", "0"};
     LaunchTime.reset();
     DataFileExt = ".bytes";
 }

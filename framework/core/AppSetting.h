@@ -62,10 +62,11 @@ struct AppSetting {
     static inline bool IsRelease = false;
     static inline ChannelType Channel = ChannelType::LocalDebug;
     static inline std::vector<std::string> VersionParts;
-    // The local and remote resource versions are one shared array.
-    static inline std::shared_ptr<std::vector<std::string>> LocalResVersions =
-        std::make_shared<std::vector<std::string>>(std::vector<std::string>{"0", "0", "0"});
-    static inline std::shared_ptr<std::vector<std::string>> RemoteResVersions = LocalResVersions;
+    // The content versions on the device and on the content server, as three
+    // parts each. Two arrays: the content step copies the server's into the
+    // local one when it completes.
+    static inline std::vector<std::string> LocalResVersions{"0", "0", "0"};
+    static inline std::vector<std::string> RemoteResVersions{"0", "0", "0"};
     static inline std::optional<engine::CivilTime> LaunchTime;
     static inline std::string DataFileExt = ".bytes";
 

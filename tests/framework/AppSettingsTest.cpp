@@ -88,13 +88,15 @@ TEST_F(AppSettingsTest, PathTexts) {
     EXPECT_EQ(PathConst::WssGameConfigFileFor("ab12"), "/data/app/Data/Config/WssConfig/Wab12.bytes");
 }
 
-TEST_F(AppSettingsTest, DefaultsAndSharedResourceVersions) {
+TEST_F(AppSettingsTest, DefaultsAndSeparateResourceVersions) {
     EXPECT_EQ(AppSetting::DesignResolution, (std::pair<int, int>{720, 1280}));
     EXPECT_FLOAT_EQ(AppSetting::LaunchFrameStep, 0.022222223f);
     EXPECT_EQ(AppSetting::DataFileExt, ".bytes");
     EXPECT_TRUE(AppSetting::IsPackagedData);
-    (*AppSetting::LocalResVersions)[2] = "5";
-    EXPECT_EQ((*AppSetting::RemoteResVersions)[2], "5") << "the two version arrays are one";
+    EXPECT_EQ(AppSetting::LocalResVersions, (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(AppSetting::RemoteResVersions, (std::vector<std::string>{"0", "0", "0"}));
+    AppSetting::LocalResVersions[2] = "5";
+    EXPECT_EQ(AppSetting::RemoteResVersions[2], "0") << "the server's version is kept apart from the device's";
     AppSetting::IsContentUpdate = true;
     AppSetting::IsDebugTools = false;
     AppSetting::Init();
