@@ -9,6 +9,7 @@
 #include "framework/assets/AssetLoader.h"
 #include "framework/assets/LoadPipelineMgr.h"
 #include "framework/assets/ResMgr.h"
+#include "framework/assets/update/VersionUpdateMgr.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/core/AppRunFlags.h"
@@ -149,12 +150,15 @@ void MainScene::StartUpAppProcess() {
     RunStep(LaunchStep::VersionUpdate, [this] {
         LogUtil::Log("[MainScene]Start Up App Process");
         AppDispatcher::Instance().Dispatch(AppMsg::AppProcessStart, Payload{});
-        // This client has no content update: it always runs from the assets
-        // built into the application.
-        if (!AppSetting::IsPackagedData) LogUtil::LogWarning("[MainScene]No content update; using the built-in assets");
+        if (AppSetting::IsPackagedData) return;
+        VersionUpdateMgr* content = VersionUpdateMgr::Instance();
+        if (!content) throw std::runtime_error("the content step's manager is gone (the application quits)");
+        content->StartUpProcess(Action<>(this, &MainScene::InitAssets), Action<>(this, &MainScene::OnContentStepFailed));
     });
-    if (!launchFailed_) InitAssets();
+    if (AppSetting::IsPackagedData && !launchFailed_) InitAssets();
 }
+
+void MainScene::OnContentStepFailed() { FailLaunch(LaunchStep::VersionUpdate); }
 
 void MainScene::HideSplash() {
     if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current()) channel->hideSplashPage();

@@ -21,6 +21,11 @@
 // reconnect screen; nothing happens when the server is ready by then or the
 // login holds the start for an update prompt.
 //
+// With the packaged-data switch off the VersionUpdate step is the content
+// step (VersionUpdateMgr): the shipped content is installed in the data
+// folder and, with a content server, updated; AssetsInit follows when it is
+// done, and its failure ends the launch as a failing step does.
+//
 // A step that fails (throws) ends the launch instead of leaving the loading
 // screen up for good: the failure is logged under "[MainScene]" with the step,
 // every launch listener and timer is dropped, the loading screen closes and
@@ -75,6 +80,8 @@ protected:
 private:
     // The launch steps, each the handler of the message that ends the step before.
     void StartUpAppProcess();
+    // The content step ended without its content: the launch stops there.
+    void OnContentStepFailed();
     void InitAssets();
     void OnAssetsReady(const ZendricCore::Payload& payload);
     void OnPermanentAssetsReady(const ZendricCore::Payload& payload);

@@ -24,6 +24,7 @@
 #include "game/shell/AppResourceRegister.h"
 #include "game/shell/ChannelServices.h"
 #include "game/shell/ScreenServices.h"
+#include "game/shell/GameAppConst.h"
 #include "game/shell/GameBootstrap.h"
 #include "platform/AndroidChannel.h"
 #include "platform/PlatformOS.h"
@@ -106,6 +107,12 @@ void ProjectApplication::InitTweenServices() {
 
 void ProjectApplication::InitSettings() {
     AppSetting::Init();
+    // With a content server the content lives in the data folder and takes
+    // updates; without one (as shipped) the built-in assets are read.
+    if (!GameAppConst::ContentUrl().empty()) {
+        AppSetting::IsPackagedData = false;
+        AppSetting::IsContentUpdate = true;
+    }
     UIColors::Init();
     // Pictures in content bundles are PNG or JPEG files; the engine's bundles
     // leave their decoding to the picture decoder of its media side.
@@ -143,6 +150,8 @@ void ProjectApplication::StartUpManagers() {
 void ProjectApplication::ApplyBuildSettings() {
     AppSetting::CopyBuildInfo();
     NetConst::Init(static_cast<int>(AppSetting::Channel));
+    // Every build mode clears the content server; a configured one is set again.
+    if (AppSetting::IsContentUpdate) NetConst::ContentUpdateBaseUrl = GameAppConst::ContentUrl();
 }
 
 void ProjectApplication::InitDisplayModes() {
