@@ -3,6 +3,7 @@
 #include "framework/app/GameMgr.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LogMgr.h"
+#include "framework/assets/AppVersionMgr.h"
 #include "framework/assets/LoadPipelineMgr.h"
 #include "framework/assets/PermanentAssetMgr.h"
 #include "framework/assets/ResMgr.h"
@@ -44,7 +45,7 @@ constexpr std::array kManagers{
     &AddManager<ModuleMgr>,         &AddManager<ConfigMgr>,       &AddManager<TimeMgr>,
     &AddManager<DispatcherMgr>,     &AddManager<GameMgr>,         &AddManager<PermanentAssetMgr>,
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
-    &AddManager<SceneMgr>,          &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
+    &AddManager<SceneMgr>,          &AddManager<AppVersionMgr>,   &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
     &AddManager<CoroutineMgr>,      &AddManager<HttpMgr>,         &AddManager<SceneSwitchMgr>,
     &AddManager<TickMgr>,           &AddManager<TimerMgr>,        &AddManager<WorldSpaceMgr>,
     &AddManager<ZendricPlugin::ChannelMgr>, &AddManager<GameDataMgr>, &AddManager<PreferencesMgr>,

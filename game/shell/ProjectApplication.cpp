@@ -9,6 +9,8 @@
 #include "framework/app/GameMgr.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LaunchFlow.h"
+#include "framework/assets/AppVersionMgr.h"
+#include "framework/assets/AssetBundleRules.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/LogUtil.h"
@@ -104,6 +106,7 @@ void ProjectApplication::InitTweenServices() {
 
 void ProjectApplication::InitSettings() {
     AppSetting::Init();
+    AssetBundleRules::Init();
     UIColors::Init();
 }
 
@@ -133,7 +136,8 @@ void ProjectApplication::StartUpManagers() {
 }
 
 void ProjectApplication::ApplyBuildSettings() {
-    AppSetting::CopyBuildInfo();
+    const AppVersionMgr& version = AppVersionMgr::Instance();
+    AppSetting::CopyBuildInfo({version.GetIsRelease(), version.GetChannelType(), version.GetVersionParts()});
     NetConst::Init(static_cast<int>(AppSetting::Channel));
 }
 
