@@ -38,13 +38,14 @@
 #include "engine/io/Asset.h"
 #include "engine/io/AssetBundleCreateRequest.h"
 #include "engine/io/AssetBundleRequest.h"
+#include "engine/io/BundleObjects.h"
 #include "engine/io/Files.h"
 
 namespace engine {
 
 class BundleFile;
 
-class AssetBundle {
+class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 public:
     // Makes a texture (or any asset) of the encoded image bytes of an image
     // entry; null when they do not decode. `source` names the entry in log lines.
@@ -102,7 +103,8 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     bool unloaded() const;
 
-    // Every bundle opened and not unloaded yet.
+    // Every bundle opened and not unloaded yet. The engine keeps each open
+    // bundle until it is unloaded, as callers may open one and leave it open.
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
 
     // How image entries load; without a decoder they load as null with a logged error.
@@ -118,7 +120,10 @@ public:
     static bool ReleaseBackgroundLoad(std::string_view label);
 
 private:
-    std::shared_ptr<const Asset> ReadAsset(std::size_t entryIndex);
+    friend std::vector<AssetPtr> bundle_objects::All();
+    friend void bundle_objects::Drop(const Asset& asset);
+
+    AssetPtr ReadAsset(std::size_t entryIndex) const;
 
     std::unique_ptr<BundleFile> file_;
     std::vector<AssetPtr> loaded_;  // by entry index; null until loaded

@@ -6,10 +6,10 @@
 // The full dependency list of a bundle holds its direct and indirect
 // dependencies, each once, every dependency before the bundles that need it;
 // among bundles with no such order between them, the order of the direct
-// dependency lists decides (depth first). It is computed when the manifest is
-// made, so a manifest with a cycle, a bundle that needs itself, or a
-// dependency that is not one of its bundles is refused then, with a logged
-// engine error naming its source.
+// dependency lists decides (depth first). A manifest with a cycle, a bundle
+// that needs itself, a dependency that is not one of its bundles or one listed
+// twice is refused when it is made or read, with a logged engine error naming
+// its source, so every list it gives is complete.
 
 #include <map>
 #include <memory>
@@ -32,8 +32,7 @@ public:
     using DirectDependencies = std::map<std::string, std::vector<std::string>, std::less<>>;
 
     struct MakeToken;  // keeps the constructor to Make and Parse
-    AssetBundleManifest(const MakeToken&, std::string name, DirectDependencies direct,
-                        std::map<std::string, std::vector<std::string>, std::less<>> all);
+    AssetBundleManifest(const MakeToken&, std::string name, DirectDependencies direct);
     ~AssetBundleManifest() override;
 
     // Null, logged under `source`, when the dependencies are not a valid manifest (see above).
@@ -57,7 +56,6 @@ public:
 private:
     std::string name_;
     DirectDependencies direct_;
-    std::map<std::string, std::vector<std::string>, std::less<>> all_;
 };
 
 }  // namespace engine
