@@ -11,6 +11,10 @@
 // an image, which loads only once an image decoder is set (engine/media has
 // the decoders; engine/io does not decode images itself).
 //
+// The engine keeps every open bundle until it is unloaded, so a caller may
+// open one and leave it open (GetAllLoadedAssetBundles lists them). Opening a
+// file again gives another, independent bundle of it.
+//
 // A loaded asset is kept by the bundle, so a second load of the same name
 // gives the same object. The kept assets are also in the engine's keep of
 // loaded objects (Resources::FindAllObjects lists them). Unload closes the

@@ -44,8 +44,9 @@ std::vector<std::string> DependenciesOf(const AssetBundleManifest::DirectDepende
     return order;
 }
 
-// Why the dependencies are no valid manifest; empty when they are one.
-std::string Check(const AssetBundleManifest::DirectDependencies& direct) {
+}  // namespace
+
+std::string AssetBundleManifest::CheckDependencies(const DirectDependencies& direct) {
     if (direct.size() > AssetBundleManifest::kMaxBundles) {
         return std::to_string(direct.size()) + " bundles are more than " +
                std::to_string(AssetBundleManifest::kMaxBundles);
@@ -90,8 +91,6 @@ std::string Check(const AssetBundleManifest::DirectDependencies& direct) {
     return {};
 }
 
-}  // namespace
-
 AssetBundleManifest::AssetBundleManifest(const MakeToken&, std::string name, DirectDependencies direct)
     : name_(std::move(name)), direct_(std::move(direct)) {}
 
@@ -99,7 +98,7 @@ AssetBundleManifest::~AssetBundleManifest() = default;
 
 std::shared_ptr<const AssetBundleManifest> AssetBundleManifest::Make(std::string name, DirectDependencies direct,
                                                                      std::string_view source) {
-    if (const std::string why = Check(direct); !why.empty()) {
+    if (const std::string why = CheckDependencies(direct); !why.empty()) {
         Refuse(source, why);
         return nullptr;
     }

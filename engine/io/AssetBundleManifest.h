@@ -41,6 +41,8 @@ public:
     // The manifest of its JSON form; null, logged under `source`, when it is not a valid one.
     static std::shared_ptr<const AssetBundleManifest> Parse(std::string_view json, std::string name,
                                                             std::string_view source);
+    // Why the dependencies are no valid manifest (see above); empty when they are one.
+    static std::string CheckDependencies(const DirectDependencies& direct);
     // The JSON form Parse reads.
     std::string ToJson() const;
 

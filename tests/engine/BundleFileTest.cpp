@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,36 @@ TEST_F(BundleFileTest, AChangedByteNeverLeadsOutsideTheFile) {
             opened->Unload(true);
         }
     }
+}
+
+// Several changes at once, cuts and additions, in a bundle behind leading
+// bytes: the same holds, and nothing before the offset is taken for the bundle.
+TEST_F(BundleFileTest, MixedChangesBehindLeadingBytesNeverLeadOutsideTheFile) {
+    const std::string bundle = BundleBytes::Bundle(
+        "mixed.bytes", {{"t.json", BundleBytes::kTemplate, R"({"name": "T", "children": [{"name": "C"}]})"},
+                        {"a.asset", BundleBytes::kTypedAsset, R"({"type": "DataAsset", "rows": 2})"},
+                        {"m", BundleBytes::kManifest, R"({"bundles": {"a": ["b"], "b": []}})"},
+                        {"x", BundleBytes::kRawBytes, std::string(40, '\x7f')}});
+    const std::string leading(48, 'L');
+    std::mt19937 random(20261231);
+    auto below = [&random](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(random() % n); };
+    int opened = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string changed = bundle;
+        for (std::size_t n = 1 + below(4); n > 0; --n) changed[below(changed.size())] = static_cast<char>(random());
+        switch (below(4)) {
+            case 0: changed.resize(below(changed.size() + 1)); break;
+            case 1: changed += std::string(below(64), static_cast<char>(random())); break;
+            default: break;
+        }
+        BundleBytes::Write(file, leading + changed);
+        auto bundleFile = AssetBundle::LoadFromFile(file, leading.size());
+        if (!bundleFile) continue;
+        ++opened;
+        for (const auto& name : bundleFile->GetAllAssetNames()) bundleFile->LoadAnyAsset(name);
+        bundleFile->Unload(true);
+    }
+    EXPECT_GT(opened, 0) << "some changes leave a readable bundle (inside the data)";
 }
 
 // The file may change under an open bundle (a download replaces it).
