@@ -125,7 +125,8 @@ std::vector<std::string> AssetBundleMgr::GetAllDependencies(std::string_view nam
 
 LoadedAssetBundle& AssetBundleMgr::AddLoadedBundle(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle) {
     auto& slot = loaded_[name];
-    slot = std::make_unique<LoadedAssetBundle>(name, std::move(bundle), IsResident(name));
+    slot = std::make_unique<LoadedAssetBundle>(name, std::move(bundle));
+    if (IsResident(name)) slot->MarkResident();
     return *slot;
 }
 

@@ -2,8 +2,8 @@
 // One pending asset load from a bundle: the bundle name (as checked by the
 // bundle manager), the asset name, the sync flag, the kind, the engine type to
 // load and the caller's callback. Complete hands the loaded object to the
-// callback in the kind's form, as ResourceLoadRequest does; a kind outside
-// Generic..ScriptableObject calls nothing.
+// callback in the kind's form, as ResourceLoadRequest does; requests are made
+// only for the kinds Generic..ScriptableObject.
 
 #include <functional>
 #include <memory>
@@ -54,8 +54,7 @@ public:
     }
 
     void Complete(const engine::AssetPtr& loaded) const {
-        if (kind_ < AssetType::Generic || kind_ > AssetType::ScriptableObject || !callback_) return;
-        callback_(loaded);
+        if (callback_) callback_(loaded);
     }
 
 private:

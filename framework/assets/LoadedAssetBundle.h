@@ -17,8 +17,8 @@ enum class BundleObjects { Keep, Unload };
 
 class LoadedAssetBundle {
 public:
-    LoadedAssetBundle(std::string name, std::shared_ptr<engine::AssetBundle> bundle, bool resident)
-        : name_(std::move(name)), bundle_(std::move(bundle)), resident_(resident) {}
+    LoadedAssetBundle(std::string name, std::shared_ptr<engine::AssetBundle> bundle)
+        : name_(std::move(name)), bundle_(std::move(bundle)) {}
 
     const std::string& name() const { return name_; }
     // The open bundle; null when the file could not be opened or after Unload.
@@ -26,6 +26,8 @@ public:
     int RefCount() const { return refCount_; }
     bool resident() const { return resident_; }
 
+    // Set by the manager when it records the bundle; never unset.
+    void MarkResident() { resident_ = true; }
     void AddRef() { ++refCount_; }
     void ReleaseRef() { --refCount_; }
     // Not resident and no reference left.

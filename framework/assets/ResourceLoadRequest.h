@@ -3,8 +3,8 @@
 // the sync flag, the kind and the caller's callback. Complete hands the loaded
 // object to the callback in the kind's form (AssetKindTraits): a template kind
 // gets the template, a new scene object or the template's sprite; every other
-// kind the object as its type, nothing when it is of another type. A request
-// whose kind lies outside Generic..ScriptableObject calls nothing.
+// kind the object as its type, nothing when it is of another type. Requests
+// are made only for the kinds Generic..ScriptableObject, each with its callback.
 
 #include <string>
 #include <string_view>
@@ -32,8 +32,7 @@ public:
     AssetType kind() const { return kind_; }
 
     void Complete(const engine::AssetPtr& loaded) const {
-        if (kind_ < AssetType::Generic || kind_ > AssetType::ScriptableObject || !callback_) return;
-        callback_(loaded);
+        if (callback_) callback_(loaded);
     }
 
 private:
