@@ -119,6 +119,17 @@ TEST_F(AssetBundleMgrTest, ADependencyLoadedFirstGainsOneReferencePerLoadOfTheDe
     EXPECT_EQ(Refs(kAtlas), 2) << "loading the dependent again takes a new reference";
 }
 
+TEST_F(AssetBundleMgrTest, SingleBundleLoadsKeepNoRecord) {
+    Init();
+    const auto bundle = AssetBundleLoader::SyncLoadSingleAB(kScreenA);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_NE(AssetBundleLoader::SyncLoadAssetFormAB<engine::Texture>(*bundle, "a_tex"), nullptr);
+    EXPECT_EQ(AssetBundleLoader::SyncLoadAssetFormAB<engine::Texture>(kAtlas, "atlas_tex")->height(), 2);
+    EXPECT_EQ(AssetBundleLoader::SyncLoadAssetFormAB<engine::Texture>(kAtlas, "nope"), nullptr);
+    EXPECT_TRUE(log.Contains("[AssetBundleLoader]Loaded Asset Is Null:atlas/common.bytes->nope"));
+    EXPECT_TRUE(mgr().GetLoadedBundles().empty()) << "no record, no dependencies";
+}
+
 TEST_F(AssetBundleMgrTest, ResidentBundlesStayUntilUnloadAll) {
     mgr().AddResidentBundle(kAtlas);
     Init();

@@ -22,16 +22,16 @@ namespace {
 constexpr const char* kMapJson =
     R"({"nameMap":{"ui":"ui.bytes"},"textureMap":{"Texture/bg/sky":"t_01","Texture/bg/sea":"t_02"}})";
 
-class PakBundleLoaderTest : public qxtest::FrameworkTest {
+class PackedBundlesTest : public qxtest::FrameworkTest {
 protected:
     std::filesystem::path packaged = temp.path() / "packaged";
     std::filesystem::path pak = packaged / "Pak";
 
-    PakBundleLoaderTest() {
+    PackedBundlesTest() {
         std::filesystem::create_directories(pak);
         host->app().packagedDataPath = packaged;
     }
-    ~PakBundleLoaderTest() override {
+    ~PackedBundlesTest() override {
         engine::AssetBundle::SetHoldBackgroundLoads(false);
         for (const auto& open : engine::AssetBundle::GetAllLoadedAssetBundles()) open->Unload(true);
     }
@@ -52,13 +52,13 @@ protected:
     int PakErrors() const { return log.Count(engine::LogType::Error, "[PakBundleLoader]"); }
 };
 
-TEST_F(PakBundleLoaderTest, PathsFollowThePackagedDataFolder) {
+TEST_F(PackedBundlesTest, PathsFollowThePackagedDataFolder) {
     EXPECT_EQ(PakBundleLoader::PackedFolder(), packaged.string() + "/Pak/");
     EXPECT_EQ(PakBundleLoader::TextureMapFile(), packaged.string() + "/Pak/ETextureMap.bytes");
     EXPECT_EQ(PakBundleLoader::ManifestFile(), packaged.string() + "/Pak/Pak");
 }
 
-TEST_F(PakBundleLoaderTest, APackedBundleOpensAtByte48AndNotAt0) {
+TEST_F(PackedBundlesTest, APackedBundleOpensAtByte48AndNotAt0) {
     BundleShelf::PutAt(pak / "ui.bytes", "ui.bytes", {BundleShelf::Texture("t_01")}, std::string(48, '\x07'));
     const auto bundle = PakBundleLoader::LoadBundle("ui.bytes");
     ASSERT_NE(bundle, nullptr);
@@ -70,7 +70,7 @@ TEST_F(PakBundleLoaderTest, APackedBundleOpensAtByte48AndNotAt0) {
     EXPECT_EQ(PakBundleLoader::LoadBundle("none.bytes"), nullptr);
 }
 
-TEST_F(PakBundleLoaderTest, APrefixTextGivesTheOffsetInUtf8Bytes) {
+TEST_F(PackedBundlesTest, APrefixTextGivesTheOffsetInUtf8Bytes) {
     BundleShelf::PutAt(pak / "ascii.bytes", "ascii", {BundleShelf::Texture("t")}, "0123456789");
     const auto ascii = PakBundleLoader::LoadBundle("ascii.bytes", "abcdefghij");
     ASSERT_NE(ascii, nullptr);
@@ -85,7 +85,7 @@ TEST_F(PakBundleLoaderTest, APrefixTextGivesTheOffsetInUtf8Bytes) {
     EXPECT_EQ(PakBundleLoader::LoadBundleAt(pak / "wide.bytes", 4), nullptr) << "the character count is no offset";
 }
 
-TEST_F(PakBundleLoaderTest, TheTextureMapReadsTheSameByBothRoads) {
+TEST_F(PackedBundlesTest, TheTextureMapReadsTheSameByBothRoads) {
     PutTextureMap(kMapJson);
     const TextureMapData expected{{{"ui", "ui.bytes"}}, {{"Texture/bg/sky", "t_01"}, {"Texture/bg/sea", "t_02"}}};
     EXPECT_EQ(PakBundleLoader::LoadTextureMap(), expected);
@@ -94,7 +94,7 @@ TEST_F(PakBundleLoaderTest, TheTextureMapReadsTheSameByBothRoads) {
     EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << "both roads close the map's bundle";
 }
 
-TEST_F(PakBundleLoaderTest, AMissingOrBrokenTextureMapIsEmptyByBothRoads) {
+TEST_F(PackedBundlesTest, AMissingOrBrokenTextureMapIsEmptyByBothRoads) {
     EXPECT_EQ(PakBundleLoader::LoadTextureMap(), TextureMapData{});
     EXPECT_EQ(TextureMapInTheBackground(), TextureMapData{});
     EXPECT_EQ(PakErrors(), 2);
@@ -113,7 +113,7 @@ TEST_F(PakBundleLoaderTest, AMissingOrBrokenTextureMapIsEmptyByBothRoads) {
     EXPECT_EQ(log.Count(engine::LogType::Error, "no text asset assets/etexturemap.bytes"), 1);
 }
 
-TEST_F(PakBundleLoaderTest, ThePackedManifestOpensFromByte0) {
+TEST_F(PackedBundlesTest, ThePackedManifestOpensFromByte0) {
     EXPECT_EQ(PakBundleLoader::LoadManifest(), nullptr);
     EXPECT_EQ(PakErrors(), 1);
     BundleShelf::PutManifestAt(pak / "Pak", "Pak", {{"ui.bytes", {"common.bytes"}}, {"common.bytes", {}}});
@@ -124,7 +124,7 @@ TEST_F(PakBundleLoaderTest, ThePackedManifestOpensFromByte0) {
 
 // The resource manager's bundle side: bundle names, the packed bundle with the
 // texture map behind DecryptSyncLoad, and UI packages held by bundles.
-TEST_F(PakBundleLoaderTest, ResMgrNamesBundlesByTheRulesAndSplitsPaths) {
+TEST_F(PackedBundlesTest, ResMgrNamesBundlesByTheRulesAndSplitsPaths) {
     AssetBundleRules::Init();
     ResMgr& res = ResMgr::Instance();
     struct Case {
@@ -143,7 +143,7 @@ TEST_F(PakBundleLoaderTest, ResMgrNamesBundlesByTheRulesAndSplitsPaths) {
     }
 }
 
-TEST_F(PakBundleLoaderTest, DecryptSyncLoadReadsTheMappedAssetOfThePackedBundle) {
+TEST_F(PackedBundlesTest, DecryptSyncLoadReadsTheMappedAssetOfThePackedBundle) {
     ResMgr& res = ResMgr::Instance();
     EXPECT_EQ(ResourcesLoader::DecryptSyncLoad<engine::Texture>("Texture/bg/sky"), nullptr) << "nothing set up";
     EXPECT_EQ(log.Count(engine::LogType::Error, "[ResourcesLoader]Load Asset Is Null:Texture/bg/sky"), 1);
@@ -170,7 +170,7 @@ TEST_F(PakBundleLoaderTest, DecryptSyncLoadReadsTheMappedAssetOfThePackedBundle)
     EXPECT_TRUE(ResMgr::Instance().GetTextureMap().textureMap.empty());
 }
 
-TEST_F(PakBundleLoaderTest, AddUIPackageRegistersThePackageABundleHolds) {
+TEST_F(PackedBundlesTest, AddUIPackageRegistersThePackageABundleHolds) {
     const std::string package = R"({"id":"b0000001","name":"BundlePkg","items":[{"id":"a","name":"A"}]})";
     BundleShelf::PutAt(pak / "uipkg.bytes", "ui/bundlepkg", {BundleShelf::Texture("atlas"),
                                                              BundleShelf::Text("BundlePkg.json", package)});
