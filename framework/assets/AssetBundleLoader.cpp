@@ -74,18 +74,13 @@ void AssetBundleLoader::SyncLoadBundle(AssetBundleMgr& mgr, const std::string& n
         mgr.AddLoadedBundle(name, engine::AssetBundle::LoadFromFile(mgr.GetBundlePath(name)));
 }
 
-// A dependency gains the dependent's reference when the list is first recorded,
-// and again when it had gone away since (it took its reference with it).
 void AssetBundleLoader::SyncLoadDependencies(AssetBundleMgr& mgr, const std::string& name) {
     const std::vector<std::string> dependencies = mgr.GetAllDependencies(name);
     if (dependencies.empty()) return;
-    const bool newlyRecorded = !mgr.HasDependencyList(name);
-    if (newlyRecorded) mgr.SetDependencyList(name, dependencies);
+    if (!mgr.HasDependencyList(name)) mgr.SetDependencyList(name, dependencies);
     for (const std::string& dependency : dependencies) {
-        const bool wasLoaded = mgr.FindRecord(dependency) != nullptr;
-        if (!wasLoaded) SyncLoadBundle(mgr, dependency);
-        LoadedAssetBundle* record = mgr.FindRecord(dependency);
-        if (record && (newlyRecorded || !wasLoaded)) record->AddRef();
+        if (!mgr.FindRecord(dependency)) SyncLoadBundle(mgr, dependency);
+        mgr.TakeDependencyRef(name, dependency);
     }
 }
 
@@ -149,11 +144,9 @@ engine::Routine AssetBundleLoader::LoadDependencyBundleRoutine(std::shared_ptr<A
 engine::Routine AssetBundleLoader::LoadDependenciesRoutine(std::shared_ptr<AssetBundleMgr> mgr, std::string name) {
     const std::vector<std::string> dependencies = mgr->GetAllDependencies(name);
     if (dependencies.empty()) co_return;
-    const bool newlyRecorded = !mgr->HasDependencyList(name);
-    if (newlyRecorded) mgr->SetDependencyList(name, dependencies);
+    if (!mgr->HasDependencyList(name)) mgr->SetDependencyList(name, dependencies);
     for (const std::string& dependency : dependencies) {
-        const bool wasLoaded = mgr->FindRecord(dependency) != nullptr;
-        if (!wasLoaded) {
+        if (!mgr->FindRecord(dependency)) {
             if (!mgr->HasPendingRequests(dependency) && !mgr->IsInFlight(dependency) && !mgr->IsOpening(dependency)) {
                 mgr->AddInFlight(dependency);
                 co_yield LoadDependencyBundleRoutine(mgr, dependency);
@@ -165,8 +158,7 @@ engine::Routine AssetBundleLoader::LoadDependenciesRoutine(std::shared_ptr<Asset
                     co_yield engine::kEndOfFrame;
             }
         }
-        LoadedAssetBundle* record = mgr->FindRecord(dependency);
-        if (record && (newlyRecorded || !wasLoaded)) record->AddRef();
+        mgr->TakeDependencyRef(name, dependency);
     }
 }
 

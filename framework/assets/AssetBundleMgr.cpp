@@ -79,6 +79,7 @@ void AssetBundleMgr::UnloadBundle(const std::string& name, BundleObjects objects
     const std::string kept = name;  // the record that owns `name` goes away below
     it->second->Unload(objects);
     loaded_.erase(it);
+    for (auto& [dependent, held] : heldDependencies_) held.erase(kept);
     ReleaseDependencies(kept, objects);
 }
 
@@ -87,7 +88,13 @@ void AssetBundleMgr::ReleaseDependencies(const std::string& name, BundleObjects 
     if (it == dependencies_.end()) return;
     const std::vector<std::string> dependencies = std::move(it->second);
     dependencies_.erase(it);
-    for (const std::string& dependency : dependencies) ReleaseBundle(dependency, objects);
+    Names held;
+    if (auto h = heldDependencies_.find(name); h != heldDependencies_.end()) {
+        held = std::move(h->second);
+        heldDependencies_.erase(h);
+    }
+    for (const std::string& dependency : dependencies)
+        if (held.contains(dependency)) ReleaseBundle(dependency, objects);
 }
 
 void AssetBundleMgr::UnloadAllLoadedAB() {
@@ -134,6 +141,13 @@ void AssetBundleMgr::SetDependencyList(const std::string& name, std::vector<std:
     dependencies_[name] = std::move(dependencies);
 }
 
+bool AssetBundleMgr::TakeDependencyRef(const std::string& dependent, const std::string& dependency) {
+    LoadedAssetBundle* record = FindRecord(dependency);
+    if (!record) return false;
+    if (heldDependencies_[dependent].insert(dependency).second) record->AddRef();
+    return true;
+}
+
 std::vector<AssetLoadRequest>* AssetBundleMgr::PendingRequests(std::string_view name) {
     auto it = pending_.find(name);
     return it == pending_.end() ? nullptr : &it->second;
@@ -159,6 +173,7 @@ void AssetBundleMgr::Dispose() {
     BaseMgr<AssetBundleMgr>::Dispose();
     UnloadAllLoadedAB();
     dependencies_.clear();
+    heldDependencies_.clear();
     loaded_.clear();
     pending_.clear();
     inFlight_.clear();

@@ -78,6 +78,11 @@ public:
     LoadedAssetBundle& AddLoadedBundle(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle);
     bool HasDependencyList(std::string_view name) const { return dependencies_.contains(name); }
     void SetDependencyList(const std::string& name, std::vector<std::string> dependencies);
+    // Adds the dependent bundle's one reference to a loaded dependency, unless it
+    // holds one already (whichever road loads the dependent, it takes one). A
+    // dependency that is unloaded takes its holders' references with it, so a
+    // later load of it takes them anew. False when the dependency is not loaded.
+    bool TakeDependencyRef(const std::string& dependent, const std::string& dependency);
 
     // Requests waiting for a bundle's background load, served in order by one routine.
     std::vector<AssetLoadRequest>* PendingRequests(std::string_view name);
@@ -106,6 +111,8 @@ private:
     std::shared_ptr<const engine::AssetBundleManifest> manifest_;
     Names allBundles_;
     std::map<std::string, std::vector<std::string>, std::less<>> dependencies_;
+    // dependent -> the dependencies it holds a reference on
+    std::map<std::string, Names, std::less<>> heldDependencies_;
     std::map<std::string, std::unique_ptr<LoadedAssetBundle>, std::less<>> loaded_;
     std::map<std::string, std::vector<AssetLoadRequest>, std::less<>> pending_;
     Names inFlight_;

@@ -22,6 +22,7 @@ constexpr const char* kAtlas = "atlas/common.bytes";
 constexpr const char* kScreenA = "prefab/a.bytes";
 constexpr const char* kScreenB = "prefab/b.bytes";
 constexpr const char* kMissingFile = "audio/bgm.bytes";
+constexpr const char* kTop = "module/top.bytes";
 
 class AssetBundleMgrTest : public qxtest::FrameworkTest {
 protected:
@@ -43,6 +44,11 @@ protected:
         for (const auto& open : engine::AssetBundle::GetAllLoadedAssetBundles()) open->Unload(true);
     }
 
+public:
+    void InitForRun() { Init(); }
+    void NextFrame() { Frame(); }
+
+protected:
     void Init() {
         bool done = false;
         mgr().InitAssetBundle([&] { done = true; });
@@ -226,25 +232,22 @@ TEST_F(AssetBundleMgrTest, TwoCallbackLoadsBeforeTheBundleIsLoadedShareOneOpenAn
     EXPECT_EQ(Refs(kAtlas), 1);
 }
 
-// Screens A and B both need the atlas; their background loads finish in every
-// order the engine may give (each held request released in its turn).
-TEST_F(AssetBundleMgrTest, BackgroundCompletionsInEveryOrderKeepTheCountsAndOpenEachFileOnce) {
-    Init();
-    std::vector<std::string> order = {FileOf(kAtlas), FileOf(kScreenA), FileOf(kScreenB), "prefab/a.bytes:a_tex",
-                                      "prefab/b.bytes:b_tex"};
+// Each run starts afresh, makes the background loads, then each frame releases
+// the first held request in `order`; it ends once `loads` have all called back.
+// Every permutation of `order` is one run; `check` looks at the counts after each.
+template <typename Start, typename Check>
+void EveryReleaseOrder(AssetBundleMgrTest& test, std::vector<std::string> order, Start start, Check check) {
     std::sort(order.begin(), order.end());
-    int runs = 0;
     do {
         SCOPED_TRACE(::testing::PrintToString(order));
-        mgr().Dispose();
-        Init();
+        AssetBundleMgr::Instance().Dispose();
+        test.InitForRun();
         engine::AssetBundle::SetHoldBackgroundLoads(true);
         std::vector<std::string> served;
         std::vector<std::string> released;
-        loader().LoadTexture(kScreenA, "a_tex", [&](auto t) { served.push_back(t ? "a" : "a-none"); }, false);
-        loader().LoadTexture(kScreenB, "b_tex", [&](auto t) { served.push_back(t ? "b" : "b-none"); }, false);
-        for (int i = 0; i < 100 && served.size() < 2; ++i) {
-            Frame();
+        const size_t loads = start(served);
+        for (int i = 0; i < 100 && served.size() < loads; ++i) {
+            test.NextFrame();
             const std::vector<std::string> held = engine::AssetBundle::HeldBackgroundLoads();
             for (const std::string& label : order) {
                 if (std::find(held.begin(), held.end(), label) == held.end()) continue;
@@ -254,18 +257,66 @@ TEST_F(AssetBundleMgrTest, BackgroundCompletionsInEveryOrderKeepTheCountsAndOpen
             }
         }
         engine::AssetBundle::SetHoldBackgroundLoads(false);
-        ASSERT_EQ(served.size(), 2u);
-        std::sort(served.begin(), served.end());
-        EXPECT_EQ(served, (std::vector<std::string>{"a", "b"}));
-        EXPECT_EQ(std::count(released.begin(), released.end(), FileOf(kAtlas)), 1) << "the atlas opened once";
-        EXPECT_EQ(Refs(kScreenA), 1);
-        EXPECT_EQ(Refs(kScreenB), 1);
-        EXPECT_EQ(Refs(kAtlas), 2) << "one reference from each screen";
-        mgr().Unload(kScreenA, BundleObjects::Keep);
-        mgr().Unload(kScreenB, BundleObjects::Keep);
-        EXPECT_TRUE(mgr().GetLoadedBundles().empty());
-        ++runs;
+        ASSERT_EQ(served.size(), loads);
+        check(served, released);
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Screens A and B both need the atlas: the second waits for the first one's open of it.
+TEST_F(AssetBundleMgrTest, BackgroundCompletionsInEveryOrderKeepTheCountsAndOpenEachFileOnce) {
+    Init();
+    int runs = 0;
+    EveryReleaseOrder(
+        *this, {FileOf(kAtlas), FileOf(kScreenA), FileOf(kScreenB), "prefab/a.bytes:a_tex", "prefab/b.bytes:b_tex"},
+        [&](std::vector<std::string>& served) {
+            loader().LoadTexture(kScreenA, "a_tex", [&](auto t) { served.push_back(t ? "a" : "a-none"); }, false);
+            loader().LoadTexture(kScreenB, "b_tex", [&](auto t) { served.push_back(t ? "b" : "b-none"); }, false);
+            return 2u;
+        },
+        [&](std::vector<std::string> served, const std::vector<std::string>& released) {
+            std::sort(served.begin(), served.end());
+            EXPECT_EQ(served, (std::vector<std::string>{"a", "b"}));
+            EXPECT_EQ(std::count(released.begin(), released.end(), FileOf(kAtlas)), 1) << "the atlas opened once";
+            EXPECT_EQ(Refs(kScreenA), 1);
+            EXPECT_EQ(Refs(kScreenB), 1);
+            EXPECT_EQ(Refs(kAtlas), 2) << "one reference from each screen";
+            mgr().Unload(kScreenA, BundleObjects::Keep);
+            mgr().Unload(kScreenB, BundleObjects::Keep);
+            EXPECT_TRUE(mgr().GetLoadedBundles().empty());
+            ++runs;
+        });
+    EXPECT_EQ(runs, 120);
+}
+
+// The top module needs screen A, which needs the atlas; screen A is also asked
+// for itself, so its own routine and the module's dependency road meet.
+TEST_F(AssetBundleMgrTest, ABundleLoadedByTwoRoadsTakesOneReferencePerDependentInEveryOrder) {
+    shelf.PutManifest({{kAtlas, {}}, {kScreenA, {kAtlas}}, {kTop, {kScreenA}}});
+    shelf.Put(kTop, {qxtest::BundleShelf::Texture("top_tex")});
+    Init();
+    int runs = 0;
+    EveryReleaseOrder(
+        *this, {FileOf(kAtlas), FileOf(kScreenA), FileOf(kTop), "prefab/a.bytes:a_tex", "module/top.bytes:top_tex"},
+        [&](std::vector<std::string>& served) {
+            loader().LoadTexture(kTop, "top_tex", [&](auto t) { served.push_back(t ? "top" : "top-none"); }, false);
+            loader().LoadTexture(kScreenA, "a_tex", [&](auto t) { served.push_back(t ? "a" : "a-none"); }, false);
+            return 2u;
+        },
+        [&](std::vector<std::string> served, const std::vector<std::string>& released) {
+            std::sort(served.begin(), served.end());
+            EXPECT_EQ(served, (std::vector<std::string>{"a", "top"}));
+            for (const char* name : {kAtlas, kScreenA, kTop})
+                EXPECT_EQ(std::count(released.begin(), released.end(), FileOf(name)), 1) << name << " opened once";
+            EXPECT_EQ(Refs(kTop), 1);
+            EXPECT_EQ(Refs(kScreenA), 2) << "the module's and the asset's";
+            EXPECT_EQ(Refs(kAtlas), 2) << "the module's (an indirect dependency) and screen A's";
+            mgr().Unload(kTop, BundleObjects::Keep);
+            EXPECT_EQ(Refs(kScreenA), 1);
+            EXPECT_EQ(Refs(kAtlas), 1);
+            mgr().Unload(kScreenA, BundleObjects::Keep);
+            EXPECT_TRUE(mgr().GetLoadedBundles().empty());
+            ++runs;
+        });
     EXPECT_EQ(runs, 120);
 }
 
