@@ -46,6 +46,7 @@ public:
     // manifest is logged and leaves no bundle known.
     void LoadManifest();
 
+    // Resident names are kept and compared in lower case, like checked names.
     void AddResidentBundle(std::string_view name);
     bool IsResident(std::string_view name) const;
 
