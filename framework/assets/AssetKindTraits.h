@@ -90,6 +90,24 @@ using KindResult = typename AssetKindTraits<K>::Result;
 template <AssetType K>
 using KindCallback = std::function<void(KindResult<K>)>;
 
+// A completion that hands a loaded object to a kind's callback in the kind's
+// form (nothing when the object is not of the kind's engine type).
+using LoadedObjectCallback = std::function<void(const engine::AssetPtr&)>;
+template <AssetType K>
+LoadedObjectCallback CompletionOfKind(KindCallback<K> callback) {
+    using Traits = AssetKindTraits<K>;
+    return [callback = std::move(callback)](const engine::AssetPtr& loaded) {
+        callback(Traits::FromLoaded(std::dynamic_pointer_cast<const typename Traits::Engine>(loaded)));
+    };
+}
+// The same for a generic load of engine type T: the object as T.
+template <typename T>
+LoadedObjectCallback CompletionOfType(AssetCallback<T> callback) {
+    return [callback = std::move(callback)](const engine::AssetPtr& loaded) {
+        callback(std::dynamic_pointer_cast<const T>(loaded));
+    };
+}
+
 // The kind an object-callback or object-returning load reads for a type. An
 // engine object cannot be a new scene object (it is no asset, and one handed
 // into an asset cache would sit in the scene unowned), so GameObject reads and

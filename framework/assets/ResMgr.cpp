@@ -1,10 +1,10 @@
 #include "framework/assets/ResMgr.h"
 
-#include <cctype>
-
 #include "engine/gui/GuiPackage.h"
 #include "engine/io/Memory.h"
+#include "engine/io/TextAsset.h"
 #include "framework/assets/AssetLoader.h"
+#include "framework/assets/BundleNameRuleLookup.h"
 #include "framework/assets/LoadPipelineMgr.h"
 #include "framework/assets/PermanentAssetMgr.h"
 #include "framework/core/LogUtil.h"
@@ -27,16 +27,6 @@ ProcessState& Process() {
     return state;
 }
 
-// The bundle file that holds a resource path until the bundle naming rules
-// take over: the path's folder in lower case with ".bytes" (the whole path
-// when it has no folder).
-std::string BundleFileNameOf(std::string_view path) {
-    const auto slash = path.find_last_of('/');
-    std::string name(slash == std::string_view::npos ? path : path.substr(0, slash));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name + ".bytes";
-}
-
 }  // namespace
 
 ResMgr::ResMgr() = default;
@@ -47,6 +37,8 @@ void ResMgr::Dispose() {
     DisposeSharedLoader();
     shared_.clear();
     dynamic_.clear();
+    pakBundle_.reset();
+    textureMap_ = {};
 }
 
 void ResMgr::InitAssets() { AppDispatcher::Instance().Dispatch(AppMsg::AssetsInitDone, Payload{}); }
@@ -85,6 +77,21 @@ void ResMgr::DisposeSharedLoader() {
 }
 
 engine::GuiPackage* ResMgr::AddUIPackage(std::string_view path) { return engine::GuiPackage::AddPackage(path); }
+
+engine::GuiPackage* ResMgr::AddUIPackage(engine::AssetBundle& bundle) {
+    constexpr std::string_view kDescription = ".json";
+    for (const std::string& name : bundle.GetAllAssetNames()) {
+        if (!name.ends_with(kDescription)) continue;
+        const auto text = bundle.LoadAsset<engine::TextAsset>(name);
+        if (!text) continue;
+        const std::string path = bundle.name() + "/" + name.substr(0, name.size() - kDescription.size());
+        engine::GuiPackage* package = engine::GuiPackage::AddPackageFromText(text->text(), path);
+        if (!package) LogUtil::LogError("[ResMgr]AddUIPackage Error: the UI toolkit refused " + path);
+        return package;
+    }
+    LogUtil::LogError("[ResMgr]AddUIPackage Error: no package description in bundle " + bundle.name());
+    return nullptr;
+}
 
 void ResMgr::AddCachedAsset(std::string_view path, engine::AssetPtr object) {
     if (!shared_.contains(path)) shared_.emplace(std::string(path), std::move(object));
@@ -136,7 +143,7 @@ std::shared_ptr<engine::AsyncOperation> ResMgr::UnloadUnusedAssets(bool forceCol
 
 std::vector<engine::AssetPtr> ResMgr::FindAllObjects() const { return engine::Resources::FindAllObjects(); }
 
-std::string ResMgr::GetBundleName(std::string_view path) const { return BundleFileNameOf(path); }
+std::string ResMgr::GetBundleName(std::string_view path) const { return BundleNameRuleLookup::GetBundleFileName(path); }
 
 void ResMgr::SplitAssetPath(std::string_view path, std::string& bundleName, std::string& assetName) const {
     bundleName = GetBundleName(path);

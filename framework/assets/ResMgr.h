@@ -17,11 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/AssetBundle.h"
 #include "engine/io/AsyncOperation.h"
 #include "framework/assets/AssetKindTraits.h"
 #include "framework/assets/AssetType.h"
 #include "framework/assets/NamedKindLoads.h"
 #include "framework/assets/ResourcesLoader.h"
+#include "framework/assets/TextureMapData.h"
 #include "framework/core/Singleton.h"
 
 namespace engine {
@@ -64,6 +66,11 @@ public:
 
     // Registers the UI package at the resource path with the UI toolkit; null when it cannot be read.
     engine::GuiPackage* AddUIPackage(std::string_view path);
+    // Registers the UI package a bundle holds: its description is the bundle's text
+    // asset whose name ends in ".json" (the first one, in the bundle's order), and the
+    // package is known by the path "<bundle name>/<asset name without .json>". Null,
+    // logged, when the bundle holds no such asset or the toolkit refuses it.
+    engine::GuiPackage* AddUIPackage(engine::AssetBundle& bundle);
 
     // ---- loads, forwarded to ResourcesLoader ----
     template <AssetType K>
@@ -133,10 +140,17 @@ public:
     std::shared_ptr<engine::AsyncOperation> UnloadUnusedAssets(bool forceCollect);
     std::vector<engine::AssetPtr> FindAllObjects() const;
 
-    // ---- bundle names ----
+    // ---- bundles ----
+    // The bundle file name of the naming rules (BundleNameRuleLookup); empty for a path they do not cover.
     std::string GetBundleName(std::string_view path) const;
     // The bundle name and the asset name: the text after the last '/' (the whole path without one).
     void SplitAssetPath(std::string_view path, std::string& bundleName, std::string& assetName) const;
+    // The packed bundle and the texture map that ResourcesLoader::DecryptSyncLoad reads
+    // (PakBundleLoader gives both); none until they are set.
+    void SetPakBundle(std::shared_ptr<engine::AssetBundle> bundle) { pakBundle_ = std::move(bundle); }
+    engine::AssetBundle* GetPakBundle() const { return pakBundle_.get(); }
+    void SetTextureMap(TextureMapData map) { textureMap_ = std::move(map); }
+    const TextureMapData& GetTextureMap() const { return textureMap_; }
 
 private:
     template <typename T>
@@ -150,7 +164,9 @@ private:
     AssetList permanent_;
     Cache shared_;
     Cache dynamic_;
-    std::function<void()> permanentDone_;  // made on the first permanent load, reused by every later one
+    std::function<void()> permanentDone_;
+    std::shared_ptr<engine::AssetBundle> pakBundle_;
+    TextureMapData textureMap_;  // made on the first permanent load, reused by every later one
 };
 
 }  // namespace ZendricCore

@@ -18,6 +18,7 @@
 #include "engine/scene/Routine.h"
 #include "framework/assets/AssetKindTraits.h"
 #include "framework/assets/NamedKindLoads.h"
+#include "framework/assets/ResourceLoadRequest.h"
 #include "framework/core/Singleton.h"
 
 namespace ZendricCore {
@@ -46,39 +47,50 @@ public:
     }
 
 
+    // The asset of type T that the resource manager's texture map names for the
+    // path, from its packed bundle; nothing (with the missing-asset error) when
+    // either is not set up, the map has no name for the path or the bundle no such asset.
+    template <typename T>
+    static std::shared_ptr<const T> DecryptSyncLoad(std::string_view path) {
+        auto loaded = std::dynamic_pointer_cast<const T>(DecryptLoadAny(path));
+        CheckLoaded(loaded.get(), path);
+        return loaded;
+    }
+
     // Logs the missing-asset error when the object is missing.
     static void CheckLoaded(const void* object, std::string_view path);
 
 private:
-    // Waits for the engine's background read, then hands its result, as T, on.
+    // The packed bundle's asset that the texture map names for the path, whatever its type.
+    static engine::AssetPtr DecryptLoadAny(std::string_view path);
+    // A callback load of engine type T: at once with the sync flag, else in the background.
     template <typename T>
-    engine::Routine LoadRoutine(std::shared_ptr<engine::ResourceRequest> request, AssetCallback<T> complete) {
-        co_yield std::static_pointer_cast<engine::WaitObject>(request);
-        auto loaded = std::dynamic_pointer_cast<const T>(request->asset());
-        CheckLoaded(loaded.get(), request->path());
-        complete(std::move(loaded));
+    void Start(ResourceLoadRequest request) {
+        if (request.sync()) {
+            request.Complete(SyncLoad<T>(request.path()));
+            return;
+        }
+        auto pending = engine::Resources::LoadAsync<T>(request.path());
+        StartRoutine(LoadRoutine<T>(std::move(pending), std::move(request)));
+    }
+    // Waits for the engine's background read, then completes the request with its result as T.
+    template <typename T>
+    engine::Routine LoadRoutine(std::shared_ptr<engine::ResourceRequest> pending, ResourceLoadRequest request) {
+        co_yield std::static_pointer_cast<engine::WaitObject>(pending);
+        auto loaded = std::dynamic_pointer_cast<const T>(pending->asset());
+        CheckLoaded(loaded.get(), request.path());
+        request.Complete(loaded);
     }
 };
 
 template <typename T>
 void ResourcesLoader::Load(std::string_view path, AssetCallback<T> callback, bool sync) {
-    if (sync) {
-        callback(SyncLoad<T>(path));
-        return;
-    }
-    StartRoutine(LoadRoutine<T>(engine::Resources::LoadAsync<T>(path), std::move(callback)));
+    Start<T>(ResourceLoadRequest::OfType<T>(path, std::move(callback), sync));
 }
 
 template <AssetType K>
 void ResourcesLoader::LoadKind(std::string_view path, KindCallback<K> callback, bool sync) {
-    using Traits = AssetKindTraits<K>;
-    Load<typename Traits::Engine>(
-        path,
-        AssetCallback<typename Traits::Engine>(
-            [callback = std::move(callback)](std::shared_ptr<const typename Traits::Engine> loaded) {
-                callback(Traits::FromLoaded(loaded));
-            }),
-        sync);
+    Start<typename AssetKindTraits<K>::Engine>(ResourceLoadRequest::OfKind<K>(path, std::move(callback), sync));
 }
 
 }  // namespace ZendricCore

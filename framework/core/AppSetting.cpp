@@ -1,7 +1,6 @@
 #include "framework/core/AppSetting.h"
 
 #include "engine/scene/Host.h"
-#include "framework/core/AppInfo.h"
 
 namespace ZendricCore {
 
@@ -11,18 +10,10 @@ void AppSetting::Init() {
     IsDebugTools = true;
 }
 
-void AppSetting::CopyBuildInfo() {
-    IsRelease = AppInfo::IsRelease;
-    Channel = AppInfo::Channel;
-    VersionParts.clear();
-    const std::string& v = AppInfo::AppVersion;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = v.find('.', start);
-        VersionParts.push_back(v.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
+void AppSetting::CopyBuildInfo(const BuildInfo& info) {
+    IsRelease = info.isRelease;
+    Channel = info.channel;
+    VersionParts = info.versionParts;
 }
 
 void AppSetting::UpdateFrameTime() {

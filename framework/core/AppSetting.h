@@ -77,8 +77,14 @@ struct AppSetting {
 
     // Packaged data on, content update off, debug tools on.
     static void Init();
-    // Release flag, channel type and version parts from the build record.
-    static void CopyBuildInfo();
+    // What the settings copy from the application version manager.
+    struct BuildInfo {
+        bool isRelease = false;
+        ChannelType channel = ChannelType::LocalDebug;
+        std::vector<std::string> versionParts;
+    };
+    // Release flag, channel type and version parts, as the version manager holds them.
+    static void CopyBuildInfo(const BuildInfo& info);
     // Frame time from the engine's target frame rate.
     static void UpdateFrameTime();
     // The application version: the setting, else the engine's.

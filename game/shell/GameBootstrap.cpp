@@ -3,6 +3,8 @@
 #include "framework/app/GameMgr.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LogMgr.h"
+#include "framework/assets/AppVersionMgr.h"
+#include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/LoadPipelineMgr.h"
 #include "framework/assets/PermanentAssetMgr.h"
 #include "framework/assets/ResMgr.h"
@@ -41,10 +43,10 @@ void AddManager() {
 
 // The manager list's order is the order of every manager's Init and StartUp.
 constexpr std::array kManagers{
-    &AddManager<ModuleMgr>,         &AddManager<ConfigMgr>,       &AddManager<TimeMgr>,
+    &AddManager<ModuleMgr>,         &AddManager<AssetBundleMgr>,  &AddManager<ConfigMgr>,       &AddManager<TimeMgr>,
     &AddManager<DispatcherMgr>,     &AddManager<GameMgr>,         &AddManager<PermanentAssetMgr>,
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
-    &AddManager<SceneMgr>,          &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
+    &AddManager<SceneMgr>,          &AddManager<AppVersionMgr>,   &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
     &AddManager<CoroutineMgr>,      &AddManager<HttpMgr>,         &AddManager<SceneSwitchMgr>,
     &AddManager<TickMgr>,           &AddManager<TimerMgr>,        &AddManager<WorldSpaceMgr>,
     &AddManager<ZendricPlugin::ChannelMgr>, &AddManager<GameDataMgr>, &AddManager<PreferencesMgr>,

@@ -11,6 +11,8 @@
 #include "framework/app/GameMgr.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LaunchFlow.h"
+#include "framework/assets/AppVersionMgr.h"
+#include "framework/assets/AssetBundleRules.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/LogUtil.h"
@@ -113,6 +115,7 @@ void ProjectApplication::InitSettings() {
         AppSetting::IsPackagedData = false;
         AppSetting::IsContentUpdate = true;
     }
+    AssetBundleRules::Init();
     UIColors::Init();
     // Pictures in content bundles are PNG or JPEG files; the engine's bundles
     // leave their decoding to the picture decoder of its media side.
@@ -148,7 +151,8 @@ void ProjectApplication::StartUpManagers() {
 }
 
 void ProjectApplication::ApplyBuildSettings() {
-    AppSetting::CopyBuildInfo();
+    const AppVersionMgr& version = AppVersionMgr::Instance();
+    AppSetting::CopyBuildInfo({version.GetIsRelease(), version.GetChannelType(), version.GetVersionParts()});
     NetConst::Init(static_cast<int>(AppSetting::Channel));
     // Every build mode clears the content server; a configured one is set again.
     if (AppSetting::IsContentUpdate) NetConst::ContentUpdateBaseUrl = GameAppConst::ContentUrl();

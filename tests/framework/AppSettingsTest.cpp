@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/assets/AppVersionMgr.h"
 #include "framework/core/AppConst.h"
 #include "framework/core/AppInfo.h"
 #include "framework/core/AppRunFlags.h"
@@ -60,13 +61,18 @@ TEST_F(AppSettingsTest, BuildRecordTable) {
         std::filesystem::remove_all(temp.path() / "packaged");
         UseBuildRecord(c.record);
         AppInfo::Init();
-        AppSetting::CopyBuildInfo();
+        AppVersionMgr& version = AppVersionMgr::Instance();
+        version.Init();
+        AppSetting::CopyBuildInfo({version.GetIsRelease(), version.GetChannelType(), version.GetVersionParts()});
         EXPECT_EQ(AppInfo::Channel, c.channel);
         EXPECT_EQ(AppInfo::IsRelease, c.release);
         EXPECT_EQ(AppInfo::AppVersion, c.version);
         EXPECT_EQ(AppInfo::BundleVersionCode, c.code);
         EXPECT_EQ(AppSetting::VersionParts, c.parts);
         EXPECT_EQ(AppSetting::IsRelease, c.release);
+        EXPECT_EQ(AppSetting::Channel, c.channel);
+        EXPECT_EQ(version.GetAppVersion(), c.version);
+        EXPECT_EQ(version.GetBundleVersionCode(), c.code);
         EXPECT_EQ(log.Count(engine::LogType::Error, "[AppInfo]") > 0, c.error);
     }
 }

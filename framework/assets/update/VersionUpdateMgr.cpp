@@ -11,9 +11,9 @@
 #include "engine/scene/Host.h"
 #include "framework/app/GameMgr.h"
 #include "framework/app/LaunchFlow.h"
+#include "framework/assets/AppVersionMgr.h"
 #include "framework/assets/update/ExtractJob.h"
 #include "framework/assets/update/ZipUtil.h"
-#include "framework/core/AppInfo.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/NetConst.h"
@@ -35,12 +35,8 @@ constexpr std::string_view kTag = "[VersionUpdateMgr]";
 constexpr const char* kFailedText = "下载失败，请检查网络状态。";
 constexpr size_t kShownTextChars = 200;
 
-// The package's bundle version code and a version's patch number, as the
-// application version manager gives them.
-int64_t CurrentBundleVersionCode() { return AppInfo::BundleVersionCode; }
-int PatchNumber(const std::vector<std::string>& parts) {
-    return parts.size() >= 3 ? ConvertUtil::ToInt(parts[2]) : 0;
-}
+int64_t CurrentBundleVersionCode() { return AppVersionMgr::Instance().GetBundleVersionCode(); }
+int PatchNumber(const std::vector<std::string>& parts) { return AppVersionMgr::GetPatchNumber(parts); }
 
 std::string Shown(std::string_view text) {
     std::string shown(text.substr(0, kShownTextChars));

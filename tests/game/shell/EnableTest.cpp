@@ -6,6 +6,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LaunchFlow.h"
+#include "framework/assets/AppVersionMgr.h"
+#include "framework/assets/AssetBundleRules.h"
+#include "framework/assets/BundleNameRuleLookup.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/Singleton.h"
 #include "framework/ui/UIDefine.h"
@@ -91,7 +94,7 @@ TEST_F(EnableTest, ScreensReachTheLanguageAndTheInviteCodeThroughTheRunsModules)
 TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {
     ProjectApplication* app = Start();
     const std::vector<std::string> managers = ManagerNames();
-    ASSERT_EQ(managers.size(), 25u);
+    ASSERT_EQ(managers.size(), 27u);
     std::vector<engine::Ref<engine::SceneObject>> serviceRoots;
     for (const char* name : {"[Tweens]", "[Invoker]"}) {
         ASSERT_NE(host->Find(name), nullptr) << name;
@@ -218,6 +221,20 @@ TEST_F(EnableTest, AResolutionThatIsNotPositiveIsRefused) {
     for (int i = 0; i < 2; ++i) Frame();
     EXPECT_EQ(Screen(), (engine::Vec2{1080, 1920}));
     EXPECT_EQ(log.Count(engine::LogType::Error, "[Host] SetResolution refused"), 1);
+}
+
+// The shipped build record reaches the settings through the version manager,
+// and the bundle naming rules are built before any manager starts.
+TEST_F(EnableTest, StartUpBuildsTheBundleRulesAndCopiesTheBuildRecordThroughTheVersionManager) {
+    Start();
+    const AppVersionMgr& version = AppVersionMgr::Instance();
+    EXPECT_EQ(version.GetAppVersion(), "1.0.0");
+    EXPECT_EQ(version.GetBundleVersionCode(), 1);
+    EXPECT_EQ(version.GetChannelType(), ChannelType::LocalDebug);
+    EXPECT_EQ(AppSetting::VersionParts, (std::vector<std::string>{"1", "0", "0"}));
+    EXPECT_FALSE(AppSetting::IsRelease);
+    EXPECT_EQ(AssetBundleRules::PackRuleTable().size(), 17u);
+    EXPECT_EQ(BundleNameRuleLookup::GetBundleFileName("Prefab/ui/button"), "Prefab/ui.bytes");
 }
 
 }  // namespace

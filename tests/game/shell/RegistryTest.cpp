@@ -146,8 +146,8 @@ protected:
 TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     Start();
     const std::vector<std::string> managers = {
-        "ModuleMgr",      "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
-        "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "WSNetMgr",       "WSNetProxyMgr",
+        "ModuleMgr",      "AssetBundleMgr", "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
+        "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "AppVersionMgr",  "WSNetMgr",       "WSNetProxyMgr",
         "CoroutineMgr",   "HttpMgr",      "SceneSwitchMgr", "TickMgr", "TimerMgr",  "WorldSpaceMgr",
         "ChannelMgr",     "GameDataMgr",  "PreferencesMgr", "TestMgr", "CameraMgr", "AudioMgr",
         "UIMgr",

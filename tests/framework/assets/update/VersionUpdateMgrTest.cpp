@@ -1,3 +1,4 @@
+#include "framework/assets/AppVersionMgr.h"
 #include "framework/assets/update/VersionUpdateMgr.h"
 
 #include <gtest/gtest.h>
@@ -251,7 +252,7 @@ TEST_F(VersionUpdateMgrTest, InstallCodes) {
         {"same package", true, "42", false, "42", "", "42"},
         {"not release", false, "41", false, "41", "", "41"},
     };
-    ZendricCore::AppInfo::BundleVersionCode = 42;
+    ZendricCore::AppVersionMgr::Instance().SetBundleVersionCode(42);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         log.Clear();
