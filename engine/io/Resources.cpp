@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/AssetTypes.h"
+#include "engine/io/BundleObjects.h"
 #include "engine/io/DataAsset.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/LimitedJson.h"
@@ -331,6 +332,7 @@ Routine UnloadLater(std::shared_ptr<AsyncOperation> operation) {
     dropUnheld(TemplateCache());
     dropUnheld(TextCache());
     dropUnheld(AssetFileCache());
+    bundle_objects::DropUnheld();
     operation->Finish();
 }
 
@@ -430,6 +432,7 @@ void Resources::UnloadAsset(const Asset& asset) {
     dropIt(TemplateCache());
     dropIt(TextCache());
     dropIt(AssetFileCache());
+    bundle_objects::Drop(asset);
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
@@ -447,6 +450,7 @@ std::vector<AssetPtr> Resources::FindAllObjects() {
     for (const auto& [file, asset] : TemplateCache()) all.push_back(asset);
     for (const auto& [file, asset] : TextCache()) all.push_back(asset);
     for (const auto& [file, asset] : AssetFileCache()) all.push_back(asset);
+    for (auto& asset : bundle_objects::All()) all.push_back(std::move(asset));
     return all;
 }
 

@@ -129,12 +129,13 @@ public:
     // Any asset at the path: the asset file, else the template, else the text resource.
     static AssetPtr LoadAnyAsset(std::string_view path);
 
-    // Forgets one kept asset; whoever still holds it keeps it.
+    // Forgets one kept asset, also one loaded from an asset bundle; whoever still holds it keeps it.
     static void UnloadAsset(const Asset& asset);
-    // Forgets, on the next frame, every kept asset that nobody else holds; the
+    // Forgets, on the next frame, every kept asset that nobody else holds (of
+    // asset bundles: those of bundles unloaded without their objects); the
     // returned operation is done once that has happened.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
-    // Every kept asset of any type.
+    // Every kept asset of any type, those loaded from asset bundles included (AssetBundle.h).
     static std::vector<AssetPtr> FindAllObjects();
 
     // Test setting: while on, background loads stay unfinished until released.
