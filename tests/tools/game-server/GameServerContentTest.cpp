@@ -433,4 +433,21 @@ TEST_F(GameServerContentTest, TheChildProcessFlipsItsSwitchesWhileItsLoginsStay)
     EXPECT_TRUE(child.Stop());
 }
 
+TEST_F(GameServerContentTest, TheExecutableServesTheBuildsContentTreesByDefault) {
+    server.reset();
+    ProjectTools::GameServerProcess child(QX_GAME_SERVER_EXECUTABLE, temp.path() / "child");
+    ASSERT_TRUE(child.Start({"--no-game-settings"}));
+    port = child.port();
+    engine::NetSettings::TrustedAuthorities = child.caFile().string();
+    EXPECT_EQ(Text("version.txt"), "v=1.0.1\n");
+    EXPECT_EQ(Fetch("www/Android/abfiles.txt").result.status, 200);
+    ASSERT_TRUE(child.SetContentSwitches({"newer=on"}));
+    EXPECT_EQ(Text("version.txt"), "v=1.0.2\n");
+    EXPECT_TRUE(child.Stop());
+
+    ASSERT_TRUE(child.Start({"--no-game-settings", "--no-content"}));
+    EXPECT_EQ(Fetch("version.txt").result.status, 404);
+    EXPECT_TRUE(child.Stop());
+}
+
 }  // namespace

@@ -4,8 +4,9 @@
 // bound ports, one a line, once the server listens, so scripts and tests can
 // find a port chosen with --port 0. The game settings every login hands over
 // are packed at start from a folder of client table sources, by default the
-// project's own. With --content the same ports serve a content folder over
-// HTTPS, its switches set by options and, while it runs, by a switch file.
+// project's own. The same ports serve a content folder over HTTPS, by default
+// the build's content trees; its switches are set by options and, while it
+// runs, by a switch file.
 
 #include <CLI/CLI.hpp>
 
@@ -86,13 +87,16 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--refuse-port", refusedPort, "connections on this bound port are closed at once");
     app.add_flag("--lz4", lz4, "every reply as an LZ4 frame (binary kind 1)");
-    std::string contentFolder;
+    std::string contentFolder = QX_DEFAULT_CONTENT_FOLDER;
+    bool noContent = false;
     bool contentNewer = false;
     std::vector<std::string> contentFaults;
     std::string contentSwitchFile;
     int slowPauseMs = static_cast<int>(ProjectTools::GameServerOptions::kDefaultSlowPause.count());
     app.add_option("--content", contentFolder,
-                   "serve this folder's trees current/ and newer/ at https://HOST:PORT/content/");
+                   "serve this folder's trees current/ and newer/ at https://HOST:PORT/content/")
+        ->capture_default_str();
+    app.add_flag("--no-content", noContent, "serve no content");
     app.add_flag("--content-newer", contentNewer, "serve the tree newer/ instead of current/");
     app.add_option("--content-fault", contentFaults,
                    "a content fault KIND=TARGET, repeatable: KIND missing-file, truncated-body, wrong-hash, "
@@ -125,7 +129,7 @@ int main(int argc, char** argv) {
     options.transport = plain ? ProjectTools::GameServerOptions::Transport::Plain
                               : ProjectTools::GameServerOptions::Transport::Tls;
     if (giftsOn) options.gifts = ProjectTools::GameServerAnswers::GiftsSwitch::On;
-    options.contentFolder = contentFolder;
+    if (!noContent) options.contentFolder = contentFolder;
     options.contentSwitchFile = contentSwitchFile;
     options.slowPause = std::chrono::milliseconds(slowPauseMs);
     if (contentNewer) options.contentSwitches.tree = ProjectTools::ContentTree::Newer;
