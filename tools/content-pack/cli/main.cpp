@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
     app.add_option("--output", output, "the content tree to write, made afresh")->required();
     CLI11_PARSE(app, argc, argv);
 
+    // Zip time stamps are local times: in UTC the archive's bytes do not
+    // depend on the zone of the machine that builds it.
+    setenv("TZ", "UTC", 1);
+    tzset();
     std::string error;
     if (!pack::Build(inputs, output, error)) {
         std::cerr << "quorlantix-content-pack: " << error << '\n';
