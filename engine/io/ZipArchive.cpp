@@ -175,14 +175,26 @@ std::optional<ZipWriter> ZipWriter::Create(const std::filesystem::path& archive)
 }
 
 bool ZipWriter::AddDirectory(std::string_view name) {
-    if (!handle_ || !handle_->archive) return false;
+    return AddFolder(name).has_value();
+}
+
+bool ZipWriter::AddDirectory(std::string_view name, std::time_t modified) {
+    const std::optional<uint64_t> at = AddFolder(name);
+    if (!at) return false;
+    zip_file_set_mtime(handle_->archive, *at, modified, 0);
+    return true;
+}
+
+std::optional<uint64_t> ZipWriter::AddFolder(std::string_view name) {
+    if (!handle_ || !handle_->archive) return std::nullopt;
     std::string folder(name);
     if (folder.empty() || folder.back() != '/') folder += '/';
-    if (zip_dir_add(handle_->archive, folder.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t at = zip_dir_add(handle_->archive, folder.c_str(), ZIP_FL_ENC_UTF_8);
+    if (at < 0) {
         LogZip("cannot add folder " + folder + " to", path_, ArchiveError(handle_->archive));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return static_cast<uint64_t>(at);
 }
 
 bool ZipWriter::AddSource(std::string_view name, std::span<const uint8_t> data, std::time_t modified,

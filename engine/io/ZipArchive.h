@@ -90,8 +90,10 @@ public:
     // A new archive that will replace `archive` at Commit; nothing (logged) when it cannot be started.
     static std::optional<ZipWriter> Create(const std::filesystem::path& archive);
 
-    // A folder entry; the name gets its trailing "/" when it has none.
+    // A folder entry; the name gets its trailing "/" when it has none. Without
+    // a time stamp it is stamped with the time the archive is written.
     bool AddDirectory(std::string_view name);
+    bool AddDirectory(std::string_view name, std::time_t modified);
     // A file entry holding `data` (copied), stamped with `modified`, compressed with deflate.
     bool AddFile(std::string_view name, std::span<const uint8_t> data, std::time_t modified);
     bool AddFile(std::string_view name, std::string_view data, std::time_t modified);
@@ -106,6 +108,8 @@ public:
 private:
     explicit ZipWriter(std::unique_ptr<Handle> handle, std::filesystem::path path);
     bool AddSource(std::string_view name, std::span<const uint8_t> data, std::time_t modified, uint32_t unixMode);
+    // The index of the new folder entry.
+    std::optional<uint64_t> AddFolder(std::string_view name);
 
     std::unique_ptr<Handle> handle_;
     std::filesystem::path path_;

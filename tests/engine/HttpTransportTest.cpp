@@ -28,18 +28,6 @@ using qxtest::LoopbackServer;
 using qxtest::PumpFor;
 using qxtest::PumpUntil;
 
-std::string Pattern(size_t n) {
-    std::string s(n, '\0');
-    uint32_t x = 2463534242u;
-    for (auto& ch : s) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        ch = static_cast<char>(x & 0xff);
-    }
-    return s;
-}
-
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -100,7 +88,7 @@ protected:
 };
 
 TEST_F(HttpGetTest, DownloadsAFileWithProgressOverHttpAndHttps) {
-    const std::string body = Pattern(300 * 1024);
+    const std::string body = qxtest::PatternBytes(300 * 1024);
     for (auto* server : {&*plain, &*secure}) {
         const bool tls = server == &*secure;
         SCOPED_TRACE(tls ? "https" : "http");
@@ -189,7 +177,7 @@ TEST_F(HttpGetTest, RefusesAContentTypeWithALineBreakWithoutSendingAnything) {
 TEST_F(HttpGetTest, RefusesABodyAboveTheSizeLimit) {
     for (const bool chunked : {false, true}) {
         SCOPED_TRACE(chunked ? "no length announced" : "length announced");
-        plain->SetFile("/large.bin", Pattern(100 * 1024), chunked);
+        plain->SetFile("/large.bin", qxtest::PatternBytes(100 * 1024), chunked);
         HttpGetOptions options;
         options.url = plain->Url("http", "/large.bin");
         options.destination = downloads / "large.bin";

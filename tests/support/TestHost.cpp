@@ -66,6 +66,18 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
+std::string PatternBytes(size_t n, uint32_t seed) {
+    std::string s(n, '\0');
+    uint32_t x = seed;
+    for (auto& ch : s) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        ch = static_cast<char>(x & 0xff);
+    }
+    return s;
+}
+
 HostTest::HostTest() { host = MakeHost(); }
 
 std::unique_ptr<engine::Host> HostTest::MakeHost() const {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -47,6 +49,10 @@ std::filesystem::path SourceAssets();
 
 // The file's whole content; empty when it cannot be read.
 std::string ReadAll(const std::filesystem::path& file);
+
+// `n` bytes of a fixed xorshift sequence started from `seed`: data of no
+// regular shape (it does not compress), the same on every run.
+std::string PatternBytes(size_t n, uint32_t seed = 2463534242u);
 
 class HostTest : public ::testing::Test {
 protected:

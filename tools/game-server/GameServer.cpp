@@ -21,8 +21,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
+#include "tools/game-server/ContentAnswer.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
 #include "tools/game-server/LoginDays.h"
@@ -97,6 +99,7 @@ struct GameServer::Impl {
     std::set<std::shared_ptr<asio::steady_timer>> delayedReplies;
     size_t failedAccepts = 0;  // since the last accept that succeeded
     size_t acceptsFailedAsFullTable = 0;  // of options.acceptsFailingAsFullTable
+    std::optional<std::string> switchFileText;  // as last read from options.contentSwitchFile
     bool stopping = false;
 
     // The switches, set from any thread.
@@ -107,6 +110,7 @@ struct GameServer::Impl {
         ReplyFraming framing = ReplyFraming::LikeRequest;
         int closeAfter = 0;
         uint16_t refusedPort = 0;
+        ContentSwitches content;
     };
     mutable std::mutex mutex;
     Switches switches;
@@ -123,6 +127,8 @@ struct GameServer::Impl {
     void Closed(const std::shared_ptr<Connection>& conn);
     void NoteSendQueue(size_t bytes);
     void ScheduleTimerCheck();
+    // The content switches after the switch file's latest change.
+    ContentSwitches ContentSwitchesNow();
     // The frames of one reply after the switches; none when it is dropped.
     std::optional<std::pair<bool, std::string>> Encode(const GameServerAnswers::Reply& reply, bool requestWasText,
                                                        const Switches& now) const;
@@ -136,9 +142,9 @@ class Conn final : public Connection, public std::enable_shared_from_this<Conn<S
 
 public:
     Conn(tcp::socket socket, GameServer::Impl* server) requires Secure
-        : ws_(std::move(socket), *server->tls), server_(server) {}
+        : ws_(std::move(socket), *server->tls), server_(server), pause_(server->io) {}
     Conn(tcp::socket socket, GameServer::Impl* server) requires(!Secure)
-        : ws_(std::move(socket)), server_(server) {}
+        : ws_(std::move(socket)), server_(server), pause_(server->io) {}
 
     void Start() override {
         if constexpr (Secure) {
@@ -166,6 +172,7 @@ public:
     }
 
     void Drop() override {
+        pause_.cancel();
         error_code ec;
         beast::get_lowest_layer(ws_).socket().close(ec);
         End();
@@ -196,7 +203,11 @@ private:
 
     void OnRequest(const error_code& ec) {
         if (ec) return End();
-        if (!ws::is_upgrade(request_) || !IsGamePath(std::string_view(request_.target().data(), request_.target().size()))) return NotFound();
+        const std::string_view target(request_.target().data(), request_.target().size());
+        if (!ws::is_upgrade(request_) && request_.method() == http::verb::get &&
+            !server_->options.contentFolder.empty() && ContentAnswer::IsContentTarget(target))
+            return ServeContent(target);
+        if (!ws::is_upgrade(request_) || !IsGamePath(target)) return NotFound();
         ws_.read_message_max(kMaxMessageBytes);
         // From here the WebSocket's own timer watches the connection.
         beast::get_lowest_layer(ws_).expires_never();
@@ -220,6 +231,64 @@ private:
         res->prepare_payload();
         beast::get_lowest_layer(ws_).expires_after(server_->options.upgradeTimeout);
         http::async_write(ws_.next_layer(), *res, [self = Self(), res](const error_code&, size_t) { self->Drop(); });
+    }
+
+    // The answer goes out as written here, not through Beast's serializer, so
+    // that a truncated body can announce more than it sends.
+    void ServeContent(std::string_view target) {
+        const ContentAnswer answer = AnswerContent(target, server_->options.contentFolder,
+                                                   server_->ContentSwitchesNow(),
+                                                   server_->options.maxContentFileBytes);
+        const std::string line = "content '" + answer.shownPath + "': " + std::to_string(answer.status) + " (" +
+                                 std::to_string(answer.body.size()) + " bytes" +
+                                 (answer.bytesSent < answer.body.size()
+                                      ? ", cut after " + std::to_string(answer.bytesSent)
+                                      : std::string()) +
+                                 (answer.pace == ContentAnswer::Pace::InPieces ? ", slowly)" : ")");
+        if (!answer.refusal.empty()) {
+            server_->log->Warning(line + ", refused: " + answer.refusal);
+        } else {
+            server_->log->Debug(line);
+        }
+        const auto status = http::int_to_status(static_cast<unsigned>(answer.status));
+        contentOut_ = "HTTP/1.1 " + std::to_string(answer.status) + " " + std::string(http::obsolete_reason(status)) +
+                      "\r\nContent-Type: " + (answer.status == 200 ? "application/octet-stream" : "text/plain") +
+                      "\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                      "\r\nConnection: close\r\n\r\n";
+        const size_t headBytes = contentOut_.size();
+        contentOut_.append(answer.body, 0, answer.bytesSent);
+        contentCut_ = answer.bytesSent < answer.body.size();
+        if (answer.pace == ContentAnswer::Pace::AtOnce) return WriteContent(0, contentOut_.size());
+        WriteContent(0, headBytes);
+    }
+
+    // Writes contentOut_[from, from + bytes), then the next piece after the
+    // pause when the body is paced, then ends the connection.
+    void WriteContent(size_t from, size_t bytes) {
+        beast::get_lowest_layer(ws_).expires_after(server_->options.contentWriteTimeout);
+        asio::async_write(ws_.next_layer(), asio::buffer(contentOut_.data() + from, bytes),
+                          [self = Self(), next = from + bytes](const error_code& ec, size_t) {
+                              if (ec) return self->Drop();
+                              if (next < self->contentOut_.size()) return self->PauseBeforePiece(next);
+                              self->EndContent();
+                          });
+    }
+
+    void PauseBeforePiece(size_t from) {
+        pause_.expires_after(server_->options.slowPause);
+        pause_.async_wait([self = Self(), from](const error_code& ec) {
+            if (ec) return;
+            const size_t piece = std::max<size_t>(1, self->server_->options.slowPieceBytes);
+            self->WriteContent(from, std::min(piece, self->contentOut_.size() - from));
+        });
+    }
+
+    // A whole answer is followed by the end of the stream, a cut one by a
+    // bare close, which the client sees as an interrupted transfer.
+    void EndContent() {
+        error_code ignored;
+        if (!contentCut_) beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_send, ignored);
+        Drop();
     }
 
     void ReadFrame() {
@@ -341,6 +410,9 @@ private:
     beast::flat_buffer buffer_;
     beast::flat_buffer frame_;
     http::request<http::string_body> request_;
+    asio::steady_timer pause_;  // before each piece of a slow content body
+    std::string contentOut_;    // the content answer, head and the body bytes sent
+    bool contentCut_ = false;
     std::deque<std::pair<bool, std::string>> out_;
     size_t queuedBytes_ = 0;  // of out_
     GameServerAnswers::Session session_;
@@ -460,6 +532,26 @@ void GameServer::Impl::NoteSendQueue(size_t bytes) {
     if (bytes > largestSendQueue) largestSendQueue = bytes;
 }
 
+ContentSwitches GameServer::Impl::ContentSwitchesNow() {
+    if (!options.contentSwitchFile.empty()) {
+        std::optional<std::string> text = engine::Files::ReadText(options.contentSwitchFile);
+        if (text && *text != switchFileText) {
+            switchFileText = std::move(*text);
+            std::string why;
+            if (std::optional<ContentSwitches> read = ContentSwitches::Parse(*switchFileText, why)) {
+                std::string shown;
+                for (const std::string& line : read->Lines()) shown += (shown.empty() ? "" : ", ") + line;
+                log->Info("content switches from the switch file: " + shown);
+                std::lock_guard lock(mutex);
+                switches.content = std::move(*read);
+            } else {
+                log->Warning("refused the content switch file, the switches stay as they were: " + why);
+            }
+        }
+    }
+    return CurrentSwitches().content;
+}
+
 void GameServer::Impl::ScheduleTimerCheck() {
     timerCheck.expires_after(kTimerCheckPeriod);
     timerCheck.async_wait([this](const error_code& ec) {
@@ -472,6 +564,7 @@ void GameServer::Impl::ScheduleTimerCheck() {
 
 GameServer::GameServer(GameServerOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
+    impl_->switches.content = impl_->options.contentSwitches;
 }
 
 GameServer::~GameServer() {
@@ -536,6 +629,13 @@ bool GameServer::Start(std::string* why) {
     std::string ports;
     for (const uint16_t port : s.boundPorts) ports += (ports.empty() ? "" : ", ") + std::to_string(port);
     s.log->Info(std::string("listening (") + (s.tls ? "wss" : "ws") + ") on " + s.options.host + " port " + ports);
+    if (!s.options.contentFolder.empty()) {
+        s.log->Info("serving content at " + std::string(ContentAnswer::kPathPrefix) + " from " +
+                    s.options.contentFolder.string());
+        std::error_code missing;
+        if (!std::filesystem::is_directory(s.options.contentFolder / "current", missing))
+            s.log->Warning("the content folder has no tree current/: its files are answered with 404");
+    }
     s.thread = std::thread([&s] { s.io.run(); });
     return true;
 }
@@ -611,6 +711,15 @@ void GameServer::SetCloseAfterMessages(int count) {
 void GameServer::SetRefusedPort(uint16_t port) {
     std::lock_guard lock(impl_->mutex);
     impl_->switches.refusedPort = port;
+}
+
+void GameServer::SetContentSwitches(ContentSwitches switches) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switches.content = std::move(switches);
+}
+
+ContentSwitches GameServer::contentSwitches() const {
+    return impl_->CurrentSwitches().content;
 }
 
 void GameServer::PushText(std::string json) {

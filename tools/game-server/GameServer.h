@@ -30,6 +30,18 @@
 // pushes or timer notices, is closed), the TLS handshake, the upgrade request
 // and an idle WebSocket each have their time-out, and a failed accept (a full
 // file table included) is tried again after a short pause.
+//
+// With a content folder the same ports also serve content: a plain HTTP GET
+// (no WebSocket upgrade) of "/content/<relative path>" answers that file of
+// the active tree, "<content folder>/current/" or, with the content switch
+// "newer" on, "<content folder>/newer/", with its Content-Length, one request
+// a connection; anything else is 404 (ContentAnswer confines the path to the
+// tree and caps the file's size). The content switches (ContentSwitches: the
+// tree and the faults missing file, truncated body, wrong hash, slow body and
+// error status) change while the peer runs, by SetContentSwitches or through
+// the switch file of the options, so that a test keeps the peer and its
+// logins while it flips them. Each content request gets one line at the
+// debug detail; a refused path gets a warning line.
 
 #include <chrono>
 #include <cstdint>
@@ -39,6 +51,7 @@
 #include <vector>
 
 #include "game/net/protocol/JsonProto.h"
+#include "tools/game-server/ContentSwitches.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerLog.h"
 
@@ -83,6 +96,29 @@ struct GameServerOptions {
     // need free descriptors): the first this many accepted connections are
     // closed at once and handled as accepts that failed on a full table.
     size_t acceptsFailingAsFullTable = 0;
+
+    // The content served at "/content/": a folder holding the trees
+    // "current/" and "newer/". Empty: no content is served.
+    std::filesystem::path contentFolder;
+    // The content switches at the start.
+    ContentSwitches contentSwitches;
+    // Set: this file is read at each content request, and whenever its text
+    // has changed, the switches it holds (ContentSwitches' text form) replace
+    // the current ones. A text that does not read as switches is refused with
+    // a warning and changes nothing; a missing file changes nothing.
+    std::filesystem::path contentSwitchFile;
+    // A larger content file is not served (404 and a warning).
+    static constexpr uint64_t kDefaultMaxContentFileBytes = 64u << 20;
+    uint64_t maxContentFileBytes = kDefaultMaxContentFileBytes;
+    // A slow body goes out in pieces of this many bytes, each after this pause.
+    static constexpr size_t kDefaultSlowPieceBytes = 1024;
+    static constexpr std::chrono::milliseconds kDefaultSlowPause{20};
+    size_t slowPieceBytes = kDefaultSlowPieceBytes;
+    std::chrono::milliseconds slowPause = kDefaultSlowPause;
+    // Each write of a content answer (a whole answer, or one piece of a slow
+    // body) that does not end within this closes the connection.
+    static constexpr std::chrono::milliseconds kDefaultContentWriteTimeout{30'000};
+    std::chrono::milliseconds contentWriteTimeout = kDefaultContentWriteTimeout;
 
     // Empty: the lines go to the engine log. Else that file, capped with one rotated file.
     std::filesystem::path logFile;
@@ -133,6 +169,9 @@ public:
     void SetCloseAfterMessages(int count);
     // Connections accepted on this bound port are closed at once; 0: none.
     void SetRefusedPort(uint16_t port);
+    // The content switches of the answers to the content requests read after the change.
+    void SetContentSwitches(ContentSwitches switches);
+    ContentSwitches contentSwitches() const;
 
     // ---- Pushes ----
     // Sends the server message to every logged-in connection, as text or

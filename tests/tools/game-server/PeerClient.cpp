@@ -53,8 +53,8 @@ struct PeerClient::Impl {
         return **result;
     }
 
-    bool Handshake(uint16_t port, const std::filesystem::path& caFile, const std::string& path,
-                   ws::response_type* response) {
+    // The TCP connection and the TLS handshake.
+    bool Secure(uint16_t port, const std::filesystem::path& caFile) {
         error_code ec;
         tls.load_verify_file(caFile.string(), ec);
         if (ec) return false;
@@ -64,8 +64,13 @@ struct PeerClient::Impl {
         if (!SSL_set_tlsext_host_name(stream->next_layer().native_handle(), "localhost")) return false;
         const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
         if (Run([&](auto done) { beast::get_lowest_layer(*stream).async_connect(endpoint, done); })) return false;
-        if (Run([&](auto done) { stream->next_layer().async_handshake(ssl::stream_base::client, done); }))
-            return false;
+        return !Run([&](auto done) { stream->next_layer().async_handshake(ssl::stream_base::client, done); });
+    }
+
+    bool Handshake(uint16_t port, const std::filesystem::path& caFile, const std::string& path,
+                   ws::response_type* response) {
+        if (!Secure(port, caFile)) return false;
+        error_code ec;
         const std::string host = "localhost:" + std::to_string(port);
         ec = response ? Run([&](auto done) { stream->async_handshake(*response, host, path, done); })
                       : Run([&](auto done) { stream->async_handshake(host, path, done); });
@@ -91,6 +96,23 @@ int PeerClient::UpgradeStatus(uint16_t port, const std::filesystem::path& caFile
     ws::response_type response;
     client.impl_->Handshake(port, caFile, path, &response);
     return static_cast<int>(response.result_int());
+}
+
+PeerClient::HttpReply PeerClient::Get(uint16_t port, const std::filesystem::path& caFile, const std::string& target) {
+    PeerClient client;
+    HttpReply reply;
+    Impl& impl = *client.impl_;
+    if (!impl.Secure(port, caFile)) return reply;
+    http::request<http::empty_body> request(http::verb::get, target, 11);
+    request.set(http::field::host, "localhost:" + std::to_string(port));
+    if (impl.Run([&](auto done) { http::async_write(impl.stream->next_layer(), request, done); })) return reply;
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    if (impl.Run([&](auto done) { http::async_read(impl.stream->next_layer(), buffer, response, done); }))
+        return reply;
+    reply.status = static_cast<int>(response.result_int());
+    reply.body = std::move(response.body());
+    return reply;
 }
 
 bool PeerClient::SendText(const std::string& json) {

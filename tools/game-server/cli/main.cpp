@@ -4,7 +4,9 @@
 // bound ports, one a line, once the server listens, so scripts and tests can
 // find a port chosen with --port 0. The game settings every login hands over
 // are packed at start from a folder of client table sources, by default the
-// project's own.
+// project's own. The same ports serve a content folder over HTTPS, by default
+// the build's content trees; its switches are set by options and, while it
+// runs, by a switch file.
 
 #include <CLI/CLI.hpp>
 
@@ -85,6 +87,32 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--refuse-port", refusedPort, "connections on this bound port are closed at once");
     app.add_flag("--lz4", lz4, "every reply as an LZ4 frame (binary kind 1)");
+    std::string contentFolder = QX_DEFAULT_CONTENT_FOLDER;
+    bool noContent = false;
+    bool contentNewer = false;
+    std::vector<std::string> contentFaults;
+    std::string contentSwitchFile;
+    int slowPauseMs = static_cast<int>(ProjectTools::GameServerOptions::kDefaultSlowPause.count());
+    app.add_option("--content", contentFolder,
+                   "serve this folder's trees current/ and newer/ at https://HOST:PORT/content/")
+        ->capture_default_str();
+    app.add_flag("--no-content", noContent, "serve no content");
+    app.add_flag("--content-newer", contentNewer, "serve the tree newer/ instead of current/");
+    app.add_option("--content-fault", contentFaults,
+                   "a content fault KIND=TARGET, repeatable: KIND missing-file, truncated-body, wrong-hash, "
+                   "slow-body or error-status; TARGET * (every file) or a path relative to the tree");
+    app.add_option("--content-switch-file", contentSwitchFile,
+                   "read at each content request; when its text changes, its lines (newer=on|off, KIND=TARGET) "
+                   "replace the content switches");
+    app.add_option("--content-max-file-bytes", options.maxContentFileBytes, "a larger content file is not served")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--content-slow-piece-bytes", options.slowPieceBytes, "the piece of a slow content body")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--content-slow-pause-ms", slowPauseMs, "the pause before each piece of a slow content body")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     std::string logFile;
     bool logMessages = false;
     app.add_option("--log", logFile, "write the log to this file, capped, with one rotated file (FILE.1)");
@@ -101,6 +129,17 @@ int main(int argc, char** argv) {
     options.transport = plain ? ProjectTools::GameServerOptions::Transport::Plain
                               : ProjectTools::GameServerOptions::Transport::Tls;
     if (giftsOn) options.gifts = ProjectTools::GameServerAnswers::GiftsSwitch::On;
+    if (!noContent) options.contentFolder = contentFolder;
+    options.contentSwitchFile = contentSwitchFile;
+    options.slowPause = std::chrono::milliseconds(slowPauseMs);
+    if (contentNewer) options.contentSwitches.tree = ProjectTools::ContentTree::Newer;
+    for (const std::string& fault : contentFaults) {
+        std::string why;
+        if (!options.contentSwitches.Apply(fault, why)) {
+            std::cerr << "quorlantix-game-server: --content-fault " << fault << ": " << why << '\n';
+            return 1;
+        }
+    }
     if (!noSettings) {
         std::string error;
         const std::optional<std::string> settings = ProjectTools::ConfigPack::BuildRoot(settingsFolder, error);

@@ -24,15 +24,19 @@ constexpr auto kExitBound = std::chrono::seconds(10);
 GameServerProcess::GameServerProcess(std::string executable, std::filesystem::path dataFolder)
     : executable_(std::move(executable)),
       dataFolder_(std::move(dataFolder)),
-      portFile_(dataFolder_.string() + ".ports") {}
+      portFile_(dataFolder_.string() + ".ports"),
+      contentSwitchFile_(dataFolder_.string() + ".content-switches") {}
 
 bool GameServerProcess::Start(const std::vector<std::string>& switches) {
     // A port file of an earlier run would be read as this run's.
     std::error_code ignored;
     std::filesystem::remove(portFile_, ignored);
+    // So would the content switches of an earlier caller.
+    if (!contentSwitchesWritten_) std::filesystem::remove(contentSwitchFile_, ignored);
     const std::string port = std::to_string(port_);
     std::vector<std::string> args = {executable_, "--data", dataFolder_.string(), "--port", port,
                                      "--port-file", portFile_.string()};
+    args.insert(args.end(), {"--content-switch-file", contentSwitchFile_.string()});
     args.insert(args.end(), switches.begin(), switches.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -83,6 +87,21 @@ bool GameServerProcess::Stop() {
     }
     pid_ = -1;
     return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Written beside the target and renamed, so the peer never reads half of it.
+bool GameServerProcess::SetContentSwitches(const std::vector<std::string>& switches) {
+    const std::filesystem::path temp = contentSwitchFile_.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        for (const std::string& line : switches) out << line << '\n';
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, contentSwitchFile_, ec);
+    if (ec) return false;
+    contentSwitchesWritten_ = true;
+    return true;
 }
 
 std::string GameServerProcess::url() const { return "wss://127.0.0.1:" + std::to_string(port_) + "/"; }

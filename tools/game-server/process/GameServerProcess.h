@@ -5,6 +5,13 @@
 // does the destructor. Tests and benchmarks get the executable's path from
 // their target (QX_GAME_SERVER_EXECUTABLE). The child writes everything to
 // the caller's standard error, none to its standard output. POSIX only.
+//
+// The child is started with a content switch file beside its data folder
+// ("<data folder>.content-switches"), so a caller may flip the content
+// switches of the running peer (which tree it serves, its content faults)
+// without a restart, keeping its connections and logins; the content folder
+// itself is one of the start's switches ("--content DIR"). The switches
+// written stay for later starts of the same object.
 
 #include <sys/types.h>
 
@@ -31,6 +38,13 @@ public:
     // itself with status 0, or had not been running.
     bool Stop();
 
+    // Replaces the content switches of the running peer with these lines of
+    // their text form ("newer=on", "wrong-hash=www/Android/atlas/common.bytes",
+    // "slow-body=*"; none: the current tree without faults). They apply from
+    // the peer's next content request. False when the file cannot be written.
+    bool SetContentSwitches(const std::vector<std::string>& switches);
+    std::filesystem::path contentSwitchFile() const { return contentSwitchFile_; }
+
     uint16_t port() const { return port_; }
     // The base address the client is given: "wss://127.0.0.1:<port>/".
     std::string url() const;
@@ -41,6 +55,8 @@ private:
     std::string executable_;
     std::filesystem::path dataFolder_;
     std::filesystem::path portFile_;
+    std::filesystem::path contentSwitchFile_;
+    bool contentSwitchesWritten_ = false;
     pid_t pid_ = -1;
     uint16_t port_ = 0;
 };
