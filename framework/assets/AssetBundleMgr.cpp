@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "framework/assets/AssetBundleLoader.h"
+#include "framework/assets/BundleNameRuleLookup.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/PlatformInfo.h"
 #include "framework/util/engineutil/PathUtil.h"
@@ -180,7 +181,33 @@ void AssetBundleMgr::Dispose() {
     opening_.clear();
     resident_.clear();
     allBundles_.clear();
+    contentAssets_.clear();
     manifest_.reset();
+}
+
+std::optional<AssetBundleMgr::ContentLocation> AssetBundleMgr::LocateContentAsset(std::string_view path) {
+    if (!manifest_) return std::nullopt;
+    // Asked first without the lookup, which would log every path outside the rules.
+    const std::string top = BundleNameRuleLookup::GetTopFolder(path);
+    const std::optional<BundlePackRule> rule = top.empty() ? std::nullopt : BundleNameRuleLookup::GetRule(top);
+    if (!rule) return std::nullopt;
+    if (*rule == BundlePackRule::Multi_Group && BundleNameRuleLookup::GetMultiGroupName(path).empty()) return std::nullopt;
+    if (*rule == BundlePackRule::OneShared && BundleNameRuleLookup::GetSharedBundleName(top).empty()) return std::nullopt;
+    std::string bundle = Lower(BundleNameRuleLookup::GetBundleFileName(path));
+    if (!allBundles_.contains(bundle)) return std::nullopt;
+    auto names = contentAssets_.find(bundle);
+    if (names == contentAssets_.end()) {
+        Names held;
+        if (std::shared_ptr<engine::AssetBundle> file = engine::AssetBundle::LoadFromFile(GetBundlePath(bundle))) {
+            for (std::string& name : file->GetAllAssetNames()) held.insert(std::move(name));
+            file->Unload(false);
+        }
+        names = contentAssets_.emplace(bundle, std::move(held)).first;
+    }
+    const size_t slash = path.rfind('/');
+    std::string asset(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (!names->second.contains(asset)) return std::nullopt;
+    return ContentLocation{std::move(bundle), std::move(asset)};
 }
 
 }  // namespace ZendricCore

@@ -67,6 +67,18 @@ public:
     // The manifest's full (direct and indirect) dependency list; empty without a manifest.
     std::vector<std::string> GetAllDependencies(std::string_view name) const;
 
+    // Where the content's bundles hold the asset of a resource path: the
+    // checked bundle name and the asset name (the path after its last '/').
+    // Nothing, quietly, without a manifest, for a path the naming rules do not
+    // cover, a bundle the manifest does not list or one that does not hold the
+    // asset: such paths stay with the built-in resources. A bundle's asset
+    // names are read from its file once, on the first question about it.
+    struct ContentLocation {
+        std::string bundle;
+        std::string asset;
+    };
+    std::optional<ContentLocation> LocateContentAsset(std::string_view path);
+
     // Base dispose, unload-all, then every collection and the manifest dropped.
     void Dispose() override;
 
@@ -108,6 +120,8 @@ private:
     void ReleaseDependencies(const std::string& name, BundleObjects objects);
 
     using Names = std::set<std::string, std::less<>>;
+    // Per listed bundle, the asset names its file holds (empty when it cannot be opened).
+    std::map<std::string, Names, std::less<>> contentAssets_;
     std::string bundleRoot_;
     std::shared_ptr<const engine::AssetBundleManifest> manifest_;
     Names allBundles_;

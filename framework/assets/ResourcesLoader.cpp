@@ -9,6 +9,11 @@ void ResourcesLoader::CheckLoaded(const void* object, std::string_view path) {
     if (!object) LogUtil::LogErrorFormat("[ResourcesLoader]Load Asset Is Null:{0}", std::string(path));
 }
 
+std::optional<AssetBundleMgr::ContentLocation> ResourcesLoader::LocateInContent(std::string_view path) {
+    if (!AssetBundleMgr::HasInstance()) return std::nullopt;
+    return AssetBundleMgr::Instance().LocateContentAsset(path);
+}
+
 engine::AssetPtr ResourcesLoader::DecryptLoadAny(std::string_view path) {
     if (!ResMgr::HasInstance()) return nullptr;
     const ResMgr& res = ResMgr::Instance();

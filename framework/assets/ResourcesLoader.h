@@ -10,12 +10,21 @@
 // the path, once per load; a direct load then returns nothing and a callback
 // load calls back once with nothing. A component singleton under "[Loader]":
 // the background loads are routines of its object. Main thread only.
+//
+// Once the content's bundles are set up (AssetBundleMgr::InitAssetBundle, when
+// the content lives in the data folder), a path whose asset the content's
+// bundles hold is read from its bundle through the bundle loader, at once or
+// in the background as asked; every other path still comes from the built-in
+// resources. A content update thus replaces exactly the assets it carries.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Routine.h"
+#include "framework/assets/AssetBundleLoader.h"
+#include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/AssetKindTraits.h"
 #include "framework/assets/NamedKindLoads.h"
 #include "framework/assets/ResourceLoadRequest.h"
@@ -41,6 +50,10 @@ public:
     void Load(std::string_view path, AssetCallback<T> callback, bool sync);
     template <typename T>
     static std::shared_ptr<const T> SyncLoad(std::string_view path) {
+        if (auto content = LocateInContent(path)) {
+            if (AssetBundleLoader* bundles = AssetBundleLoader::Instance())
+                return bundles->SyncLoad<T>(content->bundle, content->asset);
+        }
         auto loaded = engine::Resources::Load<T>(path);
         CheckLoaded(loaded.get(), path);
         return loaded;
@@ -61,6 +74,8 @@ public:
     static void CheckLoaded(const void* object, std::string_view path);
 
 private:
+    // Where the content's bundles hold the path's asset; nothing without content bundles.
+    static std::optional<AssetBundleMgr::ContentLocation> LocateInContent(std::string_view path);
     // The packed bundle's asset that the texture map names for the path, whatever its type.
     static engine::AssetPtr DecryptLoadAny(std::string_view path);
     // A callback load of engine type T: at once with the sync flag, else in the background.
@@ -69,6 +84,15 @@ private:
         if (request.sync()) {
             request.Complete(SyncLoad<T>(request.path()));
             return;
+        }
+        if (auto content = LocateInContent(request.path())) {
+            if (AssetBundleLoader* bundles = AssetBundleLoader::Instance()) {
+                // The bundle loader's callback is copied; the request is completed once, by it.
+                auto held = std::make_shared<ResourceLoadRequest>(std::move(request));
+                bundles->Load<T>(content->bundle, content->asset,
+                                 [held](std::shared_ptr<const T> loaded) { held->Complete(std::move(loaded)); }, false);
+                return;
+            }
         }
         auto pending = engine::Resources::LoadAsync<T>(request.path());
         StartRoutine(LoadRoutine<T>(std::move(pending), std::move(request)));

@@ -1,7 +1,10 @@
 #include "game/shell/AppResourceRegister.h"
 
 #include "framework/app/GlobalMgr.h"
+#include "framework/assets/AssetBundleMgr.h"
+#include "framework/assets/ResMgr.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/core/AppSetting.h"
 #include "framework/ui/UIMgr.h"
 #include "game/ui/CameraMgr.h"
 
@@ -15,8 +18,25 @@ void RegisterManagers() {
 }
 
 void RegisterResources() {
+    // The permanent shaders and the resident bundles belong to content read
+    // from bundles; the built-in assets have neither.
+    if (ZendricCore::AppSetting::IsContentUpdate) {
+        SetPermanentAssets();
+        AddResidentBundles();
+    }
     RegisterFonts();
     RegisterCommonPackages();
+}
+
+void SetPermanentAssets() {
+    ZendricCore::AssetList shaders;
+    for (const char* path : PermanentShaders) shaders.emplace(path, ZendricCore::AssetType::Shader);
+    ZendricCore::ResMgr::Instance().SetPermanentAssets(std::move(shaders));
+}
+
+void AddResidentBundles() {
+    ZendricCore::AssetBundleMgr& bundles = ZendricCore::AssetBundleMgr::Instance();
+    for (const char* name : ResidentBundles) bundles.AddResidentBundle(name);
 }
 
 void RegisterFonts() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Host.h"
 #include "framework/app/GameMgr.h"
+#include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/AssetLoader.h"
 #include "framework/assets/LoadPipelineMgr.h"
 #include "framework/assets/ResMgr.h"
@@ -172,6 +173,8 @@ void MainScene::InitAssets() {
                                               AppDispatcher::Callback(this, &MainScene::OnAssetsReady));
         LogUtil::Log("[MainScene]Init Assets");
         Report(LaunchStep::AssetsInit);
+        // Content in the data folder is read from its bundles from here on.
+        if (!AppSetting::IsPackagedData) AssetBundleMgr::Instance().InitAssetBundle([] {});
         ResMgr::Instance().InitAssets();
     });
 }
