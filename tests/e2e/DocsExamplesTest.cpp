@@ -1,7 +1,9 @@
 // Every play script the documentation gives plays through as
 // `./run.sh --script FILE` plays it: a docs/**/*.play file, or a block of a
 // docs/**/*.md file fenced as ```play, each against a development peer that
-// offers the reward economy, on a fresh install.
+// offers the reward economy, on a fresh install. A script whose comments say
+// it is played with ./run.sh --content-update (or =newer) runs with the
+// content road on against that peer's content, as run.sh runs it.
 
 #include <gtest/gtest.h>
 
@@ -93,13 +95,24 @@ class DocsExampleTest : public ::testing::TestWithParam<DocExample> {};
 TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
     qxtest::TempDir temp;
     ProjectTools::GameServerProcess server{QX_GAME_SERVER_EXECUTABLE, temp.path() / "server"};
-    ASSERT_TRUE(server.Start({"--gifts-on"})) << "the development peer did not start";
+    const std::string& text = GetParam().script;
+    const bool contentUpdate = text.find("./run.sh --content-update") != std::string::npos;
+    std::vector<std::string> switches{"--gifts-on"};
+    if (text.find("./run.sh --content-update=newer") != std::string::npos) switches.push_back("--content-newer");
+    ASSERT_TRUE(server.Start(switches)) << "the development peer did not start";
     const fs::path script = temp.path() / "example.play";
-    std::ofstream(script, std::ios::binary) << GetParam().script;
+    std::ofstream(script, std::ios::binary) << text;
+    qxtest::ClientProcess::Environment environment{{"QX_SERVER_URLS", server.url()}};
+    if (contentUpdate) {
+        // The peer serves its content on its WebSocket port, as run.sh points the client at it.
+        std::string content = server.url();
+        content.replace(0, content.find(':'), "https");
+        environment.emplace_back("QX_CONTENT_URL", content + "content/");
+    }
     const qxtest::ClientRun run = qxtest::ClientProcess::Run(
         {"--script", script.string(), "--data-dir", (temp.path() / "player").string(), "--trusted-ca",
          server.caFile().string()},
-        {{"QX_SERVER_URLS", server.url()}}, temp.path() / "example.out");
+        environment, temp.path() / "example.out");
     EXPECT_EQ(run.status, 0) << GetParam().script << "\n" << run.output;
     EXPECT_EQ(run.output.find("stopped:"), std::string::npos) << run.output;
     const std::string log = ReadAll(temp.path() / "player" / "quorlantix.log");

@@ -10,6 +10,7 @@
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/FeatureSwitches.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/shell/screens/LaunchTexts.h"
 #include "game/ui/BtnData.h"
 #include "game/ui/windows/CommonWindowData.h"
 #include "game/ui/windows/CommonWindowUICtrl.h"
@@ -105,7 +106,7 @@ void LoadingUICtrl::OnProgress(const Payload& payload) {
 void LoadingUICtrl::OnProgressText(const Payload& payload) {
     const std::string* text = PayloadAs<std::string>(payload, tag);
     if (!text) return;
-    progressText_ = *text;
+    progressText_ = LaunchTexts::ForPlayer(*text);
     if (LoadingUISkin* screen = screen_.get()) screen->ShowProgressText(progressText_);
 }
 
@@ -117,7 +118,7 @@ void LoadingUICtrl::OnConfirmRequest(const Payload& payload) {
     screen_.CloseAndDrop();
     using Button = BtnData<CommonWindowUICtrl>;
     CommonWindowData data;
-    data.content = request->content;
+    data.content = LaunchTexts::ForPlayer(request->content);
     data.showClose = false;  // the start-up waits for one of the two answers
     data.firstButton = Button::NormalBtn(
         [request, loadingWasOpen](CommonWindowUICtrl& window) {
@@ -125,13 +126,13 @@ void LoadingUICtrl::OnConfirmRequest(const Payload& payload) {
             if (loadingWasOpen) AppDispatcher::Instance().Dispatch(AppMsg::OpenLoading, Payload{});
             if (request->onConfirm) request->onConfirm();
         },
-        request->confirmLabel);
+        LaunchTexts::ForPlayer(request->confirmLabel));
     data.secondButton = Button::NormalBtn(
         [request](CommonWindowUICtrl& window) {
             window.CloseUI({});
             if (request->onCancel) request->onCancel();
         },
-        request->cancelLabel);
+        LaunchTexts::ForPlayer(request->cancelLabel));
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenCommonWindow, data);
 }
 

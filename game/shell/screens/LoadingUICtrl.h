@@ -14,11 +14,12 @@
 // ReloginSucceed 5) disarms it. The watchdog belongs to the controller and
 // works while the screen is closed. Dispose disarms it and closes the screen.
 //
-// The start-up's own texts and questions are shown here as well: each AppMsg
-// LaunchProgressText (15, a text) is written under the bar (and kept, so that
-// a screen opened later shows the last one), and each AppMsg ShowConfirm (22,
-// a ConfirmRequest) is asked through the common window with the request's
-// text and its two labels, no close button. The loading screen lies above
+// The start-up's own texts and questions are shown here as well, in the
+// player's words (LaunchTexts): each AppMsg LaunchProgressText (15, a text) is
+// written under the bar (and kept, so that a screen opened later shows the
+// last one), and each AppMsg ShowConfirm (22, a ConfirmRequest) is asked
+// through the common window with the request's text and its two labels, no
+// close button. The loading screen lies above
 // every window, so it gives way while the question is open and comes back
 // when the confirm button is pressed; the cancel button leaves it closed. The
 // pressed button's action runs after the window has closed.

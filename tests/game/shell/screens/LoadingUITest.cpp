@@ -220,11 +220,12 @@ TEST_F(LoadingConfirmTest, TheQuestionReplacesTheLoadingScreenAndConfirmingBring
     Ask(confirms, cancels);
     EXPECT_EQ(ctrl.screen(), nullptr);
     ASSERT_NE(windows.window(), nullptr);
-    EXPECT_EQ(windows.window()->GetContent(), "检测到有2K资源更新，是否更新？");
+    // The content step asks in its own words; the player reads the game's.
+    EXPECT_EQ(windows.window()->GetContent(), "A content update of 2K is ready. Update now?");
     EXPECT_TRUE(windows.window()->IsTwoButtons());
     EXPECT_FALSE(View().btn_close->visible());
-    EXPECT_EQ(View().btn_first->title(), "更新");
-    EXPECT_EQ(View().btn_second->title(), "退出");
+    EXPECT_EQ(View().btn_first->title(), "UPDATE");
+    EXPECT_EQ(View().btn_second->title(), "QUIT");
 
     Click(View().btn_first.get());  // the button closes its own window
     Advance(1.0f);
@@ -247,12 +248,24 @@ TEST_F(LoadingConfirmTest, CancellingLeavesTheLoadingScreenClosed) {
     EXPECT_EQ(ctrl.screen(), nullptr);
 }
 
-TEST_F(LoadingConfirmTest, TheProgressTextShowsUnderTheBarAndOnAScreenOpenedLater) {
+TEST_F(LoadingConfirmTest, TheProgressTextShowsUnderTheBarInThePlayersWordsAndOnAScreenOpenedLater) {
     LaunchFlow::SetProgressText("资源更新中...");
     LoadingUISkin& screen = OpenScreen();
-    EXPECT_EQ(screen.binding()->txt_progress->text(), "资源更新中...");
-    LaunchFlow::SetProgressText("更新资源shared/staticshared.bytes 2K");
-    EXPECT_EQ(screen.binding()->txt_progress->text(), "更新资源shared/staticshared.bytes 2K");
+    EXPECT_EQ(screen.binding()->txt_progress->text(), "Updating the content...");
+    const struct {
+        const char* sent;
+        const char* shown;
+    } cases[] = {
+        {"更新资源shared/staticshared.bytes 2K", "Updating shared/staticshared.bytes 2K"},
+        {"下载失败，请检查网络状态。", "The download failed. Please check your network."},
+        {"解压资源包...", "Unpacking the content package..."},
+        {"a text of its own", "a text of its own"},
+        {"更新资源", "更新资源"},  // the frame without a value is no known text
+    };
+    for (const auto& c : cases) {
+        LaunchFlow::SetProgressText(c.sent);
+        EXPECT_EQ(screen.binding()->txt_progress->text(), c.shown);
+    }
 }
 
 }  // namespace
