@@ -1,5 +1,7 @@
 #include "game/shell/screens/LaunchTexts.h"
 
+#include "framework/app/LaunchFlow.h"
+
 namespace ProjectApp::LaunchTexts {
 
 namespace {
@@ -7,6 +9,25 @@ namespace {
 struct Fixed {
     std::string_view text;
     std::string_view shown;
+};
+
+using ZendricCore::LaunchStep;
+
+// The start-up reports each step under its name; the player reads what it does.
+struct StepWords {
+    LaunchStep step;
+    std::string_view shown;
+};
+
+constexpr StepWords kSteps[] = {
+    {LaunchStep::VersionUpdate, "Checking the content..."},
+    {LaunchStep::AssetsInit, "Loading..."},
+    {LaunchStep::PermanentAssetsInit, "Loading..."},
+    {LaunchStep::ConnectLogin, "Connecting to the server..."},
+    {LaunchStep::PreferencesInit, "Loading your progress..."},
+    {LaunchStep::ConfigInit, "Loading the game settings..."},
+    {LaunchStep::PreloadStart, "Loading the game..."},
+    {LaunchStep::ShowScene, "Starting the game..."},
 };
 
 constexpr Fixed kFixed[] = {
@@ -35,6 +56,9 @@ constexpr Framed kFramed[] = {
 }  // namespace
 
 std::string ForPlayer(std::string_view text) {
+    for (const StepWords& words : kSteps) {
+        if (text == ZendricCore::LaunchStepName(words.step)) return std::string(words.shown);
+    }
     for (const Fixed& fixed : kFixed) {
         if (text == fixed.text) return std::string(fixed.shown);
     }

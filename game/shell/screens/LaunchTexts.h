@@ -2,8 +2,10 @@
 // The start-up's own texts in the player's words. The content step writes its
 // progress texts and its download question in the framework's language
 // (Chinese), as they also go to the log; the loading screen and the question
-// window show them in the game's language instead. A text the table does not
-// know is shown as it is.
+// window show them in the game's language instead, and the launch steps,
+// which the start-up reports by their names ("ConnectLogin"), as what they do
+// ("Connecting to the server..."). A text the table does not know is shown as
+// it is.
 
 #include <string>
 #include <string_view>

@@ -260,6 +260,8 @@ TEST_F(LoadingConfirmTest, TheProgressTextShowsUnderTheBarInThePlayersWordsAndOn
         {"下载失败，请检查网络状态。", "The download failed. Please check your network."},
         {"解压资源包...", "Unpacking the content package..."},
         {"a text of its own", "a text of its own"},
+        {"ConnectLogin", "Connecting to the server..."},
+        {"ShowScene", "Starting the game..."},
         {"更新资源", "更新资源"},  // the frame without a value is no known text
     };
     for (const auto& c : cases) {
