@@ -6,7 +6,9 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ZendricCore::crypto_detail {
@@ -46,5 +48,14 @@ inline std::string LastError() {
     ERR_clear_error();
     return text;
 }
+
+// The bytes as hexadecimal digits, lower or upper case.
+std::string Hex(const unsigned char* data, unsigned size, bool upperCase);
+
+// The digest of the file's bytes (read in chunks, so any size works) as
+// hexadecimal digits; nothing, with the reason in `why`, when the file cannot
+// be opened or read or the digest fails.
+std::optional<std::string> DigestFile(const std::filesystem::path& path, const EVP_MD* md, bool upperCase,
+                                      std::string& why);
 
 }  // namespace ZendricCore::crypto_detail

@@ -64,8 +64,7 @@ TEST(BuiltContentTest, TheTwoTreesDifferInTheContentNoteBundleAlone) {
         EXPECT_EQ(manifest->GetAllAssetBundles(),
                   (Names{"atlas/common.bytes", "data/multilanguage.bytes", "shared/staticshared.bytes"}));
         EXPECT_EQ(EntryNames(bundles / "shared/staticshared.bytes", 0),
-                  (Names{"Shader/UI/BitmapFont", "Shader/UI/Image", "Shader/UI/Text", "Shader/UI/BlurFilter",
-                         "Shader/Skeletal/BlendGrab", "Shader/Skeletal/BlendUIGrab"}));
+                  (Names{"BitmapFont", "Image", "Text", "BlurFilter", "BlendGrab", "BlendUIGrab"}));
         EXPECT_EQ(EntryNames(bundles / "atlas/common.bytes", 0), (Names{"common"}));
     }
     EXPECT_EQ(Entry(kContent / "current/www/Android/data/multilanguage.bytes", 0, "ContentNote"),

@@ -1,4 +1,3 @@
-#include "framework/assets/AppVersionMgr.h"
 #include "framework/assets/update/VersionUpdateMgr.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "FolderListing.h"
+#include "framework/assets/AppVersionMgr.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/net/NetSettings.h"
 #include "framework/app/LaunchFlow.h"
@@ -39,17 +40,7 @@ using ZendricCore::VersionUpdateMgr;
 
 constexpr std::time_t kStamp = 1'700'000'000;
 
-// Every path under the folder, relative, sorted.
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    if (!fs::exists(folder, ec)) return names;
-    for (const auto& item : fs::recursive_directory_iterator(folder)) {
-        names.push_back(fs::relative(item.path(), folder).generic_string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using qxtest::Listing;
 
 void Write(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());

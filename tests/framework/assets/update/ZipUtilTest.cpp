@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderListing.h"
 #include "engine/io/ZipArchive.h"
 #include "framework/assets/update/DirectoryZipper.h"
 #include "support/TestHost.h"
@@ -23,17 +24,7 @@ using ZendricCore::ZipUtil::ExtractLimits;
 
 constexpr std::time_t kStamp = 1'700'000'000;
 
-// Every path under the folder, relative, sorted.
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    if (!fs::exists(folder, ec)) return names;
-    for (const auto& item : fs::recursive_directory_iterator(folder)) {
-        names.push_back(fs::relative(item.path(), folder).generic_string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using qxtest::Listing;
 
 class ZipUtilTest : public qxtest::HostTest {
 protected:
