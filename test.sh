@@ -3,7 +3,8 @@
 # and runs every test in parallel; the exit status is the tests'.
 #
 # The build runs as many compile jobs as the memory allows (scripts/build.sh;
-# a sanitizer build takes about 3 GiB for its heaviest units) and writes its
+# a sanitizer build's four heaviest units peak at about 3.3 GiB and the rest
+# take far less, so 2.75 GiB a job on average) and writes its
 # whole output to build/asan-build.log; on a terminal its progress is one line.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,7 +18,7 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON -DQX
   echo "test.sh: configuring the build failed (build/asan-configure.log)" >&2
   exit 2
 }
-scripts/build.sh --gib-per-job 3 --log build/asan-build.log build/asan
+scripts/build.sh --gib-per-job 2.75 --log build/asan-build.log build/asan
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
