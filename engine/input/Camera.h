@@ -13,6 +13,7 @@
 // what lies under a screen point. A camera joins the host's camera list when it
 // first wakes on an active object.
 
+#include "engine/input/Ray.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"
 
@@ -28,6 +29,8 @@ public:
     int pixelHeight() const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
+    // The view ray through a screen point: from the camera's plane along +z.
+    Ray ScreenPointToRay(const Vec2& screen) const { return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}}; }
 
     void Awake() override;
 

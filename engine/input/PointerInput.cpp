@@ -130,6 +130,7 @@ void PointerInput::SendToSelected() {
 }
 
 void PointerInput::Take(const Input& input) {
+    if (input.kind != InputKind::Submit) mousePosition_ = input.position;
     switch (input.kind) {
         case InputKind::Press:
             PressPointer(input.pointerId, input.position);

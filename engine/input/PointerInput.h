@@ -84,6 +84,9 @@ public:
     int touchCount() const;
     // A pointer id of -1 for an index out of range.
     Touch GetTouch(int index) const;
+    // The screen point of the last press, move, release or scroll taken (the
+    // mouse of a desktop, the last touch of a phone); (0, 0) before any.
+    Vec2 mousePosition() const { return mousePosition_; }
     // Whether the pointer is over an object (it is down and something lies under it).
     bool IsPointerOverObject(int pointerId) const;
     // The record of a pointer that is down or was released less than kMultiClickInterval ago.
@@ -130,6 +133,7 @@ private:
     bool selectionChanging_ = false;
     std::vector<RaycastResult> raycastScratch_;
     long pressCounter_ = 0;
+    Vec2 mousePosition_;
     int frameCallback_ = 0;
 };
 

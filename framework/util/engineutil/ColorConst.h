@@ -1,12 +1,14 @@
 #pragma once
-// Colours from and to texts, layer masks from layer names, placement constants
-// of the camera rigs and the shader property ids the client sets.
+// Colours from and to texts, layer masks from layer names and sorting groups,
+// placement constants of the camera rigs and the shader property ids the
+// client sets.
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/media/Render.h"
+#include "engine/media/SortingGroup.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ZendricCore {
@@ -38,6 +40,10 @@ public:
     static int AddLayer(int mask, std::string_view layerName) { return mask | GetMask(layerName); }
     static int RemoveLayer(int mask, std::string_view layerName) { return mask & ~GetMask(layerName); }
     static int ToggleLayer(int mask, std::string_view layerName) { return mask ^ GetMask(layerName); }
+    // Always a new sorting group on the object, even when it has one already.
+    static engine::SortingGroup* AddSortingGroup(engine::SceneObject* object) {
+        return object ? object->AddComponent<engine::SortingGroup>() : nullptr;
+    }
 };
 
 struct ShaderPropIds {

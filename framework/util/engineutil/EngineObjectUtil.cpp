@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/Layers.h"
 #include "engine/log/Log.h"
+#include "engine/media/RendererLook.h"
+#include "engine/scene/ForcedCrash.h"
+#include "engine/scene/Layers.h"
 #include "framework/core/Singleton.h"
 
 namespace ZendricCore {
@@ -23,6 +25,21 @@ void EngineObjectUtil::DestroySafe(engine::Component* component) {
     if (!component || !component->alive()) return;
     component->owner()->host().Destroy(component);
 }
+
+engine::SpriteRenderer* EngineObjectUtil::CreateSpriteObject(std::shared_ptr<const engine::Sprite> sprite,
+                                                             int sortingOrder) {
+    if (!sprite) {
+        detail::EngineError("[EngineObjectUtil]CreateSpriteObject without a sprite");
+        return nullptr;
+    }
+    engine::SceneObject* object = engine::Host::Current().CreateObject(sprite->name());
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    object->AddComponent<engine::RendererLook>()->sortingOrder = sortingOrder;
+    return renderer;
+}
+
+void EngineObjectUtil::ForceAbort() { engine::ForceCrashByAbort(); }
 
 engine::SceneObject* EngineObjectUtil::FindInChildren(engine::SceneObject* start, std::string_view name) {
     if (!start || !start->alive()) return nullptr;

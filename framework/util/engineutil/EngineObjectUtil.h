@@ -1,16 +1,21 @@
 #pragma once
-// Helpers over scene objects: safe destruction, searches by name, re-parenting,
-// layers, pose setters and chainable operations. A destroyed object counts as
-// nothing: searches never report one as found.
+// Helpers over scene objects: safe destruction, searches by name, sprite and
+// primitive objects, re-parenting, layers, pose setters and chainable
+// operations. A destroyed object counts as nothing: searches never report one
+// as found.
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/media/Audio.h"
+#include "engine/media/PrimitiveMesh.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/scene/Host.h"
 #include "engine/scene/SceneObject.h"
 
@@ -39,6 +44,16 @@ public:
     // Pre-order: appends matching nodes; stops descending once as many were found as names.
     static void CollectByNames(const std::vector<std::string>& names, engine::SceneObject* node,
                                std::vector<engine::SceneObject*>& found);
+    // A new root object named after the sprite, drawing it at the sorting order
+    // (kept by the object's RendererLook); its sprite renderer. No sprite: nothing
+    // is made, an error is logged and the result is null.
+    static engine::SpriteRenderer* CreateSpriteObject(std::shared_ptr<const engine::Sprite> sprite, int sortingOrder);
+    // The engine's built-in shape of the kind, a new root object.
+    static engine::SceneObject* CreatePrimitive(engine::PrimitiveKind kind) {
+        return engine::CreatePrimitive(engine::Host::Current(), kind);
+    }
+    // Ends the process at once by the engine's forced crash of the abort kind.
+    [[noreturn]] static void ForceAbort();
     template <typename T>
     static T* GetOrAddComponent(engine::SceneObject* object) {
         return object ? object->GetOrAddComponent<T>() : nullptr;

@@ -1,0 +1,9 @@
+#include "engine/scene/ForcedCrash.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+void ForceCrashByAbort() { std::abort(); }
+
+}  // namespace engine
