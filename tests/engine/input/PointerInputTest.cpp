@@ -219,4 +219,20 @@ TEST_F(PointerInputTest, ADestroyedInputIsMadeAnewAndForgetsItsPointers) {
     EXPECT_EQ(input().touchCount(), 0);
 }
 
+TEST_F(PointerInputTest, TheMouseIsWhereTheLastTakenInputWas) {
+    EXPECT_EQ(input().mousePosition(), (Vec2{0, 0}));
+    input().Press(0, {10, 20});
+    EXPECT_EQ(input().mousePosition(), (Vec2{0, 0}));  // queued, not yet taken
+    Frame();
+    EXPECT_EQ(input().mousePosition(), (Vec2{10, 20}));
+    input().Move(0, {30, 40});
+    input().Release(0, {35, 45});
+    Frame();
+    EXPECT_EQ(input().mousePosition(), (Vec2{35, 45}));
+    input().Scroll({70, 80}, {0, 1});
+    input().Submit();
+    Frame();
+    EXPECT_EQ(input().mousePosition(), (Vec2{70, 80}));
+}
+
 }  // namespace
