@@ -136,10 +136,9 @@ void StateAnimator::SendEvents(const MotionClip& clip, float before, float after
 }
 
 void StateAnimator::Advance(float seconds) {
-    if (!controller) return;
     for (int i = 0; i < static_cast<int>(layers_.size()); ++i) {
         LayerPlay& play = layers_[static_cast<size_t>(i)];
-        if (play.pending) {
+        if (play.pending && controller) {
             play.pending = false;
             const MotionGraph::State* next = controller->FindState(i, play.pendingHash);
             if (next) {
@@ -151,6 +150,7 @@ void StateAnimator::Advance(float seconds) {
                     play.time = 0;
                 }
                 play.started = true;
+                play.direct = false;
                 play.stateHash = next->hash;
                 play.clip = next->clip;
             }
@@ -166,9 +166,23 @@ void StateAnimator::Advance(float seconds) {
     }
 }
 
+void StateAnimator::PlayDirect(std::shared_ptr<MotionClip> clip, AnimatorClock clock) {
+    if (!clip) return;
+    LayerPlay& play = PlayAt(0);
+    play.pending = false;
+    play.started = false;
+    play.stateHash = 0;
+    play.direct = true;
+    play.directClock = clock;
+    play.clip = std::move(clip);
+    play.time = 0;
+}
+
 void StateAnimator::Update() {
     const FrameTime& time = owner()->host().time();
-    Advance(updateMode == AnimatorClock::Unscaled ? time.unscaledDeltaTime : time.deltaTime);
+    AnimatorClock clock = updateMode;
+    if (!layers_.empty() && layers_.front().direct) clock = layers_.front().directClock;
+    Advance(clock == AnimatorClock::Unscaled ? time.unscaledDeltaTime : time.deltaTime);
 }
 
 }  // namespace engine

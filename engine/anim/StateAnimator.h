@@ -82,6 +82,8 @@ public:
     std::vector<std::shared_ptr<MotionClip>> CurrentClips(int layer) const;
     float NormalizedTime(int layer) const;
     int CurrentStateHash(int layer) const;
+    // Layer 0 plays the clip itself, on that clock, until a state is played again.
+    void PlayDirect(std::shared_ptr<MotionClip> clip, AnimatorClock clock);
     // Applies a requested change and moves the states by `seconds`.
     void Advance(float seconds);
 
@@ -96,6 +98,8 @@ private:
         bool pending = false;
         int pendingHash = 0;
         float pendingTime = 0;
+        bool direct = false;  // a clip handed over by a graph, not a state's
+        AnimatorClock directClock = AnimatorClock::Scaled;
     };
     LayerPlay& PlayAt(int layer);
     void SendEvents(const MotionClip& clip, float before, float after);

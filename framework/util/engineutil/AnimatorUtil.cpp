@@ -1,5 +1,9 @@
 #include "framework/util/engineutil/AnimatorUtil.h"
 
+#include <utility>
+
+#include "engine/anim/ClipGraph.h"
+
 namespace ZendricCore::AnimatorUtil {
 
 namespace {
@@ -46,6 +50,14 @@ float GetClipLength(const engine::StateAnimator* animator, std::string_view clip
         if (clip->name == clipName) return clip->length;
     }
     return 0;
+}
+
+void PlayClip(engine::StateAnimator* animator, std::shared_ptr<engine::MotionClip> clip) {
+    engine::ClipGraph graph(engine::AnimatorClock::Scaled);
+    graph.AddAnimationOutput("Animation", animator);
+    const int playable = graph.AddClipPlayable(std::move(clip));
+    graph.Connect(playable, "Animation");
+    graph.Play();
 }
 
 void AddAnimationEvent(engine::StateAnimator* animator, std::string_view clipName, float time,

@@ -34,6 +34,9 @@ float GetNormalizedTime(const engine::StateAnimator* animator);
 float FrameToNormalized(int frame, int totalFrames);
 // The length of the first clip of the controller with that name.
 float GetClipLength(const engine::StateAnimator* animator, std::string_view clipName);
+// A graph on game time: an output "Animation" bound to the animator, fed by
+// a playable of the clip, started; the graph is not kept here.
+void PlayClip(engine::StateAnimator* animator, std::shared_ptr<engine::MotionClip> clip);
 // To the first playing clip of layer 0 of that name, an event calling
 // `functionName` with `number` at `time` seconds; nothing when none matches.
 void AddAnimationEvent(engine::StateAnimator* animator, std::string_view clipName, float time,

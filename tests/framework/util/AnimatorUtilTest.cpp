@@ -138,6 +138,24 @@ TEST_F(AnimatorUtilTest, AnUnscaledAnimatorRunsWhileTimeIsStopped) {
     EXPECT_NEAR(AnimatorUtil::GetNormalizedTime(animator), 0.3f, 1e-5f);
 }
 
+TEST_F(AnimatorUtilTest, APlayedClipTakesOverLayerZeroOnGameTimeUntilAStatePlays) {
+    auto wave = Clip("wave", 1.0f, false);
+    wave->events.push_back({0.2f, "Flag", 1});
+    animator->updateMode = engine::AnimatorClock::Unscaled;
+    AnimatorUtil::PlayClip(animator, wave);
+    EXPECT_TRUE(AnimatorUtil::IsPlaying(animator, "wave"));
+    Frames(3);
+    EXPECT_NEAR(AnimatorUtil::GetNormalizedTime(animator), 0.3f, 1e-5f);
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Flag(1)"}));
+    host->SetTimeScale(0);
+    Frames(3);
+    EXPECT_NEAR(AnimatorUtil::GetNormalizedTime(animator), 0.3f, 1e-5f) << "the graph runs on game time";
+
+    AnimatorUtil::PlayAnimation(animator, "Idle");
+    AnimatorUtil::ApplyNow(animator);
+    EXPECT_TRUE(AnimatorUtil::IsPlaying(animator, "idle"));
+}
+
 TEST(AnimatorHashUtilTest, PropertyIdsAreTheEnginesShaderIds) {
     EXPECT_EQ(AnimatorHashUtil::PropertyId("_Color"), engine::ShaderProperty::ToId("_Color"));
     EXPECT_NE(AnimatorHashUtil::PropertyId("_Color"), AnimatorHashUtil::PropertyId("_MainTex"));
