@@ -23,6 +23,7 @@ SkeletonRig::SkeletonRig(const SkeletonRig& other)
       animations_(other.animations_),
       skins_(other.skins_),
       slots_(other.slots_),
+      bones_(other.bones_),
       skin_(other.skin_) {}
 
 SkeletonRig::~SkeletonRig() = default;
@@ -40,6 +41,18 @@ void SkeletonRig::DefineSkin(std::string name) {
 
 void SkeletonRig::DefineSlot(std::string slot, std::string setupAttachment) {
     slots_.insert_or_assign(std::move(slot), Slot{setupAttachment, setupAttachment});
+}
+
+void SkeletonRig::DefineBone(RigBone bone) {
+    std::erase_if(bones_, [&](const RigBone& b) { return b.name == bone.name; });
+    bones_.push_back(std::move(bone));
+}
+
+const RigBone* SkeletonRig::FindBone(std::string_view name) const {
+    for (const RigBone& b : bones_) {
+        if (b.name == name) return &b;
+    }
+    return nullptr;
 }
 
 const RigAnimation* SkeletonRig::FindAnimation(std::string_view name) const {

@@ -43,6 +43,15 @@ struct RigEvent {
     float time = 0;  // seconds into the animation
 };
 
+// A bone in its setup pose, relative to its parent (empty: the root).
+struct RigBone {
+    std::string name;
+    std::string parent;
+    float x = 0, y = 0;
+    float rotation = 0;  // degrees
+    float scaleX = 1, scaleY = 1;
+};
+
 struct RigAnimation {
     std::string name;
     float duration = 0;
@@ -85,6 +94,9 @@ public:
     void DefineAnimation(RigAnimation animation);
     void DefineSkin(std::string name);
     void DefineSlot(std::string slot, std::string setupAttachment);
+    void DefineBone(RigBone bone);
+    const std::vector<RigBone>& bones() const { return bones_; }
+    const RigBone* FindBone(std::string_view name) const;
 
     // Animation state.
     RigTrackEntry* SetAnimation(int track, std::string_view name, RigLoop loop);
@@ -113,6 +125,7 @@ public:
     bool SetAttachment(std::string_view slot, std::string_view attachment);
     // The attachment shown in the slot; empty when the slot is unknown or shows none.
     std::string attachment(std::string_view slot) const;
+    bool HasSlot(std::string_view slot) const { return slots_.find(slot) != slots_.end(); }
     float scaleX = 1;
     float scaleY = 1;
     RigTint tint;
@@ -147,6 +160,7 @@ private:
     std::map<std::string, RigAnimation, std::less<>> animations_;
     std::vector<std::string> skins_;
     std::map<std::string, Slot, std::less<>> slots_;
+    std::vector<RigBone> bones_;
     std::string skin_;
     std::vector<Track> tracks_;
     std::vector<Listener> listeners_;

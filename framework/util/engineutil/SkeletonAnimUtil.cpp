@@ -1,5 +1,10 @@
 #include "framework/util/engineutil/SkeletonAnimUtil.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/scene/Host.h"
+
 namespace ZendricCore::SkeletonAnimUtil {
 
 using engine::RigLoop;
@@ -149,5 +154,32 @@ int OnEvent(SkeletonRig* skeleton, SkeletonRig::EventHandler handler) {
     return skeleton->AddEventListener(std::move(handler));
 }
 void RemoveHandler(SkeletonRig* skeleton, int id) { skeleton->RemoveListener(id); }
+
+engine::SceneObject* SpawnBoneHierarchy(SkeletonRig* skeleton) {
+    return AddSkeletonUtility(skeleton)->SpawnHierarchy(engine::RigBoneMode::Follow, engine::RigFollowParts{});
+}
+
+engine::RigUtility* AddSkeletonUtility(SkeletonRig* skeleton) {
+    return skeleton->owner()->AddComponent<engine::RigUtility>();
+}
+
+engine::RigUtilityBone* AddUtilityBone(SkeletonRig* skeleton) {
+    auto* bone = skeleton->owner()->AddComponent<engine::RigUtilityBone>();
+    bone->skeleton = skeleton->refAs<SkeletonRig>();
+    return bone;
+}
+
+engine::RigUtilityConstraint* AddUtilityConstraint(SkeletonRig* skeleton) {
+    return skeleton->owner()->AddComponent<engine::RigUtilityConstraint>();
+}
+
+engine::SceneObject* AddBoxBone(SkeletonRig* skeleton, std::string_view bone, std::string_view slot) {
+    engine::SceneObject* box = skeleton->owner()->host().CreateObject("boxBone", skeleton->owner());
+    auto* follower = box->AddComponent<engine::RigBoneFollower>();
+    follower->skeleton = skeleton->refAs<SkeletonRig>();
+    follower->boneName = std::string(bone);
+    follower->slotName = std::string(slot);
+    return box;
+}
 
 }  // namespace ZendricCore::SkeletonAnimUtil

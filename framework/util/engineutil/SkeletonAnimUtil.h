@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/RigBoneFollower.h"
+#include "engine/anim/RigUtility.h"
+#include "engine/anim/RigUtilityBone.h"
+#include "engine/anim/RigUtilityConstraint.h"
 #include "engine/anim/SkeletonRig.h"
 #include "engine/media/Render.h"
 #include "engine/scene/SceneObject.h"
@@ -89,5 +93,15 @@ int OnEnd(engine::SkeletonRig* skeleton, engine::SkeletonRig::EntryHandler handl
 int OnComplete(engine::SkeletonRig* skeleton, engine::SkeletonRig::EntryHandler handler);
 int OnEvent(engine::SkeletonRig* skeleton, engine::SkeletonRig::EventHandler handler);
 void RemoveHandler(engine::SkeletonRig* skeleton, int id);
+
+// Bone tools on the skeleton's object; the hierarchy follows position,
+// rotation and scale. Returns the root bone's object.
+engine::SceneObject* SpawnBoneHierarchy(engine::SkeletonRig* skeleton);
+engine::RigUtility* AddSkeletonUtility(engine::SkeletonRig* skeleton);
+engine::RigUtilityBone* AddUtilityBone(engine::SkeletonRig* skeleton);
+engine::RigUtilityConstraint* AddUtilityConstraint(engine::SkeletonRig* skeleton);
+// A child "boxBone" of the skeleton's object that follows the bone and stands
+// for the slot's bounding box.
+engine::SceneObject* AddBoxBone(engine::SkeletonRig* skeleton, std::string_view bone, std::string_view slot);
 
 }  // namespace ZendricCore::SkeletonAnimUtil

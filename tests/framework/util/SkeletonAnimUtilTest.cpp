@@ -144,4 +144,50 @@ TEST_F(SkeletonAnimUtilTest, HandlersCanBeRemoved) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SkeletonAnimUtilTest, BoneHierarchyIsSpawnedNestedAndFollowsTheBones) {
+    skeleton->DefineBone({"root", "", 0, 0, 0, 1, 1});
+    skeleton->DefineBone({"body", "root", 0, 40, 0, 1, 1});
+    skeleton->DefineBone({"head", "body", 0, 30, 90, 2, 2});
+    engine::SceneObject* root = SkeletonAnimUtil::SpawnBoneHierarchy(skeleton);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "root");
+    EXPECT_EQ(root->parent(), object);
+    ASSERT_NE(root->GetChild(0), nullptr);
+    engine::SceneObject* head = root->GetChild(0)->GetChild(0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->name(), "head");
+    EXPECT_EQ(head->localPosition(), (engine::Vec3{0, 30, 0}));
+    EXPECT_EQ(head->localScale(), (engine::Vec3{2, 2, 1}));
+    EXPECT_NE(object->GetComponent<engine::RigUtility>(), nullptr);
+}
+
+TEST_F(SkeletonAnimUtilTest, SpawningWithoutBonesGivesNothing) {
+    EXPECT_EQ(SkeletonAnimUtil::SpawnBoneHierarchy(skeleton), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[RigUtility]"), 1);
+}
+
+TEST_F(SkeletonAnimUtilTest, BoxBoneFollowsItsBoneAndNamesItsSlot) {
+    skeleton->DefineBone({"paw", "", 12, -5, 0, 1, 1});
+    engine::SceneObject* box = SkeletonAnimUtil::AddBoxBone(skeleton, "paw", "hat");
+    EXPECT_EQ(box->name(), "boxBone");
+    EXPECT_EQ(box->parent(), object);
+    auto* follower = box->GetComponent<engine::RigBoneFollower>();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_TRUE(follower->valid());
+    Frame(0.1f);
+    EXPECT_EQ(box->localPosition(), (engine::Vec3{12, -5, 0}));
+
+    auto* lost = SkeletonAnimUtil::AddBoxBone(skeleton, "tail", "hat")->GetComponent<engine::RigBoneFollower>();
+    EXPECT_FALSE(lost->valid());
+    Frame(0.1f);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "[RigBoneFollower]"), 1);
+}
+
+TEST_F(SkeletonAnimUtilTest, UtilityPartsAreAddedToTheSkeletonsObject) {
+    engine::RigUtility* utility = SkeletonAnimUtil::AddSkeletonUtility(skeleton);
+    EXPECT_EQ(utility->owner(), object);
+    EXPECT_EQ(SkeletonAnimUtil::AddUtilityBone(skeleton)->skeleton.get(), skeleton);
+    EXPECT_EQ(SkeletonAnimUtil::AddUtilityConstraint(skeleton)->utility.get(), utility);
+}
+
 }  // namespace
