@@ -83,9 +83,9 @@ RigTrackEntry* SkeletonRig::SetAnimation(int track, std::string_view name, RigLo
     for (auto& queued : dropped) {
         if (!EndEntry(std::move(queued))) return nullptr;
     }
-    if (!self || GetCurrent(track) != raw) return raw;
-    Notify(RigNotice::Start, *raw);
-    return raw;
+    // A handler of the end notices may have replaced the new entry already.
+    if (!self || GetCurrent(track) != raw) return nullptr;
+    return Notify(RigNotice::Start, *raw) ? raw : nullptr;
 }
 
 RigTrackEntry* SkeletonRig::AddAnimation(int track, std::string_view name, RigLoop loop, float delay) {
@@ -124,7 +124,13 @@ void SkeletonRig::ClearTracks() {
     tracks_.clear();
 }
 
-bool SkeletonRig::EndEntry(std::unique_ptr<RigTrackEntry> entry) { return Notify(RigNotice::End, *entry); }
+bool SkeletonRig::EndEntry(std::unique_ptr<RigTrackEntry> entry) {
+    // Kept until the next update: handlers further down the notification
+    // being sent may still hold it.
+    RigTrackEntry& ended = *entry;
+    retired_.push_back(std::move(entry));
+    return Notify(RigNotice::End, ended);
+}
 
 bool SkeletonRig::Notify(RigNotice notice, RigTrackEntry& entry) {
     Ref<SkeletonRig> self = refAs<SkeletonRig>();
@@ -249,6 +255,7 @@ std::string SkeletonRig::attachment(std::string_view slot) const {
 }
 
 void SkeletonRig::Update() {
+    retired_.clear();
     const FrameTime& time = owner()->host().time();
     Advance(updateTime == RigClock::Unscaled ? time.unscaledDeltaTime : time.deltaTime);
 }
@@ -256,6 +263,7 @@ void SkeletonRig::Update() {
 void SkeletonRig::OnDestroy() {
     listeners_.clear();
     tracks_.clear();
+    retired_.clear();
 }
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 // reaches its duration, once; a looping entry at the end of every loop), end
 // (an entry leaves its track: replaced, cleared or followed by a queued one)
 // and user events keyed in an animation at a time. Handlers may add, remove
-// or clear animations; an entry pointer stays valid until the end notification
-// of that entry has been sent.
+// or clear animations; an entry pointer stays valid until the rig's update
+// after the end notification of that entry.
 //
 // The state advances each frame by the host's scaled delta, or by the
 // unscaled delta when `updateTime` is Unscaled (so it runs while the game is
@@ -163,6 +163,7 @@ private:
     std::vector<RigBone> bones_;
     std::string skin_;
     std::vector<Track> tracks_;
+    std::vector<std::unique_ptr<RigTrackEntry>> retired_;
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;
 };

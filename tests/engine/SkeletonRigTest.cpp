@@ -96,6 +96,27 @@ TEST_F(SkeletonRigTest, HandlerThatClearsTheTrackEndsTheEntryOnce) {
     EXPECT_EQ(notes, (std::vector<std::string>{"start Jump", "event land", "complete Jump", "end Jump"}));
 }
 
+TEST_F(SkeletonRigTest, HandlersAfterOneThatClearsTheTrackStillReadTheEntry) {
+    auto* other = host->CreateObject("bird")->AddComponent<SkeletonRig>();
+    other->DefineAnimation({"Flap", 0.2f, {}});
+    std::vector<std::string> seen;
+    other->AddListener(RigNotice::Complete, [&](RigTrackEntry&) { other->ClearTrack(0); });
+    other->AddListener(RigNotice::Complete, [&](RigTrackEntry& e) { seen.push_back(e.animationName()); });
+    other->SetAnimation(0, "Flap", RigLoop::Once);
+    Frames(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Flap"}));
+}
+
+TEST_F(SkeletonRigTest, AnEntryReplacedByAnEndHandlerIsNotHandedBack) {
+    rig->SetAnimation(0, "Idle", RigLoop::Repeat);
+    rig->AddListener(RigNotice::End, [this](RigTrackEntry& e) {
+        if (e.animationName() == "Idle") rig->SetAnimation(0, "Idle", RigLoop::Repeat);
+    });
+    EXPECT_EQ(rig->SetAnimation(0, "Jump", RigLoop::Once), nullptr);
+    ASSERT_NE(rig->GetCurrent(0), nullptr);
+    EXPECT_EQ(rig->GetCurrent(0)->animationName(), "Idle");
+}
+
 TEST_F(SkeletonRigTest, HandlerThatDestroysTheObjectStopsTheRig) {
     rig->AddListener(RigNotice::Complete, [this](RigTrackEntry&) { host->DestroyImmediate(rig->owner()); });
     rig->SetAnimation(0, "Jump", RigLoop::Once);
