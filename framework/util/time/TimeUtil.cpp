@@ -93,7 +93,7 @@ engine::Routine TimeScaleUtil::PlayAnimationUnscaled(engine::ClipPlayer* player,
         co_return;
     }
     const engine::Ref<engine::ClipPlayer> ref = player->refAs<engine::ClipPlayer>();
-    if (!player->State(clip) || !player->Play(clip)) co_return;
+    if (!player->Play(clip)) co_return;
     engine::Host& host = player->owner()->host();
     float elapsed = 0;
     float last = host.realtimeSinceStartup();

@@ -67,6 +67,7 @@ TEST_F(PlayAnimationUnscaledTest, StopsQuietlyWhenThePlayerOrClipIsGone) {
     host->DestroyImmediate(player->owner());
     Frames(10);
     EXPECT_EQ(done, 1) << "a destroyed player ends the clip: done runs once, and never for a missing clip";
+    EXPECT_EQ(log.Count(engine::LogType::Error, "[ClipPlayer] no clip named \"missing\""), 1);
 }
 
 TEST_F(PlayAnimationUnscaledTest, SetUnscaledSwitchesTweensAndAnimatorsToRealTime) {
