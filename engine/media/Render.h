@@ -117,6 +117,9 @@ public:
         ++playCount;
     }
     float time = 0;  // simulated seconds
+    void Stop() { isPlaying = false; }
+    // Drops every live particle: the simulation starts again from empty.
+    void Clear() { time = 0; }
     void Update() override {
         if (isPlaying && !externallyDriven) time += owner()->host().time().deltaTime;
     }

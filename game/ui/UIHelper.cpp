@@ -7,6 +7,7 @@
 #include "engine/gui/GuiStage.h"
 #include "framework/core/ActionHolder.h"
 #include "framework/core/LogUtil.h"
+#include "framework/util/engineutil/SkeletonAnimUtil.h"
 
 namespace ProjectApp::UIHelper {
 
@@ -104,6 +105,12 @@ void ShowEngineObject(engine::GuiGraph* graph, engine::SceneObject* object) {
     if (!graph || !object) return;
     graph->SetNativeObject(object);
     object->SetLocalScale({kEngineObjectScale, kEngineObjectScale, kEngineObjectScale});
+}
+
+void WrapSkeleton(engine::GuiGraph* graph, engine::SkeletonRig* skeleton, std::string_view animationName) {
+    if (!graph || !skeleton) return;
+    ShowEngineObject(graph, skeleton->owner());
+    ZendricCore::SkeletonAnimUtil::PlayAnimation(skeleton, animationName);
 }
 
 std::string GetItemURL(std::string_view packageName, std::string_view resourceName) {

@@ -8,15 +8,13 @@
 // its lifetime; adding them twice doubles the effect. The touch queries read
 // the stage of the current host, and read "no touch" while there is none.
 // Main thread only.
-//
-// Skeletal animations have no stand-in in the engine host, so nothing here
-// wraps one into a graph.
 
 #include <any>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/SkeletonRig.h"
 #include "engine/anim/Tween.h"
 #include "engine/gui/GuiController.h"
 #include "engine/gui/GuiEvents.h"
@@ -62,6 +60,9 @@ const engine::GuiInputInfo& GetInputEvent(const engine::GuiEvent& event);
 // Shows the engine object inside the graph at local scale (100, 100, 100),
 // the UI's pixels per world unit.
 void ShowEngineObject(engine::GuiGraph* graph, engine::SceneObject* object);
+// Shows the skeleton's object in the graph as ShowEngineObject does, then
+// plays the animation once on track 0.
+void WrapSkeleton(engine::GuiGraph* graph, engine::SkeletonRig* skeleton, std::string_view animationName);
 
 // The id-form URL of a package item; empty when the package or item is not loaded.
 std::string GetItemURL(std::string_view packageName, std::string_view resourceName);

@@ -75,6 +75,50 @@ void TimeScaleUtil::AddUnscaledParticles(engine::SceneObject* object) {
     if (object && object->alive()) object->GetOrAddComponent<ParticaleUnscaledTime>();
 }
 
+engine::Tween TimeScaleUtil::SetUnscaled(engine::Tween tween) {
+    tween.SetUnscaled();
+    return tween;
+}
+
+engine::StateAnimator* TimeScaleUtil::SetUnscaled(engine::StateAnimator* animator) {
+    if (animator) animator->updateMode = engine::AnimatorClock::Unscaled;
+    return animator;
+}
+
+engine::Routine TimeScaleUtil::PlayAnimationUnscaled(engine::ClipPlayer* player, std::string clip,
+                                                     std::function<void()> onDone, ClipTiming timing) {
+    if (!player || !player->alive()) co_return;
+    if (timing == ClipTiming::Normal) {
+        player->Play(clip);
+        co_return;
+    }
+    const engine::Ref<engine::ClipPlayer> ref = player->refAs<engine::ClipPlayer>();
+    if (!player->Play(clip)) co_return;
+    engine::Host& host = player->owner()->host();
+    float elapsed = 0;
+    float last = host.realtimeSinceStartup();
+    while (true) {
+        engine::ClipPlayer* live = ref.get();
+        engine::ClipState* state = live ? live->State(clip) : nullptr;
+        if (!state || !state->enabled) break;
+        const float now = host.realtimeSinceStartup();
+        elapsed += now - last;
+        last = now;
+        state->SetNormalizedTime(state->length > 0 ? elapsed / state->length : 1.0f);
+        live->Sample();
+        if (elapsed >= state->length) {
+            if (state->wrap == engine::ClipWrap::Loop && state->length > 0) {
+                elapsed = 0;
+            } else {
+                live->Stop(clip);
+            }
+        }
+        co_yield engine::kEndOfFrame;
+    }
+    co_yield engine::kNextFrame;
+    if (onDone) onDone();
+}
+
 std::string FileNameUtil::MakeUniqueName(const std::string& prefix) {
     nameCounter = nameCounter == 1000 ? 0 : nameCounter + 1;
     const LocalDateTime now = TimeMgr::GetNow();

@@ -5,9 +5,13 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/anim/Tween.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/time/TimeMgr.h"
@@ -40,6 +44,20 @@ public:
     static float GetDeltaTime(bool unscaled);
     // Runs the object's particle systems on real time.
     static void AddUnscaledParticles(engine::SceneObject* object);
+    // The same tween, updated on real time from now on.
+    static engine::Tween SetUnscaled(engine::Tween tween);
+    // The same animator, in its real-time update mode.
+    static engine::StateAnimator* SetUnscaled(engine::StateAnimator* animator);
+
+    enum class ClipTiming { Unscaled, Normal };
+    // A routine for the caller to start. Normal: plays the clip the ordinary
+    // way and ends at once, without calling `onDone`. Unscaled: plays it by
+    // real time, whatever the time scale (so also while the game is paused),
+    // sampling it every frame; a looping clip starts again at its end, any
+    // other stops; one frame after it stopped, `onDone` runs. The routine
+    // ends quietly when the player or its clip is gone.
+    static engine::Routine PlayAnimationUnscaled(engine::ClipPlayer* player, std::string clip,
+                                                 std::function<void()> onDone, ClipTiming timing);
 };
 
 // Shared waits that routines yield again and again.

@@ -94,6 +94,29 @@ TEST_F(UIHelperTest, AnEngineObjectShownInAGraphGetsTheUIScale) {
     graph->Dispose();
 }
 
+TEST_F(UIHelperTest, AWrappedSkeletonIsShownInTheGraphAndPlaysItsAnimationOnce) {
+    auto* graph = stage().Create<engine::GuiGraph>();
+    engine::SceneObject* chest = host->CreateObject("Chest");
+    auto* skeleton = chest->AddComponent<engine::SkeletonRig>();
+    skeleton->DefineAnimation({"Open", 0.5f, {}});
+    int completions = 0;
+    skeleton->AddListener(engine::RigNotice::Complete, [&](engine::RigTrackEntry&) { ++completions; });
+
+    UIHelper::WrapSkeleton(graph, skeleton, "Open");
+    EXPECT_EQ(graph->nativeObject(), chest);
+    EXPECT_EQ(chest->localScale(), (engine::Vec3{100, 100, 100}));
+    const engine::RigTrackEntry* entry = skeleton->GetCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animationName(), "Open");
+    EXPECT_FALSE(entry->loops());
+    for (int i = 0; i < 12; ++i) Frame(0.1f);
+    EXPECT_EQ(completions, 1);
+
+    UIHelper::WrapSkeleton(graph, nullptr, "Open");
+    EXPECT_EQ(graph->nativeObject(), chest);
+    graph->Dispose();
+}
+
 TEST_F(UIHelperTest, ADropCarryingAnActionRunsItWithTheGivenDataOrTheComponent) {
     engine::GuiComponent* withData = Pad("slot_a");
     engine::GuiComponent* withoutData = Pad("slot_b");
