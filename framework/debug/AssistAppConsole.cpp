@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/runtime/EngineProfiler.h"
+#include "engine/runtime/MachineFacts.h"
 #include "engine/scene/Host.h"
+#include "framework/core/SystemInfoUtil.h"
 
 namespace ZendricCore {
 
@@ -112,6 +115,40 @@ std::string AssistAppConsole::DetailText() const {
     if (selectedSerial_ == 0) return {};
     for (const ConsoleLogEntry& entry : capture_->Read().entries) {
         if (entry.serial == selectedSerial_) return entry.message + "\r\n\r\n" + entry.stackTrace;
+    }
+    return {};
+}
+
+std::vector<std::string> AssistAppConsole::TabLines(ConsoleTab tab) const {
+    constexpr uint64_t BytesPerMB = 1048576;
+    const engine::Host& host = owner()->host();
+    switch (tab) {
+        case ConsoleTab::Memory: {
+            const engine::MemoryFigures memory = engine::profiler::ReadMemoryFigures();
+            auto mb = [&](uint64_t bytes) { return std::to_string(bytes / BytesPerMB) + "MB"; };
+            return {"总内存：" + mb(memory.totalReservedBytes), "已占用内存：" + mb(memory.totalAllocatedBytes),
+                    "空闲中内存：" + mb(memory.totalUnusedReservedBytes), "托管堆内存：" + mb(memory.heapSizeBytes),
+                    "托管堆已占用内存：" + mb(memory.heapUsedBytes)};
+        }
+        case ConsoleTab::System: {
+            const engine::MachineFacts machine = engine::ReadMachineFacts();
+            return {std::string("操作系统：") + engine::PlatformName(host.app().platform),
+                    "系统内存：" + std::to_string(machine.systemMemoryMB) + "MB",
+                    "处理器：" + machine.processorType,
+                    "处理器数量：" + std::to_string(machine.processorCount),
+                    "显卡：" + SystemInfoUtil::GraphicsDeviceName(),
+                    "显卡类型：" + SystemInfoUtil::GraphicsDeviceType(),
+                    "设备模式：" + host.device().model};
+        }
+        case ConsoleTab::Screen: {
+            const std::string size =
+                std::to_string(host.device().screenWidth) + "x" + std::to_string(host.device().screenHeight);
+            return {"DPI：" + std::to_string(static_cast<int>(host.device().dpi)), "分辨率：" + size,
+                    "屏幕窗口分辨率: " + size};
+        }
+        case ConsoleTab::Log:
+        case ConsoleTab::Quality:
+        case ConsoleTab::Environment: return {};
     }
     return {};
 }

@@ -80,6 +80,10 @@ public:
     std::string DetailText() const;
     ConsoleLogCapture::Snapshot Captured() const { return capture_->Read(); }
 
+    // The lines of the Memory, System and Screen tabs, read now; empty for the
+    // other tabs.
+    std::vector<std::string> TabLines(ConsoleTab tab) const;
+
 private:
     bool allowDebugging_ = true;
     std::shared_ptr<ConsoleLogCapture> capture_;

@@ -106,6 +106,22 @@ TEST_F(AssistAppConsoleTest, TheFrameRateButtonResizesTheWindowAndKeepsItsPlace)
     EXPECT_EQ(console->currentTab(), ConsoleTab::Memory);
 }
 
+TEST_F(AssistAppConsoleTest, TheFactTabsReadTheScreenAndTheDevice) {
+    host->device().screenWidth = 1080;
+    host->device().screenHeight = 1920;
+    host->device().dpi = 440;
+    EXPECT_EQ(console->TabLines(ConsoleTab::Screen),
+              (std::vector<std::string>{"DPI：440", "分辨率：1080x1920", "屏幕窗口分辨率: 1080x1920"}));
+    const std::vector<std::string> memory = console->TabLines(ConsoleTab::Memory);
+    ASSERT_EQ(memory.size(), 5u);
+    EXPECT_TRUE(memory[0].starts_with("总内存：") && memory[0].ends_with("MB")) << memory[0];
+    const std::vector<std::string> system = console->TabLines(ConsoleTab::System);
+    ASSERT_FALSE(system.empty());
+    EXPECT_EQ(system.front(), "操作系统：LinuxPlayer");
+    EXPECT_EQ(system.back(), "设备模式：Headless Host");
+    EXPECT_TRUE(console->TabLines(ConsoleTab::Log).empty());
+}
+
 TEST_F(AssistAppConsoleTest, DestroyingTheConsoleRemovesItsHook) {
     EXPECT_EQ(engine::EngineLog::ListenerCount(), listenersBefore + 1);
     host->Destroy(console->owner());
