@@ -144,6 +144,12 @@ void EngineLog::RemoveListener(int id) {
     std::erase_if(st.listeners, [id](const ListenerSlot& s) { return s.id == id; });
 }
 
+size_t EngineLog::ListenerCount() {
+    LogState& st = State();
+    std::lock_guard lock(st.mutex);
+    return st.listeners.size();
+}
+
 void EngineLog::RemoveAllListeners() {
     LogState& st = State();
     std::lock_guard lock(st.mutex);

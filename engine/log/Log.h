@@ -4,6 +4,7 @@
 // writing thread, or on the main thread (lines from other threads are queued and
 // handed over at the start of the next frame).
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     static int AddMainThreadListener(Listener listener);
     static void RemoveListener(int id);
     static void RemoveAllListeners();
+    // Listeners installed now, of both kinds.
+    static size_t ListenerCount();
 
     // Lines to standard error (on by default).
     static void SetEchoToStderr(bool on);

@@ -9,6 +9,7 @@
 #include "framework/assets/PermanentAssetMgr.h"
 #include "framework/assets/ResMgr.h"
 #include "framework/config/ConfigMgr.h"
+#include "framework/debug/AssistDebugMgr.h"
 #include "framework/dispatch/DispatcherMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/scene/SceneMgr.h"
@@ -43,7 +44,7 @@ void AddManager() {
 
 // The manager list's order is the order of every manager's Init and StartUp.
 constexpr std::array kManagers{
-    &AddManager<ModuleMgr>,         &AddManager<AssetBundleMgr>,  &AddManager<ConfigMgr>,       &AddManager<TimeMgr>,
+    &AddManager<ModuleMgr>,         &AddManager<AssistDebugMgr>,  &AddManager<AssetBundleMgr>,  &AddManager<ConfigMgr>,       &AddManager<TimeMgr>,
     &AddManager<DispatcherMgr>,     &AddManager<GameMgr>,         &AddManager<PermanentAssetMgr>,
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
     &AddManager<SceneMgr>,          &AddManager<AppVersionMgr>,   &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/app/GlobalMgr.h"
 #include "framework/app/LaunchFlow.h"
@@ -11,6 +13,8 @@
 #include "framework/assets/BundleNameRuleLookup.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/Singleton.h"
+#include "framework/debug/AssistAppConsole.h"
+#include "framework/debug/AssistAppProfiler.h"
 #include "framework/ui/UIDefine.h"
 #include "game/net/LanguageCtrl.h"
 #include "game/shell/ProjectApplication.h"
@@ -94,7 +98,7 @@ TEST_F(EnableTest, ScreensReachTheLanguageAndTheInviteCodeThroughTheRunsModules)
 TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {
     ProjectApplication* app = Start();
     const std::vector<std::string> managers = ManagerNames();
-    ASSERT_EQ(managers.size(), 27u);
+    ASSERT_EQ(managers.size(), 28u);
     std::vector<engine::Ref<engine::SceneObject>> serviceRoots;
     for (const char* name : {"[Tweens]", "[Invoker]"}) {
         ASSERT_NE(host->Find(name), nullptr) << name;
@@ -114,6 +118,32 @@ TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {
     EXPECT_EQ(ProjectApplication::Instance(), app);
     EXPECT_TRUE(app->IsNewInstall()) << "the new-install flag is of the process start";
     EXPECT_EQ(host->store().GetInt("isNewInstall"), 1);
+}
+
+TEST_F(EnableTest, WithTheConsoleAndOverlayOnARestartLeavesNoLogHookOfTheOldTools) {
+    AppSetting::IsDebugConsole = true;
+    AppSetting::IsProfiler = true;
+    const size_t beforeStart = engine::EngineLog::ListenerCount();
+    Start();
+    Frame();
+    auto consoles = host->FindComponents<ZendricCore::AssistAppConsole>();
+    ASSERT_EQ(consoles.size(), 1u);
+    ASSERT_EQ(host->FindComponents<ZendricCore::AssistAppProfiler>().size(), 1u);
+    const engine::Ref<ZendricCore::AssistAppConsole> oldConsole = consoles[0]->refAs<ZendricCore::AssistAppConsole>();
+    const size_t running = engine::EngineLog::ListenerCount();
+    EXPECT_GE(running, beforeStart + 2) << "the console and the overlay hook the log";
+
+    LaunchFlow::Restart();
+    for (int i = 0; i < 5; ++i) Frame();
+
+    EXPECT_FALSE(oldConsole) << "the old console went with the manager group";
+    consoles = host->FindComponents<ZendricCore::AssistAppConsole>();
+    ASSERT_EQ(consoles.size(), 1u) << "the restarted managers made one new console";
+    EXPECT_EQ(engine::EngineLog::ListenerCount(), running) << "only the new tools' hooks are left";
+    engine::EngineLog::Warning("[Test]after the restart");
+    const auto captured = consoles[0]->Captured();
+    ASSERT_FALSE(captured.entries.empty());
+    EXPECT_EQ(captured.entries.back().message, "[Test]after the restart");
 }
 
 TEST_F(EnableTest, WithEngineSettingsOffTheEngineDefaultsStandAndTheDisplayPreferencesAreNotRead) {

@@ -146,7 +146,7 @@ protected:
 TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     Start();
     const std::vector<std::string> managers = {
-        "ModuleMgr",      "AssetBundleMgr", "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
+        "ModuleMgr",      "AssistDebugMgr", "AssetBundleMgr", "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
         "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "AppVersionMgr",  "WSNetMgr",       "WSNetProxyMgr",
         "CoroutineMgr",   "HttpMgr",      "SceneSwitchMgr", "TickMgr", "TimerMgr",  "WorldSpaceMgr",
         "ChannelMgr",     "GameDataMgr",  "PreferencesMgr", "TestMgr", "CameraMgr", "AudioMgr",
