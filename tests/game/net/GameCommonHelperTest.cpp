@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,10 @@
 
 #include "engine/gui/GuiPackage.h"
 #include "engine/gui/GuiWidgets.h"
+#include "engine/media/Image.h"
+#include "engine/media/PngWriter.h"
+#include "engine/media/Texture.h"
+#include "engine/net/HttpTransport.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
@@ -17,9 +22,11 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/net/GameCommonHelper.h"
 #include "support/FrameworkTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using ProjectApp::GameCommonHelper;
 using ProjectApp::InfoModel;
 using ProjectApp::LoginModel;
@@ -27,6 +34,16 @@ using ProjectApp::PreferencesMgr;
 namespace Protocol = ProjectApp::Protocol;
 
 constexpr int64_t kNow = 1700000000;
+
+std::string PngOf(int width, int height) {
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(width) * height * 4, 0x80);
+    std::optional<engine::Bytes> png = engine::PngWriter::Encode(image);
+    EXPECT_TRUE(png.has_value());
+    return png ? std::string(png->begin(), png->end()) : std::string();
+}
 
 constexpr const char* kCommonModule = R"({"id":"a001cmod","name":"A001_commonModule","items":[
     {"id":"hd01","name":"icon_defaultHead","width":10,"height":10}]})";
@@ -141,28 +158,69 @@ TEST_F(GameCommonHelperTest, InitAppliesTheStoredVibrationSwitch) {
     EXPECT_TRUE(ZendricCore::PrefsUtil::ReadBool(key, false));
 }
 
-TEST_F(GameCommonHelperTest, AvatarsFallBackToTheDefaultHead) {
+TEST_F(GameCommonHelperTest, AnAvatarIsTheDownloadedPictureWithTheDefaultHeadUntilItArrivesAndWhenItFails) {
     ASSERT_NE(engine::GuiPackage::AddPackageFromText(kCommonModule, "UI/A001_commonModule"), nullptr);
     helper().Init();
     const std::string defaultHead = engine::GuiPackage::GetItemURL("A001_commonModule", "icon_defaultHead");
     ASSERT_FALSE(defaultHead.empty());
     EXPECT_EQ(helper().GetDefaultAvatar(), defaultHead);
+    qxtest::LoopbackServer server;
+    ASSERT_TRUE(server.Start());
+    server.SetFile("/head/7.png", PngOf(7, 5));
+    server.SetFile("/head/9.png", PngOf(9, 3));
+    server.SetFile("/me.png", PngOf(6, 6));
+    const auto arrived = [this](const engine::GuiLoader& loader) {
+        return qxtest::PumpUntil(*host, [&] { return loader.texture() != nullptr; });
+    };
 
     engine::GuiLoader loader;
     helper().LoadAvatar(&loader, "");
     EXPECT_EQ(loader.url(), defaultHead);
-    helper().LoadAvatar(&loader, "https://cdn.example/head/7.png");
-    EXPECT_EQ(loader.url(), "https://cdn.example/head/7.png");
-    helper().LoadAvatar(nullptr, "https://cdn.example/head/7.png");  // left alone
+    helper().LoadAvatar(&loader, server.Url("http", "/head/7.png"));
+    EXPECT_EQ(loader.url(), defaultHead) << "until the picture arrives";
+    EXPECT_EQ(loader.texture(), nullptr);
+    ASSERT_TRUE(arrived(loader));
+    EXPECT_EQ(loader.texture()->width(), 7);
+    EXPECT_EQ(loader.texture()->height(), 5);
+    EXPECT_TRUE(loader.hasContent());
+    helper().LoadAvatar(nullptr, server.Url("http", "/head/7.png"));  // left alone
+
+    // A failed download leaves the default head.
+    helper().LoadAvatar(&loader, server.Url("http", "/head/missing.png"));
+    EXPECT_EQ(loader.texture(), nullptr);
+    EXPECT_TRUE(qxtest::PumpUntil(*host, [&] { return server.httpCount() == 2; }));
+    qxtest::PumpFor(*host, 50ms);
+    EXPECT_EQ(loader.url(), defaultHead);
+    EXPECT_EQ(loader.texture(), nullptr);
+
+    // A row reused for another friend before the first answer shows the second.
+    helper().LoadAvatar(&loader, server.Url("http", "/head/9.png"));
+    helper().LoadAvatar(&loader, "");
+    qxtest::PumpFor(*host, 100ms);
+    EXPECT_EQ(loader.url(), defaultHead);
+    EXPECT_EQ(loader.texture(), nullptr) << "the answer for the row's earlier friend is not shown";
+    // A loader gone before its answer is left alone.
+    {
+        engine::GuiLoader gone;
+        helper().LoadAvatar(&gone, server.Url("http", "/head/9.png"));
+    }
+    qxtest::PumpFor(*host, 100ms);
 
     // The player's own icon; none held yet gives the default.
     helper().LoadSelfAvatar(&loader);
     EXPECT_EQ(loader.url(), defaultHead);
     Protocol::S2C_reg_login_data data;
-    data.personal.emplace().icon = "https://cdn.example/me.png";
+    data.personal.emplace().icon = server.Url("http", "/me.png");
     info->ApplyLogin(data);
     helper().LoadSelfAvatar(&loader);
-    EXPECT_EQ(loader.url(), "https://cdn.example/me.png");
+    ASSERT_TRUE(arrived(loader));
+    EXPECT_EQ(loader.texture()->width(), 6);
+    // A package item is shown as it is.
+    helper().LoadAvatar(&loader, defaultHead);
+    EXPECT_EQ(loader.url(), defaultHead);
+    EXPECT_EQ(loader.texture(), nullptr);
+    server.Stop();
+    EXPECT_TRUE(engine::HttpGet::WaitForNetworkThread(3s));
 }
 
 TEST_F(GameCommonHelperTest, ShowTipAsksTheTipsWindowWithTheText) {
