@@ -8,8 +8,6 @@
 
 #include "engine/gui/GuiPackage.h"
 #include "engine/gui/GuiWidgets.h"
-#include "engine/media/Image.h"
-#include "engine/media/PngWriter.h"
 #include "engine/media/Texture.h"
 #include "engine/net/HttpTransport.h"
 #include "framework/core/Callback.h"
@@ -23,6 +21,7 @@
 #include "game/net/GameCommonHelper.h"
 #include "support/FrameworkTest.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -34,16 +33,6 @@ using ProjectApp::PreferencesMgr;
 namespace Protocol = ProjectApp::Protocol;
 
 constexpr int64_t kNow = 1700000000;
-
-std::string PngOf(int width, int height) {
-    engine::Image image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<size_t>(width) * height * 4, 0x80);
-    std::optional<engine::Bytes> png = engine::PngWriter::Encode(image);
-    EXPECT_TRUE(png.has_value());
-    return png ? std::string(png->begin(), png->end()) : std::string();
-}
 
 constexpr const char* kCommonModule = R"({"id":"a001cmod","name":"A001_commonModule","items":[
     {"id":"hd01","name":"icon_defaultHead","width":10,"height":10}]})";
@@ -166,9 +155,9 @@ TEST_F(GameCommonHelperTest, AnAvatarIsTheDownloadedPictureWithTheDefaultHeadUnt
     EXPECT_EQ(helper().GetDefaultAvatar(), defaultHead);
     qxtest::LoopbackServer server;
     ASSERT_TRUE(server.Start());
-    server.SetFile("/head/7.png", PngOf(7, 5));
-    server.SetFile("/head/9.png", PngOf(9, 3));
-    server.SetFile("/me.png", PngOf(6, 6));
+    server.SetFile("/head/7.png", qxtest::PngOfOneColour(7, 5, 0x80));
+    server.SetFile("/head/9.png", qxtest::PngOfOneColour(9, 3, 0x80));
+    server.SetFile("/me.png", qxtest::PngOfOneColour(6, 6, 0x80));
     const auto arrived = [this](const engine::GuiLoader& loader) {
         return qxtest::PumpUntil(*host, [&] { return loader.texture() != nullptr; });
     };

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Image.h"
-#include "engine/media/PngWriter.h"
 #include "engine/media/Texture.h"
 #include "engine/net/HttpTransport.h"
 #include "support/FrameworkTest.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -21,17 +20,6 @@ using qxtest::LoopbackServer;
 using ZendricCore::SpriteCaching;
 using ZendricCore::SpriteDownloadMgr;
 using TexturePtr = std::shared_ptr<const engine::Texture>;
-
-// One colour all over: large pictures stay small as PNG.
-std::string PngOf(int width, int height, uint8_t shade) {
-    engine::Image image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<size_t>(width) * height * 4, shade);
-    std::optional<engine::Bytes> png = engine::PngWriter::Encode(image);
-    EXPECT_TRUE(png.has_value());
-    return png ? std::string(png->begin(), png->end()) : std::string();
-}
 
 struct Answers {
     std::vector<TexturePtr> textures;  // one per call, in the order of the calls
@@ -70,7 +58,7 @@ protected:
 };
 
 TEST_F(SpriteDownloadMgrTest, ThreeRequestsOfOneUrlMakeOneDownloadAndGetOneTextureInTheirOrder) {
-    server.SetFile("/avatar/3.png", PngOf(12, 9, 200));
+    server.SetFile("/avatar/3.png", qxtest::PngOfOneColour(12, 9, 200));
     const std::string url = server.Url("http", "/avatar/3.png");
     Answers answers;
     std::vector<int> order;
@@ -97,7 +85,7 @@ TEST_F(SpriteDownloadMgrTest, ThreeRequestsOfOneUrlMakeOneDownloadAndGetOneTextu
 }
 
 TEST_F(SpriteDownloadMgrTest, OnlyTheStartingRequestDecidesWhetherThePictureIsKept) {
-    server.SetFile("/skipped.png", PngOf(4, 4, 10));
+    server.SetFile("/skipped.png", qxtest::PngOfOneColour(4, 4, 10));
     const std::string url = server.Url("http", "/skipped.png");
     Answers answers;
     Ask(url, answers, SpriteCaching::Skip);
@@ -110,62 +98,54 @@ TEST_F(SpriteDownloadMgrTest, OnlyTheStartingRequestDecidesWhetherThePictureIsKe
 
 TEST_F(SpriteDownloadMgrTest, AFailedDownloadAnswersEveryCallerOnceWithNothingAndIsTriedAgainLater) {
     server.SetFile("/page.png", "<html>moved</html>");
-    std::string half = PngOf(40, 40, 90);
+    std::string half = qxtest::PngOfOneColour(40, 40, 90);
     half.resize(half.size() / 2);
     server.SetFile("/half.png", half);
     server.SetFile("/huge.png", std::string(SpriteDownloadMgr::kMaxBodyBytes + 1, 'x'));
+    LoopbackServer closed;
+    ASSERT_TRUE(closed.Start());
+    const std::string token = "?token=SECRET-TOKEN-42";
+    const std::string nobodyAnswers = closed.Url("http", "/avatar/1.png" + token);
+    closed.Stop();
     struct Case {
         const char* name;
-        const char* path;
+        std::string url;
+        int served;          // requests the loopback server sees per download
         const char* logged;  // the telling part of the error line
     };
     const Case cases[] = {
-        {"not found", "/missing.png", "HTTP status 404"},
-        {"a web page", "/page.png", "the body of 18 bytes is no PNG or JPEG picture"},
-        {"a truncated picture", "/half.png", "is no PNG or JPEG picture"},
-        {"a body above the cap", "/huge.png", "larger than the limit of 4194304 bytes"},
+        {"not found", server.Url("http", "/missing.png" + token), 1, "HTTP status 404"},
+        {"a web page", server.Url("http", "/page.png" + token), 1, "the body of 18 bytes is no PNG or JPEG picture"},
+        {"a truncated picture", server.Url("http", "/half.png" + token), 1, "is no PNG or JPEG picture"},
+        {"a body above the cap", server.Url("http", "/huge.png" + token), 1, "larger than the limit of 4194304 bytes"},
+        {"nobody answers", nobodyAnswers, 0, "Couldn't connect to server"},
     };
-    const std::string token = "?token=SECRET-TOKEN-42";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int round = 0; round < 2; ++round) {
             log.Clear();
             const int before = server.httpCount();
-            const std::string url = server.Url("http", std::string(c.path) + token);
             Answers answers;
-            for (int caller = 0; caller < 3; ++caller) Ask(url, answers, SpriteCaching::Keep);
+            for (int caller = 0; caller < 3; ++caller) Ask(c.url, answers, SpriteCaching::Keep);
             ASSERT_TRUE(qxtest::PumpUntil(*host, [&] { return answers.calls() == 3; }));
             qxtest::PumpFor(*host, 30ms);
             EXPECT_EQ(answers.calls(), 3);
             for (const TexturePtr& texture : answers.textures) EXPECT_EQ(texture, nullptr);
-            EXPECT_EQ(server.httpCount(), before + 1) << "one download for three, and a failure is not kept";
+            EXPECT_EQ(server.httpCount(), before + c.served) << "one download for three, and a failure is not kept";
             EXPECT_EQ(downloads->DownloadCount(), 0u);
-            EXPECT_FALSE(downloads->IsCached(url));
+            EXPECT_FALSE(downloads->IsCached(c.url));
             EXPECT_EQ(log.Count(engine::LogType::Error, "[HttpMgr] image download of http://127.0.0.1:"), 1);
             EXPECT_EQ(log.Count(engine::LogType::Error, c.logged), 1);
             EXPECT_FALSE(log.Contains("SECRET-TOKEN-42"));
-            EXPECT_FALSE(log.Contains(c.path));
+            EXPECT_FALSE(log.Contains(".png"));
         }
     }
 }
 
-TEST_F(SpriteDownloadMgrTest, AnAddressNobodyAnswersStillAnswersEveryCaller) {
-    LoopbackServer closed;
-    ASSERT_TRUE(closed.Start());
-    const std::string url = closed.Url("http", "/avatar/1.png");
-    closed.Stop();
-    Answers answers;
-    for (int caller = 0; caller < 3; ++caller) Ask(url, answers, SpriteCaching::Keep);
-    ASSERT_TRUE(qxtest::PumpUntil(*host, [&] { return answers.calls() == 3; }));
-    qxtest::PumpFor(*host, 30ms);
-    EXPECT_EQ(answers.calls(), 3);
-    for (const TexturePtr& texture : answers.textures) EXPECT_EQ(texture, nullptr);
-    EXPECT_EQ(log.Count(engine::LogType::Error, "[HttpMgr] image download of"), 1);
-}
-
 TEST_F(SpriteDownloadMgrTest, TheCacheKeepsAtMostItsEntriesAndDropsTheLeastRecentlyUsed) {
     const auto path = [](size_t n) { return "/avatar/" + std::to_string(n) + ".png"; };
-    for (size_t n = 0; n <= SpriteDownloadMgr::kMaxCachedEntries; ++n) server.SetFile(path(n), PngOf(2, 2, 1));
+    for (size_t n = 0; n <= SpriteDownloadMgr::kMaxCachedEntries; ++n)
+        server.SetFile(path(n), qxtest::PngOfOneColour(2, 2, 1));
     for (size_t n = 0; n < 64; ++n) ASSERT_NE(Fetch(path(n)), nullptr);
     EXPECT_EQ(downloads->CachedCount(), 64u);
     // Using the oldest makes the second oldest the one to go.
@@ -184,7 +164,7 @@ TEST_F(SpriteDownloadMgrTest, TheCacheKeepsAtMostItsEntriesAndDropsTheLeastRecen
 
 TEST_F(SpriteDownloadMgrTest, TheCacheKeepsAtMostItsBytesOfPixels) {
     // 1024 x 1024 pixels of four bytes: 4 MiB each, so eight fill 32 MiB.
-    for (int n = 0; n < 9; ++n) server.SetFile("/big/" + std::to_string(n) + ".png", PngOf(1024, 1024, 7));
+    for (int n = 0; n < 9; ++n) server.SetFile("/big/" + std::to_string(n) + ".png", qxtest::PngOfOneColour(1024, 1024, 7));
     for (int n = 0; n < 8; ++n) ASSERT_NE(Fetch("/big/" + std::to_string(n) + ".png"), nullptr);
     EXPECT_EQ(downloads->CachedCount(), 8u);
     EXPECT_EQ(downloads->CachedBytes(), int64_t{32} << 20);
@@ -197,7 +177,7 @@ TEST_F(SpriteDownloadMgrTest, TheCacheKeepsAtMostItsBytesOfPixels) {
 
     // A picture larger than the whole cache is answered but not kept, and
     // what is kept stays.
-    server.SetFile("/bigger.png", PngOf(2900, 2900, 7));
+    server.SetFile("/bigger.png", qxtest::PngOfOneColour(2900, 2900, 7));
     const TexturePtr bigger = Fetch("/bigger.png");
     ASSERT_NE(bigger, nullptr);
     EXPECT_EQ(bigger->width(), 2900);
@@ -206,7 +186,7 @@ TEST_F(SpriteDownloadMgrTest, TheCacheKeepsAtMostItsBytesOfPixels) {
 }
 
 TEST_F(SpriteDownloadMgrTest, ACancelledCallerIsNotCalledAndDisposeCallsNobody) {
-    server.SetFile("/avatar/5.png", PngOf(3, 3, 50));
+    server.SetFile("/avatar/5.png", qxtest::PngOfOneColour(3, 3, 50));
     const std::string url = server.Url("http", "/avatar/5.png");
     Answers kept, cancelled;
     const SpriteDownloadMgr::Ticket ticket = Ask(url, cancelled, SpriteCaching::Skip);
@@ -237,7 +217,7 @@ TEST_F(SpriteDownloadMgrTest, ACancelledCallerIsNotCalledAndDisposeCallsNobody) 
 }
 
 TEST_F(SpriteDownloadMgrTest, ACallerMayAskAgainOrCancelAnotherFromItsAnswer) {
-    server.SetFile("/avatar/8.png", PngOf(5, 5, 70));
+    server.SetFile("/avatar/8.png", qxtest::PngOfOneColour(5, 5, 70));
     const std::string url = server.Url("http", "/avatar/8.png");
     Answers again, cancelledByFirst;
     SpriteDownloadMgr::Ticket victim = SpriteDownloadMgr::kNoTicket;

@@ -9,11 +9,10 @@
 
 #include "TrialTest.h"
 #include "engine/gui/GuiWidgets.h"
-#include "engine/media/Image.h"
-#include "engine/media/PngWriter.h"
 #include "engine/media/Texture.h"
 #include "game/net/GameCommonHelper.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -32,22 +31,12 @@ std::string ThreeFriends(const qxtest::LoopbackServer& pictures) {
            pictures.Url("http", "/friends/same.png") + R"("}]}})";
 }
 
-std::string PngOf(int width, int height) {
-    engine::Image image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<size_t>(width) * height * 4, 0x20);
-    std::optional<engine::Bytes> png = engine::PngWriter::Encode(image);
-    EXPECT_TRUE(png.has_value());
-    return png ? std::string(png->begin(), png->end()) : std::string();
-}
-
 class PayPalTrialFriendsScreenTest : public TrialTest {
 protected:
     PayPalTrialFriendsScreenTest() {
         EXPECT_TRUE(pictures.Start());
-        pictures.SetFile("/friends/ann.png", PngOf(4, 4));
-        pictures.SetFile("/friends/same.png", PngOf(3, 2));
+        pictures.SetFile("/friends/ann.png", qxtest::PngOfOneColour(4, 4, 0x20));
+        pictures.SetFile("/friends/same.png", qxtest::PngOfOneColour(3, 2, 0x20));
         threeFriends = ThreeFriends(pictures);
     }
     ~PayPalTrialFriendsScreenTest() override { pictures.Stop(); }

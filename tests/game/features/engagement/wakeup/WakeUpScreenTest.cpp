@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Image.h"
-#include "engine/media/PngWriter.h"
 #include "engine/media/Texture.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "game/defs/UICtrlMsg.h"
@@ -28,6 +26,7 @@
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "platform/Channel.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -45,21 +44,11 @@ std::string RankingWithPictures(const qxtest::LoopbackServer& pictures) {
            pictures.Url("http", "/friends/bob.png") + R"(","commission":7}]}})";
 }
 
-std::string PngOf(int width, int height) {
-    engine::Image image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<size_t>(width) * height * 4, 0x40);
-    std::optional<engine::Bytes> png = engine::PngWriter::Encode(image);
-    EXPECT_TRUE(png.has_value());
-    return png ? std::string(png->begin(), png->end()) : std::string();
-}
-
 class WakeUpScreenTest : public featuretest::FeatureScreenTest {
 protected:
     WakeUpScreenTest() {
         EXPECT_TRUE(pictures.Start());
-        pictures.SetFile("/friends/ann.png", PngOf(8, 6));
+        pictures.SetFile("/friends/ann.png", qxtest::PngOfOneColour(8, 6, 0x40));
         ranking = RankingWithPictures(pictures);
         RecordClientMessages<ProjectApp::Protocol::C2S_info>();
         ZendricPlugin::Channel::Init(std::make_unique<featuretest::EventChannel>(events));
