@@ -191,6 +191,13 @@ void GuiLoader::ClearContent() {
     }
     item_ = nullptr;
     external_ = false;
+    texture_ = nullptr;
+}
+
+void GuiLoader::SetTexture(std::shared_ptr<const Texture> texture) {
+    ClearContent();
+    url_.clear();
+    texture_ = std::move(texture);
 }
 
 void GuiLoader::SetURL(std::string url) {

@@ -26,6 +26,7 @@
 namespace engine {
 
 class SceneObject;
+class Texture;
 
 enum class GuiFillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -171,13 +172,19 @@ public:
     const char* kindName() const override { return "loader"; }
     const std::string& url() const { return url_; }
     // An unknown "ui://" item leaves the loader empty with a logged warning.
+    // A URL other than the current one replaces a texture set below.
     void SetURL(std::string url);
+    // Shows a picture made elsewhere (a downloaded one) in place of the
+    // URL's content; the URL becomes empty. Null empties the loader.
+    void SetTexture(std::shared_ptr<const Texture> texture);
+    // The texture shown, or null.
+    const std::shared_ptr<const Texture>& texture() const { return texture_; }
     // The resolved package item, or null (empty, outside or unknown URL).
     const GuiPackageItem* contentItem() const { return item_.get(); }
     // The component content, or null.
     GuiComponent* component() const;
     bool isExternal() const { return external_; }
-    bool hasContent() const { return item_ != nullptr || external_; }
+    bool hasContent() const { return item_ != nullptr || external_ || texture_ != nullptr; }
     GuiLoaderFill fill() const { return fill_; }
     void SetFill(GuiLoaderFill f) { fill_ = f; }
     bool autoSize() const { return autoSize_; }
@@ -194,6 +201,7 @@ private:
     std::string url_;
     std::shared_ptr<const GuiPackageItem> item_;
     bool external_ = false;
+    std::shared_ptr<const Texture> texture_;
     std::unique_ptr<GuiObject> content_;
     GuiLoaderFill fill_ = GuiLoaderFill::None;
     bool autoSize_ = false;

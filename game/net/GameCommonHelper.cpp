@@ -1,10 +1,13 @@
 #include "game/net/GameCommonHelper.h"
 
+#include <cctype>
+
 #include "engine/gui/GuiWidgets.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/util/device/VibrationUtil.h"
+#include "framework/util/download/SpriteDownloadMgr.h"
 #include "framework/util/engineutil/PrefsUtil.h"
 #include "game/data/player/PreferencesMgr.h"
 #include "game/data/player/PrefsKeyConst.h"
@@ -64,12 +67,57 @@ std::string GameCommonHelper::GetDefaultAvatar() const {
     return IconUrlHelper::Instance().GetCommonIconUrl(kDefaultAvatarItem).value_or("");
 }
 
-void GameCommonHelper::LoadAvatar(engine::GuiLoader* loader, std::string_view iconUrl) const {
-    if (!loader) return;
-    loader->SetURL(iconUrl.empty() ? GetDefaultAvatar() : std::string(iconUrl));
+namespace {
+
+bool IsWebAddress(std::string_view url) {
+    const auto startsWith = [url](std::string_view scheme) {
+        if (url.size() < scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
-void GameCommonHelper::LoadSelfAvatar(engine::GuiLoader* loader) const {
+}  // namespace
+
+GameCommonHelper::~GameCommonHelper() {
+    if (!ZendricCore::SpriteDownloadMgr::HasInstance()) return;
+    ZendricCore::SpriteDownloadMgr& downloads = ZendricCore::SpriteDownloadMgr::Instance();
+    for (const auto& [key, wait] : avatarWaits_) downloads.Cancel(wait.ticket);
+}
+
+void GameCommonHelper::CancelAvatarWait(const engine::Life* key) {
+    auto found = avatarWaits_.find(key);
+    if (found == avatarWaits_.end()) return;
+    const uint64_t ticket = found->second.ticket;
+    avatarWaits_.erase(found);
+    ZendricCore::SpriteDownloadMgr::Instance().Cancel(ticket);
+}
+
+void GameCommonHelper::LoadAvatar(engine::GuiLoader* loader, std::string_view iconUrl) {
+    if (!loader) return;
+    const engine::Ref<engine::GuiLoader> handle(loader->life(), loader);
+    const engine::Life* key = handle.life().get();
+    CancelAvatarWait(key);
+    if (!iconUrl.empty() && !IsWebAddress(iconUrl)) {
+        loader->SetURL(std::string(iconUrl));
+        return;
+    }
+    // The default shows until the picture arrives, and stays when it fails.
+    loader->SetURL(GetDefaultAvatar());
+    if (iconUrl.empty()) return;
+    const uint64_t ticket = ZendricCore::SpriteDownloadMgr::Instance().DownloadSprite(
+        std::string(iconUrl),
+        [this, handle, key](ZendricCore::SpriteDownloadMgr::TexturePtr texture) {
+            avatarWaits_.erase(key);
+            if (engine::GuiLoader* shown = handle.get(); shown && texture) shown->SetTexture(std::move(texture));
+        },
+        ZendricCore::SpriteCaching::Keep);
+    if (ticket != ZendricCore::SpriteDownloadMgr::kNoTicket) avatarWaits_[key] = AvatarWait{handle.life(), ticket};
+}
+
+void GameCommonHelper::LoadSelfAvatar(engine::GuiLoader* loader) {
     const std::shared_ptr<InfoModel> info = infoModel_.lock();
     const Protocol::Personal* personal = info ? info->Personal() : nullptr;
     LoadAvatar(loader, personal ? personal->icon : std::string());

@@ -10,6 +10,7 @@
 // never outlives their owners' decisions. Main thread only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 
 namespace engine {
 class GuiLoader;
+struct Life;
 }
 
 namespace ProjectApp {
@@ -54,11 +56,15 @@ public:
 
     // The address of the default avatar picture; empty when no common package has it.
     std::string GetDefaultAvatar() const;
-    // Shows the picture at the address in the loader, or the default avatar
-    // for an empty address. A null loader is left alone.
-    void LoadAvatar(engine::GuiLoader* loader, std::string_view iconUrl) const;
+    // Shows the default avatar in the loader, and for an http or https
+    // address the downloaded picture in its place once it arrives (the
+    // default stays when the download fails); another address (a "ui://"
+    // item) is shown as it is. A later call for the same loader replaces an
+    // answer still awaited, and a loader gone before the answer is left
+    // alone, as is a null loader.
+    void LoadAvatar(engine::GuiLoader* loader, std::string_view iconUrl);
     // LoadAvatar with the icon of the player's personal section.
-    void LoadSelfAvatar(engine::GuiLoader* loader) const;
+    void LoadSelfAvatar(engine::GuiLoader* loader);
 
     // The player record's offline time is more than kLongOfflineSeconds
     // behind the server clock; false without an offline time.
@@ -67,7 +73,22 @@ public:
     // Asks the tips window for a short tip with the text.
     void ShowTip(const std::string& text) const;
 
+    GameCommonHelper() = default;
+    // Cancels the avatar downloads still awaited.
+    ~GameCommonHelper() override;
+    GameCommonHelper(const GameCommonHelper&) = delete;
+    GameCommonHelper& operator=(const GameCommonHelper&) = delete;
+
 private:
+    // A loader's awaited avatar; its life flag is held so that no other
+    // loader can take its key while the answer is out.
+    struct AvatarWait {
+        std::shared_ptr<engine::Life> life;
+        uint64_t ticket;
+    };
+    void CancelAvatarWait(const engine::Life* key);
+
+    std::map<const engine::Life*, AvatarWait> avatarWaits_;
     std::weak_ptr<PreferencesMgr> preferencesMgr_;
     std::weak_ptr<InfoModel> infoModel_;
     std::weak_ptr<LoginModel> loginModel_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/gui/GuiPackage.h"
 #include "engine/gui/GuiStage.h"
 #include "engine/gui/GuiWidgets.h"
+#include "engine/media/Texture.h"
 #include "engine/scene/Host.h"
 #include "support/TestHost.h"
 
@@ -118,6 +120,26 @@ TEST_F(GuiTest, PackageLoadsAndCreatesByBothUrlFormsWithTypedChildren) {
         EXPECT_FLOAT_EQ(main->GetTransition("t0")->totalDuration(), 1.0f);
         main->Dispose();
     }
+}
+
+TEST_F(GuiTest, ALoaderShowsATextureInPlaceOfItsUrlUntilAUrlReplacesIt) {
+    LoadSample();
+    GuiLoader loader;
+    loader.SetURL("ui://T001_sample/icon_star");
+    ASSERT_NE(loader.contentItem(), nullptr);
+    const auto picture = std::make_shared<const Texture>("avatar", 3, 2);
+    loader.SetTexture(picture);
+    EXPECT_EQ(loader.texture(), picture);
+    EXPECT_EQ(loader.contentItem(), nullptr) << "the package item is replaced";
+    EXPECT_TRUE(loader.url().empty());
+    EXPECT_TRUE(loader.hasContent());
+    // The same URL as before is a new URL now, so it replaces the texture.
+    loader.SetURL("ui://T001_sample/icon_star");
+    EXPECT_EQ(loader.texture(), nullptr);
+    ASSERT_NE(loader.contentItem(), nullptr);
+    loader.SetTexture(picture);
+    loader.SetTexture(nullptr);
+    EXPECT_FALSE(loader.hasContent());
 }
 
 TEST_F(GuiTest, ChildFromAnotherPackageAndAMissingOneKeepTheIndices) {

@@ -24,6 +24,7 @@
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
+#include "tools/game-server/AvatarPictures.h"
 #include "tools/game-server/ContentAnswer.h"
 #include "tools/game-server/GameServerAnswers.h"
 #include "tools/game-server/GameServerStore.h"
@@ -207,6 +208,9 @@ private:
         if (!ws::is_upgrade(request_) && request_.method() == http::verb::get &&
             !server_->options.contentFolder.empty() && ContentAnswer::IsContentTarget(target))
             return ServeContent(target);
+        if (!ws::is_upgrade(request_) && request_.method() == http::verb::get &&
+            AvatarPictures::IsAvatarTarget(target))
+            return ServeAvatar(target);
         if (!ws::is_upgrade(request_) || !IsGamePath(target)) return NotFound();
         ws_.read_message_max(kMaxMessageBytes);
         // From here the WebSocket's own timer watches the connection.
@@ -250,9 +254,26 @@ private:
         } else {
             server_->log->Debug(line);
         }
+        SendAnswer(answer, "application/octet-stream");
+    }
+
+    void ServeAvatar(std::string_view target) {
+        ContentAnswer answer;
+        if (std::optional<std::string> picture = AvatarPictures::Picture(target)) {
+            answer.status = 200;
+            answer.body = std::move(*picture);
+        }
+        answer.bytesSent = answer.body.size();
+        server_->log->Debug("avatar: " + std::to_string(answer.status) + " (" + std::to_string(answer.body.size()) +
+                            " bytes)");
+        SendAnswer(answer, "image/png");
+    }
+
+    // Sends the answer's head and body (`contentType` for a 200, plain text otherwise).
+    void SendAnswer(const ContentAnswer& answer, std::string_view contentType) {
         const auto status = http::int_to_status(static_cast<unsigned>(answer.status));
         contentOut_ = "HTTP/1.1 " + std::to_string(answer.status) + " " + std::string(http::obsolete_reason(status)) +
-                      "\r\nContent-Type: " + (answer.status == 200 ? "application/octet-stream" : "text/plain") +
+                      "\r\nContent-Type: " + std::string(answer.status == 200 ? contentType : "text/plain") +
                       "\r\nContent-Length: " + std::to_string(answer.body.size()) +
                       "\r\nConnection: close\r\n\r\n";
         const size_t headBytes = contentOut_.size();
@@ -636,6 +657,10 @@ bool GameServer::Start(std::string* why) {
         if (!std::filesystem::is_directory(s.options.contentFolder / "current", missing))
             s.log->Warning("the content folder has no tree current/: its files are answered with 404");
     }
+    // The avatars it names are served on its first port.
+    if (!s.boundPorts.empty())
+        s.answers->SetPictureAddress(std::string(s.tls ? "https" : "http") + "://" + s.options.host + ":" +
+                                     std::to_string(s.boundPorts.front()));
     s.thread = std::thread([&s] { s.io.run(); });
     return true;
 }

@@ -15,6 +15,7 @@
 #include "framework/util/bytes/CompressUtil.h"
 #include "framework/util/crypto/Md5Util.h"
 #include "game/net/protocol/ProtocolCatalogue.h"
+#include "tools/game-server/AvatarPictures.h"
 #include "tools/game-server/LoginDays.h"
 
 namespace ProjectTools {
@@ -104,7 +105,15 @@ struct Context {
     PayPalTrialLedger& trial;
     WakeUpLedger& wakeUps;
     RaffleLedger& raffle;
+    const std::string& pictureAddress;  // the peer's own, for avatars; empty: none
 };
+
+// The avatar a player's uid is handed, the same at every answer.
+std::string AvatarOf(const Context& c, std::string_view uid) {
+    int64_t key = 0;
+    for (const char letter : uid) key += static_cast<unsigned char>(letter);
+    return AvatarPictures::Address(c.pictureAddress, key);
+}
 
 GameServerStore::Balances BalancesOf(Context& c) {
     return c.store.ReadBalances(c.session.uid);
@@ -177,7 +186,10 @@ S2C_info_data InfoSections(Context& c, const std::vector<std::string>& fields) {
         else if (field == C2S_info::field_paypal_trial)
             info.paypal_trial = c.trial.State(c.session.uid, c.now);
         else if (field == C2S_info::field_invite_wakeup) info.invite_wakeup = c.wakeUps.Summary(c.session.uid);
-        else if (field == kRankingField) info.rank_commision = c.wakeUps.Ranking(c.session.uid);
+        else if (field == kRankingField) {
+            info.rank_commision = c.wakeUps.Ranking(c.session.uid);
+            for (WakeUpCommission& row : *info.rank_commision) row.icon = AvatarOf(c, row.uid.value_or(""));
+        }
         else if (field == C2S_info::field_credits) info.credits.emplace();
         else if (field == C2S_info::field_gifts) info.gifts.emplace();
         else if (field == C2S_info::field_redeem_cashes) info.redeem_cashes.emplace();
@@ -460,7 +472,7 @@ std::vector<Reply> Handle(Context& c, const C2S_invite_wakeup_collect&) {
     return {Write(reply), InfoReply(c, {C2S_info::field_invite_wakeup, kRankingField})};
 }
 
-std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
+std::vector<Reply> Handle(Context& c, const C2S_friends_info& request) {
     S2C_friends_info reply;
     S2C_friends_info_data& d = reply.data.emplace();
     d.status = "ok";
@@ -470,7 +482,7 @@ std::vector<Reply> Handle(Context&, const C2S_friends_info& request) {
             FriendInfo& f = result.emplace_back();
             f.uid = uid;
             f.nick = "Player " + uid;
-            f.icon = "";
+            f.icon = AvatarOf(c, uid);
         }
     }
     return {Write(reply)};
@@ -484,7 +496,9 @@ std::vector<Reply> Handle(Context& c, const C2S_common_raffle_extra_info&) {
 
 std::vector<Reply> Handle(Context& c, const C2S_common_raffle_history&) {
     S2C_common_raffle_history reply;
-    reply.data.emplace().history = c.raffle.History();
+    auto& history = reply.data.emplace().history;
+    history = c.raffle.History();
+    for (HistoryInfo& row : *history) row.icon = AvatarPictures::Address(c.pictureAddress, row.NO);
     return {Write(reply)};
 }
 
@@ -601,7 +615,8 @@ GameServerAnswers::GameServerAnswers(GameServerStore& store, std::function<int64
                 }
                 Context c{self.store_,        self.now_(), session,   self.handlers_->emptyReplyByServerName,
                           self.gameSettings_, self.gifts_, self.handlers_->conf, self.handlers_->confHash,
-                          self.switches_, self.specialCoins_, self.trial_, self.wakeUps_, self.raffle_};
+                          self.switches_, self.specialCoins_, self.trial_, self.wakeUps_, self.raffle_,
+                          self.pictureAddress_};
                 return Handle(c, *request);
             });
     });

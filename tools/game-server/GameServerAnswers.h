@@ -98,6 +98,11 @@ public:
         std::string_view type;     // its catalogue name, "" when it names none
         std::string_view refusal;  // why it was answered "BAD REQUEST", "" when it was not
     };
+    // The peer's own "scheme://host:port", under which the avatars of its
+    // raffle winners and friends are named (tools/game-server/AvatarPictures.h);
+    // without it they have none. Set before the first message.
+    void SetPictureAddress(std::string base) { pictureAddress_ = std::move(base); }
+
     // The replies to one message; `heard`, when given, tells what it was.
     std::vector<Reply> Answer(Session& session, std::string_view text, Heard* heard = nullptr);
     // The "S2C_timer_out" notices of the session's timers that have ended;
@@ -122,6 +127,7 @@ private:
     PayPalTrialLedger trial_;
     WakeUpLedger wakeUps_;
     RaffleLedger raffle_;
+    std::string pictureAddress_;
 };
 
 }  // namespace ProjectTools

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "engine/gui/GuiPackage.h"
 #include "engine/gui/GuiWidgets.h"
+#include "engine/media/Texture.h"
+#include "engine/net/HttpTransport.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
@@ -17,9 +20,12 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/net/GameCommonHelper.h"
 #include "support/FrameworkTest.h"
+#include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using ProjectApp::GameCommonHelper;
 using ProjectApp::InfoModel;
 using ProjectApp::LoginModel;
@@ -141,28 +147,69 @@ TEST_F(GameCommonHelperTest, InitAppliesTheStoredVibrationSwitch) {
     EXPECT_TRUE(ZendricCore::PrefsUtil::ReadBool(key, false));
 }
 
-TEST_F(GameCommonHelperTest, AvatarsFallBackToTheDefaultHead) {
+TEST_F(GameCommonHelperTest, AnAvatarIsTheDownloadedPictureWithTheDefaultHeadUntilItArrivesAndWhenItFails) {
     ASSERT_NE(engine::GuiPackage::AddPackageFromText(kCommonModule, "UI/A001_commonModule"), nullptr);
     helper().Init();
     const std::string defaultHead = engine::GuiPackage::GetItemURL("A001_commonModule", "icon_defaultHead");
     ASSERT_FALSE(defaultHead.empty());
     EXPECT_EQ(helper().GetDefaultAvatar(), defaultHead);
+    qxtest::LoopbackServer server;
+    ASSERT_TRUE(server.Start());
+    server.SetFile("/head/7.png", qxtest::PngOfOneColour(7, 5, 0x80));
+    server.SetFile("/head/9.png", qxtest::PngOfOneColour(9, 3, 0x80));
+    server.SetFile("/me.png", qxtest::PngOfOneColour(6, 6, 0x80));
+    const auto arrived = [this](const engine::GuiLoader& loader) {
+        return qxtest::PumpUntil(*host, [&] { return loader.texture() != nullptr; });
+    };
 
     engine::GuiLoader loader;
     helper().LoadAvatar(&loader, "");
     EXPECT_EQ(loader.url(), defaultHead);
-    helper().LoadAvatar(&loader, "https://cdn.example/head/7.png");
-    EXPECT_EQ(loader.url(), "https://cdn.example/head/7.png");
-    helper().LoadAvatar(nullptr, "https://cdn.example/head/7.png");  // left alone
+    helper().LoadAvatar(&loader, server.Url("http", "/head/7.png"));
+    EXPECT_EQ(loader.url(), defaultHead) << "until the picture arrives";
+    EXPECT_EQ(loader.texture(), nullptr);
+    ASSERT_TRUE(arrived(loader));
+    EXPECT_EQ(loader.texture()->width(), 7);
+    EXPECT_EQ(loader.texture()->height(), 5);
+    EXPECT_TRUE(loader.hasContent());
+    helper().LoadAvatar(nullptr, server.Url("http", "/head/7.png"));  // left alone
+
+    // A failed download leaves the default head.
+    helper().LoadAvatar(&loader, server.Url("http", "/head/missing.png"));
+    EXPECT_EQ(loader.texture(), nullptr);
+    EXPECT_TRUE(qxtest::PumpUntil(*host, [&] { return server.httpCount() == 2; }));
+    qxtest::PumpFor(*host, 50ms);
+    EXPECT_EQ(loader.url(), defaultHead);
+    EXPECT_EQ(loader.texture(), nullptr);
+
+    // A row reused for another friend before the first answer shows the second.
+    helper().LoadAvatar(&loader, server.Url("http", "/head/9.png"));
+    helper().LoadAvatar(&loader, "");
+    qxtest::PumpFor(*host, 100ms);
+    EXPECT_EQ(loader.url(), defaultHead);
+    EXPECT_EQ(loader.texture(), nullptr) << "the answer for the row's earlier friend is not shown";
+    // A loader gone before its answer is left alone.
+    {
+        engine::GuiLoader gone;
+        helper().LoadAvatar(&gone, server.Url("http", "/head/9.png"));
+    }
+    qxtest::PumpFor(*host, 100ms);
 
     // The player's own icon; none held yet gives the default.
     helper().LoadSelfAvatar(&loader);
     EXPECT_EQ(loader.url(), defaultHead);
     Protocol::S2C_reg_login_data data;
-    data.personal.emplace().icon = "https://cdn.example/me.png";
+    data.personal.emplace().icon = server.Url("http", "/me.png");
     info->ApplyLogin(data);
     helper().LoadSelfAvatar(&loader);
-    EXPECT_EQ(loader.url(), "https://cdn.example/me.png");
+    ASSERT_TRUE(arrived(loader));
+    EXPECT_EQ(loader.texture()->width(), 6);
+    // A package item is shown as it is.
+    helper().LoadAvatar(&loader, defaultHead);
+    EXPECT_EQ(loader.url(), defaultHead);
+    EXPECT_EQ(loader.texture(), nullptr);
+    server.Stop();
+    EXPECT_TRUE(engine::HttpGet::WaitForNetworkThread(3s));
 }
 
 TEST_F(GameCommonHelperTest, ShowTipAsksTheTipsWindowWithTheText) {

@@ -25,6 +25,7 @@
 #include "engine/display/ScreenTouch.h"
 #include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
+#include "engine/media/Texture.h"
 #include "framework/core/Callback.h"
 #include "framework/dispatch/ChannelRawMsg.h"
 #include "framework/dispatch/MainThreadDispatcher.h"
@@ -54,6 +55,7 @@
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/PlayView.h"
 #include "game/shell/play/ScriptRunner.h"
+#include "game/ui/bindings/C502_wakeUp.h"
 #include "game/ui/rewards/GameRewardType.h"
 #include "game/ui/rewards/PassLevelRewardUI.h"
 #include "game/ui/rewards/PassLevelRewardUICtrl.h"
@@ -584,6 +586,15 @@ TEST_F(SocialOnServerTest, TheBannerTheWakeUpAndTheActivitiesPlayAgainstThePeer)
     EXPECT_TRUE(wakeUp->screen()->wakeUpButton->enabled());
     ASSERT_TRUE(Pump([&] { return wakeUp->screen()->commissionList->numItems() == 3; }))
         << "the peer's ranking did not arrive";
+    // Each friend's row shows the avatar the peer serves, 16 by 16 pixels.
+    engine::GuiList& rows = *wakeUp->screen()->commissionList;
+    for (int row = 0; row < 3; ++row) {
+        auto* item = dynamic_cast<ProjectApp::C502_wakeUp::com_wakeUpItem*>(rows.GetChildAt(row));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(Pump([&] { return item->ldr_avatar->texture() != nullptr; })) << "row " << row;
+        EXPECT_EQ(item->ldr_avatar->texture()->width(), 16);
+        EXPECT_EQ(item->ldr_avatar->texture()->height(), 16);
+    }
 
     ASSERT_EQ(Play("tap-button \"WAKE UP\"\nwait 1\n"), ScriptRunner::State::Finished) << error;
     ASSERT_TRUE(Pump([&] { return wakeUp->screen()->pendingCommissionText->text() == "0"; }))

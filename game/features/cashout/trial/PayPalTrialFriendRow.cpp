@@ -26,6 +26,7 @@ void PayPalTrialFriendRow::OnRefresh() {
     auto* v = view.get();
     if (!friendRecord || !v) return;
     v->txt_nick->SetText(friendRecord->nick);
+    GameCommonHelper::Instance().LoadAvatar(v->ldr_avatar.get(), friendRecord->icon);
 }
 
 void PayPalTrialFriendRow::OnClickWakeUp() {

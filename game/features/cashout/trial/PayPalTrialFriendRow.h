@@ -3,8 +3,9 @@
 // friend's nickname and a wake-up button. A wake-up click shows the tip
 // "Wake Up Success" and turns the row's state controller to its woken page,
 // which shows "WOKEN UP" in the button's place; nothing is sent or kept, and
-// a refresh leaves that page as it is. The
-// friend's picture is not shown: the client has no picture download service.
+// a refresh leaves that page as it is. The avatar loader shows the friend's
+// picture once it is downloaded, the default avatar until then and when it
+// cannot be.
 // Main thread only.
 
 #include "game/features/cashout/trial/PayPalTrialFriendsArgs.h"

@@ -2,8 +2,9 @@
 // One row of the winners list over "com_lotteryRankItem": a past winner of
 // the raffle history. Its members are filled by its skin
 // (LotteryRankItemSkin). Refresh: the reveal day ("yyyy/MM/dd", local time),
-// the name, "$" and the prize, the tickets, the avatar (the default one
-// without an address) and the country flag. Data of another type leaves the
+// the name, "$" and the prize, the tickets, the avatar (the downloaded
+// picture; the default one until it arrives, when it fails and without an
+// address) and the country flag. Data of another type leaves the
 // row as it is. Main thread only.
 
 #include "engine/gui/GuiWidgets.h"

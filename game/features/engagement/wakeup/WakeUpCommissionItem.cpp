@@ -23,7 +23,7 @@ void WakeUpCommissionItem::OnRefresh() {
     if (nickText) nickText->SetText(entry->nick.value_or(std::string()));
     if (commissionText) commissionText->SetText(std::to_string(entry->commission));
     if (pendingCommissionText) pendingCommissionText->SetText(std::to_string(PendingSum(*entry)));
-    if (iconLoader) GameCommonHelper::Instance().LoadAvatar(iconLoader.get(), {});
+    GameCommonHelper::Instance().LoadAvatar(iconLoader.get(), entry->icon.value_or(std::string()));
 }
 
 }  // namespace ProjectApp

@@ -3,8 +3,8 @@
 // the friend's nick, the commission earned from them and the sum of their
 // pending commissions, each a decimal integer. Its members are filled by its
 // skin (WakeUpItemSkin). Data that is not a Protocol::WakeUpCommission leaves
-// the row as it was. The friend's picture is not fetched (the client has no
-// picture download service): the avatar loader shows the default avatar.
+// the row as it was. The avatar loader shows the friend's picture once it is
+// downloaded, the default avatar until then and when it cannot be.
 // Main thread only.
 
 #include <cstdint>

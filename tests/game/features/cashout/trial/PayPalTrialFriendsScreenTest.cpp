@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TrialTest.h"
 #include "engine/gui/GuiWidgets.h"
+#include "engine/media/Texture.h"
+#include "game/net/GameCommonHelper.h"
+#include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -15,14 +20,27 @@ using ProjectApp::PayPalTrialFriendRow;
 using ProjectApp::UICtrlMsg;
 using trialtest::TrialTest;
 
-constexpr const char* kThreeFriends =
-    R"({"type":"S2C_friends_info","data":{"status":"ok","result":[)"
-    R"({"uid":"uid-ann-7781","valid_online_time":10,"nick":"AnnNick","icon":"https://pics.example/ann.png"},)"
-    R"({"uid":"uid-bob-9902","valid_online_time":20,"nick":"BobNick","icon":"https://pics.example/same.png"},)"
-    R"({"uid":"uid-cy-4410","valid_online_time":30,"nick":"CyNick","icon":"https://pics.example/same.png"}]}})";
+// Three friends; Bob and Cy have one picture, Ann's is served too.
+std::string ThreeFriends(const qxtest::LoopbackServer& pictures) {
+    return R"({"type":"S2C_friends_info","data":{"status":"ok","result":[)"
+           R"({"uid":"uid-ann-7781","valid_online_time":10,"nick":"AnnNick","icon":")" +
+           pictures.Url("http", "/friends/ann.png") + R"("},)"
+           R"({"uid":"uid-bob-9902","valid_online_time":20,"nick":"BobNick","icon":")" +
+           pictures.Url("http", "/friends/same.png") + R"("},)"
+           R"({"uid":"uid-cy-4410","valid_online_time":30,"nick":"CyNick","icon":")" +
+           pictures.Url("http", "/friends/same.png") + R"("}]}})";
+}
 
 class PayPalTrialFriendsScreenTest : public TrialTest {
 protected:
+    PayPalTrialFriendsScreenTest() {
+        EXPECT_TRUE(pictures.Start());
+        pictures.SetFile("/friends/ann.png", qxtest::PngOfOneColour(4, 4, 0x20));
+        pictures.SetFile("/friends/same.png", qxtest::PngOfOneColour(3, 2, 0x20));
+        threeFriends = ThreeFriends(pictures);
+    }
+    ~PayPalTrialFriendsScreenTest() override { pictures.Stop(); }
+
     void OpenFriends() {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPayPalTrialFriends, std::any{});
     }
@@ -36,10 +54,16 @@ protected:
         return nicks;
     }
     PayPalTrialFriendRow* Row(int child) { return friendsCtrl.screen()->RowOf(list().GetChildAt(child)); }
+    engine::GuiLoader& Avatar(int child) {
+        return *dynamic_cast<ProjectApp::CS610_paypalTrial::com_friendItem&>(*list().GetChildAt(child)).ldr_avatar;
+    }
+
+    qxtest::LoopbackServer pictures;
+    std::string threeFriends;
 };
 
 TEST_F(PayPalTrialFriendsScreenTest, TheRowsFollowTheRepliesOrderAndAReopeningShowsTheNewReply) {
-    Deliver<ProjectApp::Protocol::S2C_friends_info>(kThreeFriends);
+    Deliver<ProjectApp::Protocol::S2C_friends_info>(threeFriends);
     ASSERT_TRUE(trial->Friends);
     ASSERT_EQ(trial->Friends->size(), 3u);
     EXPECT_EQ((*trial->Friends)[1].uid, "uid-bob-9902");
@@ -60,8 +84,24 @@ TEST_F(PayPalTrialFriendsScreenTest, TheRowsFollowTheRepliesOrderAndAReopeningSh
     EXPECT_EQ(Nicks(), std::vector<std::string>{"DeeNick"});
 }
 
+TEST_F(PayPalTrialFriendsScreenTest, TheRowsShowTheFriendsPicturesWithOneDownloadPerAddress) {
+    Deliver<ProjectApp::Protocol::S2C_friends_info>(threeFriends);
+    OpenFriends();
+    ASSERT_EQ(list().numItems(), 3);
+    const std::string defaultHead = ProjectApp::GameCommonHelper::Instance().GetDefaultAvatar();
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(Avatar(row).url(), defaultHead) << "until the picture arrives";
+    ASSERT_TRUE(qxtest::PumpUntil(*host, [&] {
+        return Avatar(0).texture() && Avatar(1).texture() && Avatar(2).texture();
+    }));
+    EXPECT_EQ(Avatar(0).texture()->width(), 4);
+    EXPECT_EQ(Avatar(1).texture()->width(), 3);
+    EXPECT_EQ(Avatar(1).texture()->height(), 2);
+    EXPECT_EQ(Avatar(2).texture(), Avatar(1).texture());
+    EXPECT_EQ(pictures.httpCount(), 2) << "Bob's and Cy's one picture is downloaded once";
+}
+
 TEST_F(PayPalTrialFriendsScreenTest, WakingAFriendUpTwiceTipsTwiceAndKeepsTheRowWoken) {
-    Deliver<ProjectApp::Protocol::S2C_friends_info>(kThreeFriends);
+    Deliver<ProjectApp::Protocol::S2C_friends_info>(threeFriends);
     OpenFriends();
     ASSERT_NE(Row(1), nullptr);
     auto& item = *Row(1)->view.get();
@@ -86,14 +126,14 @@ TEST_F(PayPalTrialFriendsScreenTest, NoFriendsUidNickOrPictureReachesTheLog) {
     Deliver<ProjectApp::Protocol::S2C_info>(
         R"({"type":"S2C_info","data":{"invite":{"friends":["uid-ann-7781","uid-bob-9902","uid-cy-4410"]}}})");
     ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenPayPalTrial, std::any{});
-    Deliver<ProjectApp::Protocol::S2C_friends_info>(kThreeFriends);
+    Deliver<ProjectApp::Protocol::S2C_friends_info>(threeFriends);
     ctrl.OnClickFriends();
     ASSERT_NE(friendsCtrl.screen(), nullptr);
     EXPECT_TRUE(log.Contains("OnInviteInfoUpdate() friends: 3"));
     EXPECT_TRUE(log.Contains("OnFriendInfoRespond() friends: 3"));
     for (const engine::LogEntry& line : log.Lines()) {
         for (const char* personal :
-             {"uid-ann", "uid-bob", "uid-cy", "AnnNick", "BobNick", "CyNick", "pics.example"})
+             {"uid-ann", "uid-bob", "uid-cy", "AnnNick", "BobNick", "CyNick", "ann.png", "same.png"})
             EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
     }
 }

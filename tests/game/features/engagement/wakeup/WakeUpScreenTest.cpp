@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/media/Texture.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/EventChannel.h"
@@ -23,22 +25,31 @@
 #include "game/net/protocol/EngagementMessages.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "platform/Channel.h"
+#include "support/LoopbackServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
 using ProjectApp::UICtrlMsg;
 using ProjectApp::WakeUpUI;
 
-// Three friends, one of them still asleep; two ranking rows.
-constexpr const char* kRanking =
-    R"({"type":"S2C_info","data":{"rank_commision":[)"
-    R"({"uid":"uid-ann-7781","nick":"AnnNick","icon":"https://pics.example/ann.png","commission":40,)"
-    R"("pending_commission":{"2026-01-01":10,"2026-01-02":15}},)"
-    R"({"uid":"uid-bob-9902","nick":"BobNick","icon":"https://pics.example/bob.png","commission":7}]}})";
+// Two ranking rows; Ann's picture is served, Bob's is missing.
+std::string RankingWithPictures(const qxtest::LoopbackServer& pictures) {
+    return R"({"type":"S2C_info","data":{"rank_commision":[)"
+           R"({"uid":"uid-ann-7781","nick":"AnnNick","icon":")" +
+           pictures.Url("http", "/friends/ann.png") +
+           R"(","commission":40,)"
+           R"("pending_commission":{"2026-01-01":10,"2026-01-02":15}},)"
+           R"({"uid":"uid-bob-9902","nick":"BobNick","icon":")" +
+           pictures.Url("http", "/friends/bob.png") + R"(","commission":7}]}})";
+}
 
 class WakeUpScreenTest : public featuretest::FeatureScreenTest {
 protected:
     WakeUpScreenTest() {
+        EXPECT_TRUE(pictures.Start());
+        pictures.SetFile("/friends/ann.png", qxtest::PngOfOneColour(8, 6, 0x40));
+        ranking = RankingWithPictures(pictures);
         RecordClientMessages<ProjectApp::Protocol::C2S_info>();
         ZendricPlugin::Channel::Init(std::make_unique<featuretest::EventChannel>(events));
         StartLoginModels();
@@ -56,6 +67,7 @@ protected:
         ctrl.Dispose();
         infoCtrl.Dispose();
         ZendricPlugin::Channel::Dispose();
+        pictures.Stop();
     }
 
     void DeliverSummary(int count, int active, int total, int pending) {
@@ -82,6 +94,8 @@ protected:
     ProjectApp::InfoCtrl infoCtrl;
     ProjectApp::WakeUpUICtrl ctrl;
     ProjectApp::WakeUpRuleUICtrl rules;
+    qxtest::LoopbackServer pictures;
+    std::string ranking;
 };
 
 TEST_F(WakeUpScreenTest, TheWakeUpButtonIsLiveWhileAFriendSleepsOrCommissionIsPending) {
@@ -126,7 +140,7 @@ TEST_F(WakeUpScreenTest, OpeningAsksForTheRankingOnceAndTheRowsShowIt) {
     EXPECT_EQ(OpenCount("WakeUpUI"), 1);
     EXPECT_EQ(screen().rankController->selectedIndex(), WakeUpUI::kEmptyPage);
 
-    Deliver<ProjectApp::Protocol::S2C_info>(kRanking);
+    Deliver<ProjectApp::Protocol::S2C_info>(ranking);
     EXPECT_EQ(screen().rankController->selectedIndex(), WakeUpUI::kRankedPage);
     engine::GuiList& list = *screen().commissionList;
     ASSERT_EQ(list.numItems(), 2);
@@ -140,8 +154,19 @@ TEST_F(WakeUpScreenTest, OpeningAsksForTheRankingOnceAndTheRowsShowIt) {
         EXPECT_EQ(item->txt_nick->text(), rows[i].nick);
         EXPECT_EQ(item->txt_commission->text(), rows[i].commission);
         EXPECT_EQ(item->txt_pending->text(), rows[i].pending);
-        EXPECT_EQ(item->ldr_avatar->url().find("pics.example"), std::string::npos) << "no friend's picture is fetched";
     }
+    // Ann's picture arrives in her row; Bob's is missing, so his row keeps the default head.
+    auto* ann = dynamic_cast<ProjectApp::C502_wakeUp::com_wakeUpItem*>(list.GetChildAt(0));
+    auto* bob = dynamic_cast<ProjectApp::C502_wakeUp::com_wakeUpItem*>(list.GetChildAt(1));
+    const std::string defaultHead = ProjectApp::GameCommonHelper::Instance().GetDefaultAvatar();
+    EXPECT_EQ(ann->ldr_avatar->url(), defaultHead) << "until the picture arrives";
+    ASSERT_TRUE(qxtest::PumpUntil(*host, [&] { return ann->ldr_avatar->texture() != nullptr; }));
+    EXPECT_EQ(ann->ldr_avatar->texture()->width(), 8);
+    EXPECT_EQ(ann->ldr_avatar->texture()->height(), 6);
+    ASSERT_TRUE(qxtest::PumpUntil(*host, [&] { return pictures.httpCount() == 2; }));
+    qxtest::PumpFor(*host, std::chrono::milliseconds(50));
+    EXPECT_EQ(bob->ldr_avatar->texture(), nullptr);
+    EXPECT_EQ(bob->ldr_avatar->url(), defaultHead);
 
     // An empty ranking turns the page back and leaves the rows as they were.
     Deliver<ProjectApp::Protocol::S2C_info>(R"({"type":"S2C_info","data":{"rank_commision":[]}})");
@@ -150,7 +175,7 @@ TEST_F(WakeUpScreenTest, OpeningAsksForTheRankingOnceAndTheRowsShowIt) {
 
     // A new opening shows the kept ranking and asks again.
     ctrl.CloseUI({});
-    Deliver<ProjectApp::Protocol::S2C_info>(kRanking);
+    Deliver<ProjectApp::Protocol::S2C_info>(ranking);
     Open();
     EXPECT_EQ(screen().commissionList->numItems(), 2);
     EXPECT_EQ(screen().rankController->selectedIndex(), WakeUpUI::kRankedPage);
@@ -197,10 +222,12 @@ TEST_F(WakeUpScreenTest, TheRulesOpenFromTheHelpButtonAndCloseByButtonOrMask) {
 
 TEST_F(WakeUpScreenTest, NoFriendsUidNickOrPictureReachesTheLog) {
     Open();
-    Deliver<ProjectApp::Protocol::S2C_info>(kRanking);
+    Deliver<ProjectApp::Protocol::S2C_info>(ranking);
     EXPECT_TRUE(log.Contains("ranking entries: 2"));
+    // Bob's missing picture is logged, by the server's address only.
+    ASSERT_TRUE(qxtest::PumpUntil(*host, [&] { return log.Contains("[HttpMgr] image download of"); }));
     for (const engine::LogEntry& line : log.Lines())
-        for (const char* personal : {"uid-ann", "uid-bob", "AnnNick", "BobNick", "pics.example"})
+        for (const char* personal : {"uid-ann", "uid-bob", "AnnNick", "BobNick", "ann.png", "bob.png"})
             EXPECT_EQ(line.message.find(personal), std::string::npos) << line.message;
 }
 
