@@ -3,12 +3,12 @@
 #include "engine/media/PngWriter.h"
 #include "engine/media/ScreenCapture.h"
 #include "engine/scene/Host.h"
-#include "framework/ui/UIDefine.h"
+#include "framework/core/AppSetting.h"
 
 namespace ZendricCore {
 
 ScreenshotMgr::ScreenshotMgr()
-    : captureWidth(ScreenConst::Get().DesignWidth), captureHeight(ScreenConst::Get().DesignHeight) {}
+    : captureWidth(AppSetting::DesignResolution.first), captureHeight(AppSetting::DesignResolution.second) {}
 
 void ScreenshotMgr::CaptureScreenshot() { StartRoutine(CaptureRoutine()); }
 
