@@ -13,6 +13,11 @@ int Camera::pixelHeight() const {
     return owner()->host().device().screenHeight;
 }
 
+float Camera::aspect() const {
+    const int height = pixelHeight();
+    return height > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(height) : 1.0f;
+}
+
 float Camera::UnitsPerPixel() const {
     const int height = pixelHeight();
     return height > 0 ? 2 * orthographicSize / static_cast<float>(height) : 0.0f;

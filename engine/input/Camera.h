@@ -11,7 +11,8 @@
 // so orthographicSize is half the screen's height in world units. The object's
 // rotation and scale are not applied. Raycasters on the camera's object find
 // what lies under a screen point. A camera joins the host's camera list when it
-// first wakes on an active object.
+// first wakes on an active object. A camera marked perspective keeps its field
+// of view for code that sizes content to it; its point mapping stays the one above.
 
 #include "engine/input/Ray.h"
 #include "engine/scene/Math.h"
@@ -22,11 +23,16 @@ namespace engine {
 class Camera : public Cloneable<Camera> {
 public:
     float orthographicSize = 5;
+    // A perspective camera (orthographic off) sees `fieldOfView` degrees from bottom to top.
+    bool orthographic = true;
+    float fieldOfView = 60;
     // Cameras of greater depth draw over those of less, so their raycast results come first.
     float depth = 0;
 
     int pixelWidth() const;
     int pixelHeight() const;
+    // Width over height of the screen; 1 on a screen without height.
+    float aspect() const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     // The view ray through a screen point: from the camera's plane along +z.

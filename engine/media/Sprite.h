@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/Asset.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
 
@@ -17,11 +18,14 @@ class Sprite : public Asset {
 public:
     static constexpr const char* TypeName = "Sprite";
 
-    Sprite(std::string name, std::string textureName) : name_(std::move(name)), textureName_(std::move(textureName)) {}
+    // `size`: the sprite's bounds in world units at scale 1.
+    Sprite(std::string name, std::string textureName, Vec2 size = {1, 1})
+        : name_(std::move(name)), textureName_(std::move(textureName)), size_(size) {}
     ~Sprite() override;
 
     const std::string& name() const override { return name_; }
     const std::string& textureName() const { return textureName_; }
+    const Vec2& size() const { return size_; }
 
     // The sprite of the template root's sprite renderer; null when it has none.
     static std::shared_ptr<const Sprite> FromTemplate(const ObjectTemplate& prefab);
@@ -29,6 +33,7 @@ public:
 private:
     std::string name_;
     std::string textureName_;
+    Vec2 size_;
 };
 
 }  // namespace engine

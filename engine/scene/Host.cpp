@@ -43,6 +43,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     const auto cwd = std::filesystem::current_path(ec);
     app_.persistentDataPath = options_.persistentDataPath.empty() ? cwd / "persistent" : options_.persistentDataPath;
     app_.packagedDataPath = options_.packagedDataPath.empty() ? cwd / "assets" : options_.packagedDataPath;
+    app_.dataPath = app_.packagedDataPath;
     routines_ = std::make_unique<RoutineScheduler>(*this);
 }
 

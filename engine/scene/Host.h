@@ -47,6 +47,7 @@ struct ApplicationFacts {
     std::string productName = "quorlantix";
     std::filesystem::path persistentDataPath;  // writable per-user data
     std::filesystem::path packagedDataPath;    // read-only data shipped with the application
+    std::filesystem::path dataPath;            // the application's own folder ("<project>/Assets" in the editor)
     int targetFrameRate = -1;                  // -1: the platform default (60 here)
     bool runInBackground = false;
 };

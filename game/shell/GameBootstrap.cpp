@@ -17,6 +17,7 @@
 #include "framework/time/TickMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimerMgr.h"
+#include "framework/view/ScreenshotMgr.h"
 #include "game/data/ConfigTableRegister.h"
 #include "game/data/player/GameDataMgr.h"
 #include "game/data/player/PreferencesMgr.h"
@@ -48,7 +49,7 @@ constexpr std::array kManagers{
     &AddManager<DispatcherMgr>,     &AddManager<GameMgr>,         &AddManager<PermanentAssetMgr>,
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
     &AddManager<SceneMgr>,          &AddManager<AppVersionMgr>,   &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
-    &AddManager<CoroutineMgr>,      &AddManager<HttpMgr>,         &AddManager<SceneSwitchMgr>,
+    &AddManager<CoroutineMgr>,      &AddManager<HttpMgr>,         &AddManager<SceneSwitchMgr>, &AddManager<ScreenshotMgr>,
     &AddManager<TickMgr>,           &AddManager<TimerMgr>,        &AddManager<WorldSpaceMgr>,
     &AddManager<ZendricPlugin::ChannelMgr>, &AddManager<GameDataMgr>, &AddManager<PreferencesMgr>,
     &AddManager<TestMgr>,

@@ -148,7 +148,7 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     const std::vector<std::string> managers = {
         "ModuleMgr",      "AssistDebugMgr", "AssetBundleMgr", "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
         "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "AppVersionMgr",  "WSNetMgr",       "WSNetProxyMgr",
-        "CoroutineMgr",   "HttpMgr",      "SceneSwitchMgr", "TickMgr", "TimerMgr",  "WorldSpaceMgr",
+        "CoroutineMgr",   "HttpMgr",      "SceneSwitchMgr", "ScreenshotMgr", "TickMgr", "TimerMgr",  "WorldSpaceMgr",
         "ChannelMgr",     "GameDataMgr",  "PreferencesMgr", "TestMgr", "CameraMgr", "AudioMgr",
         "UIMgr",
     };
