@@ -28,6 +28,16 @@ const char* PlatformName(Platform p) {
     return "LinuxPlayer";
 }
 
+const char* DeviceTypeName(DeviceType type) {
+    switch (type) {
+        case DeviceType::Unknown: return "Unknown";
+        case DeviceType::Handheld: return "Handheld";
+        case DeviceType::Console: return "Console";
+        case DeviceType::Desktop: return "Desktop";
+    }
+    return "Unknown";
+}
+
 Host::Host(HostOptions options) : options_(std::move(options)) {
     if (g_current) EngineLog::Error("[Host] a second host was created while another exists; it replaces the first");
     g_current = this;

@@ -2,7 +2,7 @@
 // The engine host: owns the scene, runs the frame loop, keeps the clocks and
 // the application and device facts, stands in for the system clipboard and
 // browser, keeps the list of cameras and the screen resolution, and schedules
-// routines.
+// routines and the graphics quality levels.
 //
 // One host exists at a time (Host::Current()). Tests drive it with Step(),
 // a virtual clock that advances by a given delta per frame; the executable
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/scene/Clock.h"
+#include "engine/scene/QualityLevels.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,8 @@ const char* PlatformName(Platform p);
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 enum class GraphicsDeviceType { Null, OpenGLES3, Vulkan, Metal, OpenGLCore };
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+const char* DeviceTypeName(DeviceType type);
 
 // One network interface as the system lists it. The hardware address is the
 // system's text of it (upper-case hexadecimal without separators), empty for
@@ -45,6 +48,8 @@ struct ApplicationFacts {
     std::string version = "1.0.0";
     std::string identifier = "com.quorlantix.client";
     std::string productName = "quorlantix";
+    std::string companyName = "quorlantix";
+    std::string engineVersion = "1.0.0";  // the version of the engine host itself
     std::filesystem::path persistentDataPath;  // writable per-user data
     std::filesystem::path packagedDataPath;    // read-only data shipped with the application
     std::filesystem::path dataPath;            // the application's own folder ("<project>/Assets" in the editor)
@@ -55,8 +60,15 @@ struct ApplicationFacts {
 struct DeviceFacts {
     std::string uniqueIdentifier = "headless-0000000000000000";
     std::string model = "Headless Host";
+    std::string name = "Headless Host";
+    DeviceType type = DeviceType::Unknown;
     std::string graphicsDeviceName = "Null Device";
     GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::Null;
+    // The null device has no memory, ids or vendor of its own.
+    int graphicsMemoryMB = 0;
+    int graphicsDeviceId = 0;
+    std::string graphicsDeviceVendor;
+    int graphicsDeviceVendorId = 0;
     int screenWidth = 720;
     int screenHeight = 1280;
     float dpi = 320;
@@ -155,6 +167,8 @@ public:
     void SetResolution(int width, int height, bool fullScreen);
     bool fullScreen() const { return fullScreen_; }
     void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    QualityLevels& quality() { return quality_; }
+    const QualityLevels& quality() const { return quality_; }
     // The cameras that draw the scene. A camera component joins the list once
     // (a second add changes nothing) and leaves it by being destroyed;
     // AllCameras lists the live ones, enabled or not, in the order they joined.
@@ -239,6 +253,7 @@ private:
     std::string clipboardText_;
     std::vector<std::string> openedUrls_;
     bool fullScreen_ = false;
+    QualityLevels quality_;
     std::vector<Ref<Component>> cameras_;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
