@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/io/Memory.h"
+#include "engine/io/Resources.h"
 #include "engine/runtime/EngineProfiler.h"
 #include "engine/runtime/MachineFacts.h"
 #include "engine/scene/Host.h"
@@ -19,6 +21,42 @@ const char* ConsoleTabName(ConsoleTab tab) {
         case ConsoleTab::Environment: return "Environment";
     }
     return "Log";
+}
+
+const char* ConsoleTabHeader(ConsoleTab tab) {
+    switch (tab) {
+        case ConsoleTab::Log: return "";
+        case ConsoleTab::Memory: return "Memory Information";
+        case ConsoleTab::System: return "System Information";
+        case ConsoleTab::Screen: return "Screen Information";
+        case ConsoleTab::Quality: return "Quality Information";
+        case ConsoleTab::Environment: return "Environment Information";
+    }
+    return "";
+}
+
+const char* ConsoleButtonTitle(ConsoleButton button) {
+    switch (button) {
+        case ConsoleButton::UnloadUnusedAssets: return "卸载未使用的资源";
+        case ConsoleButton::CollectGarbage: return "使用GC垃圾回收";
+        case ConsoleButton::FullScreen: return "全屏";
+        case ConsoleButton::LowerQuality: return "降低一级图形质量";
+        case ConsoleButton::RaiseQuality: return "提升一级图形质量";
+        case ConsoleButton::Quit: return "退出程序";
+    }
+    return "";
+}
+
+std::vector<ConsoleButton> ConsoleTabButtons(ConsoleTab tab) {
+    switch (tab) {
+        case ConsoleTab::Memory: return {ConsoleButton::UnloadUnusedAssets, ConsoleButton::CollectGarbage};
+        case ConsoleTab::Screen: return {ConsoleButton::FullScreen};
+        case ConsoleTab::Quality: return {ConsoleButton::LowerQuality, ConsoleButton::RaiseQuality};
+        case ConsoleTab::Environment: return {ConsoleButton::Quit};
+        case ConsoleTab::Log:
+        case ConsoleTab::System: return {};
+    }
+    return {};
 }
 
 AssistAppConsole::AssistAppConsole() : capture_(std::make_shared<ConsoleLogCapture>()) {}
@@ -122,6 +160,7 @@ std::string AssistAppConsole::DetailText() const {
 std::vector<std::string> AssistAppConsole::TabLines(ConsoleTab tab) const {
     constexpr uint64_t BytesPerMB = 1048576;
     const engine::Host& host = owner()->host();
+    const engine::DeviceFacts& device = host.device();
     switch (tab) {
         case ConsoleTab::Memory: {
             const engine::MemoryFigures memory = engine::profiler::ReadMemoryFigures();
@@ -138,19 +177,51 @@ std::vector<std::string> AssistAppConsole::TabLines(ConsoleTab tab) const {
                     "处理器数量：" + std::to_string(machine.processorCount),
                     "显卡：" + SystemInfoUtil::GraphicsDeviceName(),
                     "显卡类型：" + SystemInfoUtil::GraphicsDeviceType(),
-                    "设备模式：" + host.device().model};
+                    "显存：" + std::to_string(device.graphicsMemoryMB) + "MB",
+                    "显卡标识：" + std::to_string(device.graphicsDeviceId),
+                    "显卡供应商：" + device.graphicsDeviceVendor,
+                    "显卡供应商标识码：" + std::to_string(device.graphicsDeviceVendorId),
+                    "设备模式：" + device.model,
+                    "设备名称：" + device.name,
+                    std::string("设备类型：") + engine::DeviceTypeName(device.type)};
         }
         case ConsoleTab::Screen: {
-            const std::string size =
-                std::to_string(host.device().screenWidth) + "x" + std::to_string(host.device().screenHeight);
-            return {"DPI：" + std::to_string(static_cast<int>(host.device().dpi)), "分辨率：" + size,
-                    "屏幕窗口分辨率: " + size};
+            const std::string size = std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
+            return {"DPI：" + std::to_string(static_cast<int>(device.dpi)),
+                    "分辨率：" + size + (host.fullScreen() ? " 全屏" : " 窗口"), "屏幕窗口分辨率: " + size};
         }
-        case ConsoleTab::Log:
-        case ConsoleTab::Quality:
-        case ConsoleTab::Environment: return {};
+        case ConsoleTab::Quality: {
+            const engine::QualityLevels& quality = host.quality();
+            std::string line = "图形质量：" + quality.currentName();
+            if (quality.atLowest()) {
+                line += " [最低]";
+            } else if (quality.atHighest()) {
+                line += " [最高]";
+            }
+            return {line};
+        }
+        case ConsoleTab::Environment: {
+            const engine::ApplicationFacts& app = host.app();
+            return {"项目名称：" + app.productName, "项目版本：" + app.version, "引擎版本：" + app.engineVersion,
+                    "公司名称：" + app.companyName};
+        }
+        case ConsoleTab::Log: return {};
     }
     return {};
+}
+
+void AssistAppConsole::Press(ConsoleButton button) {
+    engine::Host& host = owner()->host();
+    switch (button) {
+        case ConsoleButton::UnloadUnusedAssets: engine::Resources::UnloadUnusedAssets(); break;
+        case ConsoleButton::CollectGarbage: engine::Memory::CollectGarbage(); break;
+        case ConsoleButton::FullScreen:
+            host.SetResolution(host.device().screenWidth, host.device().screenHeight, !host.fullScreen());
+            break;
+        case ConsoleButton::LowerQuality: host.quality().StepDown(); break;
+        case ConsoleButton::RaiseQuality: host.quality().StepUp(); break;
+        case ConsoleButton::Quit: host.Quit(); break;
+    }
 }
 
 }  // namespace ZendricCore

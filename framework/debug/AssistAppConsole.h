@@ -8,6 +8,11 @@
 // removed when the console is destroyed, so nothing calls into a console that
 // is gone. Every list row names its level as a word ("[Error] [12:00:05] ..."),
 // so the level reads the same wherever colour cannot be shown.
+//
+// The fact tabs read the host and the machine each time they are shown; no
+// line carries the device's unique id. The tab buttons act on the engine at
+// once: unloading unused assets, a garbage collection, switching full screen,
+// stepping the quality level and quitting the application.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +28,15 @@ namespace ZendricCore {
 enum class ConsoleTab { Log = 0, Memory = 1, System = 2, Screen = 3, Quality = 4, Environment = 5 };
 
 const char* ConsoleTabName(ConsoleTab tab);
+// The header over a fact tab ("Memory Information", ...); empty for the Log tab.
+const char* ConsoleTabHeader(ConsoleTab tab);
+
+enum class ConsoleButton { UnloadUnusedAssets, CollectGarbage, FullScreen, LowerQuality, RaiseQuality, Quit };
+
+// The button's title as the tab shows it.
+const char* ConsoleButtonTitle(ConsoleButton button);
+// The buttons of a tab, in the order they are drawn.
+std::vector<ConsoleButton> ConsoleTabButtons(ConsoleTab tab);
 
 class AssistAppConsole : public engine::Component {
 public:
@@ -80,9 +94,10 @@ public:
     std::string DetailText() const;
     ConsoleLogCapture::Snapshot Captured() const { return capture_->Read(); }
 
-    // The lines of the Memory, System and Screen tabs, read now; empty for the
-    // other tabs.
+    // The lines of a fact tab, read now; empty for the Log tab.
     std::vector<std::string> TabLines(ConsoleTab tab) const;
+    // Does what the button says, on the host the console lives on.
+    void Press(ConsoleButton button);
 
 private:
     bool allowDebugging_ = true;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/io/Memory.h"
+#include "engine/io/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/media/Texture.h"
 #include "engine/scene/Host.h"
 #include "framework/debug/AssistAppConsole.h"
 #include "support/FrameworkTest.h"
@@ -111,15 +116,147 @@ TEST_F(AssistAppConsoleTest, TheFactTabsReadTheScreenAndTheDevice) {
     host->device().screenHeight = 1920;
     host->device().dpi = 440;
     EXPECT_EQ(console->TabLines(ConsoleTab::Screen),
-              (std::vector<std::string>{"DPI：440", "分辨率：1080x1920", "屏幕窗口分辨率: 1080x1920"}));
+              (std::vector<std::string>{"DPI：440", "分辨率：1080x1920 窗口", "屏幕窗口分辨率: 1080x1920"}));
     const std::vector<std::string> memory = console->TabLines(ConsoleTab::Memory);
     ASSERT_EQ(memory.size(), 5u);
     EXPECT_TRUE(memory[0].starts_with("总内存：") && memory[0].ends_with("MB")) << memory[0];
     const std::vector<std::string> system = console->TabLines(ConsoleTab::System);
     ASSERT_FALSE(system.empty());
     EXPECT_EQ(system.front(), "操作系统：LinuxPlayer");
-    EXPECT_EQ(system.back(), "设备模式：Headless Host");
     EXPECT_TRUE(console->TabLines(ConsoleTab::Log).empty());
+}
+
+TEST_F(AssistAppConsoleTest, TheSystemTabReadsTheGraphicsDeviceAndKeepsTheDeviceIdOut) {
+    engine::DeviceFacts& device = host->device();
+    device.graphicsMemoryMB = 2048;
+    device.graphicsDeviceId = 29987;
+    device.graphicsDeviceVendor = "Plain Graphics";
+    device.graphicsDeviceVendorId = 4318;
+    device.model = "Tablet 7";
+    device.name = "Workbench";
+    device.type = engine::DeviceType::Handheld;
+    device.uniqueIdentifier = "unique-4f1c2e";
+    const std::vector<std::string> system = console->TabLines(ConsoleTab::System);
+    ASSERT_EQ(system.size(), 13u);
+    // The first four lines read the machine the test runs on.
+    EXPECT_TRUE(system[1].starts_with("系统内存：") && system[1].ends_with("MB")) << system[1];
+    EXPECT_TRUE(system[2].starts_with("处理器：")) << system[2];
+    EXPECT_TRUE(system[3].starts_with("处理器数量：")) << system[3];
+    EXPECT_EQ(std::vector<std::string>(system.begin() + 4, system.end()),
+              (std::vector<std::string>{"显卡：Null Device", "显卡类型：Null", "显存：2048MB", "显卡标识：29987",
+                                        "显卡供应商：Plain Graphics", "显卡供应商标识码：4318", "设备模式：Tablet 7",
+                                        "设备名称：Workbench", "设备类型：Handheld"}));
+    for (ConsoleTab tab : {ConsoleTab::Memory, ConsoleTab::System, ConsoleTab::Screen, ConsoleTab::Quality,
+                           ConsoleTab::Environment}) {
+        for (const std::string& line : console->TabLines(tab)) {
+            EXPECT_EQ(line.find("unique-4f1c2e"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(AssistAppConsoleTest, TheQualityLineMarksTheLowestAndTheHighestLevel) {
+    struct Case {
+        std::vector<std::string> names;
+        int current;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"Fast", "Good", "Beautiful"}, 0, "图形质量：Fast [最低]"},
+        {{"Fast", "Good", "Beautiful"}, 1, "图形质量：Good"},
+        {{"Fast", "Good", "Beautiful"}, 2, "图形质量：Beautiful [最高]"},
+        {{"Only"}, 0, "图形质量：Only [最低]"},
+    };
+    for (const Case& c : cases) {
+        host->quality().SetNames(c.names);
+        host->quality().SetCurrent(c.current);
+        EXPECT_EQ(console->TabLines(ConsoleTab::Quality), std::vector<std::string>{c.line}) << c.current;
+    }
+}
+
+TEST_F(AssistAppConsoleTest, TheQualityButtonsStepOneLevelAndStopAtTheEnds) {
+    host->quality().SetNames({"Fast", "Good", "Beautiful"});
+    console->Press(ZendricCore::ConsoleButton::RaiseQuality);
+    EXPECT_EQ(host->quality().current(), 2);
+    console->Press(ZendricCore::ConsoleButton::LowerQuality);
+    EXPECT_EQ(console->TabLines(ConsoleTab::Quality), std::vector<std::string>{"图形质量：Good"});
+    console->Press(ZendricCore::ConsoleButton::LowerQuality);
+    console->Press(ZendricCore::ConsoleButton::LowerQuality);
+    EXPECT_EQ(host->quality().current(), 0);
+    console->Press(ZendricCore::ConsoleButton::RaiseQuality);
+    EXPECT_EQ(host->quality().current(), 1);
+}
+
+TEST_F(AssistAppConsoleTest, TheEnvironmentTabReadsTheApplicationAndItsButtonQuits) {
+    host->app().productName = "Merge Garden";
+    host->app().version = "2.4.1";
+    host->app().engineVersion = "3.0.2";
+    host->app().companyName = "Garden Works";
+    EXPECT_EQ(console->TabLines(ConsoleTab::Environment),
+              (std::vector<std::string>{"项目名称：Merge Garden", "项目版本：2.4.1", "引擎版本：3.0.2",
+                                        "公司名称：Garden Works"}));
+    EXPECT_FALSE(host->quitRequested());
+    console->Press(ZendricCore::ConsoleButton::Quit);
+    EXPECT_TRUE(host->quitRequested());
+}
+
+TEST_F(AssistAppConsoleTest, TheFullScreenButtonSwitchesTheModeAndKeepsTheSize) {
+    host->SetResolution(1280, 720, false);
+    console->Press(ZendricCore::ConsoleButton::FullScreen);
+    EXPECT_TRUE(host->fullScreen());
+    EXPECT_EQ(host->device().screenWidth, 1280);
+    EXPECT_EQ(host->device().screenHeight, 720);
+    EXPECT_EQ(console->TabLines(ConsoleTab::Screen)[1], "分辨率：1280x720 全屏");
+    console->Press(ZendricCore::ConsoleButton::FullScreen);
+    EXPECT_FALSE(host->fullScreen());
+    EXPECT_EQ(console->TabLines(ConsoleTab::Screen)[1], "分辨率：1280x720 窗口");
+}
+
+TEST_F(AssistAppConsoleTest, TheMemoryButtonsCollectGarbageAndUnloadWhatNobodyHolds) {
+    const std::filesystem::path packaged = temp.path() / "packaged";
+    std::filesystem::create_directories(packaged / "Tex");
+    std::ofstream(packaged / "Tex" / "Loose.asset") << R"({"type": "Texture"})";
+    host->app().packagedDataPath = packaged;
+    const engine::Asset* loose = engine::Resources::Load<engine::Texture>("Tex/Loose").get();
+    ASSERT_NE(loose, nullptr);
+    auto kept = [&] {
+        for (const engine::AssetPtr& asset : engine::Resources::FindAllObjects()) {
+            if (asset.get() == loose) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(kept());
+
+    console->Press(ZendricCore::ConsoleButton::UnloadUnusedAssets);
+    Frame();
+    EXPECT_FALSE(kept());
+
+    const int collections = engine::Memory::garbageCollections();
+    console->Press(ZendricCore::ConsoleButton::CollectGarbage);
+    EXPECT_EQ(engine::Memory::garbageCollections(), collections + 1);
+}
+
+TEST(ConsoleTabButtonsTest, EachTabOffersItsButtonsUnderItsTitles) {
+    struct Case {
+        ConsoleTab tab;
+        const char* header;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases = {
+        {ConsoleTab::Log, "", {}},
+        {ConsoleTab::Memory, "Memory Information", {"卸载未使用的资源", "使用GC垃圾回收"}},
+        {ConsoleTab::System, "System Information", {}},
+        {ConsoleTab::Screen, "Screen Information", {"全屏"}},
+        {ConsoleTab::Quality, "Quality Information", {"降低一级图形质量", "提升一级图形质量"}},
+        {ConsoleTab::Environment, "Environment Information", {"退出程序"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> titles;
+        for (ZendricCore::ConsoleButton button : ZendricCore::ConsoleTabButtons(c.tab)) {
+            titles.push_back(ZendricCore::ConsoleButtonTitle(button));
+        }
+        EXPECT_EQ(titles, c.titles) << ZendricCore::ConsoleTabName(c.tab);
+        EXPECT_STREQ(ZendricCore::ConsoleTabHeader(c.tab), c.header);
+    }
 }
 
 TEST_F(AssistAppConsoleTest, DestroyingTheConsoleRemovesItsHook) {
