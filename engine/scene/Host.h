@@ -1,8 +1,8 @@
 #pragma once
 // The engine host: owns the scene, runs the frame loop, keeps the clocks and
 // the application and device facts, stands in for the system clipboard and
-// browser, keeps the list of cameras and the screen resolution, and schedules
-// routines and the graphics quality levels.
+// browser, keeps the list of cameras, the screen resolution and the graphics
+// quality levels, and schedules routines.
 //
 // One host exists at a time (Host::Current()). Tests drive it with Step(),
 // a virtual clock that advances by a given delta per frame; the executable
