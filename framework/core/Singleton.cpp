@@ -65,7 +65,11 @@ void RegisterSlotReset(void (*reset)()) { Resets().push_back(reset); }
 }  // namespace detail
 
 void ResetAllSingletons() {
-    for (auto reset : detail::Resets()) reset();
+    // A reset may reach a slot used for the first time just then (a destructor
+    // asking whether a service exists), which registers one more reset: walk
+    // by index, so the list may grow meanwhile and the new slot is reset too.
+    std::vector<void (*)()>& resets = detail::Resets();
+    for (size_t i = 0; i < resets.size(); ++i) resets[i]();
     detail::Orphans().clear();
 }
 
