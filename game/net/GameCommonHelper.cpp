@@ -81,8 +81,12 @@ bool IsWebAddress(std::string_view url) {
 
 }  // namespace
 
+// The downloader's slot is made first, so that it is gone only after this
+// helper: a helper torn down at the process's end may still cancel its waits.
+GameCommonHelper::GameCommonHelper() { ZendricCore::SpriteDownloadMgr::HasInstance(); }
+
 GameCommonHelper::~GameCommonHelper() {
-    if (!ZendricCore::SpriteDownloadMgr::HasInstance()) return;
+    if (avatarWaits_.empty() || !ZendricCore::SpriteDownloadMgr::HasInstance()) return;
     ZendricCore::SpriteDownloadMgr& downloads = ZendricCore::SpriteDownloadMgr::Instance();
     for (const auto& [key, wait] : avatarWaits_) downloads.Cancel(wait.ticket);
 }

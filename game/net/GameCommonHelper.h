@@ -73,7 +73,7 @@ public:
     // Asks the tips window for a short tip with the text.
     void ShowTip(const std::string& text) const;
 
-    GameCommonHelper() = default;
+    GameCommonHelper();
     // Cancels the avatar downloads still awaited.
     ~GameCommonHelper() override;
     GameCommonHelper(const GameCommonHelper&) = delete;
