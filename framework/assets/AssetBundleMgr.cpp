@@ -187,13 +187,9 @@ void AssetBundleMgr::Dispose() {
 
 std::optional<AssetBundleMgr::ContentLocation> AssetBundleMgr::LocateContentAsset(std::string_view path) {
     if (!manifest_) return std::nullopt;
-    // Asked first without the lookup, which would log every path outside the rules.
-    const std::string top = BundleNameRuleLookup::GetTopFolder(path);
-    const std::optional<BundlePackRule> rule = top.empty() ? std::nullopt : BundleNameRuleLookup::GetRule(top);
-    if (!rule) return std::nullopt;
-    if (*rule == BundlePackRule::Multi_Group && BundleNameRuleLookup::GetMultiGroupName(path).empty()) return std::nullopt;
-    if (*rule == BundlePackRule::OneShared && BundleNameRuleLookup::GetSharedBundleName(top).empty()) return std::nullopt;
-    std::string bundle = Lower(BundleNameRuleLookup::GetBundleFileName(path));
+    const std::optional<std::string> named = BundleNameRuleLookup::FindBundleFileName(path);
+    if (!named) return std::nullopt;
+    std::string bundle = Lower(*named);
     if (!allBundles_.contains(bundle)) return std::nullopt;
     auto names = contentAssets_.find(bundle);
     if (names == contentAssets_.end()) {

@@ -38,26 +38,48 @@ std::string GetMultiGroupName(std::string_view path) {
     return second == std::string_view::npos ? std::string() : std::string(path.substr(0, second));
 }
 
-std::string GetBundleFileName(std::string_view path) {
+namespace {
+
+// The bundle file name, or why the rules give none.
+struct Lookup {
+    std::string name;
+    std::string_view why;
+};
+
+Lookup Find(std::string_view path) {
     const std::string top = GetTopFolder(path);
-    if (top.empty()) return NoBundle("Path Has No Top Folder", path);
+    if (top.empty()) return {{}, "Path Has No Top Folder"};
     const std::optional<BundlePackRule> rule = GetRule(top);
-    if (!rule) return NoBundle("No Pack Rule For The Top Folder Of", path);
+    if (!rule) return {{}, "No Pack Rule For The Top Folder Of"};
     std::string name;
     switch (*rule) {
         case BundlePackRule::OneShared:
             name = GetSharedBundleName(top);
-            if (name.empty()) return NoBundle("No Shared Bundle For The Top Folder Of", path);
+            if (name.empty()) return {{}, "No Shared Bundle For The Top Folder Of"};
             break;
         case BundlePackRule::Single_Group: name = GetSingleGroupName(top); break;
         case BundlePackRule::Multi_Group:
             name = GetMultiGroupName(path);
-            if (name.empty()) return NoBundle("Group Path Has No Second Folder", path);
+            if (name.empty()) return {{}, "Group Path Has No Second Folder"};
             break;
         case BundlePackRule::Alone_ObjPath:
         case BundlePackRule::Alone_SecFolderPath: name = std::string(path); break;
     }
-    return name + ".bytes";
+    return {name + ".bytes", {}};
+}
+
+}  // namespace
+
+std::string GetBundleFileName(std::string_view path) {
+    Lookup found = Find(path);
+    if (found.name.empty()) return NoBundle(found.why, path);
+    return std::move(found.name);
+}
+
+std::optional<std::string> FindBundleFileName(std::string_view path) {
+    Lookup found = Find(path);
+    if (found.name.empty()) return std::nullopt;
+    return std::move(found.name);
 }
 
 }  // namespace ZendricCore::BundleNameRuleLookup

@@ -24,6 +24,9 @@ namespace ZendricCore::BundleNameRuleLookup {
 
 // The bundle file name (ending ".bytes"), or empty when the rules do not cover the path.
 std::string GetBundleFileName(std::string_view path);
+// The same without the error: nothing for a path the rules do not cover (for
+// callers that only ask whether a path belongs to a bundle).
+std::optional<std::string> FindBundleFileName(std::string_view path);
 
 // The path up to and including its first '/'; empty for a path without one.
 std::string GetTopFolder(std::string_view path);
