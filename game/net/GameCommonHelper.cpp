@@ -1,8 +1,7 @@
 #include "game/net/GameCommonHelper.h"
 
-#include <cctype>
-
 #include "engine/gui/GuiWidgets.h"
+#include "engine/net/UrlScheme.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/time/TimeMgr.h"
@@ -70,13 +69,8 @@ std::string GameCommonHelper::GetDefaultAvatar() const {
 namespace {
 
 bool IsWebAddress(std::string_view url) {
-    const auto startsWith = [url](std::string_view scheme) {
-        if (url.size() < scheme.size()) return false;
-        for (size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
+    const std::string scheme = engine::UrlScheme(url);
+    return (scheme == "http" || scheme == "https") && url.substr(scheme.size()).starts_with("://");
 }
 
 }  // namespace
