@@ -103,12 +103,8 @@ TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
     const fs::path script = temp.path() / "example.play";
     std::ofstream(script, std::ios::binary) << text;
     qxtest::ClientProcess::Environment environment{{"QX_SERVER_URLS", server.url()}};
-    if (contentUpdate) {
-        // The peer serves its content on its WebSocket port, as run.sh points the client at it.
-        std::string content = server.url();
-        content.replace(0, content.find(':'), "https");
-        environment.emplace_back("QX_CONTENT_URL", content + "content/");
-    }
+    // As run.sh points the client at the peer's content.
+    if (contentUpdate) environment.emplace_back("QX_CONTENT_URL", server.contentUrl());
     const qxtest::ClientRun run = qxtest::ClientProcess::Run(
         {"--script", script.string(), "--data-dir", (temp.path() / "player").string(), "--trusted-ca",
          server.caFile().string()},

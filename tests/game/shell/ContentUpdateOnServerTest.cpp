@@ -39,10 +39,7 @@ protected:
         serverOptions = std::move(switches);
         ASSERT_TRUE(server.Start(serverOptions)) << "the development peer did not start";
         setenv("QX_SERVER_URLS", server.url().c_str(), 1);
-        // The peer serves its content on its WebSocket port.
-        std::string content = server.url();
-        content.replace(0, content.find(':'), "https");
-        setenv("QX_CONTENT_URL", (content + "content/").c_str(), 1);
+        setenv("QX_CONTENT_URL", server.contentUrl().c_str(), 1);
         engine::NetSettings::TrustedAuthorities = server.caFile().string();
         LaunchOnPhone();
     }

@@ -106,4 +106,8 @@ bool GameServerProcess::SetContentSwitches(const std::vector<std::string>& switc
 
 std::string GameServerProcess::url() const { return "wss://127.0.0.1:" + std::to_string(port_) + "/"; }
 
+std::string GameServerProcess::contentUrl() const {
+    return "https://127.0.0.1:" + std::to_string(port_) + "/content/";
+}
+
 }  // namespace ProjectTools

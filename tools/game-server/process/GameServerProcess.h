@@ -48,6 +48,8 @@ public:
     uint16_t port() const { return port_; }
     // The base address the client is given: "wss://127.0.0.1:<port>/".
     std::string url() const;
+    // The content the peer serves on the same port, as a client's content server address.
+    std::string contentUrl() const;
     // The server's own certificate authority, for the client's trust list.
     std::filesystem::path caFile() const { return dataFolder_ / "ca.pem"; }
 
