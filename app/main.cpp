@@ -50,6 +50,7 @@
 #include "engine/net/NetSettings.h"
 #include "engine/net/WebSocketTransport.h"
 #include "engine/scene/Host.h"
+#include "framework/core/AppSetting.h"
 #include "game/board/BoardRandom.h"
 #include "game/net/LoginLocalData.h"
 #include "game/shell/AppMain.h"
@@ -275,6 +276,9 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir,
                    "Player data folder (default: $XDG_DATA_HOME/quorlantix, else ~/.local/share/quorlantix); "
                    "--script and --demo use a fresh scratch folder unless it is given");
+    bool debugTools = false;
+    cli.add_flag("--debug-tools", debugTools,
+                 "Show the developer tools: the on-device console and the performance overlay");
     bool verbose = false;
     cli.add_flag("--verbose", verbose, "Every log line to standard error too (not in terminal play)");
     std::string trustedAuthorities;
@@ -384,6 +388,9 @@ int main(int argc, char** argv) {
 
     // Certificates and host names are always verified; this only says whom to trust.
     if (!trustedAuthorities.empty()) engine::NetSettings::TrustedAuthorities = trustedAuthorities;
+
+    // The build's switches leave both tools off; the debug-tools switch itself stays on.
+    if (debugTools) ZendricCore::AppSetting::IsDebugConsole = ZendricCore::AppSetting::IsProfiler = true;
 
     RunPlan plan;
     plan.script = std::move(script);

@@ -307,6 +307,19 @@ void Host::RunComponentPass(void (Component::*hook)(), const char* hookName, boo
     });
 }
 
+void Host::RunGuiPass() {
+    if (!hasGuiPass()) return;
+    // Copied: a drawer may end the GUI, and with it the pass, while it draws.
+    const GuiPass pass = guiPass_;
+    for (int run = 0; run < 2; ++run) {
+        Guard("OnGUI begin", pass.begin);
+        RunComponentPass(&Component::OnGUI, "OnGUI", true);
+        bool repaint = false;
+        if (pass.end) Guard("OnGUI end", [&] { repaint = pass.end(); });
+        if (!repaint || !hasGuiPass()) break;
+    }
+}
+
 void Host::RunCallbacks(FramePhase phase) {
     // Callbacks may add or remove callbacks; ids added during the run wait for the next one.
     std::vector<int> ids;
@@ -368,6 +381,7 @@ void Host::Step(float dt) {
     RunComponentPass(&Component::Update, "Update", true);
     routines_->RunFramePass();
     RunComponentPass(&Component::LateUpdate, "LateUpdate", true);
+    RunGuiPass();
     RunCallbacks(FramePhase::AfterUpdate);
 
     routines_->RunEndOfFramePass();

@@ -196,6 +196,19 @@ public:
     void PressKey(KeyCode key);
     bool GetKeyDown(KeyCode key) const;
 
+    // The immediate-mode GUI's frame: with a pass set, every frame after
+    // LateUpdate runs `begin`, the OnGUI hook of every started, active and
+    // enabled component, then `end`. When `end` answers true (the pass
+    // answered input, so what it drew is already out of date) the pass runs
+    // once more in the same frame, as a repaint. The GUI that sets it clears
+    // it (an empty pass) before it goes; without one no OnGUI hook runs.
+    struct GuiPass {
+        std::function<void()> begin;
+        std::function<bool()> end;
+    };
+    void SetGuiPass(GuiPass pass) { guiPass_ = std::move(pass); }
+    bool hasGuiPass() const { return guiPass_.begin != nullptr; }
+
     // Host services hook in here (stores, transports, schedulers).
     int AddFrameCallback(FramePhase phase, std::function<void()> fn);
     int AddAppEventCallback(std::function<void(AppEvent)> fn);
@@ -233,6 +246,7 @@ private:
     }
     void RunStartPass();
     void RunComponentPass(void (Component::*hook)(), const char* hookName, bool requireStarted);
+    void RunGuiPass();
     void RunCallbacks(FramePhase phase);
     void RunAppEvent(AppEvent ev);
     void ProcessQuit();
@@ -272,6 +286,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Callback> frameCallbacks_;
+    GuiPass guiPass_;
     struct AppCallback {
         int id;
         std::function<void(AppEvent)> fn;

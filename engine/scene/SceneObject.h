@@ -53,7 +53,9 @@ public:
     // Hooks, called by the host in its fixed order: Awake when the component first
     // is on an active object; OnEnable/OnDisable as it becomes active and enabled or
     // stops being so; Start before its first update; FixedUpdate, Update and
-    // LateUpdate once per fixed step or frame; OnDestroy when it is destroyed.
+    // LateUpdate once per fixed step or frame; OnGUI once a frame after
+    // LateUpdate while the host has an immediate-mode GUI (Host::SetGuiPass);
+    // OnDestroy when it is destroyed.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -61,6 +63,7 @@ public:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    virtual void OnGUI() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/gui/ImmediateGui.h"
 #include "engine/io/Memory.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/EngineProfiler.h"
@@ -65,6 +66,8 @@ AssistAppConsole::~AssistAppConsole() { Unhook(); }
 
 void AssistAppConsole::Start() {
     if (!allowDebugging_ || hooked()) return;
+    // The GUI's pass is what calls OnGUI: the window needs it from its first frame.
+    engine::ImmediateGui::Instance();
     engine::Host* host = &owner()->host();
     std::shared_ptr<ConsoleLogCapture> capture = capture_;
     hookId_ = engine::EngineLog::AddThreadedListener([capture, host](const engine::LogEntry& line) {
@@ -79,6 +82,96 @@ void AssistAppConsole::Start() {
 void AssistAppConsole::Update() { frameRate_.AddFrame(owner()->host().time().deltaTime); }
 
 void AssistAppConsole::OnDestroy() { Unhook(); }
+
+namespace {
+
+engine::GuiColor ColorOf(ConsoleStateColor color) {
+    switch (color) {
+        case ConsoleStateColor::Green: return engine::ImmediateGui::Green();
+        case ConsoleStateColor::Yellow: return engine::ImmediateGui::Yellow();
+        case ConsoleStateColor::Red: return engine::ImmediateGui::Red();
+    }
+    return engine::GuiColor::White();
+}
+
+engine::GuiColor ColorOf(ConsoleLevel level) {
+    return level == ConsoleLevel::Warning ? engine::ImmediateGui::Yellow() : engine::ImmediateGui::Red();
+}
+
+constexpr ConsoleTab kTabs[] = {ConsoleTab::Log,     ConsoleTab::Memory,  ConsoleTab::System,
+                                ConsoleTab::Screen,  ConsoleTab::Quality, ConsoleTab::Environment};
+constexpr ConsoleLevel kLevels[] = {ConsoleLevel::Warning, ConsoleLevel::Error, ConsoleLevel::Fatal};
+
+}  // namespace
+
+void AssistAppConsole::OnGUI() {
+    if (!allowDebugging_) return;
+    engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
+    const engine::GuiRect shown = gui.Window(
+        0, {windowRect_.x, windowRect_.y, windowRect_.width, windowRect_.height}, "Console", [this, &gui] {
+            if (expanded_) {
+                DrawExpanded();
+                return;
+            }
+            gui.SetContentColor(ColorOf(stateColor()));
+            if (gui.Button(GetFpsText())) PressFpsButton();
+            gui.SetContentColor(engine::GuiColor::White());
+        });
+    // A press resized the window while it was drawn: the size is the console's own.
+    MoveWindow(shown.x, shown.y);
+}
+
+void AssistAppConsole::DrawExpanded() {
+    engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
+    gui.SetContentColor(ColorOf(stateColor()));
+    const bool collapse = gui.Button(GetFpsText());
+    gui.SetContentColor(engine::GuiColor::White());
+    for (const ConsoleTab tab : kTabs) {
+        gui.SetContentColor(tab == currentTab_ ? engine::GuiColor::White() : engine::ImmediateGui::Gray());
+        if (gui.Tab(tab == currentTab_, ConsoleTabName(tab))) SelectTab(tab);
+    }
+    gui.SetContentColor(engine::GuiColor::White());
+    if (collapse) {
+        PressFpsButton();
+        return;
+    }
+    if (currentTab_ == ConsoleTab::Log) {
+        DrawLogTab();
+    } else {
+        DrawFactTab(currentTab_);
+    }
+}
+
+void AssistAppConsole::DrawLogTab() {
+    engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
+    for (const ConsoleLevel level : kLevels) {
+        gui.SetContentColor(IsShown(level) ? engine::GuiColor::White() : engine::ImmediateGui::Gray());
+        const bool show = gui.Toggle(IsShown(level), FilterLabel(level));
+        if (show != IsShown(level)) show ? ShowLevel(level) : HideLevel(level);
+    }
+    gui.SetContentColor(engine::GuiColor::White());
+    if (gui.Button("Clear")) Clear();
+    for (const ConsoleLogEntry& entry : VisibleEntries()) {
+        const bool selected = entry.serial == selectedSerial_;
+        // Switching the selected row off leaves the selection as it is.
+        if (gui.Toggle(selected, "") && !selected) Select(entry.serial);
+        gui.SetContentColor(ColorOf(entry.level));
+        gui.Label("[" + entry.type + "] ");
+        gui.Label("[" + entry.time + "] ");
+        gui.Label(entry.message);
+        gui.SetContentColor(engine::GuiColor::White());
+    }
+    if (const std::string detail = DetailText(); !detail.empty()) gui.Label(detail);
+}
+
+void AssistAppConsole::DrawFactTab(ConsoleTab tab) {
+    engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
+    gui.Label(ConsoleTabHeader(tab));
+    for (const std::string& line : TabLines(tab)) gui.Label(line);
+    for (const ConsoleButton button : ConsoleTabButtons(tab)) {
+        if (gui.Button(ConsoleButtonTitle(button))) Press(button);
+    }
+}
 
 void AssistAppConsole::Unhook() {
     if (!allowDebugging_ || !hooked()) return;

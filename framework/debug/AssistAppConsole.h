@@ -9,6 +9,10 @@
 // is gone. Every list row names its level as a word ("[Error] [12:00:05] ..."),
 // so the level reads the same wherever colour cannot be shown.
 //
+// The window is drawn by the engine's immediate-mode GUI every frame while
+// debugging is allowed; drawing and pressing its buttons are the same
+// operations as below, so a press on the screen and a call read alike.
+//
 // The fact tabs read the host and the machine each time they are shown; no
 // line carries the device's unique id. The tab buttons act on the engine at
 // once: unloading unused assets, a garbage collection, switching full screen,
@@ -53,6 +57,10 @@ public:
 
     void Start() override;
     void Update() override;
+    // Draws the window "Console" (id 0) with the engine's immediate-mode GUI:
+    // collapsed, the frame-rate button in the state colour; expanded, that
+    // button, the six tabs (the current one on) and the current tab.
+    void OnGUI() override;
     void OnDestroy() override;
 
     // Removes the log hook (while debugging is allowed); a second call changes nothing.
@@ -100,6 +108,10 @@ public:
     void Press(ConsoleButton button);
 
 private:
+    void DrawExpanded();
+    void DrawLogTab();
+    void DrawFactTab(ConsoleTab tab);
+
     bool allowDebugging_ = true;
     std::shared_ptr<ConsoleLogCapture> capture_;
     int hookId_ = -1;

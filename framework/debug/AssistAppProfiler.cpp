@@ -1,5 +1,6 @@
 #include "framework/debug/AssistAppProfiler.h"
 
+#include "engine/gui/ImmediateGui.h"
 #include "engine/runtime/EngineProfiler.h"
 #include "engine/scene/Host.h"
 #include "framework/ui/UIDefine.h"
@@ -20,6 +21,8 @@ int AssistAppProfiler::FontSize() {
 AssistAppProfiler::~AssistAppProfiler() { Unhook(); }
 
 void AssistAppProfiler::Start() {
+    // The GUI's pass is what calls OnGUI; the line is drawn whether or not debugging is allowed.
+    engine::ImmediateGui::Instance();
     if (!allowDebugging_ || hooked()) return;
     std::shared_ptr<std::atomic<bool>> sawError = sawError_;
     hookId_ = engine::EngineLog::AddThreadedListener([sawError](const engine::LogEntry& line) {
@@ -38,6 +41,16 @@ void AssistAppProfiler::Update() {
 }
 
 void AssistAppProfiler::OnDestroy() { Unhook(); }
+
+void AssistAppProfiler::OnGUI() {
+    engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
+    const engine::DeviceFacts& device = owner()->host().device();
+    const LabelRect rect =
+        LabelRectFor(static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight));
+    gui.SetContentColor(textColor() == TextColor::Red ? engine::ImmediateGui::Red() : engine::ImmediateGui::Green());
+    gui.Label({rect.x, rect.y, rect.width, rect.height}, text_);
+    gui.SetContentColor(engine::GuiColor::White());
+}
 
 void AssistAppProfiler::Unhook() {
     if (!allowDebugging_ || !hooked()) return;

@@ -38,6 +38,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // Draws the line with the engine's immediate-mode GUI at LabelRectFor the
+    // screen, in its colour, whether or not debugging is allowed.
+    void OnGUI() override;
     void OnDestroy() override;
 
     // Removes the log hook (while debugging is allowed); a second call changes nothing.

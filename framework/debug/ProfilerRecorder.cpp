@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/gui/ImmediateGui.h"
 #include "engine/runtime/EngineProfiler.h"
 #include "engine/scene/Host.h"
 #include "framework/util/text/StringFormat.h"
@@ -15,9 +16,14 @@ std::string ProfilerCaptureFileName(const engine::CivilTime& localTime) {
     return std::string("ProfilerDostorer_") + stamp + ".log";
 }
 
-void ProfilerRecorder::Start() { StartRoutine(Record()); }
+void ProfilerRecorder::Start() {
+    engine::ImmediateGui::Instance();  // its pass draws the status line
+    StartRoutine(Record());
+}
 
 std::string ProfilerRecorder::LabelText() const { return StringFormat("<size=50>{0}</size>", statusText_); }
+
+void ProfilerRecorder::OnGUI() { engine::ImmediateGui::Instance().RichLabel(LabelText()); }
 
 engine::Routine ProfilerRecorder::Record() {
     engine::Host& host = owner()->host();

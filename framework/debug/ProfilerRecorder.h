@@ -28,6 +28,8 @@ public:
     enum class Stage { CountingDown, Capturing, ShowingResult };
 
     void Start() override;
+    // Draws LabelText with the engine's immediate-mode GUI.
+    void OnGUI() override;
 
     // What the recorder shows now, as rich text.
     const std::string& statusText() const { return statusText_; }

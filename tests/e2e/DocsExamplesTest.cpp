@@ -3,7 +3,8 @@
 // docs/**/*.md file fenced as ```play, each against a development peer that
 // offers the reward economy, on a fresh install. A script whose comments say
 // it is played with ./run.sh --content-update (or =newer) runs with the
-// content road on against that peer's content, as run.sh runs it.
+// content road on against that peer's content, as run.sh runs it; one that
+// says it is played with ./run.sh --debug-tools runs with the developer tools.
 
 #include <gtest/gtest.h>
 
@@ -105,10 +106,10 @@ TEST_P(DocsExampleTest, PlaysThroughAgainstTheLocalServer) {
     qxtest::ClientProcess::Environment environment{{"QX_SERVER_URLS", server.url()}};
     // As run.sh points the client at the peer's content.
     if (contentUpdate) environment.emplace_back("QX_CONTENT_URL", server.contentUrl());
-    const qxtest::ClientRun run = qxtest::ClientProcess::Run(
-        {"--script", script.string(), "--data-dir", (temp.path() / "player").string(), "--trusted-ca",
-         server.caFile().string()},
-        environment, temp.path() / "example.out");
+    std::vector<std::string> arguments{"--script", script.string(), "--data-dir", (temp.path() / "player").string(),
+                                       "--trusted-ca", server.caFile().string()};
+    if (text.find("./run.sh --debug-tools") != std::string::npos) arguments.push_back("--debug-tools");
+    const qxtest::ClientRun run = qxtest::ClientProcess::Run(arguments, environment, temp.path() / "example.out");
     EXPECT_EQ(run.status, 0) << GetParam().script << "\n" << run.output;
     EXPECT_EQ(run.output.find("stopped:"), std::string::npos) << run.output;
     const std::string log = ReadAll(temp.path() / "player" / "quorlantix.log");
@@ -127,6 +128,7 @@ TEST(DocsExamplesTest, TheDocumentationsScriptsAreFound) {
     EXPECT_NE(std::find(names.begin(), names.end(), "plays_props_four_cards_and_help_play"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "plays_cash_out_screens_play"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "plays_engagement_play"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "plays_developer_tools_play"), names.end());
 }
 
 TEST(DocsExamplesTest, TheTextsAScriptTypesAreFoundForTheLogCheck) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/gui/GuiStage.h"
+#include "engine/gui/GuiWidgets.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/io/Memory.h"
 #include "engine/io/Resources.h"
 #include "engine/log/Log.h"
@@ -257,6 +262,122 @@ TEST(ConsoleTabButtonsTest, EachTabOffersItsButtonsUnderItsTitles) {
         EXPECT_EQ(titles, c.titles) << ZendricCore::ConsoleTabName(c.tab);
         EXPECT_STREQ(ZendricCore::ConsoleTabHeader(c.tab), c.header);
     }
+}
+
+// The console as the immediate-mode GUI draws it: what each control says and
+// its colour, and presses made on the drawn buttons, as a finger makes them.
+class AssistAppConsoleDrawingTest : public AssistAppConsoleTest {
+protected:
+    std::vector<engine::DrawnControl> Drawn() const { return engine::ImmediateGui::Instance().Drawn(); }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const engine::DrawnControl& control : Drawn()) texts.push_back(control.text);
+        return texts;
+    }
+    const engine::DrawnControl* Control(const std::string& text) const {
+        for (const engine::DrawnControl& control : engine::ImmediateGui::Instance().Drawn()) {
+            if (control.text == text) return &control;
+        }
+        return nullptr;
+    }
+    // Taps the nth drawn button of that title (or, with `prefix`, whose title
+    // starts with it), then runs the frame that answers it.
+    void Press(const std::string& text, int nth = 0, bool prefix = false) {
+        std::vector<engine::GuiButton*> found;
+        const std::function<void(engine::GuiComponent&)> collect = [&](engine::GuiComponent& holder) {
+            for (engine::GuiObject* child : holder.children()) {
+                if (auto* button = dynamic_cast<engine::GuiButton*>(child);
+                    button && (prefix ? button->title().starts_with(text) : button->title() == text))
+                    found.push_back(button);
+                if (auto* inner = dynamic_cast<engine::GuiComponent*>(child)) collect(*inner);
+            }
+        };
+        collect(*engine::ImmediateGui::Instance().layer());
+        ASSERT_GT(found.size(), static_cast<size_t>(nth)) << text;
+        ASSERT_TRUE(engine::GuiStage::Instance().TapObject(found[static_cast<size_t>(nth)])) << text;
+        Frame();
+    }
+};
+
+TEST_F(AssistAppConsoleDrawingTest, CollapsedItIsTheFrameRateButtonInTheStateColourAndAPressExpandsIt) {
+    Frame();
+    ASSERT_EQ(Drawn().size(), 1u);
+    EXPECT_EQ(Drawn()[0].window, "Console");
+    EXPECT_EQ(Drawn()[0].text, console->GetFpsText());
+    EXPECT_EQ(Drawn()[0].color, engine::ImmediateGui::Green());
+    engine::EngineLog::Warning("[Test]slow frame");
+    Frame();
+    EXPECT_EQ(Drawn()[0].color, engine::ImmediateGui::Yellow());
+    engine::EngineLog::Error("[Test]save failed");
+    Frame();
+    EXPECT_EQ(Drawn()[0].color, engine::ImmediateGui::Red());
+
+    Press("FPS:", 0, true);
+    Frame();
+    EXPECT_TRUE(console->expanded());
+    EXPECT_EQ(console->windowRect(), (AssistAppConsole::WindowRect{0, 0, 600, 360}));
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 11),
+              (std::vector<std::string>{"Log", "Memory", "System", "Screen", "Quality", "Environment", "Warning [1]",
+                                        "Error [1]", "Fatal [0]", "Clear"}));
+    EXPECT_TRUE(Control("Log")->on);
+    EXPECT_FALSE(Control("Memory")->on);
+    EXPECT_EQ(Control("Memory")->color, engine::ImmediateGui::Gray());
+    // Each row: its selection toggle, then its level, time and message in the level's colour.
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 11, texts.end()),
+              (std::vector<std::string>{"", "[Warning] ", "[13:05:09] ", "[Test]slow frame", "", "[Error] ",
+                                        "[13:05:09] ", "[Test]save failed"}));
+    EXPECT_EQ(Control("[Warning] ")->color, engine::ImmediateGui::Yellow());
+    EXPECT_EQ(Control("[Test]save failed")->color, engine::ImmediateGui::Red());
+
+    Press("FPS:", 0, true);
+    Frame();
+    EXPECT_FALSE(console->expanded());
+    EXPECT_EQ(Drawn().size(), 1u);
+}
+
+TEST_F(AssistAppConsoleDrawingTest, TheDrawnFiltersRowsAndClearActOnTheList) {
+    engine::EngineLog::Warning("[Test]slow frame");
+    engine::EngineLog::Write(engine::LogType::Error, "[Test]save failed", "Save()");
+    console->PressFpsButton();
+    Frame();
+    Press("Error [1]");
+    Frame();  // the pass after the press draws what it changed
+    EXPECT_FALSE(console->IsShown(ConsoleLevel::Error));
+    EXPECT_EQ(Control("[Test]save failed"), nullptr);
+    ASSERT_NE(Control("Error [1]"), nullptr) << "a hidden level stays counted";
+    EXPECT_EQ(Control("Error [1]")->color, engine::ImmediateGui::Gray());
+    Press("Error [1]");
+    EXPECT_TRUE(console->IsShown(ConsoleLevel::Error));
+
+    // The second row's selection toggle, which has no title.
+    Press("", 1);
+    ASSERT_FALSE(console->DetailText().empty());
+    Frame();
+    EXPECT_EQ(Texts().back(), "[Test]save failed\r\n\r\nSave()");
+
+    Press("Clear");
+    Frame();
+    EXPECT_TRUE(console->VisibleEntries().empty());
+    EXPECT_EQ(Control("Warning [0]")->text, "Warning [0]");
+    EXPECT_EQ(Drawn()[0].color, engine::ImmediateGui::Green());
+}
+
+TEST_F(AssistAppConsoleDrawingTest, AFactTabShowsItsHeaderLinesAndButtonsAndItsButtonsAct) {
+    console->PressFpsButton();
+    Frame();
+    Press("Quality");
+    Frame();
+    EXPECT_EQ(console->currentTab(), ConsoleTab::Quality);
+    const std::vector<std::string> texts = Texts();
+    const std::vector<std::string> tab(texts.begin() + 7, texts.end());
+    const std::vector<std::string> lines = console->TabLines(ConsoleTab::Quality);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(tab, (std::vector<std::string>{"Quality Information", lines[0], "降低一级图形质量", "提升一级图形质量"}));
+    const int level = host->quality().current();
+    Press("降低一级图形质量");
+    EXPECT_EQ(host->quality().current(), std::max(level - 1, 0));
 }
 
 TEST_F(AssistAppConsoleTest, DestroyingTheConsoleRemovesItsHook) {
