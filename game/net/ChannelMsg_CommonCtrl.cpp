@@ -146,10 +146,9 @@ void ChannelMsg_CommonCtrl::OnAccountKitMobile(const Payload& payload) {
 void ChannelMsg_CommonCtrl::OnLoginStatusChanged(const Payload& payload) {
     const LoginStatus* status = ZendricCore::PayloadAs<LoginStatus>(payload, tag);
     if (!status || *status != LoginStatus::LoginSuccess) return;
-    PersonalSectionSender& sender = PersonalSectionSender::Instance();
-    if (!sender.HasKept()) return;
     const std::shared_ptr<InfoModel> info = infoModel();
-    std::optional<Protocol::Personal> personal = sender.SendKept(info ? info->Personal() : nullptr);
+    std::optional<Protocol::Personal> personal =
+        PersonalSectionSender::Instance().SendKept(info ? info->Personal() : nullptr);
     if (info && personal) info->SetPersonal(std::move(*personal));
 }
 
