@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/module/ModuleBases.h"
@@ -50,6 +51,11 @@ public:
     // An S2C_invited reply: the personal record's `invited` (when one is
     // held); ignored when it carries an error.
     MergeReport ApplyInvited(const Protocol::S2C_invited& message);
+
+    // The personal section as this client changed it (a social sign-in, a
+    // verified phone number); the next reply that carries the section
+    // replaces it again.
+    void SetPersonal(Protocol::Personal personal) { infoData_.personal = std::move(personal); }
 
     const Protocol::S2C_info_data& infoData() const { return infoData_; }
     // Null while the section is none.

@@ -6,7 +6,16 @@ namespace ProjectApp {
 
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
+// Every white-space character, encoded in UTF-8: the ASCII ones, the next
+// line, the no-break and the typographic spaces, the line and paragraph
+// separators and the ideographic space of East Asian keyboards.
+constexpr std::string_view kWhiteSpace[] = {
+    " ", "\t", "\n", "\v", "\f", "\r",
+    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+};
 constexpr std::string_view kLocalPartSigns = "!#$%&'*+/=?^_`{|}~.-";
 
 bool IsAsciiLetter(char c) {
@@ -46,13 +55,26 @@ bool IsDomain(std::string_view domain) {
     return true;
 }
 
+// The length of the white-space character that opens (or closes) the text; 0 when none does.
+size_t LeadingWhiteSpace(std::string_view text) {
+    for (std::string_view space : kWhiteSpace) {
+        if (text.starts_with(space)) return space.size();
+    }
+    return 0;
+}
+size_t TrailingWhiteSpace(std::string_view text) {
+    for (std::string_view space : kWhiteSpace) {
+        if (text.ends_with(space)) return space.size();
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string_view InputCheckHelper::Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
+    while (const size_t length = LeadingWhiteSpace(text)) text.remove_prefix(length);
+    while (const size_t length = TrailingWhiteSpace(text)) text.remove_suffix(length);
+    return text;
 }
 
 bool InputCheckHelper::IsValidText(std::string_view text) const {

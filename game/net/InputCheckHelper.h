@@ -1,8 +1,11 @@
 #pragma once
 // Checks of what a player types into the screens' text inputs: a plain text
-// (a name or a game ID), a blank input and an e-mail address. White space is
-// the ASCII white space (space, tab, line feed, carriage return, vertical tab,
-// form feed). A manager singleton without state; main thread only.
+// (a name or a game ID), a blank input and an e-mail address. Texts are
+// UTF-8; white space is every Unicode white-space character (the ASCII ones,
+// the no-break space, the typographic spaces, the ideographic space a CJK
+// keyboard types, the line and paragraph separators), so a text that shows
+// nothing to the player is blank. A manager singleton without state; main
+// thread only.
 //
 // An e-mail address is valid when it is one local part, one "@" and one
 // domain, with no white space or character outside printable ASCII anywhere:

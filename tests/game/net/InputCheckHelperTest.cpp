@@ -25,8 +25,13 @@ TEST(InputCheckHelperTest, BlankAndPlainTexts) {
         {"a@b", false, false},
         {" @ ", false, false},
         {"@", false, false},
-        // A non-breaking space (UTF-8) is a character, not ASCII white space.
-        {"\xC2\xA0", false, true},
+        // Unicode white space shows nothing either: a no-break space, an
+        // ideographic space and an em space.
+        {"\xC2\xA0", true, false},
+        {"\xE3\x80\x80 \xE2\x80\x83", true, false},
+        {"\xE3\x80\x80\xE5\x90\x8D\xE3\x80\x80", false, true},
+        // An em dash shares its first bytes with the typographic spaces.
+        {"\xE2\x80\x94", false, true},
     };
     const InputCheckHelper helper;
     for (const TextCase& c : cases) {
@@ -40,6 +45,8 @@ TEST(InputCheckHelperTest, TrimCutsWhiteSpaceAtBothEndsOnly) {
     EXPECT_EQ(InputCheckHelper::Trim("  a b \t"), "a b");
     EXPECT_EQ(InputCheckHelper::Trim(" \n "), "");
     EXPECT_EQ(InputCheckHelper::Trim("x"), "x");
+    EXPECT_EQ(InputCheckHelper::Trim("\xC2\xA0\xE3\x80\x80" "a\xC2\xA0" "b\xE2\x80\xAF\n"), "a\xC2\xA0" "b");
+    EXPECT_EQ(InputCheckHelper::Trim("\xE2\x80\x94x\xE2\x80\x94"), "\xE2\x80\x94x\xE2\x80\x94");
 }
 
 // `count` labels of 63 letters, each followed by a dot.
