@@ -22,6 +22,7 @@ public:
     static constexpr const char* ScreenName = "LoginUI";
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
     LoginUI() = default;
 
     void SetUIInfo(ZendricCore::UIInfo& info) override;

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/app/GlobalMgr.h"
@@ -29,6 +30,13 @@
 #include "game/features/engagement/tasks/TaskAchievenmentUISkin.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUISkin.h"
 #include "game/features/engagement/wakeup/WakeUpUISkin.h"
+#include "game/features/engagement/raffle/TicketAndDiamondSkin.h"
+#include "game/features/engagement/raffle/LotteryAwardsChanceSkin.h"
+#include "game/features/engagement/raffle/LotteryRankItemSkin.h"
+#include "game/features/engagement/tasks/TaskTreeSkin.h"
+#include "game/features/engagement/tasks/TaskItemSkin.h"
+#include "game/features/engagement/activity/SprintActivityListSkin.h"
+#include "game/features/engagement/wakeup/WakeUpItemSkin.h"
 #include "game/net/screens/LoginUISkin.h"
 #include "game/shell/screens/LoadingUISkin.h"
 #include "game/ui/rewards/CommonCongratulationUISkin.h"
@@ -284,6 +292,40 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     ProjectApp::AppResourceRegister::RegisterManagers();
     EXPECT_EQ(ManagerNames(), managers);
 }
+
+// Each screen and row written against plain toolkit members is made only as
+// its skin: the base cannot be made on its own, the skin can.
+template <typename Base, typename Skin, typename... Args>
+constexpr bool kMadeOnlyAsSkin = !std::is_constructible_v<Base, Args...> && std::is_constructible_v<Skin, Args...>;
+using RaffleRowModel = std::weak_ptr<ProjectApp::RaffleModel>;
+static_assert(kMadeOnlyAsSkin<ProjectApp::TipsUI, ProjectApp::TipsUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::LoadingUI, ProjectApp::LoadingUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::LoginUI, ProjectApp::LoginUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::CommonCongratulationUI, ProjectApp::CommonCongratulationUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::GPCardExchangeUI, ProjectApp::GPCardExchangeUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::GPCardCongratulationUI, ProjectApp::GPCardCongratulationUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::RaffleUI, ProjectApp::RaffleUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::RaffleRulesUI, ProjectApp::RaffleRulesUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::RaffleRewardPopUI, ProjectApp::RaffleRewardPopUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::LotteryRankUI, ProjectApp::LotteryRankUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::TaskAchievenmentUI, ProjectApp::TaskAchievenmentUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::ActivityUI, ProjectApp::ActivityUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::BroadcastUI, ProjectApp::BroadcastUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::WakeUpUI, ProjectApp::WakeUpUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::WakeUpRuleUI, ProjectApp::WakeUpRuleUISkin>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::RafflePoolRow, ProjectApp::TicketAndDiamondSkin, engine::GuiObject*, RaffleRowModel>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::RaffleOddsRow, ProjectApp::LotteryAwardsChanceSkin, engine::GuiObject*, RaffleRowModel>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::RaffleWinnerRow, ProjectApp::LotteryRankItemSkin, engine::GuiObject*>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::TaskAchievementGroupItem, ProjectApp::TaskTreeSkin, engine::GuiObject*>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::TaskAchievementItem, ProjectApp::TaskItemSkin, engine::GuiObject*>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::ActivityRow, ProjectApp::SprintActivityListSkin, engine::GuiObject*>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::WakeUpCommissionItem, ProjectApp::WakeUpItemSkin, engine::GuiObject*>);
 
 template <typename T>
 bool IsA(const BaseUI& ui) {
