@@ -370,6 +370,32 @@ TEST_F(RegistryTest, AScreenTypeWithASkinIsMadeAsItsSkin) {
     EXPECT_EQ(detail::PlainClassName(typeid(*window)), "CommonWindowUI");
 }
 
+// The registry keeps the modules' own spellings; the corrected forms are
+// names of nothing, and asking for one is logged with the name asked for.
+TEST_F(RegistryTest, TheModulesAreFoundUnderTheirOwnSpellingsOnly) {
+    ModuleRegister::RegisterUIs(ModuleRegister::GameUIs());
+    ModuleRegister::RegisterUICtrls(ModuleRegister::GameUICtrls());
+    ModuleMgr& modules = ModuleMgr::Instance();
+    const struct {
+        const char* kept;
+        const char* corrected;
+    } screens[] = {{"TaskAchievenmentUI", "TaskAchievementUI"},
+                   {"CharactorRedeemUI", "CharacterRedeemUI"},
+                   {"MainCardnputEmailUI", "MainCardInputEmailUI"},
+                   {"RewardTrasitionUI", "RewardTransitionUI"},
+                   {"UpdataUI", "UpdateUI"}};
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.kept);
+        EXPECT_NE(modules.GetUIType(c.kept), nullptr);
+        EXPECT_NE(modules.GetUICtrl(std::string(c.kept) + "Ctrl"), nullptr);
+        EXPECT_EQ(modules.GetUIType(c.corrected), nullptr);
+        EXPECT_EQ(modules.GetUICtrl(std::string(c.corrected) + "Ctrl"), nullptr);
+        EXPECT_EQ(log.Count(engine::LogType::Error, std::string("this UI ") + c.corrected), 1);
+        EXPECT_EQ(log.Count(engine::LogType::Error, std::string("This UICtrl ") + c.corrected + "Ctrl"), 1);
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 10);
+}
+
 TEST_F(RegistryTest, ModuleRegistryStepsKeepTheirOrder) {
     std::vector<std::string> names;
     for (const auto& step : GameBootstrap::moduleRegistrySteps) names.emplace_back(step.name);
