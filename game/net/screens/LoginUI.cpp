@@ -11,7 +11,9 @@ void LoginUI::SetUIInfo(ZendricCore::UIInfo& info) {
     info.isMask = true;
 }
 
-void LoginUI::OnSetData(const std::any&) { BindButtons(); }
+void LoginUI::OnSetData(const std::any&) {
+    BindButtons();
+}
 
 void LoginUI::BindButtons() {
     auto* ctrl = static_cast<LoginUICtrl*>(uiCtrl);

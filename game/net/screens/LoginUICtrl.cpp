@@ -9,7 +9,9 @@ namespace ProjectApp {
 
 using ZendricCore::CtrlDispatcher;
 
-LoginUICtrl::LoginUICtrl() : HeldScreenCtrl(LoginUI::ScreenName) { SetEnabledFlag(FeatureSwitches::IsOpenLogin); }
+LoginUICtrl::LoginUICtrl() : HeldScreenCtrl(LoginUI::ScreenName) {
+    SetEnabledFlag(FeatureSwitches::IsOpenLogin);
+}
 
 void LoginUICtrl::LoginFacebook() {
     if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current()) channel->loginFacebook();
@@ -21,14 +23,14 @@ void LoginUICtrl::LoginGoogle() {
 
 void LoginUICtrl::AddListener() {
     HeldScreenCtrl::AddListener();
-    CtrlDispatcher::Instance().AddListener(CtrlMsg::PersonalInfoChanged,
-                                           CtrlDispatcher::Callback(this, &LoginUICtrl::OnPersonalInfoChanged));
+    CtrlDispatcher::Instance().AddListener(
+        CtrlMsg::PersonalInfoChanged, CtrlDispatcher::Callback(this, &LoginUICtrl::OnPersonalInfoChanged));
 }
 
 void LoginUICtrl::RemoveListener() {
     HeldScreenCtrl::RemoveListener();
-    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::PersonalInfoChanged,
-                                              CtrlDispatcher::Callback(this, &LoginUICtrl::OnPersonalInfoChanged));
+    CtrlDispatcher::Instance().RemoveListener(
+        CtrlMsg::PersonalInfoChanged, CtrlDispatcher::Callback(this, &LoginUICtrl::OnPersonalInfoChanged));
 }
 
 }  // namespace ProjectApp

@@ -79,7 +79,8 @@ TEST_F(LoginUITest, TwoOpenRequestsShowOneScreenWithItsTwoSignInButtons) {
     std::string shown;
     for (const std::string& row : picture) shown += row + "\n";
     const std::vector<std::string> screenRows = {"LoginUI", "  Link your account  [Facebook]  [Google]"};
-    EXPECT_NE(std::search(picture.begin(), picture.end(), screenRows.begin(), screenRows.end()), picture.end())
+    EXPECT_NE(std::search(picture.begin(), picture.end(), screenRows.begin(), screenRows.end()),
+              picture.end())
         << shown;
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
