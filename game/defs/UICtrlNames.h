@@ -62,6 +62,7 @@ namespace ProjectApp {
     NAME(VerifyCodeUICtrl, "VerifyCodeUICtrl") \
     NAME(BroadcastUICtrl, "BroadcastUICtrl") \
     NAME(GameLoadingUICtrl, "GameLoadingUICtrl") \
+    NAME(LoginUICtrl, "LoginUICtrl") \
     NAME(ReconnectUICtrl, "ReconnectUICtrl") \
     NAME(UpdataUICtrl, "UpdataUICtrl") \
     NAME(WaterMaskUICtrl, "WaterMaskUICtrl") \

@@ -61,6 +61,7 @@ namespace ProjectApp {
     NAME(VerifyCodeUI, "VerifyCodeUI") \
     NAME(BroadcastUI, "BroadcastUI") \
     NAME(GameLoadingUI, "GameLoadingUI") \
+    NAME(LoginUI, "LoginUI") \
     NAME(ReconnectUI, "ReconnectUI") \
     NAME(UpdataUI, "UpdataUI") \
     NAME(WaterMaskUI, "WaterMaskUI") \

@@ -8,6 +8,7 @@
 #include "framework/assets/LoadPipelineMgr.h"
 #include "framework/assets/PermanentAssetMgr.h"
 #include "framework/assets/ResMgr.h"
+#include "framework/assets/update/VersionUpdateMgr.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/debug/AssistDebugMgr.h"
 #include "framework/dispatch/DispatcherMgr.h"
@@ -50,7 +51,7 @@ constexpr std::array kManagers{
     &AddManager<LoadPipelineMgr>,   &AddManager<LogMgr>,          &AddManager<ResMgr>,
     &AddManager<SceneMgr>,          &AddManager<AppVersionMgr>,   &AddManager<WSNetMgr>,        &AddManager<WSNetProxyMgr>,
     &AddManager<CoroutineMgr>,      &AddManager<HttpMgr>,         &AddManager<SceneSwitchMgr>, &AddManager<ScreenshotMgr>,
-    &AddManager<TickMgr>,           &AddManager<TimerMgr>,        &AddManager<WorldSpaceMgr>,
+    &AddManager<TickMgr>,           &AddManager<TimerMgr>,        &AddManager<VersionUpdateMgr>, &AddManager<WorldSpaceMgr>,
     &AddManager<ZendricPlugin::ChannelMgr>, &AddManager<GameDataMgr>, &AddManager<PreferencesMgr>,
     &AddManager<TestMgr>,
 };

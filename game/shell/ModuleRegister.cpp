@@ -53,9 +53,11 @@
 #include "game/features/cashout/maincard/MainCardnputEmailUICtrl.h"
 #include "game/features/cashout/gpcard/GPCardCongratulationModel.h"
 #include "game/features/cashout/gpcard/GPCardCongratulationUI.h"
+#include "game/features/cashout/gpcard/GPCardCongratulationUISkin.h"
 #include "game/features/cashout/gpcard/GPCardCongratulationUICtrl.h"
 #include "game/features/cashout/gpcard/GPCardExchangeModel.h"
 #include "game/features/cashout/gpcard/GPCardExchangeUI.h"
+#include "game/features/cashout/gpcard/GPCardExchangeUISkin.h"
 #include "game/features/cashout/gpcard/GPCardExchangeUICtrl.h"
 #include "game/features/cashout/paypal/PaypalBalanceUI.h"
 #include "game/features/cashout/paypal/PaypalBalanceUICtrl.h"
@@ -92,30 +94,39 @@
 #include "game/features/engagement/tasks/TaskAchievementConfigModel.h"
 #include "game/features/engagement/tasks/TaskAchievementCtrl.h"
 #include "game/features/engagement/tasks/TaskAchievenmentUI.h"
+#include "game/features/engagement/tasks/TaskAchievenmentUISkin.h"
 #include "game/features/engagement/tasks/TaskAchievenmentUICtrl.h"
 #include "game/net/ChannelMsg_CommonCtrl.h"
 #include "game/features/engagement/activity/ActivityModel.h"
 #include "game/features/engagement/activity/ActivityUI.h"
+#include "game/features/engagement/activity/ActivityUISkin.h"
 #include "game/features/engagement/activity/ActivityUICtrl.h"
 #include "game/features/engagement/broadcast/BroadcastModel.h"
 #include "game/features/engagement/broadcast/BroadcastUI.h"
+#include "game/features/engagement/broadcast/BroadcastUISkin.h"
 #include "game/features/engagement/broadcast/BroadcastUICtrl.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUI.h"
+#include "game/features/engagement/wakeup/WakeUpRuleUISkin.h"
 #include "game/features/engagement/wakeup/WakeUpRuleUICtrl.h"
 #include "game/features/engagement/wakeup/WakeUpUI.h"
+#include "game/features/engagement/wakeup/WakeUpUISkin.h"
 #include "game/features/engagement/wakeup/WakeUpUICtrl.h"
 #include "game/features/engagement/signin/SignInModel.h"
 #include "game/features/engagement/signin/SignInUI.h"
 #include "game/features/engagement/signin/SignInUICtrl.h"
 #include "game/features/engagement/raffle/LotteryRankUI.h"
+#include "game/features/engagement/raffle/LotteryRankUISkin.h"
 #include "game/features/engagement/raffle/LotteryRankUICtrl.h"
 #include "game/features/engagement/raffle/RaffleCtrl.h"
 #include "game/features/engagement/raffle/RaffleModel.h"
 #include "game/features/engagement/raffle/RaffleRewardPopUI.h"
+#include "game/features/engagement/raffle/RaffleRewardPopUISkin.h"
 #include "game/features/engagement/raffle/RaffleRewardPopUICtrl.h"
 #include "game/features/engagement/raffle/RaffleRulesUI.h"
+#include "game/features/engagement/raffle/RaffleRulesUISkin.h"
 #include "game/features/engagement/raffle/RaffleRulesUICtrl.h"
 #include "game/features/engagement/raffle/RaffleUI.h"
+#include "game/features/engagement/raffle/RaffleUISkin.h"
 #include "game/features/engagement/raffle/RaffleUICtrl.h"
 #include "game/features/engagement/raffle/TicketBannerUI.h"
 #include "game/features/engagement/raffle/TicketBannerUICtrl.h"
@@ -132,6 +143,9 @@
 #include "game/net/PreferencesDataReadyCtrl.h"
 #include "game/net/ReconnectCtrl.h"
 #include "game/net/WeakNetworkCtrl.h"
+#include "game/net/screens/LoginUI.h"
+#include "game/net/screens/LoginUISkin.h"
+#include "game/net/screens/LoginUICtrl.h"
 #include "game/net/screens/NetworkErrorUI.h"
 #include "game/net/screens/NetworkErrorUICtrl.h"
 #include "game/net/screens/ReconnectUI.h"
@@ -139,6 +153,7 @@
 #include "game/shell/screens/GameLoadingUI.h"
 #include "game/shell/screens/GameLoadingUICtrl.h"
 #include "game/shell/screens/LoadingUI.h"
+#include "game/shell/screens/LoadingUISkin.h"
 #include "game/shell/screens/LoadingUICtrl.h"
 #include "game/shell/screens/UpdataUI.h"
 #include "game/shell/screens/UpdataUICtrl.h"
@@ -152,6 +167,7 @@
 #include "game/ui/bars/TopBarUI.h"
 #include "game/ui/bars/TopBarUICtrl.h"
 #include "game/ui/rewards/CommonCongratulationUI.h"
+#include "game/ui/rewards/CommonCongratulationUISkin.h"
 #include "game/ui/rewards/CommonCongratulationUICtrl.h"
 #include "game/ui/rewards/CongratulationRewardUI.h"
 #include "game/ui/rewards/CongratulationRewardUICtrl.h"
@@ -172,6 +188,7 @@
 #include "game/ui/windows/ConsumeCoinUI.h"
 #include "game/ui/windows/ConsumeCoinUICtrl.h"
 #include "game/ui/windows/TipsUI.h"
+#include "game/ui/windows/TipsUISkin.h"
 #include "game/ui/windows/TipsUICtrl.h"
 #include "platform/AdtCtrl.h"
 #include "platform/KVAdCtrl.h"
@@ -185,8 +202,37 @@ namespace {
 using ZendricPlugin::AdtCtrl;
 using ZendricPlugin::KVAdCtrl;
 
+// The class a registered screen type is made as: the screen itself, or its
+// skin where the screen is written against plain toolkit members and only the
+// skin knows its package binding (such a screen cannot be made on its own).
+template <typename Screen>
+struct MadeAs {
+    using type = Screen;
+};
+#define QX_SKIN_(screen)             \
+    template <>                      \
+    struct MadeAs<screen> {          \
+        using type = screen##Skin;   \
+    };
+QX_SKIN_(TipsUI)
+QX_SKIN_(LoadingUI)
+QX_SKIN_(LoginUI)
+QX_SKIN_(CommonCongratulationUI)
+QX_SKIN_(GPCardExchangeUI)
+QX_SKIN_(GPCardCongratulationUI)
+QX_SKIN_(RaffleUI)
+QX_SKIN_(RaffleRulesUI)
+QX_SKIN_(RaffleRewardPopUI)
+QX_SKIN_(LotteryRankUI)
+QX_SKIN_(TaskAchievenmentUI)
+QX_SKIN_(ActivityUI)
+QX_SKIN_(BroadcastUI)
+QX_SKIN_(WakeUpUI)
+QX_SKIN_(WakeUpRuleUI)
+#undef QX_SKIN_
+
 #define QX_MODEL_ENTRY_(cls, text) ModelEntry{ModelNames::cls, &Make<BaseModel, cls>},
-#define QX_UI_ENTRY_(cls, text) UIEntry{UINames::cls, &Make<BaseUI, cls>},
+#define QX_UI_ENTRY_(cls, text) UIEntry{UINames::cls, &Make<BaseUI, MadeAs<cls>::type>},
 #define QX_CTRL_ENTRY_(cls, text) CtrlEntry{CtrlNames::cls, &Make<BaseCtrl, cls>},
 #define QX_UI_CTRL_ENTRY_(cls, text) UICtrlEntry{UICtrlNames::cls, &Make<BaseUICtrl, cls>},
 

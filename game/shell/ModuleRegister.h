@@ -5,7 +5,8 @@
 // A registry table lists modules in registration order as {name, make} entries;
 // registering a table makes a fresh instance of every model, controller and
 // screen controller in it (screen types are registered as classes: make runs
-// only when a screen is opened). ModuleMgr keeps the later entry of a name
+// only when a screen is opened, and makes the screen's skin where the screen
+// has one). ModuleMgr keeps the later entry of a name
 // registered twice. The game's tables are expanded from the name lists of
 // game/defs (ModelNames, UINames, CtrlNames, UICtrlNames), so the names and the
 // registrations are one list. Main thread only.

@@ -35,6 +35,9 @@ public:
     int lastProgress() const { return lastProgress_; }
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    LoadingUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
 
     // Filled by the skin once the view exists.

@@ -33,6 +33,9 @@ public:
     const std::optional<CongratulationData>& record() const { return record_; }
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    CommonCongratulationUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
     void OnOpen(const std::any& data) override;

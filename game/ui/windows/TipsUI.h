@@ -28,6 +28,9 @@ public:
     void UpdateTip(const std::any&) {}
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    TipsUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnOpen(const std::any& data) override;
 

@@ -98,7 +98,7 @@ TEST_F(EnableTest, ScreensReachTheLanguageAndTheInviteCodeThroughTheRunsModules)
 TEST_F(EnableTest, RestartEnablesAgainWithoutDuplicatesAndEntersTheMainScene) {
     ProjectApplication* app = Start();
     const std::vector<std::string> managers = ManagerNames();
-    ASSERT_EQ(managers.size(), 29u);
+    ASSERT_EQ(managers.size(), 30u);
     std::vector<engine::Ref<engine::SceneObject>> serviceRoots;
     for (const char* name : {"[Tweens]", "[Invoker]"}) {
         ASSERT_NE(host->Find(name), nullptr) << name;

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/app/GlobalMgr.h"
@@ -18,6 +19,28 @@
 #include "game/defs/SceneNames.h"
 #include "game/defs/UICtrlNames.h"
 #include "game/defs/UINames.h"
+#include "game/features/cashout/gpcard/GPCardCongratulationUISkin.h"
+#include "game/features/cashout/gpcard/GPCardExchangeUISkin.h"
+#include "game/features/engagement/activity/ActivityUISkin.h"
+#include "game/features/engagement/broadcast/BroadcastUISkin.h"
+#include "game/features/engagement/raffle/LotteryRankUISkin.h"
+#include "game/features/engagement/raffle/RaffleRewardPopUISkin.h"
+#include "game/features/engagement/raffle/RaffleRulesUISkin.h"
+#include "game/features/engagement/raffle/RaffleUISkin.h"
+#include "game/features/engagement/tasks/TaskAchievenmentUISkin.h"
+#include "game/features/engagement/wakeup/WakeUpRuleUISkin.h"
+#include "game/features/engagement/wakeup/WakeUpUISkin.h"
+#include "game/features/engagement/raffle/TicketAndDiamondSkin.h"
+#include "game/features/engagement/raffle/LotteryAwardsChanceSkin.h"
+#include "game/features/engagement/raffle/LotteryRankItemSkin.h"
+#include "game/features/engagement/tasks/TaskTreeSkin.h"
+#include "game/features/engagement/tasks/TaskItemSkin.h"
+#include "game/features/engagement/activity/SprintActivityListSkin.h"
+#include "game/features/engagement/wakeup/WakeUpItemSkin.h"
+#include "game/net/screens/LoginUISkin.h"
+#include "game/shell/screens/LoadingUISkin.h"
+#include "game/ui/rewards/CommonCongratulationUISkin.h"
+#include "game/ui/windows/TipsUISkin.h"
 #include "game/net/WSNetMgr.h"
 #include "game/shell/AppResourceRegister.h"
 #include "game/shell/GameBootstrap.h"
@@ -146,12 +169,15 @@ protected:
 TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     Start();
     const std::vector<std::string> managers = {
-        "ModuleMgr",      "AssistDebugMgr", "AssetBundleMgr", "ConfigMgr",    "TimeMgr", "DispatcherMgr", "GameMgr",        "PermanentAssetMgr",
-        "LoadPipelineMgr", "LogMgr",      "ResMgr",  "SceneMgr",      "AppVersionMgr",  "WSNetMgr",       "WSNetProxyMgr",
-        "CoroutineMgr",   "HttpMgr",      "SceneSwitchMgr", "ScreenshotMgr", "TickMgr", "TimerMgr",  "WorldSpaceMgr",
-        "ChannelMgr",     "GameDataMgr",  "PreferencesMgr", "TestMgr", "CameraMgr", "AudioMgr",
-        "UIMgr",
+        "ModuleMgr",     "AssistDebugMgr", "AssetBundleMgr", "ConfigMgr",        "TimeMgr",       "DispatcherMgr",
+        "GameMgr",       "PermanentAssetMgr", "LoadPipelineMgr", "LogMgr",       "ResMgr",        "SceneMgr",
+        "AppVersionMgr", "WSNetMgr",       "WSNetProxyMgr",  "CoroutineMgr",     "HttpMgr",       "SceneSwitchMgr",
+        "ScreenshotMgr", "TickMgr",        "TimerMgr",       "VersionUpdateMgr", "WorldSpaceMgr", "ChannelMgr",
+        "GameDataMgr",   "PreferencesMgr", "TestMgr",
+        // the three of the application's resources
+        "CameraMgr", "AudioMgr", "UIMgr",
     };
+    ASSERT_EQ(managers.size(), 30u);
     EXPECT_EQ(ManagerNames(), managers);
 
     ModuleMgr& modules = ModuleMgr::Instance();
@@ -164,9 +190,9 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
-                                        "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
-                                        "ChannelMsg_CommonCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl",
-                                        "RaffleCtrl", "TaskAchievementCtrl", "GpCardCtrl"}));
+                                        "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "StatisticCtrl",
+                                        "UserSessionCtrl", "WeakNetworkCtrl", "ChannelMsg_CommonCtrl", "CommonInitCtrl",
+                                        "PreferencesDataReadyCtrl", "RaffleCtrl", "TaskAchievementCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
         "CharacterBalanceUI",     "CharacterDescUI",   "CharacterGameIDUI",      "CharacterInfoUI",
         "CharacterRewardUI",      "CharactorRedeemUI",
@@ -181,19 +207,38 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         "RewardTrasitionCloneUI", "RewardTrasitionUI", "SignInUI",               "TipsUI",                 "TitleBarUI",
         "TopBarUI",               "TutorialUI",        "ActivityUI",
         "GetVerifyCodeUI",        "CountryListDialogUI",
-        "VerifyCodeUI",           "BroadcastUI",       "GameLoadingUI",     "ReconnectUI",            "UpdataUI",
-        "WaterMaskUI",            "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
+        "VerifyCodeUI",           "BroadcastUI",       "GameLoadingUI",     "LoginUI",            "ReconnectUI",
+        "UpdataUI",               "WaterMaskUI",       "GPCardCongratulationUI", "GPCardExchangeUI",  "LoadingUI",
         "NetworkErrorUI",         "PayPalTrialUI",     "PayPalTrialFriendsUI",   "PPRedeemUI",
         "LotteryRankUI",          "RaffleRewardPopUI", "RaffleRulesUI",          "TicketBannerUI",
         "RaffleUI",               "TaskAchievenmentUI", "WakeUpRuleUI",          "WakeUpUI"};
+    ASSERT_EQ(screens.size(), 66u);
     EXPECT_EQ(std::vector<std::string>(UINames::names.begin(), UINames::names.end()), screens);
-    // One controller per screen, in the screens' order, and the combo tasks'
-    // controller, which has no screen of its own name, before the banner's.
-    std::vector<std::string> screenCtrls;
-    for (const std::string& screen : screens) {
-        if (screen == "EncourageUI") screenCtrls.push_back("DailyTaskUICtrl");
-        screenCtrls.push_back(screen + "Ctrl");
-    }
+    const std::vector<std::string> screenCtrls{
+        "CharacterBalanceUICtrl",     "CharacterDescUICtrl",      "CharacterGameIDUICtrl",
+        "CharacterInfoUICtrl",        "CharacterRewardUICtrl",    "CharactorRedeemUICtrl",
+        "ChristmasRewardUICtrl",      "ItemInfoUICtrl",           "ChristmasActivityUICtrl",
+        "CommonMaskUICtrl",           "CommonWindowUICtrl",       "CommonCongratulationUICtrl",
+        "ConsumeCoinUICtrl",          "DailyTaskUICtrl",          "EncourageUICtrl",
+        "FlightItemUICtrl",           "GameSettingUICtrl",        "GuideUICtrl",
+        "InterstitialUICtrl",         "MainCardnputEmailUICtrl",  "MainCardPrivacyUICtrl",
+        "MainCardRedeemUICtrl",       "KvToolsUICtrl",            "PassLevelRewardUICtrl",
+        "CongratulationRewardUICtrl", "PaypalBalanceUICtrl",      "PaypalCongratulationsUICtrl",
+        "PaypalDescUICtrl",           "PaypalInfoUICtrl",         "PaypalInputGameIDUICtrl",
+        "PaypalRedeemUICtrl",         "PropWindowUICtrl",         "RateUICtrl",
+        "RevivalUICtrl",              "RewardTrasitionByIPoneUICtrl", "RewardTrasitionCloneUICtrl",
+        "RewardTrasitionUICtrl",      "SignInUICtrl",             "TipsUICtrl",
+        "TitleBarUICtrl",             "TopBarUICtrl",             "TutorialUICtrl",
+        "ActivityUICtrl",             "GetVerifyCodeUICtrl",      "CountryListDialogUICtrl",
+        "VerifyCodeUICtrl",           "BroadcastUICtrl",          "GameLoadingUICtrl",
+        "LoginUICtrl",                "ReconnectUICtrl",          "UpdataUICtrl",
+        "WaterMaskUICtrl",            "GPCardCongratulationUICtrl", "GPCardExchangeUICtrl",
+        "LoadingUICtrl",              "NetworkErrorUICtrl",       "PayPalTrialUICtrl",
+        "PayPalTrialFriendsUICtrl",   "PPRedeemUICtrl",           "LotteryRankUICtrl",
+        "RaffleRewardPopUICtrl",      "RaffleRulesUICtrl",        "TicketBannerUICtrl",
+        "RaffleUICtrl",               "TaskAchievenmentUICtrl",   "WakeUpRuleUICtrl",
+        "WakeUpUICtrl"};
+    ASSERT_EQ(screenCtrls.size(), 67u);
     EXPECT_EQ(std::vector<std::string>(UICtrlNames::names.begin(), UICtrlNames::names.end()), screenCtrls);
     // 51 client and 48 server messages, each registered with the connection.
     EXPECT_EQ(ProtocolNames::count, 99u);
@@ -222,9 +267,9 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
         ASSERT_NE(modules.GetUICtrl(name), nullptr) << name;
         EXPECT_FALSE(modules.GetUICtrl(name)->isEnabled()) << name;
     }
-    EXPECT_EQ(modules.ModelCount(), ModelNames::count);
-    EXPECT_EQ(modules.CtrlCount(), CtrlNames::count);
-    EXPECT_EQ(modules.UICtrlCount(), UICtrlNames::count);
+    EXPECT_EQ(modules.ModelCount(), 17u);
+    EXPECT_EQ(modules.CtrlCount(), 22u);
+    EXPECT_EQ(modules.UICtrlCount(), 67u);
     // The phone screens are always on; the special-coin screen is off as shipped.
     for (const char* name : {"GetVerifyCodeUICtrl", "CountryListDialogUICtrl", "VerifyCodeUICtrl"})
         EXPECT_TRUE(modules.GetUICtrl(name)->isEnabled()) << name;
@@ -246,6 +291,109 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     GameBootstrap::RegisterManagers();
     ProjectApp::AppResourceRegister::RegisterManagers();
     EXPECT_EQ(ManagerNames(), managers);
+}
+
+// Each screen and row written against plain toolkit members is made only as
+// its skin: the base cannot be made on its own, the skin can.
+template <typename Base, typename Skin, typename... Args>
+constexpr bool kMadeOnlyAsSkin = !std::is_constructible_v<Base, Args...> && std::is_constructible_v<Skin, Args...>;
+using RaffleRowModel = std::weak_ptr<ProjectApp::RaffleModel>;
+static_assert(kMadeOnlyAsSkin<ProjectApp::TipsUI, ProjectApp::TipsUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::LoadingUI, ProjectApp::LoadingUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::LoginUI, ProjectApp::LoginUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::CommonCongratulationUI, ProjectApp::CommonCongratulationUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::GPCardExchangeUI, ProjectApp::GPCardExchangeUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::GPCardCongratulationUI, ProjectApp::GPCardCongratulationUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::RaffleUI, ProjectApp::RaffleUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::RaffleRulesUI, ProjectApp::RaffleRulesUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::RaffleRewardPopUI, ProjectApp::RaffleRewardPopUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::LotteryRankUI, ProjectApp::LotteryRankUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::TaskAchievenmentUI, ProjectApp::TaskAchievenmentUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::ActivityUI, ProjectApp::ActivityUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::BroadcastUI, ProjectApp::BroadcastUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::WakeUpUI, ProjectApp::WakeUpUISkin>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::WakeUpRuleUI, ProjectApp::WakeUpRuleUISkin>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::RafflePoolRow, ProjectApp::TicketAndDiamondSkin, engine::GuiObject*, RaffleRowModel>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::RaffleOddsRow, ProjectApp::LotteryAwardsChanceSkin, engine::GuiObject*, RaffleRowModel>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::RaffleWinnerRow, ProjectApp::LotteryRankItemSkin, engine::GuiObject*>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::TaskAchievementGroupItem, ProjectApp::TaskTreeSkin, engine::GuiObject*>);
+static_assert(kMadeOnlyAsSkin<ProjectApp::TaskAchievementItem, ProjectApp::TaskItemSkin, engine::GuiObject*>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::ActivityRow, ProjectApp::SprintActivityListSkin, engine::GuiObject*>);
+static_assert(
+    kMadeOnlyAsSkin<ProjectApp::WakeUpCommissionItem, ProjectApp::WakeUpItemSkin, engine::GuiObject*>);
+
+template <typename T>
+bool IsA(const BaseUI& ui) {
+    return dynamic_cast<const T*>(&ui) != nullptr;
+}
+
+// A screen written against plain toolkit members works only on its skin, so
+// the registered screen type makes the skin; the others make the screen itself.
+TEST_F(RegistryTest, AScreenTypeWithASkinIsMadeAsItsSkin) {
+    ModuleRegister::RegisterUIs(ModuleRegister::GameUIs());
+    const struct {
+        const char* screen;
+        bool (*isSkin)(const BaseUI&);
+    } cases[] = {
+        {"TipsUI", &IsA<ProjectApp::TipsUISkin>},
+        {"LoadingUI", &IsA<ProjectApp::LoadingUISkin>},
+        {"LoginUI", &IsA<ProjectApp::LoginUISkin>},
+        {"CommonCongratulationUI", &IsA<ProjectApp::CommonCongratulationUISkin>},
+        {"GPCardExchangeUI", &IsA<ProjectApp::GPCardExchangeUISkin>},
+        {"GPCardCongratulationUI", &IsA<ProjectApp::GPCardCongratulationUISkin>},
+        {"RaffleUI", &IsA<ProjectApp::RaffleUISkin>},
+        {"RaffleRulesUI", &IsA<ProjectApp::RaffleRulesUISkin>},
+        {"RaffleRewardPopUI", &IsA<ProjectApp::RaffleRewardPopUISkin>},
+        {"LotteryRankUI", &IsA<ProjectApp::LotteryRankUISkin>},
+        {"TaskAchievenmentUI", &IsA<ProjectApp::TaskAchievenmentUISkin>},
+        {"ActivityUI", &IsA<ProjectApp::ActivityUISkin>},
+        {"BroadcastUI", &IsA<ProjectApp::BroadcastUISkin>},
+        {"WakeUpUI", &IsA<ProjectApp::WakeUpUISkin>},
+        {"WakeUpRuleUI", &IsA<ProjectApp::WakeUpRuleUISkin>},
+    };
+    ASSERT_EQ(std::size(cases), 15u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const UIClassInfo* type = ModuleMgr::Instance().GetUIType(c.screen);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->typeName, c.screen);
+        const std::shared_ptr<BaseUI> made = type->create();
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(c.isSkin(*made));
+    }
+    const std::shared_ptr<BaseUI> window = ModuleMgr::Instance().GetUIType("CommonWindowUI")->create();
+    EXPECT_EQ(detail::PlainClassName(typeid(*window)), "CommonWindowUI");
+}
+
+// The registry keeps the modules' own spellings; the corrected forms are
+// names of nothing, and asking for one is logged with the name asked for.
+TEST_F(RegistryTest, TheModulesAreFoundUnderTheirOwnSpellingsOnly) {
+    ModuleRegister::RegisterUIs(ModuleRegister::GameUIs());
+    ModuleRegister::RegisterUICtrls(ModuleRegister::GameUICtrls());
+    ModuleMgr& modules = ModuleMgr::Instance();
+    const struct {
+        const char* kept;
+        const char* corrected;
+    } screens[] = {{"TaskAchievenmentUI", "TaskAchievementUI"},
+                   {"CharactorRedeemUI", "CharacterRedeemUI"},
+                   {"MainCardnputEmailUI", "MainCardInputEmailUI"},
+                   {"RewardTrasitionUI", "RewardTransitionUI"},
+                   {"UpdataUI", "UpdateUI"}};
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.kept);
+        EXPECT_NE(modules.GetUIType(c.kept), nullptr);
+        EXPECT_NE(modules.GetUICtrl(std::string(c.kept) + "Ctrl"), nullptr);
+        EXPECT_EQ(modules.GetUIType(c.corrected), nullptr);
+        EXPECT_EQ(modules.GetUICtrl(std::string(c.corrected) + "Ctrl"), nullptr);
+        EXPECT_EQ(log.Count(engine::LogType::Error, std::string("this UI ") + c.corrected), 1);
+        EXPECT_EQ(log.Count(engine::LogType::Error, std::string("This UICtrl ") + c.corrected + "Ctrl"), 1);
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 10);
 }
 
 TEST_F(RegistryTest, ModuleRegistryStepsKeepTheirOrder) {

@@ -46,6 +46,9 @@ public:
     bool flyOn = false;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    GPCardCongratulationUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
     void OnOpen(const std::any& data) override;

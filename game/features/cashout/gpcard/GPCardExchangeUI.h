@@ -24,6 +24,9 @@ public:
     engine::Ref<engine::GuiTextField> balanceText;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    GPCardExchangeUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
     void OnOpen(const std::any& data) override;

@@ -29,8 +29,6 @@ public:
     static constexpr const char* tag = "[ActivityRow]";
     static constexpr const char* kGoTitle = "GO";
 
-    explicit ActivityRow(engine::GuiObject* component) : BaseListRow(component) {}
-
     // An address that starts with "http://" or "https://" (either case) and
     // holds no space or control character.
     static bool IsWebAddress(std::string_view address);
@@ -46,6 +44,9 @@ public:
     engine::Ref<engine::GuiButton> goButton;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    explicit ActivityRow(engine::GuiObject* component) : BaseListRow(component) {}
+
     void OnRefresh() override;
 
 private:

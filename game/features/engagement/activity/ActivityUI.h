@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::GuiList> activityList;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    ActivityUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
     void OnOpen(const std::any& data) override;

@@ -46,6 +46,9 @@ public:
     engine::GuiTransition* hideTransition = nullptr;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    BroadcastUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnOpen(const std::any& data) override;
     void OnUpdate() override;

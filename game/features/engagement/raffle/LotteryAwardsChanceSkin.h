@@ -8,7 +8,8 @@ namespace ProjectApp {
 
 class LotteryAwardsChanceSkin : public RaffleOddsRow {
 public:
-    using RaffleOddsRow::RaffleOddsRow;
+    LotteryAwardsChanceSkin(engine::GuiObject* component, std::weak_ptr<RaffleModel> model)
+        : RaffleOddsRow(component, std::move(model)) {}
 
 protected:
     void OnCreate() override;

@@ -8,7 +8,7 @@ namespace ProjectApp {
 
 class LotteryRankItemSkin : public RaffleWinnerRow {
 public:
-    using RaffleWinnerRow::RaffleWinnerRow;
+    explicit LotteryRankItemSkin(engine::GuiObject* component) : RaffleWinnerRow(component) {}
 
 protected:
     void OnCreate() override;

@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::GuiList> winnersList;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    LotteryRankUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnInit() override;
     void OnSetData(const std::any& data) override;

@@ -34,9 +34,6 @@ public:
         int index = 0;
     };
 
-    RaffleOddsRow(engine::GuiObject* component, std::weak_ptr<RaffleModel> model)
-        : BaseListRow(component), model_(std::move(model)) {}
-
     // Shows the prize as row `index`.
     void SetOdds(const Protocol::RaffleReward& prize, int index) { SetData(Odds{prize, index}); }
     // Hides the row: there is no prize for it.
@@ -48,6 +45,10 @@ public:
     engine::GuiController* kindController = nullptr;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    RaffleOddsRow(engine::GuiObject* component, std::weak_ptr<RaffleModel> model)
+        : BaseListRow(component), model_(std::move(model)) {}
+
     void OnRefresh() override;
 
 private:

@@ -40,9 +40,6 @@ public:
         Protocol::RaffleTicket ticket;
     };
 
-    RafflePoolRow(engine::GuiObject* component, std::weak_ptr<RaffleModel> model)
-        : BaseListRow(component), model_(std::move(model)) {}
-
     void SetOffer(int index, const Protocol::RaffleTicket& ticket) { SetData(Offer{index, ticket}); }
     // Hides the row: there is no offer for it.
     void ClearOffer();
@@ -55,6 +52,10 @@ public:
     engine::GuiController* buyStateController = nullptr;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    RafflePoolRow(engine::GuiObject* component, std::weak_ptr<RaffleModel> model)
+        : BaseListRow(component), model_(std::move(model)) {}
+
     void OnBind() override;
     void OnRefresh() override;
 

@@ -43,6 +43,9 @@ public:
     engine::GuiController* kindController = nullptr;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    RaffleRewardPopUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnInit() override;
     void OnOpen(const std::any& data) override;

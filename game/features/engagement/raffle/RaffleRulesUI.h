@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::GuiList> rulesList;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    RaffleRulesUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
     void OnDestroyUI() override;

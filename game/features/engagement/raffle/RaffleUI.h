@@ -77,6 +77,9 @@ public:
     engine::Ref<engine::GuiList> offerList;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    RaffleUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnInit() override;
     void OnSetData(const std::any& data) override;

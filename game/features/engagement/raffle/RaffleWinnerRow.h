@@ -17,8 +17,6 @@ namespace ProjectApp {
 
 class RaffleWinnerRow : public BaseListRow<C504_raffle::com_lotteryRankItem> {
 public:
-    explicit RaffleWinnerRow(engine::GuiObject* component) : BaseListRow(component) {}
-
     const Protocol::HistoryInfo* winner() const { return std::any_cast<Protocol::HistoryInfo>(&data); }
 
     engine::Ref<engine::GuiTextField> dateText;
@@ -29,6 +27,9 @@ public:
     engine::Ref<engine::GuiLoader> flagLoader;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    explicit RaffleWinnerRow(engine::GuiObject* component) : BaseListRow(component) {}
+
     void OnRefresh() override;
 };
 

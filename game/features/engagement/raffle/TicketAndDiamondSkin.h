@@ -9,7 +9,8 @@ namespace ProjectApp {
 
 class TicketAndDiamondSkin : public RafflePoolRow {
 public:
-    using RafflePoolRow::RafflePoolRow;
+    TicketAndDiamondSkin(engine::GuiObject* component, std::weak_ptr<RaffleModel> model)
+        : RafflePoolRow(component, std::move(model)) {}
 
 protected:
     void OnCreate() override;

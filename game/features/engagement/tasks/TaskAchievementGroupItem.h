@@ -39,7 +39,6 @@ public:
     static constexpr float ItemWidth = 652;
     static constexpr float TitleHeight = 70;
 
-    explicit TaskAchievementGroupItem(engine::GuiObject* component) : BaseListRow(component) {}
     ~TaskAchievementGroupItem() override;
 
     void SetData(std::any value) override;
@@ -53,6 +52,9 @@ public:
     engine::Ref<engine::GuiList> taskList;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    explicit TaskAchievementGroupItem(engine::GuiObject* component) : BaseListRow(component) {}
+
     void OnBind() override;
     void OnRefresh() override;
 

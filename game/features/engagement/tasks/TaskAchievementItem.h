@@ -32,8 +32,6 @@ public:
     static constexpr const char* ClaimTitle = "CLAIM";
     static constexpr const char* DoneTitle = "DONE";
 
-    explicit TaskAchievementItem(engine::GuiObject* component) : BaseListRow(component) {}
-
     void SetData(std::any value) override;
     void RemoveListener() override;
     void OnClickClaim();
@@ -50,6 +48,9 @@ public:
     engine::Ref<engine::GuiButton> claimButton;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    explicit TaskAchievementItem(engine::GuiObject* component) : BaseListRow(component) {}
+
     void OnBind() override;
     void OnRefresh() override;
 

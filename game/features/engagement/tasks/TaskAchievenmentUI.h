@@ -43,6 +43,9 @@ public:
     engine::Ref<engine::GuiList> groupList;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    TaskAchievenmentUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnInit() override;
     void OnSetData(const std::any& data) override;

@@ -19,8 +19,6 @@ namespace ProjectApp {
 
 class WakeUpCommissionItem : public BaseListRow<C502_wakeUp::com_wakeUpItem> {
 public:
-    explicit WakeUpCommissionItem(engine::GuiObject* component) : BaseListRow(component) {}
-
     // The sum of the record's pending commissions; 0 without any.
     static int64_t PendingSum(const Protocol::WakeUpCommission& record);
     // The record the row shows; null before its first one.
@@ -32,6 +30,9 @@ public:
     engine::Ref<engine::GuiLoader> iconLoader;
 
 protected:
+    // Made only as its skin, the one class that knows the row component.
+    explicit WakeUpCommissionItem(engine::GuiObject* component) : BaseListRow(component) {}
+
     void OnRefresh() override;
 };
 

@@ -15,6 +15,9 @@ public:
     static constexpr const char* ScreenName = "WakeUpRuleUI";
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    WakeUpRuleUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
 };

@@ -56,6 +56,9 @@ public:
     engine::Ref<engine::GuiList> commissionList;
 
 protected:
+    // Made only as its skin, the one class that knows the package component.
+    WakeUpUI() = default;
+
     void SetUIInfo(ZendricCore::UIInfo& info) override;
     void OnSetData(const std::any& data) override;
     void OnOpen(const std::any& data) override;
