@@ -96,7 +96,7 @@ void JsonConfigParser::LoadClient() {
 
 void JsonConfigParser::ReadClientFile() {
     std::optional<std::string> failure;
-    if (AppSetting::ConfigDownloadEnabled) {
+    if (AppSetting::ParseClientConfigAtInit) {
         // The stored settings file when there is one, else the built-in file;
         // a stored file that cannot be used goes to the rollback rule.
         const std::optional<std::string> name = GetStoredConfigName();

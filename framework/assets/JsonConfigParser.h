@@ -15,7 +15,7 @@
 //   the client settings folder (WssConfig/ in text mode, ObsoleteConfig/
 //   otherwise), deciphered by the platform channel under
 //   AppSetting::ClientConfigKey (JsonEncryptUtil::ReadObjectFromText). With
-//   ConfigDownloadEnabled on it is the file "W<stored hash>.bytes", else the
+//   ParseClientConfigAtInit on it is the file "W<stored hash>.bytes", else the
 //   built-in client file; with it off it is AppSetting::ClientConfigName +
 //   ".bytes", else (ConfigRollbackEnabled on) the built-in client file.
 //

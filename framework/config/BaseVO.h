@@ -278,6 +278,12 @@ protected:
 
         InitVOStaticField();
         LogUtil::LogFormat("[Config]Parse Complete: {0} - {1}, Data Count: {2}", VOName(), DescName(), Count());
+        OnParserDone();
+    }
+
+    // The end of a parse that stored the rows: the table's own hook, then the
+    // count of its group in ConfigMgr.
+    void OnParserDone() {
         OnParseComplete();
         if (IsLocal()) {
             ConfigMgr::Instance().OnLocalConfigParsed();

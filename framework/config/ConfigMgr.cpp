@@ -24,7 +24,7 @@ std::shared_ptr<IVOModel> ConfigMgr::GetConfig(const std::string& name) const {
 void ConfigMgr::Init() {
     BaseMgr::Init();
     ParseLocalConfigs();
-    if (AppSetting::ConfigDownloadEnabled) ParseClientConfigs();
+    if (AppSetting::ParseClientConfigAtInit) ParseClientConfigs();
 }
 
 void ConfigMgr::ParseLocalConfigs() {

@@ -4,7 +4,7 @@
 // The game registers every table before the managers are initialised. Init
 // loads the local group (tables of kind Local); the client group (every other
 // kind) is loaded by ParseClientConfigs at the configuration step of start-up,
-// or right after the local group when AppSetting::ConfigDownloadEnabled is on.
+// or right after the local group when AppSetting::ParseClientConfigAtInit is on.
 //
 // Each table reports back once, parsed or failed. A group ends when its last
 // table has been parsed: the tables release their files, the parsed root of the
@@ -51,7 +51,7 @@ public:
     std::shared_ptr<IVOModel> GetConfig(const std::string& name) const;
     size_t ConfigCount() const { return configDict_.size(); }
 
-    // Loads the local group, then the client group when ConfigDownloadEnabled is on.
+    // Loads the local group, then the client group when ParseClientConfigAtInit is on.
     void Init() override;
     // A group starts once per manager, and again after it failed.
     void ParseLocalConfigs();

@@ -45,7 +45,7 @@ void AppSetting::Reset() {
     FrameTime = 1.0f / 60.0f;
     HasAssetPackage = true;
     DesignResolution = {720, 1280};
-    ConfigDownloadEnabled = false;
+    ParseClientConfigAtInit = false;
     ConfigRollbackEnabled = false;
     ClientConfigName.clear();
     ClientConfigKey.clear();

@@ -32,7 +32,7 @@ struct AppSetting {
     static inline std::pair<int, int> DesignResolution{720, 1280};
     // Client tables load right after the local ones, from the settings file
     // named by the stored settings hash, else from the built-in client file.
-    static inline bool ConfigDownloadEnabled = false;
+    static inline bool ParseClientConfigAtInit = false;
     // With no usable client settings file, the built-in client file is read.
     static inline bool ConfigRollbackEnabled = false;
     // The client settings file (without ".bytes") and the key its decipherment

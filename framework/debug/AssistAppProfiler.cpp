@@ -59,7 +59,7 @@ void AssistAppProfiler::Unhook() {
 }
 
 AssistAppProfiler::LabelRect AssistAppProfiler::LabelRectFor(float screenWidth, float screenHeight) {
-    return {OffsetX, screenHeight - (OffsetY + static_cast<float>(FontSize())), screenWidth, 100};
+    return {offsetX, screenHeight - (offsetY + static_cast<float>(FontSize())), screenWidth, 100};
 }
 
 void AssistAppProfiler::Refresh() {

@@ -28,8 +28,8 @@ public:
         float x = 0, y = 0, width = 0, height = 0;
     };
 
-    static constexpr float OffsetX = 50;
-    static constexpr float OffsetY = 10;
+    static constexpr float offsetX = 50;
+    static constexpr float offsetY = 10;
     static constexpr float Interval = 1;
     // The integer part of the screen's height scale, times 20; fixed at first use.
     static int FontSize();

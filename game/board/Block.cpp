@@ -10,7 +10,7 @@
 #include "engine/scene/Host.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/dispatch/Dispatchers.h"
-#include "framework/util/engineutil/ColorConst.h"
+#include "framework/util/engineutil/EngineObjectUtil.h"
 #include "game/board/BlockNumberChangedData.h"
 #include "game/board/Board.h"
 #include "game/board/BoardRandom.h"
@@ -179,7 +179,7 @@ void Block::SetType(BlockType type) {
     if (!gold) return;
     gold->SetActive(type == BlockType::Gold);
     if (AppCommonVOStatic::EachFlyOpenPayple == 1) {
-        ZendricCore::RendererUtil::SetSortingOrder(gold, kGoldUnderPaypleOrder);
+        ZendricCore::EngineObjectExtensions::SetSortingOrder(gold, kGoldUnderPaypleOrder);
         for (engine::RendererLook* look : gold->GetComponentsInChildren<engine::RendererLook>(true))
             look->sortingOrder = kGoldUnderPaypleOrder;
     }

@@ -94,7 +94,7 @@ void AppSettingsSetup::FillAppConfig() {
     AppConst::AppIdentifier = GameAppConst::AppIdentifier;
     AppConst::AppIdentifierCopy = GameAppConst::AppIdentifierCopy;
     AppConst::IsWeakLogin = GameAppConst::IsWeakLogin;
-    AppConst::SdkEntries.clear();
+    AppConst::SdkEntries = GameAppConst::SdkEntries;
     AppConst::IsNativeBuildType = GameAppConst::IsNativeBuildType;
     AppConst::EnableHook = &GameAppConst::OnEnableHook;
     AppConst::StartUpHook = &GameAppConst::OnStartUpHook;

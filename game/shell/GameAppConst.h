@@ -24,6 +24,9 @@ struct GameAppConst {
     static inline const std::string AppIdentifierCopy = "5e1a7c3b9d";
     static inline const bool IsWeakLogin = true;
     static inline const bool IsNativeBuildType = true;
+    // The SDK objects the SDK launcher picks from by kind; none, so the
+    // defaults and the channel the application hands it serve.
+    static inline const std::vector<std::string> SdkEntries{};
 
     // The settings, after the environment has been read once.
     static const std::string& AesKey();

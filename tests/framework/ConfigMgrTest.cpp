@@ -376,7 +376,7 @@ TEST_F(ConfigMgrTest, GroupsEndOnceAndReadDataComesBetweenTheLastTableAndTheMess
 }
 
 TEST_F(ConfigMgrTest, EmptyGroupsEndAtOnce) {
-    AppSetting::ConfigDownloadEnabled = true;  // Init starts both groups
+    AppSetting::ParseClientConfigAtInit = true;  // Init starts both groups
     ModuleMgr::Instance().RegisterModel("ReaderModel", std::make_shared<ReaderModel>());
     ConfigMgr::Instance().Init();
     EXPECT_TRUE(log.Contains("[ConfigMgr]Local Config Total Count:0"));
@@ -499,7 +499,7 @@ TEST_F(ConfigMgrTest, ClientFileChoice) {
         statuses.clear();
         log.Clear();
         AppSetting::ClientConfigVersion = kVersion;
-        AppSetting::ConfigDownloadEnabled = c.atInit;
+        AppSetting::ParseClientConfigAtInit = c.atInit;
         AppSetting::ConfigRollbackEnabled = c.readConfig;
         LoginStatusHook::SetLoginStatus = [this](LoginStatus s) { statuses.push_back(s); };
         WriteClient(R"({"ItemVO":[{"id":1}],"ShopVO":[]})");
@@ -752,7 +752,7 @@ TEST_F(ClientSettingsFileTest, DownloadSwitchReadsTheStoredHashFileElseTheBuiltI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        AppSetting::ConfigDownloadEnabled = true;  // Init also starts the client group
+        AppSetting::ParseClientConfigAtInit = true;  // Init also starts the client group
         AppSetting::ClientConfigKey = kKey;
         std::filesystem::remove_all(PathConst::ConfigFolder());
         if (c.storedHash) PrefsUtil::WriteString(PrefsKeys::WssGameConfigLocalHash, *c.storedHash);

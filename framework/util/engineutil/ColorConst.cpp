@@ -136,14 +136,4 @@ int ShaderPropIds::SliderYId() {
     return id;
 }
 
-void RendererUtil::SetSortingOrder(engine::SceneObject* object, int order) {
-    if (!object) return;
-    for (auto* r : object->GetComponentsInChildren<engine::MeshRenderer>(false)) r->sortingOrder = order;
-}
-
-void RendererUtil::SetSortingLayerName(engine::SceneObject* object, const std::string& layer) {
-    if (!object) return;
-    for (auto* r : object->GetComponentsInChildren<engine::MeshRenderer>(false)) r->sortingLayerName = layer;
-}
-
 }  // namespace ZendricCore

@@ -53,11 +53,4 @@ struct ShaderPropIds {
     static int SliderYId();
 };
 
-class RendererUtil {
-public:
-    // Every mesh renderer under the object (inactive ones excluded) gets the order or layer.
-    static void SetSortingOrder(engine::SceneObject* object, int order);
-    static void SetSortingLayerName(engine::SceneObject* object, const std::string& layer);
-};
-
 }  // namespace ZendricCore

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/media/Render.h"
 #include "engine/media/RendererLook.h"
 #include "engine/scene/ForcedCrash.h"
 #include "engine/scene/Layers.h"
@@ -167,5 +168,17 @@ void TransformUtil::SetLocalEulerAnglesZ(engine::SceneObject* t, float v) {
 void TransformUtil::SetEulerAnglesX(engine::SceneObject* t, float v) { SetAxis(t, 0, v, WorldEuler, SetWorldEuler); }
 void TransformUtil::SetEulerAnglesY(engine::SceneObject* t, float v) { SetAxis(t, 1, v, WorldEuler, SetWorldEuler); }
 void TransformUtil::SetEulerAnglesZ(engine::SceneObject* t, float v) { SetAxis(t, 2, v, WorldEuler, SetWorldEuler); }
+
+engine::SceneObject* EngineObjectExtensions::SetSortingLayerName(engine::SceneObject* o, const std::string& layer) {
+    if (o)
+        for (auto* r : o->GetComponentsInChildren<engine::MeshRenderer>(false)) r->sortingLayerName = layer;
+    return o;
+}
+
+engine::SceneObject* EngineObjectExtensions::SetSortingOrder(engine::SceneObject* o, int order) {
+    if (o)
+        for (auto* r : o->GetComponentsInChildren<engine::MeshRenderer>(false)) r->sortingOrder = order;
+    return o;
+}
 
 }  // namespace ZendricCore

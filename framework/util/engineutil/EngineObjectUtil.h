@@ -277,6 +277,10 @@ struct EngineObjectExtensions {
         HierarchyUtil::SetLayer(o, layer);
         return o;
     }
+    // Every mesh renderer under the object (inactive ones left out) gets the
+    // sorting layer or the sorting order.
+    static engine::SceneObject* SetSortingLayerName(engine::SceneObject* o, const std::string& layer);
+    static engine::SceneObject* SetSortingOrder(engine::SceneObject* o, int order);
     static void DestroyAfter(engine::SceneObject* o, float delay) { EngineObjectUtil::DestroySafe(o, delay); }
 };
 

@@ -136,6 +136,8 @@ public:
     // array; returns the same array.
     static std::span<int> SwapShuffle(std::span<int> items);
     // A new list with the same elements in random order; the list is unchanged.
+    // It draws from the shared generator like every other pick, so that copies
+    // made in the same instant still differ and a seeded run repeats them.
     template <typename T>
     static std::vector<T> ShuffledCopy(const std::vector<T>& items) {
         std::vector<T> out(items);

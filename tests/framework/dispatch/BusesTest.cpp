@@ -158,6 +158,27 @@ TEST_F(BusesTest, ServerMessagesAreSpreadOverFrames) {
     EXPECT_TRUE(log.Contains("[WSNetDispatcher]Response: S2C_info\n{\"type\":\"S2C_info\",\"n\":2}"));
 }
 
+// A limit below one would leave every server message queued for good (the
+// login reply among them) and make a batch of no slots; it delivers one a frame.
+TEST_F(BusesTest, ALimitBelowOneStillDeliversOneMessageAFrame) {
+    auto* net = WSNetDispatcher::Instance();
+    int count = 0;
+    net->AddListener("S2C_info", WSNetDispatcher::Callback([&](const WSNetDispatcher::Message&) { ++count; }));
+    for (const int limit : {0, -5}) {
+        SCOPED_TRACE(limit);
+        net->Init(limit, {});
+        EXPECT_EQ(net->limit(), 1);
+        for (int i = 0; i < 3; ++i) net->Dispatch(Message("S2C_info", i));
+        std::vector<int> perFrame;
+        for (int f = 0; f < 4; ++f) {
+            count = 0;
+            Frame();
+            perFrame.push_back(count);
+        }
+        EXPECT_EQ(perFrame, (std::vector<int>{1, 1, 1, 0}));
+    }
+}
+
 // The queue refuses what would pass 1000 messages or 4 MiB (raw text plus
 // 256 bytes a message), and takes again once delivery has made room.
 TEST_F(BusesTest, TheServerQueueIsBoundedByCountAndBytes) {

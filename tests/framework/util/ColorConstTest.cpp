@@ -43,9 +43,13 @@ TEST_F(ColorConstTest, LayerMasksAndSorting) {
     auto* hidden = host->CreateObject("hidden", root);
     auto* b = hidden->AddComponent<engine::MeshRenderer>();
     hidden->SetActive(false);
-    RendererUtil::SetSortingOrder(root, 7);
+    EXPECT_EQ(EngineObjectExtensions::SetSortingOrder(root, 7), root);
     EXPECT_EQ(a->sortingOrder, 7);
     EXPECT_EQ(b->sortingOrder, 0) << "inactive renderers are left out";
+    EXPECT_EQ(EngineObjectExtensions::SetSortingLayerName(root, "Effects"), root);
+    EXPECT_EQ(a->sortingLayerName, "Effects");
+    EXPECT_EQ(b->sortingLayerName, "Default");
+    EXPECT_EQ(EngineObjectExtensions::SetSortingOrder(nullptr, 3), nullptr);
 
     auto* source = host->CreateObject("sfx")->AddComponent<engine::AudioSource>();
     source->SetClip(engine::AudioClip::Create("pop", 2.0f, 1000));

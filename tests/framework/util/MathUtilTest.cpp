@@ -164,7 +164,13 @@ TEST_F(MathUtilTest, ShufflesKeepTheElementsAndFollowTheSeed) {
     EXPECT_EQ(first, base);
 
     const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    // The copy draws from the same seeded generator: two copies made within
+    // one clock tick differ, and a seeded run makes the same copy again.
+    engine::Random::Shared().Seed(7);
     std::vector<std::string> copy = MathUtil::ShuffledCopy(names);
+    EXPECT_NE(MathUtil::ShuffledCopy(names), copy);
+    engine::Random::Shared().Seed(7);
+    EXPECT_EQ(MathUtil::ShuffledCopy(names), copy);
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
     bool reordered = copy != names;
     for (int i = 0; i < 20 && !reordered; ++i) reordered = MathUtil::ShuffledCopy(names) != names;
