@@ -325,6 +325,18 @@ void KVCtrl::TickInterstitialCounter() {
 
 // ---- seeding ----
 
+CharacterCardVOModel::VOPtr KVCtrl::GetCharacterCardVO(int id) {
+    return CharacterCardVOModel::Instance().GetCharacterById(id);
+}
+
+std::vector<CharacterCardVOModel::VOPtr> KVCtrl::GetCharacterCardList() {
+    return CharacterCardVOModel::Instance().GetVOList();
+}
+
+std::vector<CharacterCardVOModel::VOPtr> KVCtrl::GetCharacterCardsByType(int characterType) {
+    return CharacterCardVOModel::Instance().GetCharactersByType(characterType);
+}
+
 void KVCtrl::SeedCharacterRedeems() {
     KVLocalDataCtrl* local = LocalData("SeedCharacterRedeems");
     if (!local) return;
