@@ -32,7 +32,11 @@ public:
     engine::Ref<engine::GuiLoader> iconLoader;
 
 protected:
+    // Without a record the row keeps what it showed.
     void OnRefresh() override;
+
+private:
+    void FillCommissionRow(const Protocol::WakeUpCommission& entry);
 };
 
 }  // namespace ProjectApp
