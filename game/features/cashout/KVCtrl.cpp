@@ -342,7 +342,7 @@ void KVCtrl::SeedCharacterRedeems() {
     if (!local) return;
     std::vector<CharacterData>& records = local->CharacterRedeemDataList();
     if (!records.empty()) return;
-    const auto& rows = CharacterCardVOModel::Instance().GetVOList();
+    const std::vector<CharacterCardVOModel::VOPtr> rows = GetCharacterCardList();
     if (rows.empty()) return;
     for (const auto& row : rows) {
         CharacterData record;
