@@ -68,8 +68,8 @@ void AppSetting::Reset() {
     IsRelease = false;
     Channel = ChannelType::LocalDebug;
     VersionParts.clear();
-    LocalResVersions = {"0", "0", "0"};
-    RemoteResVersions = {"0", "0", "0"};
+    LocalAssetVersion = {"0", "0", "0"};
+    ServerAssetVersion = {"0", "0", "0"};
     LaunchTime.reset();
     DataFileExt = ".bytes";
 }

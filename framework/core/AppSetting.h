@@ -65,8 +65,8 @@ struct AppSetting {
     // The content versions on the device and on the content server, as three
     // parts each. Two arrays: the content step copies the server's into the
     // local one when it completes.
-    static inline std::vector<std::string> LocalResVersions{"0", "0", "0"};
-    static inline std::vector<std::string> RemoteResVersions{"0", "0", "0"};
+    static inline std::vector<std::string> LocalAssetVersion{"0", "0", "0"};
+    static inline std::vector<std::string> ServerAssetVersion{"0", "0", "0"};
     static inline std::optional<engine::CivilTime> LaunchTime;
     static inline std::string DataFileExt = ".bytes";
 

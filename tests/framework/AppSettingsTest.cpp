@@ -99,10 +99,10 @@ TEST_F(AppSettingsTest, DefaultsAndSeparateResourceVersions) {
     EXPECT_FLOAT_EQ(AppSetting::LaunchFrameStep, 0.022222223f);
     EXPECT_EQ(AppSetting::DataFileExt, ".bytes");
     EXPECT_TRUE(AppSetting::IsPackagedData);
-    EXPECT_EQ(AppSetting::LocalResVersions, (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(AppSetting::RemoteResVersions, (std::vector<std::string>{"0", "0", "0"}));
-    AppSetting::LocalResVersions[2] = "5";
-    EXPECT_EQ(AppSetting::RemoteResVersions[2], "0") << "the server's version is kept apart from the device's";
+    EXPECT_EQ(AppSetting::LocalAssetVersion, (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(AppSetting::ServerAssetVersion, (std::vector<std::string>{"0", "0", "0"}));
+    AppSetting::LocalAssetVersion[2] = "5";
+    EXPECT_EQ(AppSetting::ServerAssetVersion[2], "0") << "the server's version is kept apart from the device's";
     AppSetting::IsContentUpdate = true;
     AppSetting::IsDebugTools = false;
     AppSetting::Init();

@@ -299,13 +299,13 @@ engine::Routine VersionUpdateMgr::CheckVersionRoutine() {
         FailStep("The server's version text \"" + Shown(serverText) + "\" is not key=major.minor.patch");
         co_return;
     }
-    AppSetting::RemoteResVersions = *server;
+    AppSetting::ServerAssetVersion = *server;
 
     bool updateNeeded = true;
     if (std::optional<std::string> localFile = engine::Files::ReadText(localVersionFile_)) {
         const std::string localText(StringUtil::Trim(*localFile));
         if (std::optional<std::vector<std::string>> local = ParseVersionText(localText)) {
-            AppSetting::LocalResVersions = *local;
+            AppSetting::LocalAssetVersion = *local;
             if (PatchNumber(*local) >= PatchNumber(*server)) updateNeeded = false;
         } else {
             LogUtil::LogError(std::string(kTag) + "The local version text \"" + Shown(localText) +
@@ -514,7 +514,7 @@ void VersionUpdateMgr::CompleteUpdate() {
     if (finished_) return;
     finished_ = true;
     LogUtil::Log("[VersionUpdateMgr]Hot Update Complete");
-    AppSetting::LocalResVersions = AppSetting::RemoteResVersions;
+    AppSetting::LocalAssetVersion = AppSetting::ServerAssetVersion;
     if (done_) done_();
 }
 

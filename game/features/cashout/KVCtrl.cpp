@@ -325,12 +325,24 @@ void KVCtrl::TickInterstitialCounter() {
 
 // ---- seeding ----
 
+CharacterCardVOModel::VOPtr KVCtrl::GetCharacterCardVO(int id) {
+    return CharacterCardVOModel::Instance().GetCharacterById(id);
+}
+
+std::vector<CharacterCardVOModel::VOPtr> KVCtrl::GetCharacterCardList() {
+    return CharacterCardVOModel::Instance().GetVOList();
+}
+
+std::vector<CharacterCardVOModel::VOPtr> KVCtrl::GetCharacterCardsByType(int characterType) {
+    return CharacterCardVOModel::Instance().GetCharactersByType(characterType);
+}
+
 void KVCtrl::SeedCharacterRedeems() {
     KVLocalDataCtrl* local = LocalData("SeedCharacterRedeems");
     if (!local) return;
     std::vector<CharacterData>& records = local->CharacterRedeemDataList();
     if (!records.empty()) return;
-    const auto& rows = CharacterCardVOModel::Instance().GetVOList();
+    const std::vector<CharacterCardVOModel::VOPtr> rows = GetCharacterCardList();
     if (rows.empty()) return;
     for (const auto& row : rows) {
         CharacterData record;

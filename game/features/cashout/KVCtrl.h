@@ -43,6 +43,7 @@
 #include "framework/dispatch/Payload.h"
 #include "framework/module/ModuleBases.h"
 #include "framework/time/Timer.h"
+#include "game/data/CharacterCardVOModel.h"
 #include "game/data/ItemGetDataVOModel.h"
 #include "game/data/PpCardVOModel.h"
 #include "game/data/player/CharacterData.h"
@@ -127,6 +128,15 @@ public:
     std::vector<PpCardVOModel::VOPtr> GetPpCardList(int sort) const;
     // The gift-card redeem records of a PpCard row: the device keeps none per row.
     std::vector<RedeemData> GetCardRedeemRecords(int ppCardId) const;
+
+    // ---- character cards ----
+    // They only read the CharacterCard table, so they answer without an instance.
+    // The first row with that id; null when none.
+    static CharacterCardVOModel::VOPtr GetCharacterCardVO(int id);
+    // The whole table, in table order (empty before it loads).
+    static std::vector<CharacterCardVOModel::VOPtr> GetCharacterCardList();
+    // A new list of the rows of that character type, in table order.
+    static std::vector<CharacterCardVOModel::VOPtr> GetCharacterCardsByType(int characterType);
 
     // ---- character redeems ----
     // One pass over the character redeem records: waiting records count

@@ -42,9 +42,13 @@ KV101_basicInfo::com_propertyInfo* TitleBarUI::counters() const {
 void TitleBarUI::OnCreate() {
     auto* c = counters();
     if (!c) return;
-    c->com_mainCash->onClick().Add([this] { OpenRedeem(CashPage); });
-    c->com_giftCards->onClick().Add([this] { OpenRedeem(GiftCardPage); });
-    c->com_gold->onClick().Add([this] { OpenRedeem(GoldPage); });
+    // A counter's click fires from the counter itself, so it is alive when the handler runs.
+    engine::GuiObject* const cash = c->com_mainCash.get();
+    engine::GuiObject* const giftCards = c->com_giftCards.get();
+    engine::GuiObject* const gold = c->com_gold.get();
+    cash->onClick().Add([this, cash] { OnCounterClick(cash); });
+    giftCards->onClick().Add([this, giftCards] { OnCounterClick(giftCards); });
+    gold->onClick().Add([this, gold] { OnCounterClick(gold); });
     RecordFlyTargets();
     RefreshAll();
 }
@@ -114,6 +118,18 @@ void TitleBarUI::CheckCashGuide() {
     auto& ui = ZendricCore::UICtrlDispatcher::Instance();
     ui.Dispatch(UICtrlMsg::OpenGuide, std::any{});
     ui.Dispatch(UICtrlMsg::NextGuideStep, std::any{});
+}
+
+void TitleBarUI::OnCounterClick(const engine::GuiObject* counter) {
+    auto* c = counters();
+    if (!c || !counter) return;
+    if (counter == c->com_mainCash.get()) {
+        OpenRedeem(CashPage);
+    } else if (counter == c->com_giftCards.get()) {
+        OpenRedeem(GiftCardPage);
+    } else if (counter == c->com_gold.get()) {
+        OpenRedeem(GoldPage);
+    }
 }
 
 void TitleBarUI::OpenRedeem(int32_t page) {

@@ -38,6 +38,9 @@ public:
     // With the gifts switch on, lets the children of the cash and gold
     // counters take touches or not.
     void SetCountersTouch(bool touchable);
+    // The cash counter opens the redeem screen's cash page, the gift-card
+    // counter its gift-card page, the gold counter its gold page; anything else nothing.
+    void OnCounterClick(const engine::GuiObject* counter);
     void OpenRedeem(int32_t page);
 
 protected:

@@ -48,7 +48,7 @@ void CharacterRewardUI::OnSetData(const std::any& data) {
     v->btn_buy->txt_price->SetText(std::to_string(CharacterRecords::BuyPrice()) + " gift cards");
     auto& card = *v->com_revealedCard;
     card.ldr_card->SetURL(CharacterCardVO::GameIdUrlPrefix + std::to_string(cardId_));
-    const CharacterCardVOModel::VOPtr row = CharacterCardVOModel::Instance().GetCharacterById(cardId_);
+    const CharacterCardVOModel::VOPtr row = KVCtrl::GetCharacterCardVO(cardId_);
     specialGrade_ = row && row->IsSpecialGrade();
     if (row) card.ctrl_grade->SetSelectedIndex(row->GradeLevel());
 }

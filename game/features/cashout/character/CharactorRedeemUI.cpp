@@ -86,7 +86,7 @@ void CharactorRedeemUI::SelectTab(int tab) {
     currentTab_ = tab;
     if (auto* v = binding()) v->ctrl_game->SetSelectedIndex(std::clamp(tab, 0, kLastGamePage));
     shownCards_.clear();
-    for (const CharacterCardVOModel::VOPtr& row : CharacterCardVOModel::Instance().GetCharactersByType(tab + 1)) {
+    for (const CharacterCardVOModel::VOPtr& row : KVCtrl::GetCharacterCardsByType(tab + 1)) {
         if (CharacterRecords::Find(row->id)) shownCards_.push_back(row->id);
     }
 }
@@ -162,8 +162,7 @@ void CharactorRedeemUI::FillCards() {
     list.RemoveChildrenToPool();
     KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
     if (!local || currentTab_ >= static_cast<int>(local->CharacterRedeemDataList().size())) return;
-    for (const CharacterCardVOModel::VOPtr& row :
-         CharacterCardVOModel::Instance().GetCharactersByType(currentTab_ + 1)) {
+    for (const CharacterCardVOModel::VOPtr& row : KVCtrl::GetCharacterCardsByType(currentTab_ + 1)) {
         const CharacterData* record = CharacterRecords::Find(row->id);
         if (!record) break;
         auto* card = dynamic_cast<com_characterItem*>(list.AddItemFromPool(kCardUrl));

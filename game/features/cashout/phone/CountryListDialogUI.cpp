@@ -27,8 +27,12 @@ void CountryListDialogUI::OnClose() {
     rows_.Drop();
 }
 
+std::unique_ptr<CountryCodeRow> CountryListDialogUI::CreateRow(engine::GuiObject* item) {
+    return CountryCodeRow::New<CountryCodeRow>(item);
+}
+
 void CountryListDialogUI::InitList() {
-    rows_.MakeWith([](engine::GuiObject* item) { return CountryCodeRow::New<CountryCodeRow>(item); });
+    rows_.MakeWith(&CountryListDialogUI::CreateRow);
     auto* v = binding();
     if (!v) return;
     engine::GuiList& list = *v->list_countries;

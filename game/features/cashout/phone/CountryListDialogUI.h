@@ -37,6 +37,8 @@ private:
     void InitList();
     void Refresh();
     void ScrollToSelected();
+    // The row cache's factory: a country row over the list item.
+    static std::unique_ptr<CountryCodeRow> CreateRow(engine::GuiObject* item);
     void RenderRow(int index, engine::GuiObject* item);
 
     std::vector<VerifyCodeRequestArgs> countries_;

@@ -36,12 +36,14 @@ void PayPalTrialFriendsUI::OnDestroyUI() {
     rows_.Drop();
 }
 
+std::unique_ptr<PayPalTrialFriendRow> PayPalTrialFriendsUI::CreateRow(engine::GuiObject* item) {
+    return BaseListRow<CS610_paypalTrial::com_friendItem>::New<PayPalTrialFriendRow>(item);
+}
+
 void PayPalTrialFriendsUI::InitList() {
     auto* v = binding();
     if (!v) return;
-    rows_.MakeWith([](engine::GuiObject* item) {
-        return BaseListRow<CS610_paypalTrial::com_friendItem>::New<PayPalTrialFriendRow>(item);
-    });
+    rows_.MakeWith(&PayPalTrialFriendsUI::CreateRow);
     v->list_friends->SetVirtual();
     std::weak_ptr<BaseUI> self = weak_from_this();
     v->list_friends->SetItemRenderer([self](int index, engine::GuiObject* item) {

@@ -37,6 +37,8 @@ protected:
 
 private:
     void InitList();
+    // The row cache's factory: a friend row over the list item.
+    static std::unique_ptr<PayPalTrialFriendRow> CreateRow(engine::GuiObject* item);
     void RenderRow(int index, engine::GuiObject* item);
     std::shared_ptr<PayPalTrialModel> model() const;
 

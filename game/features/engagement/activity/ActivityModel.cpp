@@ -52,9 +52,12 @@ void ActivityModel::BuildBlurbs() {
         UpdateCheckInBlurb();
     }
     if (switches_.invite) blurbs_[kInvite] = kInviteBlurb;
-    const ShareConfigVOModel& table = ShareConfigVOModel::Instance();
     for (const SocialBlurb& social : kSocialBlurbs)
-        if (table.GetVOByJump(social.jump)) blurbs_[social.jump] = social.blurb;
+        if (HasShareJump(social.jump)) blurbs_[social.jump] = social.blurb;
+}
+
+bool ActivityModel::HasShareJump(const std::string& jump) {
+    return ShareConfigVOModel::Instance().GetVOByJump(jump) != nullptr;
 }
 
 void ActivityModel::BuildEntries() {

@@ -67,6 +67,8 @@ protected:
 private:
     void BuildBlurbs();
     void BuildEntries();
+    // Whether a ShareConfig row has that jump.
+    static bool HasShareJump(const std::string& jump);
 
     EntrySwitches switches_;
     std::vector<Entry> entries_;

@@ -72,8 +72,8 @@ void RaffleCtrl::AddListener() {
     ctrl.AddListener(CtrlMsg::RaffleOpened, Listener(this, &RaffleCtrl::OnRaffleOpened));
     ctrl.AddListener(CtrlMsg::RaffleRulesClosed, Listener(this, &RaffleCtrl::OnRulesClosed));
     ctrl.AddListener(CtrlMsg::BuyRaffleTickets, Listener(this, &RaffleCtrl::OnBuyTickets));
-    ctrl.AddListener(CtrlMsg::RaffleRewardClosed, Listener(this, &RaffleCtrl::OnFreeTicket));
-    ctrl.AddListener(CtrlMsg::RaffleRewardClosedTicket, Listener(this, &RaffleCtrl::OnClaimReward));
+    ctrl.AddListener(CtrlMsg::RaffleRewardClosed, Listener(this, &RaffleCtrl::OnFreeTicketRequested));
+    ctrl.AddListener(CtrlMsg::RaffleRewardClosedTicket, Listener(this, &RaffleCtrl::OnClaimRewardRequested));
     ctrl.AddListener(CtrlMsg::RequestRaffleData, Listener(this, &RaffleCtrl::OnRequestRaffleData));
     ctrl.AddListener(CtrlMsg::RaffleTimer, Listener(this, &RaffleCtrl::OnRequestExtraInfo));
     ctrl.AddListener(CtrlMsg::RequestRaffleHistory, Listener(this, &RaffleCtrl::OnRequestHistory));
@@ -84,8 +84,8 @@ void RaffleCtrl::RemoveListener() {
     ctrl.RemoveListener(CtrlMsg::RaffleOpened, Listener(this, &RaffleCtrl::OnRaffleOpened));
     ctrl.RemoveListener(CtrlMsg::RaffleRulesClosed, Listener(this, &RaffleCtrl::OnRulesClosed));
     ctrl.RemoveListener(CtrlMsg::BuyRaffleTickets, Listener(this, &RaffleCtrl::OnBuyTickets));
-    ctrl.RemoveListener(CtrlMsg::RaffleRewardClosed, Listener(this, &RaffleCtrl::OnFreeTicket));
-    ctrl.RemoveListener(CtrlMsg::RaffleRewardClosedTicket, Listener(this, &RaffleCtrl::OnClaimReward));
+    ctrl.RemoveListener(CtrlMsg::RaffleRewardClosed, Listener(this, &RaffleCtrl::OnFreeTicketRequested));
+    ctrl.RemoveListener(CtrlMsg::RaffleRewardClosedTicket, Listener(this, &RaffleCtrl::OnClaimRewardRequested));
     ctrl.RemoveListener(CtrlMsg::RequestRaffleData, Listener(this, &RaffleCtrl::OnRequestRaffleData));
     ctrl.RemoveListener(CtrlMsg::RaffleTimer, Listener(this, &RaffleCtrl::OnRequestExtraInfo));
     ctrl.RemoveListener(CtrlMsg::RequestRaffleHistory, Listener(this, &RaffleCtrl::OnRequestHistory));
@@ -94,21 +94,21 @@ void RaffleCtrl::RemoveListener() {
 void RaffleCtrl::AddServerListener() {
     WSNetDispatcher* net = WSNetDispatcher::Instance();
     if (!net) return;
-    net->AddListener(kHistoryReply, ServerListener(this, &RaffleCtrl::OnHistoryReply));
-    net->AddListener(kExtraInfoReply, ServerListener(this, &RaffleCtrl::OnExtraInfoReply));
-    net->AddListener(kBuyTicketReply, ServerListener(this, &RaffleCtrl::OnBuyTicketReply));
-    net->AddListener(kClaimRewardReply, ServerListener(this, &RaffleCtrl::OnClaimRewardReply));
-    net->AddListener(kFreeTicketReply, ServerListener(this, &RaffleCtrl::OnFreeTicketReply));
+    net->AddListener(kHistoryReply, ServerListener(this, &RaffleCtrl::OnHistory));
+    net->AddListener(kExtraInfoReply, ServerListener(this, &RaffleCtrl::OnExtraInfo));
+    net->AddListener(kBuyTicketReply, ServerListener(this, &RaffleCtrl::OnBuyTicket));
+    net->AddListener(kClaimRewardReply, ServerListener(this, &RaffleCtrl::OnClaimReward));
+    net->AddListener(kFreeTicketReply, ServerListener(this, &RaffleCtrl::OnFreeTicket));
 }
 
 void RaffleCtrl::RemoveServerListener() {
     WSNetDispatcher* net = WSNetDispatcher::Existing();
     if (!net) return;
-    net->RemoveListener(kHistoryReply, ServerListener(this, &RaffleCtrl::OnHistoryReply));
-    net->RemoveListener(kExtraInfoReply, ServerListener(this, &RaffleCtrl::OnExtraInfoReply));
-    net->RemoveListener(kBuyTicketReply, ServerListener(this, &RaffleCtrl::OnBuyTicketReply));
-    net->RemoveListener(kClaimRewardReply, ServerListener(this, &RaffleCtrl::OnClaimRewardReply));
-    net->RemoveListener(kFreeTicketReply, ServerListener(this, &RaffleCtrl::OnFreeTicketReply));
+    net->RemoveListener(kHistoryReply, ServerListener(this, &RaffleCtrl::OnHistory));
+    net->RemoveListener(kExtraInfoReply, ServerListener(this, &RaffleCtrl::OnExtraInfo));
+    net->RemoveListener(kBuyTicketReply, ServerListener(this, &RaffleCtrl::OnBuyTicket));
+    net->RemoveListener(kClaimRewardReply, ServerListener(this, &RaffleCtrl::OnClaimReward));
+    net->RemoveListener(kFreeTicketReply, ServerListener(this, &RaffleCtrl::OnFreeTicket));
 }
 
 // ---- requests ----
@@ -188,7 +188,7 @@ void RaffleCtrl::OnRulesClosed(const Payload&) { ContinueEntrySequence(); }
 void RaffleCtrl::OnRequestRaffleData(const Payload&) { RequestRaffleData(); }
 void RaffleCtrl::OnRequestExtraInfo(const Payload&) { RequestExtraInfo(); }
 void RaffleCtrl::OnRequestHistory(const Payload&) { RequestHistory(); }
-void RaffleCtrl::OnClaimReward(const Payload&) { ClaimReward(); }
+void RaffleCtrl::OnClaimRewardRequested(const Payload&) { ClaimReward(); }
 
 void RaffleCtrl::OnBuyTickets(const Payload& payload) {
     const int* index = ZendricCore::PayloadAs<int>(payload, tag);
@@ -199,7 +199,7 @@ void RaffleCtrl::OnBuyTickets(const Payload& payload) {
     BuyTickets(*index);
 }
 
-void RaffleCtrl::OnFreeTicket(const Payload& payload) {
+void RaffleCtrl::OnFreeTicketRequested(const Payload& payload) {
     if (!payload.has_value()) {
         RequestFreeTicket(false);
         return;
@@ -218,17 +218,20 @@ void RaffleCtrl::StartEntrySequence() {
     currentStep_.reset();
     entryQueue_ = std::make_unique<ZendricCore::DelayActionQueue>();
     entryQueue_
-        ->Add(true,
-              DelayAction::Callback([this](DelayAction& step) {
-                  currentStep_ = step.shared_from_this();
-                  Post(CtrlMsg::OpenRaffleRules);
-              }))
-        .Add(true, DelayAction::Callback([this](DelayAction& step) {
-                 currentStep_ = step.shared_from_this();
-                 RequestRaffleData();
-                 Post(CtrlMsg::RaffleRefresh);
-             }));
+        ->Add(true, DelayAction::Callback([this](DelayAction& step) { EntryStepShowRules(step); }))
+        .Add(true, DelayAction::Callback([this](DelayAction& step) { EntryStepLoadData(step); }));
     entryQueue_->Run();
+}
+
+void RaffleCtrl::EntryStepShowRules(DelayAction& step) {
+    currentStep_ = step.shared_from_this();
+    Post(CtrlMsg::OpenRaffleRules);
+}
+
+void RaffleCtrl::EntryStepLoadData(DelayAction& step) {
+    currentStep_ = step.shared_from_this();
+    RequestRaffleData();
+    Post(CtrlMsg::RaffleRefresh);
 }
 
 void RaffleCtrl::ContinueEntrySequence() {
@@ -238,7 +241,7 @@ void RaffleCtrl::ContinueEntrySequence() {
 
 // ---- replies ----
 
-void RaffleCtrl::OnExtraInfoReply(const WSNetDispatcher::Message& message) {
+void RaffleCtrl::OnExtraInfo(const WSNetDispatcher::Message& message) {
     extraInfoPending_ = false;
     const auto* reply = SuccessOf<Protocol::S2C_common_raffle_extra_info>(message, kExtraInfoReply);
     if (!reply) return;
@@ -250,7 +253,7 @@ void RaffleCtrl::OnExtraInfoReply(const WSNetDispatcher::Message& message) {
     Post(CtrlMsg::RaffleExtraInfo);
 }
 
-void RaffleCtrl::OnHistoryReply(const WSNetDispatcher::Message& message) {
+void RaffleCtrl::OnHistory(const WSNetDispatcher::Message& message) {
     historyPending_ = false;
     const auto* reply = SuccessOf<Protocol::S2C_common_raffle_history>(message, kHistoryReply);
     if (!reply) return;
@@ -265,7 +268,7 @@ void RaffleCtrl::OnHistoryReply(const WSNetDispatcher::Message& message) {
     Post(CtrlMsg::RaffleHistory);
 }
 
-void RaffleCtrl::OnBuyTicketReply(const WSNetDispatcher::Message& message) {
+void RaffleCtrl::OnBuyTicket(const WSNetDispatcher::Message& message) {
     if (!SuccessOf<Protocol::S2C_common_raffle_pool_buy_ticket>(message, kBuyTicketReply)) return;
     const std::optional<Protocol::Conf> conf = GameCommonHelper::Instance().GetConf();
     if (conf && conf->shop && selectedOffer_ >= 0 && selectedOffer_ < static_cast<int>(conf->shop->size()))
@@ -273,16 +276,16 @@ void RaffleCtrl::OnBuyTicketReply(const WSNetDispatcher::Message& message) {
     RequestExtraInfo();
 }
 
-void RaffleCtrl::OnFreeTicketReply(const WSNetDispatcher::Message& message) {
+void RaffleCtrl::OnFreeTicket(const WSNetDispatcher::Message& message) {
     if (!SuccessOf<Protocol::S2C_common_raffle_pool_free_ticket>(message, kFreeTicketReply)) {
         if (const std::shared_ptr<RaffleModel> raffle = model()) raffle->ForgetFreeTicketTaken();
         return;
     }
-    ShowTicketBanner(RaffleModel::kFreeTicketCount);
+    ShowTicketBanner(RaffleModel::freeTicketCount);
     RequestExtraInfo();
 }
 
-void RaffleCtrl::OnClaimRewardReply(const WSNetDispatcher::Message& message) {
+void RaffleCtrl::OnClaimReward(const WSNetDispatcher::Message& message) {
     if (!SuccessOf<Protocol::S2C_get_common_raffle_reward>(message, kClaimRewardReply)) {
         if (const std::shared_ptr<RaffleModel> raffle = model()) raffle->ForgetPrizeClaim();
         return;

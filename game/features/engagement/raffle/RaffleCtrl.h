@@ -70,20 +70,23 @@ private:
     void OnRaffleOpened(const ZendricCore::Payload& payload);
     void OnRulesClosed(const ZendricCore::Payload& payload);
     void OnBuyTickets(const ZendricCore::Payload& payload);
-    void OnFreeTicket(const ZendricCore::Payload& payload);
-    void OnClaimReward(const ZendricCore::Payload& payload);
+    void OnFreeTicketRequested(const ZendricCore::Payload& payload);
+    void OnClaimRewardRequested(const ZendricCore::Payload& payload);
     void OnRequestRaffleData(const ZendricCore::Payload& payload);
     void OnRequestExtraInfo(const ZendricCore::Payload& payload);
     void OnRequestHistory(const ZendricCore::Payload& payload);
 
-    void OnExtraInfoReply(const ZendricCore::WSNetDispatcher::Message& message);
-    void OnHistoryReply(const ZendricCore::WSNetDispatcher::Message& message);
-    void OnBuyTicketReply(const ZendricCore::WSNetDispatcher::Message& message);
-    void OnFreeTicketReply(const ZendricCore::WSNetDispatcher::Message& message);
-    void OnClaimRewardReply(const ZendricCore::WSNetDispatcher::Message& message);
+    void OnExtraInfo(const ZendricCore::WSNetDispatcher::Message& message);
+    void OnHistory(const ZendricCore::WSNetDispatcher::Message& message);
+    void OnBuyTicket(const ZendricCore::WSNetDispatcher::Message& message);
+    void OnFreeTicket(const ZendricCore::WSNetDispatcher::Message& message);
+    void OnClaimReward(const ZendricCore::WSNetDispatcher::Message& message);
 
     void StartEntrySequence();
     void ContinueEntrySequence();
+    // The two steps of the entry sequence: each keeps itself as the step that waits to go on.
+    void EntryStepShowRules(ZendricCore::DelayAction& step);
+    void EntryStepLoadData(ZendricCore::DelayAction& step);
     void BuyTickets(int index);
     void RequestFreeTicket(bool byVideo);
     void ShowTicketBanner(int tickets) const;

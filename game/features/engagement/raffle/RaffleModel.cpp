@@ -31,7 +31,7 @@ bool RaffleModel::HasRevealTime() const { return extraInfo && extraInfo->reveal_
 
 double RaffleModel::GetOdds(int index) const {
     if (!extraInfo || !IsRow(index)) return 0;
-    if (extraInfo->reveal_time == 0) return kDefaultOdds[static_cast<size_t>(index)];
+    if (extraInfo->reveal_time == 0) return defaultOdds[static_cast<size_t>(index)];
     const Protocol::Probability odds = extraInfo->probability.value_or(Protocol::Probability{});
     const float chances[kRowCount] = {odds.reward1, odds.reward2, odds.reward3};
     return chances[index] * 2.0f;

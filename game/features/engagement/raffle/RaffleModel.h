@@ -36,12 +36,12 @@ public:
     static constexpr int kRowCount = 3;
 
     // For odds row i of the raffle screen, the index into `Conf.reward` it shows.
-    static constexpr std::array<int, kRowCount> kOddsOrder = {1, 0, 2};
+    static constexpr std::array<int, kRowCount> oddsOrder = {1, 0, 2};
     // The odds shown while no draw has a reveal time.
-    static constexpr std::array<float, kRowCount> kDefaultOdds = {0.05f, 0.13f, 0.27f};
-    static constexpr std::array<const char*, 2> kRuleImages = {"img_raffleRules1", "img_raffleRules2"};
+    static constexpr std::array<float, kRowCount> defaultOdds = {0.05f, 0.13f, 0.27f};
+    static constexpr std::array<const char*, 2> ruleImages = {"img_raffleRules1", "img_raffleRules2"};
     // Tickets a free ticket gives.
-    static constexpr int kFreeTicketCount = 1;
+    static constexpr int freeTicketCount = 1;
 
     std::optional<Protocol::S2C_common_raffle_extra_info_data> extraInfo;
     std::optional<Protocol::S2C_common_raffle_history_data> historyData;

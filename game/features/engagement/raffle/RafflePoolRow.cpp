@@ -38,7 +38,7 @@ void RafflePoolRow::OnRefresh() {
     v->SetVisible(true);
     const std::shared_ptr<RaffleModel> raffle = model_.lock();
     const bool byVideo = raffle && raffle->CanGetFreeByAd(offer->index);
-    const int tickets = byVideo ? RaffleModel::kFreeTicketCount : offer->ticket.tickets;
+    const int tickets = byVideo ? RaffleModel::freeTicketCount : offer->ticket.tickets;
     if (countText) countText->SetText(kTimes + std::to_string(tickets));
     if (priceText) {
         const double price = raffle ? raffle->OfferPrice(offer->index, offer->ticket) : offer->ticket.price;

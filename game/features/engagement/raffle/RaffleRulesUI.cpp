@@ -26,14 +26,14 @@ void RaffleRulesUI::InitView() {
     if (rulesList) {
         rulesList->SetItemRenderer([](int index, engine::GuiObject* item) {
             auto* page = dynamic_cast<engine::GuiComponent*>(item);
-            if (!page || index < 0 || index >= static_cast<int>(RaffleModel::kRuleImages.size())) return;
+            if (!page || index < 0 || index >= static_cast<int>(RaffleModel::ruleImages.size())) return;
             auto* picture = page->GetChildAs<engine::GuiLoader>(kRuleImageChild);
             if (!picture) return;
             const std::optional<std::string> url =
-                IconUrlHelper::Instance().GetCommonIconUrl(RaffleModel::kRuleImages[static_cast<size_t>(index)]);
+                IconUrlHelper::Instance().GetCommonIconUrl(RaffleModel::ruleImages[static_cast<size_t>(index)]);
             picture->SetURL(url.value_or(""));
         });
-        rulesList->SetNumItems(static_cast<int>(RaffleModel::kRuleImages.size()));
+        rulesList->SetNumItems(static_cast<int>(RaffleModel::ruleImages.size()));
         if (pageController) pageController->SetSelectedIndex(rulesList->firstIndexInView());
     }
     if (closeButton) {

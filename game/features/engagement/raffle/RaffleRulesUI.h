@@ -2,7 +2,7 @@
 // The raffle rules ("RaffleRulesUI": C504_raffle/com_lotteryRules on the
 // Top layer, over a mask, with the open tween), made and owned by
 // RaffleRulesUICtrl. Its members are filled by its skin (RaffleRulesUISkin).
-// The rules list has one page per rule picture (RaffleModel::kRuleImages),
+// The rules list has one page per rule picture (RaffleModel::ruleImages),
 // each shown in its page's "gld_ruleImg" loader; the page controller shows
 // the first page in view once the list is filled (the toolkit reports no
 // scrolling). When it has finished closing, however it was closed, it posts

@@ -140,7 +140,7 @@ void RaffleUI::RenderOddsItem(int index, engine::GuiObject* item) {
     RaffleOddsRow* row = oddsRows_.Get(item);
     if (!row) return;
     const std::optional<Protocol::Conf> conf = GameCommonHelper::Instance().GetConf();
-    const int prizeIndex = RaffleModel::kOddsOrder[static_cast<size_t>(index)];
+    const int prizeIndex = RaffleModel::oddsOrder[static_cast<size_t>(index)];
     if (!conf || !conf->reward || prizeIndex >= static_cast<int>(conf->reward->size())) {
         row->ClearOdds();
         return;

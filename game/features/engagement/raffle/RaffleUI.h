@@ -13,7 +13,7 @@
 // stay.
 //
 // Every prize of the configuration gets its odds row: row i shows prize
-// kOddsOrder[i] while the configuration has it, and is hidden otherwise.
+// oddsOrder[i] while the configuration has it, and is hidden otherwise.
 //
 // From CtrlMsg RaffleRefresh (the entry sequence's data step) until it
 // closes, the screen asks for the extra info every 10 seconds of scaled time

@@ -130,9 +130,7 @@ void ChristmasActivityUI::OnCreate() {
         if (!item) continue;
         item->txt_pieceType->SetVisible(false);
         item->btn_inner->SetTitle(kBubbleTitle);
-        item->btn_inner->onClick().Add([this, owner, position] {
-            owner->WatchBubbleVideo(position, bubbleTypes_[static_cast<size_t>(position - 1)]);
-        });
+        item->btn_inner->onClick().Add([this, position] { OnBubbleClick(position); });
     }
 
     // Seasonal flights aim at the gain display's piece and count on its text.
@@ -218,6 +216,11 @@ void ChristmasActivityUI::RefreshTaskRows() {
     }
 }
 
+void ChristmasActivityUI::OnBubbleClick(int position) {
+    // The controller plays the video: its answer may come after this screen has closed.
+    ctrl().WatchBubbleVideo(position, bubbleTypes_[static_cast<size_t>(position - 1)]);
+}
+
 void ChristmasActivityUI::OnTaskRowClick(size_t recordIndex) {
     KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
     if (!local || recordIndex >= local->ChristmasTaskList().size()) return;
@@ -268,7 +271,7 @@ void ChristmasActivityUI::PopBubble(int position) {
 void ChristmasActivityUI::ShowSpinBoard(bool force) {
     com_LouckSpin* board = spinPage();
     if (!board) return;
-    ChristmasSpinBoard::Generate(force);
+    ChristmasSpinBoard::GenerateSpinBoard(force);
     SetSpinInputEnabled(true);
     board->com_marker->grp_finished->SetVisible(false);
     const std::vector<ChristmasSpinData> slots = ChristmasSpinBoard::Slots();
@@ -350,7 +353,7 @@ void ChristmasActivityUI::StartSpin() {
         ShowSpinBoard(false);
         SetSpinInputEnabled(false);
     }
-    if (target->onlyCandidate) {
+    if (target->singleCandidate) {
         FinishSpinSlot(target->index);
         ShowSpinBoard(true);
         return;

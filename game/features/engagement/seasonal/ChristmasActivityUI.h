@@ -98,6 +98,8 @@ private:
     void FillTaskRow(KV510_ChristmasActivity::com_prizeItem& row, size_t recordIndex) const;
     void OnTaskRowClick(size_t recordIndex);
     void BuildBubbles();
+    // A bubble (1-based position) was clicked.
+    void OnBubbleClick(int position);
     void SetBubbleType(int position, int type);
     void ShowSpinBoard(bool force);
     void OnRefreshClick();

@@ -49,9 +49,9 @@ std::vector<ChristmasSpinData> Slots() {
     return local ? local->ChristmasSpinArray() : std::vector<ChristmasSpinData>{};
 }
 
-void Generate(bool force) {
-    KVLocalDataCtrl* local = Local("Generate");
-    KVCtrl* kv = Cashout("Generate");
+void GenerateSpinBoard(bool force) {
+    KVLocalDataCtrl* local = Local("GenerateSpinBoard");
+    KVCtrl* kv = Cashout("GenerateSpinBoard");
     if (!local || !kv) return;
     std::vector<ChristmasSpinData>& board = local->ChristmasSpinArray();
     const bool allFinished =
@@ -77,9 +77,9 @@ void Generate(bool force) {
     local->SaveChristmasSpinList();
 }
 
-std::optional<SpinTarget> PickTarget() {
-    KVLocalDataCtrl* local = Local("PickTarget");
-    KVCtrl* kv = Cashout("PickTarget");
+std::optional<SpinTarget> PickSpinTarget() {
+    KVLocalDataCtrl* local = Local("PickSpinTarget");
+    KVCtrl* kv = Cashout("PickSpinTarget");
     if (!local || !kv) return std::nullopt;
     const std::vector<ChristmasSpinData>& board = local->ChristmasSpinArray();
     std::vector<int> candidates;
@@ -92,9 +92,9 @@ std::optional<SpinTarget> PickTarget() {
 }
 
 std::optional<SpinTarget> PickTargetOfWatchedSpin() {
-    if (std::optional<SpinTarget> target = PickTarget()) return target;
-    Generate(true);
-    std::optional<SpinTarget> target = PickTarget();
+    if (std::optional<SpinTarget> target = PickSpinTarget()) return target;
+    GenerateSpinBoard(true);
+    std::optional<SpinTarget> target = PickSpinTarget();
     if (!target) {
         LogUtil::LogError(std::string(tag) + " a watched spin found no slot to win");
         return std::nullopt;

@@ -43,19 +43,19 @@ std::vector<ChristmasSpinData> Slots();
 // Keeps a stored board of six slots with one unfinished; any other board (or
 // every board when forced) is replaced by six unfinished slots of distinct
 // types from 0 to 10, type 10 always among them, and saved.
-void Generate(bool force);
+void GenerateSpinBoard(bool force);
 
 struct SpinTarget {
     int index = 0;
     // The only slot that qualified: it is paid at once, without the highlight.
-    bool onlyCandidate = false;
+    bool singleCandidate = false;
     // The board was replaced to find the target (see PickTargetOfWatchedSpin).
     bool boardReplaced = false;
 };
 // A uniform draw among the unfinished slots that can still be won: types 9
 // and 10 always, any other while its task is far enough from its maximum.
 // None when no slot qualifies.
-std::optional<SpinTarget> PickTarget();
+std::optional<SpinTarget> PickSpinTarget();
 // The target of a watched video: when no slot of the board qualifies, the
 // board is replaced first (a new board holds the lucky puzzle, which always
 // does), so a watched video always has a slot to win.

@@ -35,7 +35,7 @@ void SignInUI::OnCreate() {
         if (auto ui = self.lock(); ui && !ui->isClose) ui->RequestClose();
     });
     v->btn_claim->onClick().Add([self] {
-        if (auto ui = std::static_pointer_cast<SignInUI>(self.lock()); ui && !ui->isClose) ui->OnCollectClicked();
+        if (auto ui = std::static_pointer_cast<SignInUI>(self.lock()); ui && !ui->isClose) ui->OnCollectClick();
     });
 }
 
@@ -105,7 +105,7 @@ void SignInUI::RefreshCollectButton() {
     }
 }
 
-void SignInUI::OnCollectClicked() {
+void SignInUI::OnCollectClick() {
     auto* v = binding();
     std::optional<engine::Vec2> start;
     if (v && v->graph_flyStart) start = UIPositionHelper::GetRootPosition(v->graph_flyStart.get());

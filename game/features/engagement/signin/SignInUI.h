@@ -49,7 +49,7 @@ public:
     void Refresh();
     // The box of the day (1 to 6) on the map; null beyond it.
     KV302_dailySignIn::com_box* DayBox(int day) const;
-    void OnCollectClicked();
+    void OnCollectClick();
 
 protected:
     void SetUIInfo(ZendricCore::UIInfo& info) override;

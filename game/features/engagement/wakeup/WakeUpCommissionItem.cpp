@@ -18,12 +18,14 @@ const Protocol::WakeUpCommission* WakeUpCommissionItem::record() const {
 }
 
 void WakeUpCommissionItem::OnRefresh() {
-    const Protocol::WakeUpCommission* entry = record();
-    if (!entry) return;
-    if (nickText) nickText->SetText(entry->nick.value_or(std::string()));
-    if (commissionText) commissionText->SetText(std::to_string(entry->commission));
-    if (pendingCommissionText) pendingCommissionText->SetText(std::to_string(PendingSum(*entry)));
-    GameCommonHelper::Instance().LoadAvatar(iconLoader.get(), entry->icon.value_or(std::string()));
+    if (const Protocol::WakeUpCommission* entry = record()) FillCommissionRow(*entry);
+}
+
+void WakeUpCommissionItem::FillCommissionRow(const Protocol::WakeUpCommission& entry) {
+    if (nickText) nickText->SetText(entry.nick.value_or(std::string()));
+    if (commissionText) commissionText->SetText(std::to_string(entry.commission));
+    if (pendingCommissionText) pendingCommissionText->SetText(std::to_string(PendingSum(entry)));
+    GameCommonHelper::Instance().LoadAvatar(iconLoader.get(), entry.icon.value_or(std::string()));
 }
 
 }  // namespace ProjectApp

@@ -33,7 +33,11 @@ protected:
     // Made only as its skin, the one class that knows the row component.
     explicit WakeUpCommissionItem(engine::GuiObject* component) : BaseListRow(component) {}
 
+    // Without a record the row keeps what it showed.
     void OnRefresh() override;
+
+private:
+    void FillCommissionRow(const Protocol::WakeUpCommission& entry);
 };
 
 }  // namespace ProjectApp

@@ -88,8 +88,12 @@ bool WakeUpUICtrl::RequestCommissionRanking() const {
     return request.Send();
 }
 
-void WakeUpUICtrl::OnClickWakeUp() {
+void WakeUpUICtrl::ReportWakeUpClick() const {
     ChannelMgr::Instance().OnEvent(StatisticEventNames::WakeUpUiWakeUpBtnClick);
+}
+
+void WakeUpUICtrl::OnClickWakeUp() {
+    ReportWakeUpClick();
     // The button is live only while there is someone to wake or commission to
     // collect, so the click itself is the player's confirmation.
     OnWakeUpConfirmed(Confirmation::Confirmed);

@@ -55,6 +55,7 @@ protected:
     void RemoveServerListener() override;
 
 private:
+    void ReportWakeUpClick() const;
     void SendWakeUp() const;
     void OnInfoUpdated(const ZendricCore::Payload& payload);
     void OnRankingReceived(const ZendricCore::Payload& payload);

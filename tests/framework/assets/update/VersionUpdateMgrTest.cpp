@@ -386,7 +386,7 @@ TEST_F(VersionUpdateMgrTest, NoUpdateWhenTheLocalPatchIsNotBehind) {
         EXPECT_EQ(qxtest::ReadAll(local / "version.txt"), c.local);
         EXPECT_TRUE(log.Contains(std::string("[VersionUpdateMgr]AssetVersion Info:LocalVersion: ") + c.local +
                                  " | ServerVersion: " + c.server));
-        EXPECT_EQ(AppSetting::LocalResVersions, ZendricCore::VersionUpdateMgr::ParseVersionText(c.server))
+        EXPECT_EQ(AppSetting::LocalAssetVersion, ZendricCore::VersionUpdateMgr::ParseVersionText(c.server))
             << "the step ends with the server's version as the local one";
         host->DestroyImmediate(mgr->owner());
     }
@@ -413,7 +413,7 @@ TEST_F(VersionUpdateMgrTest, DownloadsChangedBundlesThenWritesListAndVersionLast
     for (const auto& [name, content] : newer) EXPECT_EQ(qxtest::ReadAll(bundles / name), content) << name;
     EXPECT_EQ(qxtest::ReadAll(local / "version.txt"), "v=1.0.2");
     EXPECT_EQ(qxtest::ReadAll(bundles / "abfiles.txt"), ListOf(newer));
-    EXPECT_EQ(AppSetting::LocalResVersions, (std::vector<std::string>{"1", "0", "2"}));
+    EXPECT_EQ(AppSetting::LocalAssetVersion, (std::vector<std::string>{"1", "0", "2"}));
     const std::vector<std::string> expectedTexts{"检测资源...",      "资源更新中...",  "更新资源a.bytes 13B",
                                                  "更新资源atlas/c.bytes 2K", "更新资源d.bytes 1B"};
     EXPECT_EQ(texts, expectedTexts);
@@ -523,7 +523,7 @@ TEST_P(VersionUpdateFaultTest, KeepsEverythingOldAndFails) {
                                                          "www/Android/c.bytes"}))
         << "no download file is left behind";
     EXPECT_EQ(OutsideLocalRoot(), std::vector<std::string>{});
-    EXPECT_NE(AppSetting::LocalResVersions, (std::vector<std::string>{"1", "0", "2"}))
+    EXPECT_NE(AppSetting::LocalAssetVersion, (std::vector<std::string>{"1", "0", "2"}))
         << "the server's version is not taken as the device's";
 }
 

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(ChristmasSpinTest, EveryNewBoardHoldsSixDistinctUnfinishedTypesWithTheLuckyPuzzle) {
     for (int board = 0; board < 200; ++board) {
-        ChristmasSpinBoard::Generate(true);
+        ChristmasSpinBoard::GenerateSpinBoard(true);
         const std::vector<ChristmasSpinData> slots = Board();
         ASSERT_EQ(slots.size(), 6u);
         std::set<int> types;
