@@ -23,15 +23,15 @@ void ChannelMsg_CommonCtrl::AddListener() {
     if (!channel) return;
     if (!channel->HasListener(ChannelRawMsg::VideoAdRewarded, videoListener_))
         channel->AddListener(ChannelRawMsg::VideoAdRewarded, videoListener_);
-    if (!channel->HasListener(ChannelRawMsg::ShareResult, shareListener_))
-        channel->AddListener(ChannelRawMsg::ShareResult, shareListener_);
+    if (!channel->HasListener(ChannelRawMsg::ShareSuccess, shareListener_))
+        channel->AddListener(ChannelRawMsg::ShareSuccess, shareListener_);
 }
 
 void ChannelMsg_CommonCtrl::RemoveListener() {
     ChannelDispatcher* channel = ChannelDispatcher::Existing();
     if (!channel) return;
     channel->RemoveListener(ChannelRawMsg::VideoAdRewarded, videoListener_);
-    channel->RemoveListener(ChannelRawMsg::ShareResult, shareListener_);
+    channel->RemoveListener(ChannelRawMsg::ShareSuccess, shareListener_);
 }
 
 void ChannelMsg_CommonCtrl::OnVideoAdRewarded(const Payload&) {

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of the native layer's callbacks that count towards tasks: a
 // rewarded video watched to the end (ChannelRawMsg VideoAdRewarded) adds one
-// to "Watch_N_videos", a finished share (ChannelRawMsg ShareResult) one to
+// to "Watch_N_videos", a finished share (ChannelRawMsg ShareSuccess) one to
 // "Have_N_share" whatever its success flag says, both through
 // TaskProgressHelper. Registered as "ChannelMsg_CommonCtrl".
 //

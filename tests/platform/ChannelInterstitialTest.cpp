@@ -9,7 +9,7 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "platform/ChannelGameHooks.h"
 #include "platform/ChannelMgr.h"
-#include "platform/InterstitialCountdownData.h"
+#include "platform/InterstitialCallback.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using engine::NativeArgs;
 using ZendricCore::ChannelRawMsg;
 using ZendricCore::Payload;
 using ZendricPlugin::ChannelMgr;
-using ZendricPlugin::InterstitialCountdownData;
+using ZendricPlugin::InterstitialCallback;
 
 class ChannelInterstitialTest : public qxtest::ChannelAdsFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
         Answer("showInterstitialAd", engine::NativeValue{});
         ZendricCore::UICtrlDispatcher::Instance().AddListener(
             300088, ZendricCore::Action<const Payload&>([this](const Payload& payload) {
-                if (const auto* data = ZendricCore::PayloadAs<InterstitialCountdownData>(payload)) {
+                if (const auto* data = ZendricCore::PayloadAs<InterstitialCallback>(payload)) {
                     countdowns.push_back(*data);
                 }
             }));
@@ -45,11 +45,11 @@ protected:
     void ShowOne() {
         ASSERT_EQ(Request(), std::nullopt);
         ASSERT_FALSE(countdowns.empty());
-        countdowns.back().onCountdownEnd();
+        countdowns.back().action();
         PostRaw(ChannelRawMsg::InterstitialAdClose);
     }
 
-    std::vector<InterstitialCountdownData> countdowns;
+    std::vector<InterstitialCallback> countdowns;
     std::vector<bool> answers;
 };
 
@@ -60,7 +60,7 @@ TEST_F(ChannelInterstitialTest, ThePassedGatesOpenTheCountdownWhichShowsTheAdAns
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(Calls("showInterstitialAd"), 0);
 
-    countdowns[0].onCountdownEnd();
+    countdowns[0].action();
     EXPECT_EQ(ArgsOf("showInterstitialAd"),
               (std::vector<NativeArgs>{{std::string("Interstitial_fs_close")}}));
     EXPECT_EQ(ArgsOf("onEvent"), (std::vector<NativeArgs>{{std::string("interstitial_ad_show")}}));
@@ -126,7 +126,7 @@ TEST_F(ChannelInterstitialTest, TheReadinessGateAsksForTheDefaultPlacementWhatev
     EXPECT_EQ(ArgsOf("isPreLoadIntersititialAd"),
               (std::vector<NativeArgs>{{std::string("Interstitial_fs_close")}}));
     ASSERT_EQ(countdowns.size(), 1u);
-    countdowns[0].onCountdownEnd();
+    countdowns[0].action();
     EXPECT_EQ(ArgsOf("showInterstitialAd"),
               (std::vector<NativeArgs>{{std::string("interstitial_game_back")}}));
     PostRaw(ChannelRawMsg::InterstitialAdClose);
