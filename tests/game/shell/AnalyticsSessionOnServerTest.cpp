@@ -3,11 +3,12 @@
 // rewarded video from the settings window. Every analytics call the phone's
 // native layer receives is compared, in order, with what such a session must
 // send; and the session's log holds no token, e-mail, phone number, device id
-// or player id.
+// or player id. An install channel kept from an earlier report goes to the
+// analytics SDK as a user status when the game is entered.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -21,9 +22,10 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Clock.h"
 #include "framework/app/LaunchFlow.h"
-#include "framework/ui/UIMgr.h"
+#include "framework/util/engineutil/PrefsUtil.h"
 #include "game/shell/play/PlayScript.h"
 #include "game/shell/play/ScriptRunner.h"
+#include "platform/ChannelMgr.h"
 
 namespace {
 
@@ -72,6 +74,10 @@ protected:
     ~AnalyticsSessionOnServerTest() override {
         engine::EngineLog::RemoveListener(appEvents);
         host->RemoveCallback(harvest);
+        // The phone ends the game (the quit notice disposes every module)
+        // while its native layer is still there.
+        host->Quit();
+        host->Step(0);
         native.reset();
     }
 
@@ -210,6 +216,20 @@ TEST_F(AnalyticsSessionOnServerTest, AFirstSessionSendsItsEventsInOrderAndLogsNo
         EXPECT_FALSE(std::regex_search(m, token)) << "a token in: " << m;
         EXPECT_FALSE(std::regex_search(m, phone)) << "a phone number in: " << m;
     }
+}
+
+TEST_F(AnalyticsSessionOnServerTest, AStoredInstallChannelIsAUserStatusAtTheGameEntry) {
+    ZendricCore::PrefsUtil::WriteString(ZendricPlugin::ChannelMgr::kSdkChannelKey, "googleadwords_int");
+    StartGame(true);
+    Harvest();
+    ASSERT_TRUE(Pump([&] { return shown; })) << "the game was not shown";
+    Harvest();
+    const std::vector<std::string> lines = AnalyticsLines();
+    const auto status = std::find(lines.begin(), lines.end(), "logUserStatus | sdkChannel | googleadwords_int");
+    ASSERT_NE(status, lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), *status), 1);
+    ASSERT_NE(status + 1, lines.end());
+    EXPECT_EQ(*(status + 1), "onEventValue | loading_time | <ms>") << "reported as the game is entered";
 }
 
 }  // namespace
