@@ -7,6 +7,7 @@
 #include "framework/util/time/TimerUtil.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/StatisticEventNames.h"
+#include "game/net/LoginModel.h"
 #include "game/net/WSNetMgr.h"
 #include "platform/ChannelMgr.h"
 

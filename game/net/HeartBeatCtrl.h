@@ -23,10 +23,11 @@
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleBases.h"
 #include "framework/time/Timer.h"
-#include "game/net/LoginModel.h"
 #include "game/net/protocol/LoginMessages.h"
 
 namespace ProjectApp {
+
+class LoginModel;
 
 class HeartBeatCtrl : public ZendricCore::BaseCtrl {
 public:
