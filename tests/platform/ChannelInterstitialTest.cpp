@@ -72,6 +72,26 @@ TEST_F(ChannelInterstitialTest, ThePassedGatesOpenTheCountdownWhichShowsTheAdAns
     EXPECT_EQ(ChannelMgr::Instance().InterstitialRequestCount(), 0);
 }
 
+TEST_F(ChannelInterstitialTest, AShownInterstitialIsReportedOnceUnderTheNewUsersNameOrNotWithoutALoginModel) {
+    const struct {
+        const char* label;
+        std::optional<bool> newUser;
+        std::vector<NativeArgs> reported;
+    } cases[] = {
+        {"a returning player", false, {{std::string("interstitial_ad_show")}}},
+        {"a new player", true, {{std::string("new_user_interstitial_ad_show")}}},
+        {"no login model yet", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        native->ClearCalls();
+        newUser = c.newUser;
+        ChannelMgr::Instance().ShowInterstitialNow("Interstitial_fs_close", {});
+        EXPECT_EQ(ArgsOf("onEvent"), c.reported);
+        PostRaw(ChannelRawMsg::InterstitialAdClose);
+    }
+}
+
 TEST_F(ChannelInterstitialTest, TheGatesAreTestedInOrderAndTheFirstFailureEndsTheTest) {
     // Each case fails at one gate and would fail every later one as well; what
     // was asked shows where the test stopped.
