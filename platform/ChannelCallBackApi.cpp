@@ -173,7 +173,7 @@ void ChannelCallBackApi::shareSuccess(const std::string& s) {
     const std::optional<bool> isSuccess = ReadBoolArgument("shareSuccess", s);
     if (!isSuccess) return;
     LogUtil::Log(std::string("[ChannelCB]响应是否分享成功 isSuccess:") + (*isSuccess ? "True" : "False"));
-    PostOnMainThread(ChannelRawMsg::ShareResult, [value = *isSuccess] { return Payload(value); });
+    PostOnMainThread(ChannelRawMsg::ShareSuccess, [value = *isSuccess] { return Payload(value); });
 }
 
 void ChannelCallBackApi::sendAdwords() {
@@ -187,7 +187,7 @@ void ChannelCallBackApi::networkStatusChanged(const std::string& param) {
     LogUtil::Log(std::string("[ChannelCB]响应网络连接状态变化:") + (*connected ? "已连接" : "已断开"));
     // The answer may come from the native bridge or the engine, both of the
     // main thread, so it is asked there when the post is made.
-    PostOnMainThread(*connected ? ChannelRawMsg::NetworkConnected : ChannelRawMsg::NetworkDisconnected,
+    PostOnMainThread(*connected ? ChannelRawMsg::NetConnected : ChannelRawMsg::NetDisconnected,
                      [] { return Payload(ZendricCore::NetConst::IsNetAvailable()); });
 }
 

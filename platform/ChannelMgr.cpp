@@ -25,7 +25,7 @@
 #include "platform/Channel.h"
 #include "platform/ChannelGameHooks.h"
 #include "platform/CoreSDK.h"
-#include "platform/InterstitialCountdownData.h"
+#include "platform/InterstitialCallback.h"
 
 namespace ZendricPlugin {
 
@@ -137,7 +137,7 @@ void ChannelMgr::SetListeners(bool add) {
         {ChannelRawMsg::LoginBindToken, &ChannelMgr::OnLoginBindToken},
         {ChannelRawMsg::SendAdwords, &ChannelMgr::OnSendAdwordsMsg},
         {ChannelRawMsg::InterstitialAdClose, &ChannelMgr::OnInterstitialAdClose},
-        {ChannelRawMsg::VideoAdLoadFailed, &ChannelMgr::OnVideoAdFailToLoad},
+        {ChannelRawMsg::VideoAdFailToLoad, &ChannelMgr::OnVideoAdFailToLoad},
         {ChannelRawMsg::VideoAdOpen, &ChannelMgr::OnVideoAdOpen},
         {ChannelRawMsg::VideoAdRewarded, &ChannelMgr::OnVideoAdRewarded},
         {ChannelRawMsg::VideoAdClosed, &ChannelMgr::OnVideoAdClosed},
@@ -203,7 +203,7 @@ std::string ChannelMgr::NewUserName(const std::string& name) {
 
 // ---- rewarded video ----
 
-void ChannelMgr::ShowRewardVideo(ResultCallback callback, int32_t adScene) {
+void ChannelMgr::ShowRewardVideo(ResultCallback callback, const std::string& adScene) {
     const auto watched = [] {
         if (const auto& hook = Hooks().onRewardVideoWatched) hook(1);
     };
@@ -223,8 +223,8 @@ void ChannelMgr::ShowRewardVideo(ResultCallback callback, int32_t adScene) {
                     }));
 }
 
-void ChannelMgr::PlayRewardVideo(const std::string& placement, ResultCallback callback, int32_t adScene,
-                                 ResultCallback onShown) {
+void ChannelMgr::PlayRewardVideo(const std::string& placement, ResultCallback callback,
+                                 const std::string& adScene, ResultCallback onShown) {
     BaseChannel* channel = Channel::Current();
     if (!channel || !channel->isPreLoadVideoAdSuccess(placement)) {
         if (channel) channel->preLoadVideoAd(placement);
@@ -242,7 +242,7 @@ void ChannelMgr::PlayRewardVideo(const std::string& placement, ResultCallback ca
     channel->showVideoAd(placement, 0);
     const auto& flag = Hooks().newUserFlag;
     if (flag && flag().has_value()) {
-        OnEventParam(NewUserName("video_ad_play"), std::to_string(adScene));
+        OnEventParam(NewUserName("video_ad_play"), adScene);
         Answer(onShown, true);
     }
 }
@@ -338,7 +338,7 @@ void ChannelMgr::RequestInterstitial(const std::string& placement, ResultCallbac
     }
     // The countdown screen may outlive this manager (a restart); the action then does nothing.
     const std::weak_ptr<ChannelMgr> self = InstancePtr();
-    InterstitialCountdownData data{Action<>([self, placement, callback] {
+    InterstitialCallback data{Action<>([self, placement, callback] {
         if (const std::shared_ptr<ChannelMgr> mgr = self.lock())
             mgr->ShowInterstitialNow(placement, callback);
         else
@@ -582,9 +582,11 @@ void ChannelMgr::OnVideoAdOpen(const Payload&) {
 }
 
 void ChannelMgr::OnVideoAdRewarded(const Payload&) {
+    // The caller reads the first-video flag to report its video: it is
+    // answered before the flag is cleared, so a first video counts as first.
     if (pendingVideo_) {
-        if (const auto& clearFirst = Hooks().clearFirstVideo) clearFirst();
         AnswerPendingVideo(true);
+        if (const auto& clearFirst = Hooks().clearFirstVideo) clearFirst();
     }
     RecheckVideo();
     CloseGameLoading();

@@ -76,8 +76,10 @@ public:
     void Dispose() override;
 
     // ---- rewarded video ----
-    void ShowRewardVideo(ResultCallback callback, int32_t adScene);
-    void PlayRewardVideo(const std::string& placement, ResultCallback callback, int32_t adScene,
+    // The ad scene is the name the video is reported under ("card_iphone"), or
+    // empty for a video without one.
+    void ShowRewardVideo(ResultCallback callback, const std::string& adScene);
+    void PlayRewardVideo(const std::string& placement, ResultCallback callback, const std::string& adScene,
                          ResultCallback onShown);
     void AskVideoReady(ResultCallback readyCallback);
     void RecheckVideo();

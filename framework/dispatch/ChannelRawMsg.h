@@ -17,14 +17,14 @@ namespace ZendricCore {
     NEXT(SdkChannel)               /* 2: onSdkChannel; text, the install channel */ \
     NEXT(AccountKitMobile)         /* 3: onAccountKitMobile, or a verified code; text, a phone number */ \
     NEXT(LoginBindToken)           /* 4: onLoginBindToken; text, a JSON object */ \
-    NEXT(ShareResult)              /* 5: shareSuccess; bool parsed from the text */ \
-    NEXT(NetworkConnected)         /* 6: networkStatusChanged "true"; bool, network available */ \
-    NEXT(NetworkDisconnected)      /* 7: networkStatusChanged "false"; bool, network available */ \
+    NEXT(ShareSuccess)             /* 5: shareSuccess; bool parsed from the text */ \
+    NEXT(NetConnected)             /* 6: networkStatusChanged "true"; bool, network available */ \
+    NEXT(NetDisconnected)          /* 7: networkStatusChanged "false"; bool, network available */ \
     NEXT(SendAdwords)              /* 8: sendAdwords; none */ \
     NEXT(InterstitialAdClose)      /* 9: onInterstitialAdClose; text, the ad network */ \
     NEXT(VideoAdLoadStart)         /* 10: onVideoAdLoadStart; text */ \
     NEXT(VideoAdLoaded)            /* 11: onVideoAdLoaded; text */ \
-    NEXT(VideoAdLoadFailed)        /* 12: onVideoAdFaiToLoaded; text */ \
+    NEXT(VideoAdFailToLoad)        /* 12: onVideoAdFaiToLoaded; text */ \
     NEXT(VideoAdOpen)              /* 13: onVideoAdOpen; text */ \
     NEXT(VideoAdClick)             /* 14: onVideoAdClick; text */ \
     NEXT(VideoAdRewarded)          /* 15: onVideoAdRewarded; text */ \
@@ -41,17 +41,17 @@ struct ChannelRawMsg {
 
     // The native callbacks that map to exactly one id, by callback name.
     // "networkStatusChanged" is not among them: its argument chooses between
-    // NetworkConnected and NetworkDisconnected.
+    // NetConnected and NetDisconnected.
     static constexpr std::array<IdEntry, 14> nativeCallbacks{
         IdEntry{"onSdkChannel", SdkChannel},
         IdEntry{"onAccountKitMobile", AccountKitMobile},
         IdEntry{"onLoginBindToken", LoginBindToken},
-        IdEntry{"shareSuccess", ShareResult},
+        IdEntry{"shareSuccess", ShareSuccess},
         IdEntry{"sendAdwords", SendAdwords},
         IdEntry{"onInterstitialAdClose", InterstitialAdClose},
         IdEntry{"onVideoAdLoadStart", VideoAdLoadStart},
         IdEntry{"onVideoAdLoaded", VideoAdLoaded},
-        IdEntry{"onVideoAdFaiToLoaded", VideoAdLoadFailed},
+        IdEntry{"onVideoAdFaiToLoaded", VideoAdFailToLoad},
         IdEntry{"onVideoAdOpen", VideoAdOpen},
         IdEntry{"onVideoAdClick", VideoAdClick},
         IdEntry{"onVideoAdRewarded", VideoAdRewarded},

@@ -114,7 +114,7 @@ void GameFlowHelper::RestartByVideo(const std::shared_ptr<DelayAction>& entrySte
             if (local) local->SetHasFinishLastGame(false);
             ZendricCore::GameDispatcher::Instance().Dispatch(GameWorldMsg::NewGame, Payload{});
         }),
-        0);
+        kRestartPlacement);
     LogUtil::LogFormat("[{0}]restart video asked ({1})", kTag, kRestartPlacement);
 }
 

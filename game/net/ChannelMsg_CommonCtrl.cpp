@@ -39,7 +39,7 @@ ChannelMsg_CommonCtrl::ChannelMsg_CommonCtrl()
       signIn_{"sign-in", std::nullopt},
       phone_{"verified phone", std::nullopt},
       videoListener_(this, &ChannelMsg_CommonCtrl::OnVideoAdRewarded),
-      shareListener_(this, &ChannelMsg_CommonCtrl::OnShareResult),
+      shareListener_(this, &ChannelMsg_CommonCtrl::OnShareSuccess),
       signInListener_(this, &ChannelMsg_CommonCtrl::OnLoginBindToken),
       phoneListener_(this, &ChannelMsg_CommonCtrl::OnAccountKitMobile),
       loginStatusListener_(this, &ChannelMsg_CommonCtrl::OnLoginStatusChanged),
@@ -55,7 +55,7 @@ void ChannelMsg_CommonCtrl::AddListener() {
             if (!channel->HasListener(id, listener)) channel->AddListener(id, listener);
         };
         addOnce(ChannelRawMsg::VideoAdRewarded, videoListener_);
-        addOnce(ChannelRawMsg::ShareResult, shareListener_);
+        addOnce(ChannelRawMsg::ShareSuccess, shareListener_);
         addOnce(ChannelMsg::LoginBindToken, signInListener_);
         addOnce(ChannelRawMsg::AccountKitMobile, phoneListener_);
     }
@@ -70,7 +70,7 @@ void ChannelMsg_CommonCtrl::AddListener() {
 void ChannelMsg_CommonCtrl::RemoveListener() {
     if (ChannelDispatcher* channel = ChannelDispatcher::Existing()) {
         channel->RemoveListener(ChannelRawMsg::VideoAdRewarded, videoListener_);
-        channel->RemoveListener(ChannelRawMsg::ShareResult, shareListener_);
+        channel->RemoveListener(ChannelRawMsg::ShareSuccess, shareListener_);
         channel->RemoveListener(ChannelMsg::LoginBindToken, signInListener_);
         channel->RemoveListener(ChannelRawMsg::AccountKitMobile, phoneListener_);
     }
@@ -87,7 +87,7 @@ void ChannelMsg_CommonCtrl::OnVideoAdRewarded(const Payload&) {
 }
 
 // The flag says whether the share went through; the share counts either way.
-void ChannelMsg_CommonCtrl::OnShareResult(const Payload&) {
+void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload&) {
     if (TakeOnce(share_)) TaskProgressHelper::Instance().AddTaskProgress(shareTaskKey, 1);
 }
 

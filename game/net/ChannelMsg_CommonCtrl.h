@@ -5,7 +5,7 @@
 //
 // Task counts: a rewarded video watched to the end (ChannelRawMsg
 // VideoAdRewarded) adds one to "Watch_N_videos", a finished share
-// (ChannelRawMsg ShareResult) one to "Have_N_share" whatever its success flag
+// (ChannelRawMsg ShareSuccess) one to "Have_N_share" whatever its success flag
 // says, both through TaskProgressHelper.
 //
 // The personal section: a successful social sign-in (ChannelMsg
@@ -68,7 +68,7 @@ private:
     };
 
     void OnVideoAdRewarded(const ZendricCore::Payload& payload);
-    void OnShareResult(const ZendricCore::Payload& payload);
+    void OnShareSuccess(const ZendricCore::Payload& payload);
     void OnLoginBindToken(const ZendricCore::Payload& payload);
     void OnAccountKitMobile(const ZendricCore::Payload& payload);
     void OnLoginStatusChanged(const ZendricCore::Payload& payload);

@@ -2,10 +2,12 @@
 
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/util/time/TimerUtil.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/StatisticEventNames.h"
+#include "game/net/LoginModel.h"
 #include "game/net/WSNetMgr.h"
 #include "platform/ChannelMgr.h"
 
@@ -23,9 +25,13 @@ constexpr double kRoundTripLimitMs = 60000.0;
 HeartBeatCtrl::HeartBeatCtrl()
     : openListener_(this, &HeartBeatCtrl::OnSocketOpen),
       closeListener_(this, &HeartBeatCtrl::OnSocketClose),
+      loginListener_(this, &HeartBeatCtrl::OnLoginSucceeded),
       heartbeatListener_(this, &HeartBeatCtrl::OnHeartbeat) {}
 
-void HeartBeatCtrl::OnInit() { instance_ = this; }
+void HeartBeatCtrl::OnInit() {
+    instance_ = this;
+    loginModel_ = ModuleMgr::Instance().GetModel<LoginModel>(LoginModel::kModelName);
+}
 
 void HeartBeatCtrl::OnDispose() {
     if (instance_ == this) instance_ = nullptr;
@@ -35,11 +41,15 @@ void HeartBeatCtrl::OnDispose() {
 void HeartBeatCtrl::AddListener() {
     AppDispatcher::Instance().AddLateListener(AppMsg::SocketOpened, openListener_);
     AppDispatcher::Instance().AddLateListener(AppMsg::SocketClosed, closeListener_);
+    CtrlDispatcher::Instance().AddLateListener(CtrlMsg::LoginSucceed, loginListener_);
+    CtrlDispatcher::Instance().AddLateListener(CtrlMsg::ReloginSucceed, loginListener_);
 }
 
 void HeartBeatCtrl::RemoveListener() {
     AppDispatcher::Instance().RemoveLateListener(AppMsg::SocketOpened, openListener_);
     AppDispatcher::Instance().RemoveLateListener(AppMsg::SocketClosed, closeListener_);
+    CtrlDispatcher::Instance().RemoveLateListener(CtrlMsg::LoginSucceed, loginListener_);
+    CtrlDispatcher::Instance().RemoveLateListener(CtrlMsg::ReloginSucceed, loginListener_);
 }
 
 void HeartBeatCtrl::AddServerListener() {
@@ -52,15 +62,27 @@ void HeartBeatCtrl::RemoveServerListener() {
     }
 }
 
-void HeartBeatCtrl::UpdateClock(int32_t serverUnixSeconds) {
+void HeartBeatCtrl::UpdateClock(int32_t serverUnixSeconds, ClockRule rule) {
     TimeMgr& time = TimeMgr::Instance();
     // A stale answer must not wind the clock back: timers and day changes read it.
-    if (serverUnixSeconds >= time.ServerTime()) time.SetServerTime(serverUnixSeconds);
+    if (rule == ClockRule::TakeAsGiven || serverUnixSeconds >= time.ServerTime()) {
+        time.SetServerTime(serverUnixSeconds);
+    }
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::ServerTimeSet, Payload{});
 }
 
+void HeartBeatCtrl::UpdateClockFromLogin(ClockRule rule) {
+    const std::shared_ptr<LoginModel> login = loginModel_.lock();
+    if (login && login->loginData()) UpdateClock(login->loginData()->now, rule);
+}
+
+// The login controller stores the new reply before it posts the message.
+void HeartBeatCtrl::OnLoginSucceeded(const Payload&) { UpdateClockFromLogin(ClockRule::TakeAsGiven); }
+
 void HeartBeatCtrl::OnSocketOpen(const Payload&) {
     replySeen_ = true;
+    // On a reconnection this is still the previous login's reply.
+    UpdateClockFromLogin(ClockRule::NeverBack);
     StopLoop();
     WSNetMgr::Instance().ImmediateSend(heartbeat_);
     if (Timer* timer = TimerUtil::GetUnscaledTimer()) {

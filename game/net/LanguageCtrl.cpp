@@ -15,6 +15,12 @@ using ZendricCore::AppSetting;
 
 LanguageCtrl::LanguageCtrl() : configParsedListener_(this, &LanguageCtrl::OnLocalConfigParsed) {}
 
+// A controller dropped without its dispose (the registry let go at the end of
+// the process) must not leave its instance behind for the texts' readers.
+LanguageCtrl::~LanguageCtrl() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
 void LanguageCtrl::OnInit() {
     instance_ = this;
 }

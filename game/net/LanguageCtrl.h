@@ -33,6 +33,7 @@ public:
     static constexpr const char* kCtrlName = "LanguageCtrl";
 
     LanguageCtrl();
+    ~LanguageCtrl() override;
 
     // The controller while it is initialised, else null.
     static LanguageCtrl* Instance() { return instance_; }

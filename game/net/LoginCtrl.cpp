@@ -17,6 +17,7 @@
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/net/AppUpdatePromptArgs.h"
+#include "game/net/HeartBeatCtrl.h"
 #include "game/net/InfoCtrl.h"
 #include "game/net/LoginLocalData.h"
 #include "game/net/LoginRequestBuilder.h"
@@ -41,6 +42,8 @@ constexpr int64_t kSecondsPerDay = 86400;
 // A wait of 0 would reconnect at once into the same answer, a loop as fast as
 // the network; the shortest wait keeps it to one attempt a second.
 constexpr int kShortestDelaySeconds = 1;
+// The standard app event that closes every login.
+constexpr const char* kActivateAppEvent = "fb_mobile_activate_app";
 // The login timing events count up to two minutes.
 constexpr double kLoginSucceedLimitMs = 120000.0;
 
@@ -182,7 +185,7 @@ void LoginCtrl::OnLoginReply(const WSNetDispatcher::Message& message) {
     ++replyCount_;
     reply->sequenceNumber = replyCount_;
     // A cached reply carries the clock of an earlier day: only a live one sets it.
-    if (reply->data && !InWeakMode()) TimeMgr::Instance().SetServerTime(reply->data->now);
+    if (reply->data && !InWeakMode()) HeartBeatCtrl::UpdateClock(reply->data->now, HeartBeatCtrl::ClockRule::TakeAsGiven);
 
     // After a first login that ended offline or is still held by a prompt, a
     // later reply only re-establishes the logged-in connection. What the player
@@ -324,29 +327,31 @@ void LoginCtrl::FillModels(const Protocol::S2C_reg_login& reply) {
 
 void LoginCtrl::FinishLogin(const ReplyPtr& reply) {
     if (hooks_.checkOfflineReady && hooks_.checkOfflineReady()) LogUtil::Log("[LoginCtrl]Can Offline Mode");
-    if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current()) {
-        channel->logFbEvent("fb_mobile_activate_app");
-    }
+    ZendricPlugin::ChannelMgr& channelMgr = ZendricPlugin::ChannelMgr::Instance();
     if (InWeakMode()) {
         if (reply->sequenceNumber == 1) firstLoginOffline_ = true;
         LogUtil::Log("[LoginCtrl]WeakNetworkLogin");
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::WeakNetworkLogin, Payload{});
-        return;
-    }
-    const std::shared_ptr<LoginModel> login = loginModel_.lock();
-    const std::string inviteCode = login ? login->GetInviteCode() : std::string();
-    // The development server derives invite codes from the uid: logged masked.
-    LogUtil::LogFormat("[LoginCtrl]InvitedCode: {0}", ZendricPlugin::NativeTextLog::Masked(inviteCode));
-    if (ZendricPlugin::BaseCoreSDK* sdk = ZendricPlugin::CoreSDK::Current()) {
-        const LoginAccount* account = LaunchFlow::Account();
-        sdk->onLoginSuccess(account ? account->uid : std::string(), WSNetMgr::Instance().CurrentUrl());
-    }
-    if (reply->sequenceNumber == 1) {
-        firstLoginDone_ = true;
-        CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSucceed, Payload{});
     } else {
-        CtrlDispatcher::Instance().Dispatch(CtrlMsg::ReloginSucceed, Payload{replyCount_});
+        const std::shared_ptr<LoginModel> login = loginModel_.lock();
+        const std::string inviteCode = login ? login->GetInviteCode() : std::string();
+        // The development server derives invite codes from the uid: logged masked.
+        LogUtil::LogFormat("[LoginCtrl]InvitedCode: {0}", ZendricPlugin::NativeTextLog::Masked(inviteCode));
+        channelMgr.OnSendAdwords();
+        if (ZendricPlugin::BaseCoreSDK* sdk = ZendricPlugin::CoreSDK::Current()) {
+            const LoginAccount* account = LaunchFlow::Account();
+            sdk->onLoginSuccess(account ? account->uid : std::string(), WSNetMgr::Instance().CurrentUrl());
+        }
+        if (reply->sequenceNumber == 1) {
+            firstLoginDone_ = true;
+            CtrlDispatcher::Instance().Dispatch(CtrlMsg::LoginSucceed, Payload{});
+        } else {
+            CtrlDispatcher::Instance().Dispatch(CtrlMsg::ReloginSucceed, Payload{replyCount_});
+        }
     }
+    // The app-activation event closes every login, the offline one included,
+    // after the messages that let the start-up go on.
+    channelMgr.SendFbEvent(kActivateAppEvent);
 }
 
 }  // namespace ProjectApp

@@ -1,6 +1,5 @@
 #include "game/net/LoginObsoleteConfig.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,7 +9,6 @@
 
 #include "engine/io/Files.h"
 #include "engine/net/LoggedAddress.h"
-#include "engine/scene/Host.h"
 #include "framework/core/AppSetting.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/NetConst.h"
@@ -35,19 +33,6 @@ using namespace ZendricCore;
 
 namespace {
 
-// The longest duration the analytics side takes for a timed event.
-constexpr double kMaxEventMilliseconds = 4294967295.0;
-
-// Every analytics report of the settings download goes through here: the
-// platform channel's keyed event with a text value.
-void ReportSettingsEvent(const char* key, const std::string& value) {
-    ZendricPlugin::ChannelMgr::Instance().OnEventParam(key, value);
-}
-
-float NowSeconds() {
-    const engine::Host* host = engine::Host::TryCurrent();
-    return host ? host->time().unscaledTime : 0.0f;
-}
 
 // The last path segment, without query or fragment, with every ".json" removed.
 std::string SettingsNameOf(const std::string& url) {
@@ -166,24 +151,29 @@ void LoginObsoleteConfig::Apply(const Protocol::S2C_reg_login& reply, std::funct
 void LoginObsoleteConfig::SendDownConfig() {
     AppDispatcher::Instance().Dispatch(AppMsg::GameSettingsRequest, Payload{});
     ++attempts_;
-    attemptStart_ = NowSeconds();
     pendingRequest_ = HttpMgr::Instance().Send(
         url_, [this](bool failed, const HttpResponse& response) { OnDownloaded(failed, response); },
         kDownloadTimeoutSeconds);
-    ReportSettingsEvent(StatisticEventNames::GameSettingsUrlRequest, std::to_string(attempts_));
+    // Each attempt is measured twice over; its outcome keeps one of the two.
+    ZendricPlugin::ChannelMgr& channelMgr = ZendricPlugin::ChannelMgr::Instance();
+    channelMgr.OnEventParam(StatisticEventNames::GameSettingsUrlRequest, std::to_string(attempts_));
+    channelMgr.BeginTimedEvent(StatisticEventNames::GameSettingsUrlSuccess);
+    channelMgr.BeginTimedEvent(StatisticEventNames::GameSettingsUrlFail);
     LogUtil::LogFormat("[{0}]SendDownConfig: {1}", tag, engine::LoggedAddress(url_));
 }
 
 void LoginObsoleteConfig::OnDownloaded(bool failed, const HttpResponse& response) {
-    const double elapsed = std::clamp((NowSeconds() - attemptStart_) * 1000.0, 0.0, kMaxEventMilliseconds);
-    const std::string elapsedText = std::to_string(static_cast<uint64_t>(elapsed));
+    ZendricPlugin::ChannelMgr& channelMgr = ZendricPlugin::ChannelMgr::Instance();
+    constexpr double noLimit = ZendricPlugin::ChannelMgr::kNoPracticalLimitMs;
     if (!failed && SaveConfig(response)) {
-        ReportSettingsEvent(StatisticEventNames::GameSettingsUrlSuccess, elapsedText);
+        channelMgr.EndTimedEvent(StatisticEventNames::GameSettingsUrlSuccess, noLimit, true);
+        channelMgr.CancelTimedEvent(StatisticEventNames::GameSettingsUrlFail);
         LogUtil::LogFormat("[{0}]Update Config Succeed", tag);
         Continue();
         return;
     }
-    ReportSettingsEvent(StatisticEventNames::GameSettingsUrlFail, elapsedText);
+    channelMgr.CancelTimedEvent(StatisticEventNames::GameSettingsUrlSuccess);
+    channelMgr.EndTimedEvent(StatisticEventNames::GameSettingsUrlFail, noLimit, true);
     if (attempts_ < maxAttempts) {
         SendDownConfig();
         return;
@@ -224,7 +214,7 @@ void LoginObsoleteConfig::WaitForNetwork() {
     if (waitingForNetwork_) return;
     ChannelDispatcher* channel = ChannelDispatcher::Instance();
     if (!channel) return;
-    channel->AddListener(ChannelRawMsg::NetworkConnected, networkListener_);
+    channel->AddListener(ChannelRawMsg::NetConnected, networkListener_);
     waitingForNetwork_ = true;
     LogUtil::LogFormat("[{0}]The settings are downloaded when the network is back", tag);
 }
@@ -232,7 +222,7 @@ void LoginObsoleteConfig::WaitForNetwork() {
 void LoginObsoleteConfig::StopWaitingForNetwork() {
     if (!waitingForNetwork_) return;
     if (ChannelDispatcher* channel = ChannelDispatcher::Existing()) {
-        channel->RemoveListener(ChannelRawMsg::NetworkConnected, networkListener_);
+        channel->RemoveListener(ChannelRawMsg::NetConnected, networkListener_);
     }
     waitingForNetwork_ = false;
 }

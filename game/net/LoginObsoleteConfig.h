@@ -16,7 +16,7 @@
 // AppMsg.GameSettingsRequest. A run makes at most two attempts for the login;
 // after they fail, one more download is made later, only to store the file for
 // the next run: 10 seconds later when the network is up, or as soon as the
-// platform reports the network back (ChannelRawMsg.NetworkConnected) when it
+// platform reports the network back (ChannelRawMsg.NetConnected) when it
 // was down.
 //
 // Downloaded bytes are stored only when they decipher (with the URL as extra
@@ -25,8 +25,9 @@
 // in its logged form (scheme and host) only.
 //
 // Analytics: "game_settings_url_request" with the attempt count, and the
-// timed events "game_settings_url_success" / "game_settings_url_fail" with the
-// milliseconds an attempt took, through the platform channel's event call.
+// timed events "game_settings_url_success" / "game_settings_url_fail", both
+// begun by each attempt: its outcome ends one (its milliseconds reported by
+// the channel manager) and cancels the other.
 //
 // The object owns its HTTP requests, timer and listener; destroying it cancels
 // them without calling anything. Main thread only.
@@ -85,7 +86,6 @@ private:
     std::string name_;
     std::string expectedHash_;
     int attempts_ = 0;
-    float attemptStart_ = 0;
     std::function<void()> onContinue_;
     bool lateTimerSet_ = false;
     bool waitingForNetwork_ = false;

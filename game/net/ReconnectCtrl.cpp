@@ -60,7 +60,7 @@ void ReconnectCtrl::OnDispose() {
 
 void ReconnectCtrl::AddListener() {
     if (ChannelDispatcher* channel = ChannelDispatcher::Instance()) {
-        channel->AddPriorityListener(ChannelRawMsg::NetworkConnected, networkConnectedListener_);
+        channel->AddPriorityListener(ChannelRawMsg::NetConnected, networkConnectedListener_);
     }
     if (MainThreadDispatcher* mainThread = MainThreadDispatcher::Instance()) {
         mainThread->AddPriorityListener(MainThreadMsg::ApplicationResume, appResumeListener_);
@@ -72,7 +72,7 @@ void ReconnectCtrl::AddListener() {
 
 void ReconnectCtrl::RemoveListener() {
     if (ChannelDispatcher* channel = ChannelDispatcher::Existing()) {
-        channel->RemovePriorityListener(ChannelRawMsg::NetworkConnected, networkConnectedListener_);
+        channel->RemovePriorityListener(ChannelRawMsg::NetConnected, networkConnectedListener_);
     }
     if (MainThreadDispatcher* mainThread = MainThreadDispatcher::Existing()) {
         mainThread->RemovePriorityListener(MainThreadMsg::ApplicationResume, appResumeListener_);

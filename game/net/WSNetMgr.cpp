@@ -57,7 +57,7 @@ WSNetMgr::~WSNetMgr() { ReleaseSocket(); }
 void WSNetMgr::Init() {
     BaseMgr<WSNetMgr>::Init();
     if (ChannelDispatcher* channel = ChannelDispatcher::Instance()) {
-        channel->AddPriorityListener(ChannelRawMsg::NetworkDisconnected, networkLostListener_);
+        channel->AddPriorityListener(ChannelRawMsg::NetDisconnected, networkLostListener_);
     }
     LoginStatusHook::SetLoginStatus = [](LoginStatus status) { WSNetMgr::Instance().SetLoginStatus(status); };
     AppRunFlags::ConnectionOpenQuery = [] { return WSNetMgr::HasInstance() && WSNetMgr::Instance().isConnected(); };
@@ -72,7 +72,7 @@ void WSNetMgr::Init() {
 
 void WSNetMgr::Dispose() {
     if (ChannelDispatcher* channel = ChannelDispatcher::Existing()) {
-        channel->RemovePriorityListener(ChannelRawMsg::NetworkDisconnected, networkLostListener_);
+        channel->RemovePriorityListener(ChannelRawMsg::NetDisconnected, networkLostListener_);
     }
     LoginStatusHook::SetLoginStatus = nullptr;
     AppRunFlags::ConnectionOpenQuery = nullptr;

@@ -21,8 +21,10 @@
 #include "game/net/LoginModel.h"
 #include "game/net/protocol/PushMessages.h"
 #include "game/ui/BtnDataServices.h"
+#include "platform/BaseCoreSDK.h"
 #include "platform/ChannelGameHooks.h"
 #include "platform/ChannelMgr.h"
+#include "platform/CoreSDK.h"
 
 namespace ProjectApp::ChannelServices {
 
@@ -146,13 +148,18 @@ void Install() {
     hooks.sendAdwords = &SendAdwords;
     hooks.sendPush = &SendPush;
     hooks.clearPush = &ClearPush;
+    // A user status goes to the core analytics SDK as it comes.
+    hooks.setUserStatus = [](const std::string& name, const std::string& value) {
+        if (ZendricPlugin::BaseCoreSDK* sdk = ZendricPlugin::CoreSDK::Current()) sdk->logUserStatus(name, value);
+    };
     ZendricPlugin::ChannelGameHooks::Install(std::move(hooks));
 
     // The dialog buttons' videos are the channel's rewarded videos; the channel
-    // picks the placement by its own rules, so the button's is not handed on.
-    BtnDataServices::ShowRewardVideo = [](const std::string&, std::function<void(bool)> onResult) {
+    // picks the placement by its own rules, and the button's name is the ad
+    // scene the video is reported under.
+    BtnDataServices::ShowRewardVideo = [](const std::string& adScene, std::function<void(bool)> onResult) {
         ZendricPlugin::ChannelMgr::Instance().ShowRewardVideo(
-            ZendricPlugin::ChannelMgr::ResultCallback(std::move(onResult)), 0);
+            ZendricPlugin::ChannelMgr::ResultCallback(std::move(onResult)), adScene);
     };
 }
 

@@ -310,6 +310,7 @@ void MainScene::StartGame() {
 
 void MainScene::ReportGameEntry() {
     if (const InfoCtrl* info = InfoCtrl::Instance()) info->SendPushToken();
+    ChannelMgr::Instance().ApplySdkChannel();
     EndTimedEvent(Events::LoadingTime, LoadingTimeLimitMs);
     SendEvent(Events::InitMainPage);
 }

@@ -143,7 +143,7 @@ TEST_F(ChannelDeviceDataTest, PlainDeviceCallbacksArriveOnTheNextDelivery) {
     };
     std::vector<Received> received;
     ChannelDispatcher* dispatcher = ChannelDispatcher::Instance();
-    for (uint32_t id : {ChannelRawMsg::AccountKitMobile, ChannelRawMsg::LoginBindToken, ChannelRawMsg::ShareResult,
+    for (uint32_t id : {ChannelRawMsg::AccountKitMobile, ChannelRawMsg::LoginBindToken, ChannelRawMsg::ShareSuccess,
                         ChannelRawMsg::InterstitialAdClose, ChannelRawMsg::VideoAdRewarded}) {
         dispatcher->AddListener(id, ChannelDispatcher::Callback([&received, id](const Payload& p) {
                                     received.push_back({id, p});
@@ -171,7 +171,7 @@ TEST_F(ChannelDeviceDataTest, PlainDeviceCallbacksArriveOnTheNextDelivery) {
         EXPECT_EQ(info->type, i == 1 ? "facebook" : "google");
         EXPECT_EQ(info->sex, "2");
     }
-    EXPECT_EQ(received[3].id, ChannelRawMsg::ShareResult);
+    EXPECT_EQ(received[3].id, ChannelRawMsg::ShareSuccess);
     EXPECT_TRUE(std::any_cast<bool>(received[3].payload));
     EXPECT_EQ(received[4].id, ChannelRawMsg::InterstitialAdClose);
     EXPECT_EQ(std::any_cast<std::string>(received[4].payload), "inter");

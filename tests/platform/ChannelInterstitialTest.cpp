@@ -9,7 +9,7 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "platform/ChannelGameHooks.h"
 #include "platform/ChannelMgr.h"
-#include "platform/InterstitialCountdownData.h"
+#include "platform/InterstitialCallback.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using engine::NativeArgs;
 using ZendricCore::ChannelRawMsg;
 using ZendricCore::Payload;
 using ZendricPlugin::ChannelMgr;
-using ZendricPlugin::InterstitialCountdownData;
+using ZendricPlugin::InterstitialCallback;
 
 class ChannelInterstitialTest : public qxtest::ChannelAdsFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
         Answer("showInterstitialAd", engine::NativeValue{});
         ZendricCore::UICtrlDispatcher::Instance().AddListener(
             300088, ZendricCore::Action<const Payload&>([this](const Payload& payload) {
-                if (const auto* data = ZendricCore::PayloadAs<InterstitialCountdownData>(payload)) {
+                if (const auto* data = ZendricCore::PayloadAs<InterstitialCallback>(payload)) {
                     countdowns.push_back(*data);
                 }
             }));
@@ -45,11 +45,11 @@ protected:
     void ShowOne() {
         ASSERT_EQ(Request(), std::nullopt);
         ASSERT_FALSE(countdowns.empty());
-        countdowns.back().onCountdownEnd();
+        countdowns.back().action();
         PostRaw(ChannelRawMsg::InterstitialAdClose);
     }
 
-    std::vector<InterstitialCountdownData> countdowns;
+    std::vector<InterstitialCallback> countdowns;
     std::vector<bool> answers;
 };
 
@@ -60,7 +60,7 @@ TEST_F(ChannelInterstitialTest, ThePassedGatesOpenTheCountdownWhichShowsTheAdAns
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(Calls("showInterstitialAd"), 0);
 
-    countdowns[0].onCountdownEnd();
+    countdowns[0].action();
     EXPECT_EQ(ArgsOf("showInterstitialAd"),
               (std::vector<NativeArgs>{{std::string("Interstitial_fs_close")}}));
     EXPECT_EQ(ArgsOf("onEvent"), (std::vector<NativeArgs>{{std::string("interstitial_ad_show")}}));
@@ -70,6 +70,26 @@ TEST_F(ChannelInterstitialTest, ThePassedGatesOpenTheCountdownWhichShowsTheAdAns
     PostRaw(ChannelRawMsg::InterstitialAdClose);
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     EXPECT_EQ(ChannelMgr::Instance().InterstitialRequestCount(), 0);
+}
+
+TEST_F(ChannelInterstitialTest, AShownInterstitialIsReportedOnceUnderTheNewUsersNameOrNotWithoutALoginModel) {
+    const struct {
+        const char* label;
+        std::optional<bool> newUser;
+        std::vector<NativeArgs> reported;
+    } cases[] = {
+        {"a returning player", false, {{std::string("interstitial_ad_show")}}},
+        {"a new player", true, {{std::string("new_user_interstitial_ad_show")}}},
+        {"no login model yet", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        native->ClearCalls();
+        newUser = c.newUser;
+        ChannelMgr::Instance().ShowInterstitialNow("Interstitial_fs_close", {});
+        EXPECT_EQ(ArgsOf("onEvent"), c.reported);
+        PostRaw(ChannelRawMsg::InterstitialAdClose);
+    }
 }
 
 TEST_F(ChannelInterstitialTest, TheGatesAreTestedInOrderAndTheFirstFailureEndsTheTest) {
@@ -126,7 +146,7 @@ TEST_F(ChannelInterstitialTest, TheReadinessGateAsksForTheDefaultPlacementWhatev
     EXPECT_EQ(ArgsOf("isPreLoadIntersititialAd"),
               (std::vector<NativeArgs>{{std::string("Interstitial_fs_close")}}));
     ASSERT_EQ(countdowns.size(), 1u);
-    countdowns[0].onCountdownEnd();
+    countdowns[0].action();
     EXPECT_EQ(ArgsOf("showInterstitialAd"),
               (std::vector<NativeArgs>{{std::string("interstitial_game_back")}}));
     PostRaw(ChannelRawMsg::InterstitialAdClose);

@@ -147,4 +147,14 @@ TEST_F(ChannelServicesTest, AShareJoinsTheListTextTheServerLinkAndTheCode) {
     }
 }
 
+TEST_F(ChannelServicesTest, TheTrialShareAndTheAdNetworksEventsHaveNoNewUserName) {
+    newUser = true;
+    ChannelMgr::Instance().SharePayPalTrial();
+    EXPECT_EQ(ArgsOf("onEvent"), (std::vector<NativeArgs>{{std::string("paypaltrial_share")}}));
+
+    ChannelMgr::Instance().SendAdEvent("admob", "video", "ad-7", "rewarded", "impression", 0.25);
+    EXPECT_EQ(ArgsOf("onEventParam"),
+              (std::vector<NativeArgs>{{std::string("video_sdk_impression"), std::string("admob")}}));
+}
+
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(ChannelVideoTest, TheDebugShortcutGrantsOnlyWhenTheChannelReportsADebugBu
         else
             Answer("buildType", c.buildType);
         Answers answers;
-        ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), 7);
+        ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), "video_spin");
         if (c.granted) {
             EXPECT_EQ(answers.got, (std::vector<bool>{true}));
             EXPECT_EQ(Calls("showVideoAd"), 0);
@@ -76,7 +76,7 @@ TEST_F(ChannelVideoTest, AVideoThatIsNotReadyFailsAtOnceWithAToastAndAPreload) {
     ZendricPlugin::ChannelGameHooks::Current().getText = [](const std::string& key) { return "[fr]" + key; };
     Answer("isPreLoadVideoAdSuccess", false);
     Answers answers;
-    ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), 3);
+    ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), "video_chest");
 
     EXPECT_EQ(answers.got, (std::vector<bool>{false}));
     EXPECT_EQ(Calls("showVideoAd"), 0);
@@ -90,8 +90,8 @@ TEST_F(ChannelVideoTest, AVideoThatIsNotReadyFailsAtOnceWithAToastAndAPreload) {
 TEST_F(ChannelVideoTest, ASecondRequestAnswersTheFirstWithFailureAndEachIsAnsweredOnce) {
     Answers first, second;
     ChannelMgr& mgr = ChannelMgr::Instance();
-    mgr.ShowRewardVideo(first.Callback(), 1);
-    mgr.ShowRewardVideo(second.Callback(), 2);
+    mgr.ShowRewardVideo(first.Callback(), "card_iphone");
+    mgr.ShowRewardVideo(second.Callback(), "");
     EXPECT_EQ(first.got, (std::vector<bool>{false}));
     EXPECT_TRUE(second.got.empty());
 
@@ -106,8 +106,8 @@ TEST_F(ChannelVideoTest, ASecondRequestAnswersTheFirstWithFailureAndEachIsAnswer
     EXPECT_EQ(second.got.size(), 1u);
     // Both plays were reported, the second as played and completed.
     EXPECT_EQ(ArgsOf("onEventParam"),
-              (std::vector<NativeArgs>{{std::string("video_ad_play"), std::string("1")},
-                                       {std::string("video_ad_play"), std::string("2")}}));
+              (std::vector<NativeArgs>{{std::string("video_ad_play"), std::string("card_iphone")},
+                                       {std::string("video_ad_play"), std::string("")}}));
 }
 
 TEST_F(ChannelVideoTest, TheOutcomeOfAPlayingVideoFollowsTheRawMessage) {
@@ -118,13 +118,13 @@ TEST_F(ChannelVideoTest, TheOutcomeOfAPlayingVideoFollowsTheRawMessage) {
     };
     const Case cases[] = {
         {"rewarded", ChannelRawMsg::VideoAdRewarded, true},
-        {"failed to load", ChannelRawMsg::VideoAdLoadFailed, false},
+        {"failed to load", ChannelRawMsg::VideoAdFailToLoad, false},
         {"closed", ChannelRawMsg::VideoAdClosed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Answers answers;
-        ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), 0);
+        ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), "");
         PostRaw(ChannelRawMsg::VideoAdOpen);
         EXPECT_TRUE(answers.got.empty());
         PostRaw(c.raw);
@@ -133,10 +133,27 @@ TEST_F(ChannelVideoTest, TheOutcomeOfAPlayingVideoFollowsTheRawMessage) {
     }
 }
 
+TEST_F(ChannelVideoTest, TheRewardedCallerReadsTheFirstVideoFlagBeforeItIsCleared) {
+    bool firstVideo = true;
+    ZendricPlugin::ChannelGameHooks::Current().clearFirstVideo = [&firstVideo] { firstVideo = false; };
+    std::vector<bool> seenFirst;
+    const auto caller = [&] {
+        return ChannelMgr::ResultCallback([&](bool rewarded) {
+            if (rewarded) seenFirst.push_back(firstVideo);
+        });
+    };
+    ChannelMgr::Instance().ShowRewardVideo(caller(), "card_iphone");
+    PostRaw(ChannelRawMsg::VideoAdRewarded);
+    ChannelMgr::Instance().ShowRewardVideo(caller(), "card_iphone");
+    PostRaw(ChannelRawMsg::VideoAdRewarded);
+    EXPECT_EQ(seenFirst, (std::vector<bool>{true, false})) << "the first video is reported as first, once";
+    EXPECT_FALSE(firstVideo);
+}
+
 TEST_F(ChannelVideoTest, WithoutALoginModelTheVideoPlaysUnreportedAndNewUsersGetTheirEventNames) {
     newUser = std::nullopt;
     Answers answers;
-    ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), 4);
+    ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), "card_spin");
     EXPECT_EQ(Calls("showVideoAd"), 1);
     EXPECT_EQ(Calls("onEventParam"), 0);
     EXPECT_EQ(watchedVideos, 0);
@@ -174,7 +191,7 @@ TEST_F(ChannelVideoTest, TheReadinessPollPreloadsEveryFiveSecondsUntilTheVideoIs
 
 TEST_F(ChannelVideoTest, APlayedVideoSwitchesTheReadinessChecksToTheRewardedPlacement) {
     Answers answers;
-    ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), 0);
+    ChannelMgr::Instance().ShowRewardVideo(answers.Callback(), "");
     native->ClearCalls();
     Answer("isPreLoadVideoAdSuccess", false);
     PostRaw(ChannelRawMsg::VideoAdClosed);

@@ -46,14 +46,12 @@ void GameSettingUICtrl::ShowRestartConfirm() {
 }
 
 void GameSettingUICtrl::OnRestartConfirmed(CommonWindowUICtrl&) {
-    // The channel's ad scenes are numbered; the restart has no number of its
-    // own, so it goes under the default scene.
     std::weak_ptr<const bool> alive = alive_;
     ZendricPlugin::ChannelMgr::Instance().ShowRewardVideo(
         ZendricPlugin::ChannelMgr::ResultCallback([this, alive](bool success) {
             if (alive.lock()) OnRestartVideoResult(success);
         }),
-        0);
+        RestartAdScene);
 }
 
 void GameSettingUICtrl::OnRestartVideoResult(bool success) {

@@ -25,6 +25,8 @@ class CommonWindowUICtrl;
 class GameSettingUICtrl : public ZendricCore::BaseUICtrl {
 public:
     static constexpr const char* RestartAdIcon = "ui://A000_common/icon_ad";
+    // The ad scene the restart's video is reported under.
+    static constexpr const char* RestartAdScene = "INGAME_RESTART";
 
     uint32_t GetOpenUIMsg() const override;
     uint32_t GetCloseUIMsg() const override;

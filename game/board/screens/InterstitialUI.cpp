@@ -9,7 +9,6 @@
 #include "game/ui/BtnDataServices.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
-#include "platform/InterstitialCountdownData.h"
 
 namespace ProjectApp {
 
@@ -40,10 +39,9 @@ void InterstitialUI::Restart(const std::any& data) {
 void InterstitialUI::OnClose() { countdown_.Kill(); }
 
 void InterstitialUI::TakeRecord(const std::any& data) {
-    const auto* record = ZendricCore::PayloadAs<ZendricPlugin::InterstitialCountdownData>(data, ScreenName);
+    const auto* record = ZendricCore::PayloadAs<ZendricPlugin::InterstitialCallback>(data, ScreenName);
     if (!record) return;
-    hasRecord_ = true;
-    if (record->onCountdownEnd) steps_.push_back(record->onCountdownEnd);
+    callbacks_.push_back(*record);
 }
 
 void InterstitialUI::StartCountdown() {
@@ -70,9 +68,12 @@ void InterstitialUI::ShowRemaining() {
 
 void InterstitialUI::OnCountdownEnd() {
     // Taken out first, so that a step runs at most once whatever it does.
-    std::vector<ZendricCore::Action<>> steps = std::exchange(steps_, {});
-    if (hasRecord_) {
-        for (ZendricCore::Action<>& step : steps) step();
+    std::vector<ZendricPlugin::InterstitialCallback> callbacks = std::exchange(callbacks_, {});
+    if (!callbacks.empty()) {
+        for (ZendricPlugin::InterstitialCallback& callback : callbacks) {
+            if (callback.action) callback.action();
+            callback.ClearAction();
+        }
     } else if (ZendricPlugin::BaseChannel* channel = ZendricPlugin::Channel::Current()) {
         channel->toast(BtnDataServices::TextOf(FailText));
     }

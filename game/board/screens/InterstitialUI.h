@@ -18,6 +18,7 @@
 #include "framework/core/Callback.h"
 #include "framework/ui/BindingUI.h"
 #include "game/ui/bindings/G115_interstitialAnim.h"
+#include "platform/InterstitialCallback.h"
 
 namespace ProjectApp {
 
@@ -44,9 +45,8 @@ private:
     void OnCountdownEnd();
 
     float remaining_ = StartValue;
-    // The steps handed over; none means the screen was opened without a record.
-    std::vector<ZendricCore::Action<>> steps_;
-    bool hasRecord_ = false;
+    // The records handed over; none means the screen was opened without one.
+    std::vector<ZendricPlugin::InterstitialCallback> callbacks_;
     engine::Tween countdown_;
 };
 

@@ -35,7 +35,8 @@ class PropWindowUICtrl : public ZendricCore::BaseUICtrl {
 public:
     static constexpr const char* TAG = "PropWindowUICtrl";
     static constexpr float UseDelay = 0.3f;
-    static constexpr int32_t NoAdScene = 0;
+    // The prop window's video has no ad scene of its own.
+    static constexpr const char* NoAdScene = "";
     static constexpr const char* PlayEvent = "video_ad_play";
     static constexpr const char* PlayEventValue = "PROP_Open";
     static constexpr const char* CompleteEvent = "video_ad_complete";

@@ -44,7 +44,8 @@ public:
     static constexpr float CountdownSeconds = 10;
     static constexpr float FullProgress = 100;
     static constexpr float EndDelay = 0.3f;
-    static constexpr int32_t NoAdScene = 0;
+    // The revival's video has no ad scene of its own.
+    static constexpr const char* NoAdScene = "";
 
     // The countdown of one shown offer.
     struct Countdown {

@@ -119,7 +119,7 @@ void ReconnectUICtrl::AddListener() {
                      CtrlDispatcher::Callback(this, &ReconnectUICtrl::OnUpdatePromptClosed));
 
     if (ChannelDispatcher* channel = ChannelDispatcher::Instance()) {
-        channel->AddListener(ChannelRawMsg::NetworkDisconnected,
+        channel->AddListener(ChannelRawMsg::NetDisconnected,
                              ChannelDispatcher::Callback(this, &ReconnectUICtrl::OnNetworkDisconnected));
     }
 
@@ -153,7 +153,7 @@ void ReconnectUICtrl::RemoveListener() {
                         CtrlDispatcher::Callback(this, &ReconnectUICtrl::OnUpdatePromptClosed));
 
     if (ChannelDispatcher* channel = ChannelDispatcher::Existing()) {
-        channel->RemoveListener(ChannelRawMsg::NetworkDisconnected,
+        channel->RemoveListener(ChannelRawMsg::NetDisconnected,
                                 ChannelDispatcher::Callback(this, &ReconnectUICtrl::OnNetworkDisconnected));
     }
 

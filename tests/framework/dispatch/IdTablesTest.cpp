@@ -119,13 +119,13 @@ TEST(IdTablesTest, MainThreadMsgHoldsTwoIds) {
 
 TEST(IdTablesTest, ChannelRawMsgHoldsTwentyOneIdsAndTheirNativeCallbacks) {
     const auto names = Concat({
-        {"ReportError", "SdkChannel", "AccountKitMobile", "LoginBindToken", "ShareResult", "NetworkConnected",
-         "NetworkDisconnected", "SendAdwords", "InterstitialAdClose", "VideoAdLoadStart", "VideoAdLoaded",
-         "VideoAdLoadFailed", "VideoAdOpen", "VideoAdClick", "VideoAdRewarded", "VideoAdClosed", "AdEvent"},
+        {"ReportError", "SdkChannel", "AccountKitMobile", "LoginBindToken", "ShareSuccess", "NetConnected",
+         "NetDisconnected", "SendAdwords", "InterstitialAdClose", "VideoAdLoadStart", "VideoAdLoaded",
+         "VideoAdFailToLoad", "VideoAdOpen", "VideoAdClick", "VideoAdRewarded", "VideoAdClosed", "AdEvent"},
         Numbered("Reserved", 18, 21),
     });
     ExpectCountedTable<ChannelRawMsg>("ChannelRawMsg", 0, names);
-    EXPECT_EQ(ChannelRawMsg::NetworkDisconnected, 7u);
+    EXPECT_EQ(ChannelRawMsg::NetDisconnected, 7u);
 
     const struct {
         const char* callback;
@@ -178,7 +178,7 @@ TEST(IdTablesTest, RegistryResolvesFrameworkTablesByText) {
 
     EXPECT_EQ(IdTables::IdOf("AppMsg.ApplicationQuit"), 2u);
     EXPECT_EQ(IdTables::IdOf("MainThreadMsg.ApplicationResume"), 2u);
-    EXPECT_EQ(IdTables::IdOf("ChannelRawMsg.NetworkDisconnected"), 7u);
+    EXPECT_EQ(IdTables::IdOf("ChannelRawMsg.NetDisconnected"), 7u);
     const IdTableInfo* app = IdTables::Find("AppMsg");
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->counter, 58u);

@@ -92,12 +92,12 @@ TEST_F(ChannelMsgCommonCtrlTest, EachVideoAndShareCountsOnceInBothMaps) {
     EXPECT_EQ(Life("Watch_N_videos"), 2);
 
     // A share counts whatever its flag says; a video does not hold it back.
-    Deliver(ChannelRawMsg::ShareResult, Payload{false});
+    Deliver(ChannelRawMsg::ShareSuccess, Payload{false});
     Frame(0.05f);
     EXPECT_EQ(Daily("Have_N_share"), 1);
     EXPECT_EQ(Life("Have_N_share"), 1);
     for (int i = 0; i < 40; ++i) Frame(0.05f);
-    Deliver(ChannelRawMsg::ShareResult, Payload{true});
+    Deliver(ChannelRawMsg::ShareSuccess, Payload{true});
     Frame(0.05f);
     EXPECT_EQ(Daily("Have_N_share"), 2);
     EXPECT_EQ(Daily("Watch_N_videos"), 2);
@@ -105,12 +105,12 @@ TEST_F(ChannelMsgCommonCtrlTest, EachVideoAndShareCountsOnceInBothMaps) {
 
 TEST_F(ChannelMsgCommonCtrlTest, ListenersAddedTwiceCountAnEventOnceAndAreGoneAfterDispose) {
     ctrl.Init();  // a second start adds no second listener
-    Deliver(ChannelRawMsg::ShareResult, Payload{true});
+    Deliver(ChannelRawMsg::ShareSuccess, Payload{true});
     Frame(0.05f);
     for (int i = 0; i < 40; ++i) Frame(0.05f);
     EXPECT_EQ(Daily("Have_N_share"), 1);
     ctrl.Dispose();
-    Deliver(ChannelRawMsg::ShareResult, Payload{true});
+    Deliver(ChannelRawMsg::ShareSuccess, Payload{true});
     Frame(0.05f);
     EXPECT_EQ(Daily("Have_N_share"), 1);
     ctrl.Init();  // the fixture disposes it again

@@ -58,6 +58,9 @@ public:
     void onEventParam(const std::string& key, const std::string& value) override {
         events_->emplace_back(key, value);
     }
+    void onEventValue(const std::string& key, int32_t value, bool) override {
+        events_->emplace_back(key, std::to_string(value));
+    }
 
 private:
     std::vector<std::pair<std::string, std::string>>* events_;
@@ -311,7 +314,7 @@ TEST_F(GameSettingsDownloadTest, ADownloadThatFailedWithTheNetworkDownIsMadeWhen
 
     networkUp = true;
     server.SetFile(std::string("/cfg/") + kName + ".json", served);
-    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetworkConnected, Payload(true));
+    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetConnected, Payload(true));
     ASSERT_TRUE(WaitFor([&] { return fs::exists(StoredFile()); }));
     EXPECT_FALSE(settings->IsLateDownloadPending());
     EXPECT_EQ(continued, 1);

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/net/HeartBeatCtrl.h"
+#include "game/net/LoginModel.h"
 #include "WSNetTest.h"
 #include "platform/ChannelMgr.h"
 
@@ -19,6 +21,7 @@ namespace {
 class HeartBeatCtrlTest : public qxtest::WSNetMgrTest {
 protected:
     HeartBeatCtrlTest() {
+        ModuleMgr::Instance().RegisterModel(ProjectApp::LoginModel::kModelName, login);
         ctrl.Construct();
         ctrl.Init();
         CtrlDispatcher::Instance().AddListener(ProjectApp::CtrlMsg::ServerTimeSet, [this](const Payload&) { ++clockPosts; });
@@ -37,6 +40,14 @@ protected:
     }
     void ReplyAt(int serverTime) { Reply(R"({"type":"S2C_heartbeat","data":{"time":)" + std::to_string(serverTime) + "}}"); }
 
+    // The login model holding the login reply whose time the clock takes.
+    void LoginReplyAt(int serverTime) {
+        ProjectApp::Protocol::S2C_reg_login_data data;
+        data.now = serverTime;
+        login->Apply(data, 0);
+    }
+
+    std::shared_ptr<ProjectApp::LoginModel> login = std::make_shared<ProjectApp::LoginModel>();
     HeartBeatCtrl ctrl;
     int clockPosts = 0;
 };
@@ -84,6 +95,29 @@ TEST_F(HeartBeatCtrlTest, TheServerClockFollowsTheAnswersButNeverMovesBack) {
     Reply(R"({"type":"S2C_heartbeat","err":"busy","data":{"time":5000}})");
     EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1006);
     EXPECT_EQ(clockPosts, 3);
+}
+
+TEST_F(HeartBeatCtrlTest, EachLoginAndEachSocketOpenSetTheClockFromTheLoginReply) {
+    LoginReplyAt(2000);
+    CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::LoginSucceed, Payload{});
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 2000);
+    EXPECT_EQ(clockPosts, 1);
+    // A live login reply is the server's word, even behind the clock.
+    LoginReplyAt(1500);
+    CtrlDispatcher::Instance().Dispatch(ProjectApp::CtrlMsg::ReloginSucceed, Payload{2});
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1500);
+    EXPECT_EQ(clockPosts, 2);
+
+    ConnectAndWin();
+    EXPECT_EQ(clockPosts, 3) << "the open takes the reply's time too";
+    ReplyAt(1600);
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1600);
+    // At a reconnection the model still holds the previous login's reply: it
+    // is announced but does not wind the clock back.
+    WSNetMgr::Instance().Close();
+    ConnectAndWin();
+    EXPECT_EQ(TimeMgr::Instance().ServerTime(), 1600);
+    EXPECT_EQ(clockPosts, 5);
 }
 
 TEST_F(HeartBeatCtrlTest, AClosedSocketStopsTheBeatAndAReopenedOneRunsOneLoop) {

@@ -30,6 +30,7 @@
 #include "game/net/WSNetProxyMgr.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
+#include "platform/ChannelGameHooks.h"
 #include "support/FrameworkTest.h"
 #include "support/LoopbackServer.h"
 #include "tools/game-server/process/GameServerProcess.h"
@@ -50,9 +51,16 @@ constexpr const char* kDeviceId = "device-of-the-login-ctrl-test";
 // Bounds only keep a broken run from hanging; no assertion depends on them.
 constexpr auto kBound = std::chrono::seconds(30);
 
+// A device with an install referrer; the app events it is handed are noted.
 class LoginTestChannel : public ZendricPlugin::BaseChannel {
 public:
+    explicit LoginTestChannel(std::vector<std::string>& notes) : notes_(notes) {}
     std::string aid() override { return kDeviceId; }
+    std::string getAdWords() override { return "utm_source=shop"; }
+    void logFbEvent(const std::string& key) override { notes_.push_back("app event " + key); }
+
+private:
+    std::vector<std::string>& notes_;
 };
 
 class LoginCtrlTest : public qxtest::FrameworkTest {
@@ -61,7 +69,15 @@ protected:
         NetConst::NetAvailableQuery = [] { return true; };
         // The text cipher of the stored uid: a test key and vector.
         AppStrings::Set("0123456789abcdef", "fedcba9876543210");
-        ZendricPlugin::Channel::Init(std::make_unique<LoginTestChannel>());
+        ZendricPlugin::Channel::Init(std::make_unique<LoginTestChannel>(endOfLogin));
+        ZendricPlugin::ChannelGameHooks::Current().sendAdwords = [this](const std::string& referrer) {
+            endOfLogin.push_back("C2S_adwords " + referrer);
+        };
+        for (uint32_t id : {CtrlMsg::LoginSucceed, CtrlMsg::ReloginSucceed}) {
+            CtrlDispatcher::Instance().AddListener(id, [this, id](const Payload&) {
+                endOfLogin.push_back(id == CtrlMsg::LoginSucceed ? "LoginSucceed" : "ReloginSucceed");
+            });
+        }
         ModuleMgr::Instance().RegisterModel(LoginModel::kModelName, std::make_shared<LoginModel>());
         ModuleMgr::Instance().RegisterModel(InfoModel::kModelName, std::make_shared<InfoModel>());
         Note(CtrlDispatcher::Instance(), CtrlMsg::LoginReceived, "LoginReceived");
@@ -77,6 +93,7 @@ protected:
         if (WSNetMgr::HasInstance()) net().Dispose();
         if (ProjectApp::WSNetProxyMgr::HasInstance()) ProjectApp::WSNetProxyMgr::Instance().Dispose();
         ZendricPlugin::Channel::Dispose();
+        ZendricPlugin::ChannelGameHooks::Clear();
         NetConst::NetAvailableQuery = nullptr;
         engine::NetSettings::Reset();
         AppRunFlags::Reset();
@@ -167,6 +184,8 @@ protected:
         return update;
     }
 
+    // What the end of each login hands to the channel and posts, in order.
+    std::vector<std::string> endOfLogin;
     ProjectTools::GameServerProcess server;
     std::unique_ptr<LoginCtrl> ctrl;
     std::vector<std::string> seen;
@@ -219,6 +238,24 @@ TEST_F(LoginCtrlTest, FirstLoginStoresTheUidOnceAndTheNextRunReusesItAndTheCache
 
     EXPECT_FALSE(AnyLineContains(uid)) << "the uid reached a log line";
     EXPECT_FALSE(AnyLineContains(kDeviceId)) << "the device id reached a log line";
+}
+
+TEST_F(LoginCtrlTest, AnOnlineLoginSendsTheReferrerAndEndsWithTheActivationEvent) {
+    UseServer();
+    NewRun();
+    ASSERT_TRUE(ctrl->ConnectLogin());
+    ASSERT_TRUE(PumpUntilSeen("LoginSucceed"));
+    EXPECT_EQ(endOfLogin, (std::vector<std::string>{"C2S_adwords utm_source=shop", "LoginSucceed",
+                                                    "app event fb_mobile_activate_app"}));
+    EXPECT_EQ(Lines("[ChannelMgr]SendAdwords adwords:utm_source=shop"), 1);
+
+    // Every later login of the run ends the same way.
+    net().Close();
+    endOfLogin.clear();
+    ASSERT_TRUE(ctrl->ConnectLogin());
+    ASSERT_TRUE(PumpUntilSeen("ReloginSucceed"));
+    EXPECT_EQ(endOfLogin, (std::vector<std::string>{"C2S_adwords utm_source=shop", "ReloginSucceed",
+                                                    "app event fb_mobile_activate_app"}));
 }
 
 TEST_F(LoginCtrlTest, TheServersMustDelayRefusesLoginsUntilTheWaitHasPassed) {

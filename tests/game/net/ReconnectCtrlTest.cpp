@@ -116,7 +116,7 @@ TEST_F(ReconnectCtrlTest, WithoutNetworkALostSocketLogsOutAndSchedulesNothing) {
 }
 
 TEST_F(ReconnectCtrlTest, TheNetworkComingBackRetriesOnlyAfterAConnectWasAsked) {
-    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetworkConnected, Payload{true});
+    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetConnected, Payload{true});
     Frame(0.0f);
     EXPECT_FALSE(ctrl.isAutoReConnecting());  // nothing was ever asked to connect
 
@@ -124,7 +124,7 @@ TEST_F(ReconnectCtrlTest, TheNetworkComingBackRetriesOnlyAfterAConnectWasAsked) 
     Post(AppMsg::SocketClosed);
     Seconds(4.0f);
     EXPECT_EQ(ctrl.reconnectCount(), 3);
-    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetworkConnected, Payload{true});
+    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetConnected, Payload{true});
     Frame(0.0f);
     EXPECT_EQ(ctrl.reconnectCount(), 1);
     EXPECT_FLOAT_EQ(ctrl.reconnectDelay(), 1.0f);
@@ -134,7 +134,7 @@ TEST_F(ReconnectCtrlTest, TheNetworkComingBackRetriesOnlyAfterAConnectWasAsked) 
 TEST_F(ReconnectCtrlTest, TheNetworkComingBackWhileConnectedKeepsTheLogin) {
     Connected();
     AppRunFlags::SetLoggedIn(true);
-    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetworkConnected, Payload{true});
+    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetConnected, Payload{true});
     Frame(0.0f);
     Seconds(3.0f);
     EXPECT_TRUE(AppRunFlags::IsLoggedIn);

@@ -54,7 +54,7 @@ class WSNetMgrTransitionTest : public WSNetMgrTest, public ::testing::WithParamI
 namespace {
 void ConnectAgain(WSNetMgrTest&) { WSNetMgr::Instance().Connect(); }
 void NetworkLost(WSNetMgrTest& t) {
-    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetworkDisconnected, Payload(false));
+    ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetDisconnected, Payload(false));
     t.NextFrame();
 }
 }  // namespace

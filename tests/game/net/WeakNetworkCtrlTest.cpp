@@ -31,6 +31,8 @@
 #include "game/net/LoginModel.h"
 #include "game/net/NetworkErrorModel.h"
 #include "game/net/WSNetMgr.h"
+#include "platform/BaseChannel.h"
+#include "platform/Channel.h"
 #include "support/FrameworkTest.h"
 
 using namespace ZendricCore;
@@ -103,6 +105,7 @@ protected:
         if (login) login->Dispose();
         if (WSNetMgr::HasInstance()) WSNetMgr::Instance().Dispose();
         Protocol::SetClientMessageSink(nullptr);
+        ZendricPlugin::Channel::Dispose();
         NetConst::NetAvailableQuery = nullptr;
         AppRunFlags::Reset();
         AppConst::IsWeakLogin = false;
@@ -234,6 +237,29 @@ TEST_F(WeakNetworkCtrlTest, OfflineLoginFromTheCachesPostsWeakNetworkLogin) {
     EXPECT_EQ(LoginLocalData::ReadServerPreferencesCache()->data_ver, 3);
     EXPECT_EQ(LoginLocalData::ReadLocalPreferencesCache()->data_ver, 5);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find(kUid), std::string::npos) << line.message;
+}
+
+TEST_F(WeakNetworkCtrlTest, TheOfflineLoginEndsWithTheActivationEventAndSendsNoReferrer) {
+    // A device with an install referrer; what it is handed is noted beside the login's messages.
+    class NotingChannel : public ZendricPlugin::BaseChannel {
+    public:
+        explicit NotingChannel(std::vector<std::string>& notes) : notes_(notes) {}
+        std::string getAdWords() override {
+            notes_.push_back("getAdWords");
+            return "utm_source=shop";
+        }
+        void logFbEvent(const std::string& key) override { notes_.push_back("app event " + key); }
+
+    private:
+        std::vector<std::string>& notes_;
+    };
+    ZendricPlugin::Channel::Init(std::make_unique<NotingChannel>(seen));
+    WriteAllCaches(Record(3, "d-server"), Record(5, "d-local", 2));
+    StartLogin();
+    WeakNetworkCtrl& c = Start();
+    ASSERT_TRUE(c.CanOfflineLogin());
+    c.StartOfflineLogin();
+    EXPECT_EQ(seen, (std::vector<std::string>{"WeakNetworkLogin", "app event fb_mobile_activate_app"}));
 }
 
 TEST_F(WeakNetworkCtrlTest, MergeByDataVersionUploadsTheDifferingMembers) {

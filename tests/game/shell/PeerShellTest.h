@@ -1,7 +1,8 @@
 #pragma once
 // The whole game started as the engine starts it, logging in to the
 // development peer run as a child process (or, without it, to a closed port),
-// on a device whose platform channel answers its id and a build type, with a
+// on a device whose platform channel answers its id and a build type (or, for
+// a case that says so, on a phone with the game's own channel), with a
 // network that is there. Pump runs frames with a little real time between
 // them for the sockets, bounded in real time; Advance runs the virtual clock.
 
@@ -71,7 +72,7 @@ protected:
         ProjectApp::GameAppConst::Reload();
         Start();
         // Not on a phone: a channel that knows a device id, and a network that is there.
-        ZendricPlugin::Channel::Init(std::make_unique<DeviceChannel>(buildType));
+        if (device == Device::TestChannel) ZendricPlugin::Channel::Init(std::make_unique<DeviceChannel>(buildType));
         ZendricCore::NetConst::NetAvailableQuery = [] { return true; };
         ZendricCore::AppDispatcher::Instance().AddListener(ZendricCore::AppMsg::CloseLoading,
                                                            [this](const ZendricCore::Payload&) { shown = true; });
@@ -98,7 +99,13 @@ protected:
         while (host->time().time < until) Frame();
     }
 
+    // The device the game runs on: the test's channel above (which answers
+    // `buildType`), or a phone, where the game keeps its own channel and the
+    // case provides the host's platform and native layer.
+    enum class Device { TestChannel, Phone };
+
     ProjectTools::GameServerProcess server;
+    Device device = Device::TestChannel;
     ZendricPlugin::BuildType buildType = ZendricPlugin::BuildType::Release;
     // The peer's switches (its --help lists them), e.g. "--gifts-on" for the reward economy.
     std::vector<std::string> serverOptions;

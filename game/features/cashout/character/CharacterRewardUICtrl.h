@@ -27,7 +27,7 @@ namespace ProjectApp {
 class CharacterRewardUICtrl : public SideScreenCtrl<CharacterRewardUI, UICtrlMsg::OpenCharacterReward,
                                                     UICtrlMsg::CloseCharacterReward, CharacterData> {
 public:
-    static constexpr int32_t kVideoAdScene = 0;
+    static constexpr const char* kVideoAdScene = "Character";
 
     // Asks for a rewarded video that pays one claim of the card.
     void WatchVideo(int32_t idByVo);

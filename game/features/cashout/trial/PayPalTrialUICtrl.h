@@ -53,7 +53,7 @@ public:
     static constexpr const char* tag = "[PayPalTrialUICtrl]";
     static constexpr const char* kNoFriendsTip = "You haven't invited friends yet.";
     static constexpr const char* kRedeemNotOfferedTip = "The trial cash-out is not offered yet.";
-    static constexpr int32_t kNoAdScene = 0;
+    static constexpr const char* kNoAdScene = "";
 
     enum class VideoOutcome { Watched, NotWatched };
 

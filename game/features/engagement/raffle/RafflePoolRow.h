@@ -33,7 +33,7 @@ public:
     static constexpr int kBuyPage = 0;
     static constexpr int kVideoPage = 1;
     static constexpr const char* kVideoTitle = "WATCH VIDEO";
-    static constexpr int32_t kNoAdScene = 0;
+    static constexpr const char* kNoAdScene = "";
 
     struct Offer {
         int index = 0;

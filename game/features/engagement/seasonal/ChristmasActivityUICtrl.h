@@ -34,8 +34,8 @@ namespace ProjectApp {
 class ChristmasActivityUICtrl : public ZendricCore::BaseUICtrl {
 public:
     static constexpr const char* tag = "[ChristmasActivityUICtrl] ";
-    // The ad scene passed with the seasonal videos; the videos are reported as "card_iphone".
-    static constexpr int32_t kVideoAdScene = 0;
+    // The ad scene every bubble and spin video is reported under.
+    static constexpr const char* kVideoAdScene = "card_iphone";
 
     ChristmasActivityUICtrl();
 

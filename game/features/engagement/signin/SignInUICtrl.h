@@ -57,9 +57,8 @@ class SignInUICtrl : public ZendricCore::BaseUICtrl {
 public:
     static constexpr const char* tag = "[SignInUICtrl]";
     using AdAnswer = ZendricPlugin::ChannelMgr::ResultCallback;
-    // The channel manager's video request takes its ad scene as a number;
-    // the sign-in's has none of its own.
-    static constexpr int32_t kVideoAdScene = 0;
+    // The ad scene the sign-in's doubled collect is reported under.
+    static constexpr const char* kVideoAdScene = "video_signup_double";
 
     SignInUICtrl();
 

@@ -12,12 +12,12 @@
 #include "framework/dispatch/Dispatchers.h"
 #include "game/board/screens/InterstitialUICtrl.h"
 #include "game/defs/UICtrlMsg.h"
-#include "platform/InterstitialCountdownData.h"
+#include "platform/InterstitialCallback.h"
 
 namespace {
 
 using namespace ProjectApp;
-using ZendricPlugin::InterstitialCountdownData;
+using ZendricPlugin::InterstitialCallback;
 
 class InterstitialTest : public overlaytest::OverlayScreenTest {
 protected:
@@ -30,8 +30,8 @@ protected:
     static void Open(const ZendricCore::Payload& payload) {
         ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenInterstitial, payload);
     }
-    InterstitialCountdownData Record(int* runs) const {
-        return InterstitialCountdownData{ZendricCore::Action<>([runs] { ++*runs; })};
+    InterstitialCallback Record(int* runs) const {
+        return InterstitialCallback{ZendricCore::Action<>([runs] { ++*runs; })};
     }
     std::string Text() const {
         InterstitialUI* screen = ctrl.view();

@@ -124,7 +124,7 @@ protected:
     static void Ctrl(uint32_t id, Payload payload = {}) { CtrlDispatcher::Instance().Dispatch(id, payload); }
     static void App(uint32_t id) { AppDispatcher::Instance().Dispatch(id, Payload{}); }
     void NetworkLost() {
-        ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetworkDisconnected, Payload{false});
+        ChannelDispatcher::Instance()->Dispatch(ChannelRawMsg::NetDisconnected, Payload{false});
         Frame(0.0f);
     }
     static int OpenCount() {
