@@ -23,7 +23,7 @@ void AssetBundleLoader::StartRequest(std::string_view bundle, std::string_view a
         return;
     }
     if (request.sync()) {
-        request.Complete(SyncGetAsset(*checked, asset, request.asEngineType()));
+        request.Complete(SyncGetAsset(*checked, asset, request.engineType()));
         return;
     }
     if (std::vector<AssetLoadRequest>* pending = mgr->PendingRequests(*checked)) {
@@ -35,7 +35,7 @@ void AssetBundleLoader::StartRequest(std::string_view bundle, std::string_view a
 }
 
 engine::AssetPtr AssetBundleLoader::SyncGetAsset(const std::string& name, std::string_view asset,
-                                                 const AssetLoadRequest::AsEngineType& asType) {
+                                                 EngineAssetType asType) {
     AssetBundleMgr& mgr = AssetBundleMgr::Instance();
     LoadedAssetBundle* record = mgr.GetLoadedBundle(name);
     if (!record) {

@@ -38,6 +38,7 @@
 #include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/AssetKindTraits.h"
 #include "framework/assets/AssetLoadRequest.h"
+#include "framework/assets/EngineAssetType.h"
 #include "framework/core/Singleton.h"
 
 namespace ZendricCore {
@@ -103,9 +104,7 @@ public:
     std::shared_ptr<const T> SyncLoad(std::string_view bundle, std::string_view asset) {
         const std::optional<std::string> checked = AssetBundleMgr::Instance().GetCheckABPakName(bundle);
         if (!checked) return nullptr;
-        return std::dynamic_pointer_cast<const T>(SyncGetAsset(*checked, asset, [](const engine::AssetPtr& a) {
-            return engine::AssetPtr(std::dynamic_pointer_cast<const T>(a));
-        }));
+        return std::dynamic_pointer_cast<const T>(SyncGetAsset(*checked, asset, EngineAssetType::Of<T>()));
     }
     std::shared_ptr<const engine::Asset> SyncLoadObject(std::string_view b, std::string_view a) {
         return SyncLoad<engine::Asset>(b, a);
@@ -173,7 +172,7 @@ private:
     void StartRequest(std::string_view bundle, std::string_view asset, AssetLoadRequest request);
     // The asset of a checked bundle name at once, loading the bundle with its dependencies when needed.
     engine::AssetPtr SyncGetAsset(const std::string& name, std::string_view asset,
-                                  const AssetLoadRequest::AsEngineType& asType);
+                                  EngineAssetType asType);
     void SyncLoadBundle(AssetBundleMgr& mgr, const std::string& name);
     void SyncLoadDependencies(AssetBundleMgr& mgr, const std::string& name);
     // True when the bundle or one of its dependencies is being opened in the background.

@@ -3,7 +3,8 @@
 // bundle manager), the asset name, the sync flag, the kind, the engine type to
 // load and the caller's callback. Complete hands the loaded object to the
 // callback in the kind's form, as ResourceLoadRequest does; requests are made
-// only for the kinds Generic..ScriptableObject.
+// only for the kinds Generic..ScriptableObject. A kind reads the type the kind
+// table gives it (CommonTypes); a generic load reads the caller's type.
 
 #include <functional>
 #include <memory>
@@ -14,22 +15,23 @@
 #include "engine/io/AssetBundle.h"
 #include "framework/assets/AssetKindTraits.h"
 #include "framework/assets/AssetType.h"
+#include "framework/assets/CommonTypes.h"
+#include "framework/assets/EngineAssetType.h"
 
 namespace ZendricCore {
 
 class AssetLoadRequest {
 public:
-    // The loaded object as the request's engine type; null when it is of another one.
-    using AsEngineType = std::function<engine::AssetPtr(const engine::AssetPtr&)>;
-
     template <AssetType K>
     static AssetLoadRequest OfKind(KindCallback<K> callback, bool sync) {
-        return AssetLoadRequest(sync, K, AsType<typename AssetKindTraits<K>::Engine>(),
-                                CompletionOfKind<K>(std::move(callback)));
+        static_assert(CallbackReadType(K).Is<typename AssetKindTraits<K>::Engine>(),
+                      "the kind table and the kind's completion read the same type");
+        return AssetLoadRequest(sync, K, CallbackReadType(K), CompletionOfKind<K>(std::move(callback)));
     }
     template <typename T>
     static AssetLoadRequest OfType(AssetCallback<T> callback, bool sync) {
-        return AssetLoadRequest(sync, AssetType::Generic, AsType<T>(), CompletionOfType<T>(std::move(callback)));
+        return AssetLoadRequest(sync, AssetType::Generic, EngineAssetType::Of<T>(),
+                                CompletionOfType<T>(std::move(callback)));
     }
 
     const std::string& path() const { return path_; }
@@ -42,15 +44,15 @@ public:
     }
     bool sync() const { return sync_; }
     AssetType kind() const { return kind_; }
-    const AsEngineType& asEngineType() const { return asEngineType_; }
+    EngineAssetType engineType() const { return engineType_; }
 
     // The asset of the request's name and engine type from an open bundle, at once.
     engine::AssetPtr LoadFrom(engine::AssetBundle& bundle) const {
-        return asEngineType_(bundle.LoadAnyAsset(assetName_));
+        return engineType_(bundle.LoadAnyAsset(assetName_));
     }
     // The same in the background.
     std::shared_ptr<engine::AssetBundleRequest> LoadFromAsync(engine::AssetBundle& bundle) const {
-        return bundle.LoadAssetAsync(assetName_, asEngineType_);
+        return bundle.LoadAssetAsync(assetName_, engineType_.narrow());
     }
 
     void Complete(const engine::AssetPtr& loaded) const {
@@ -58,19 +60,15 @@ public:
     }
 
 private:
-    template <typename T>
-    static AsEngineType AsType() {
-        return [](const engine::AssetPtr& loaded) -> engine::AssetPtr { return std::dynamic_pointer_cast<const T>(loaded); };
-    }
-    AssetLoadRequest(bool sync, AssetType kind, AsEngineType asEngineType, LoadedObjectCallback callback)
-        : sync_(sync), kind_(kind), asEngineType_(std::move(asEngineType)), callback_(std::move(callback)) {}
+    AssetLoadRequest(bool sync, AssetType kind, EngineAssetType engineType, LoadedObjectCallback callback)
+        : sync_(sync), kind_(kind), engineType_(engineType), callback_(std::move(callback)) {}
 
     std::string path_;
     std::string bundleName_;
     std::string assetName_;
     bool sync_ = false;
     AssetType kind_ = AssetType::Generic;
-    AsEngineType asEngineType_;
+    EngineAssetType engineType_ = CommonTypes.front();
     LoadedObjectCallback callback_;
 };
 

@@ -77,6 +77,10 @@ JsonConfigParser::JsonConfigParser(std::string path, std::string tableName, bool
       tableName_(std::move(tableName)),
       isLocal_(isLocal),
       onComplete_(std::move(onComplete)) {
+    StartLoad();
+}
+
+void JsonConfigParser::StartLoad() {
     if (isLocal_) {
         LoadLocal();
     } else {

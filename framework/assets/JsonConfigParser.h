@@ -113,6 +113,8 @@ public:
     static std::optional<std::string> GetConfigFilePath(std::string_view name);
 
 private:
+    // The road of the parser's kind: the local file or the client file.
+    void StartLoad();
     void LoadLocal();
     void LoadClient();
     void ReadClientFile();

@@ -86,7 +86,7 @@ public:
             deliverable_ = queue_.size();
         }
         while (true) {
-            Queued message;
+            QueuedMessage message;
             {
                 std::lock_guard lock(mutex_);
                 if (deliverable_ == 0 || queue_.empty() || (delivered && budget.Spent())) {
@@ -112,7 +112,7 @@ protected:
     static constexpr size_t kPriority = 0, kNormal = 1, kOnce = 2;
 
 private:
-    struct Queued {
+    struct QueuedMessage {
         TKey key{};
         TValue payload{};
     };
@@ -139,7 +139,7 @@ private:
     }
 
     mutable std::mutex mutex_;
-    std::deque<Queued> queue_;
+    std::deque<QueuedMessage> queue_;
     // The delivery in progress: how many queued messages it may still take,
     // on which thread it runs, and whether a post from another thread arrived.
     bool delivering_ = false;

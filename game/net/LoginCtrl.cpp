@@ -15,8 +15,7 @@
 #include "framework/util/time/TimerUtil.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
-#include "game/defs/UICtrlMsg.h"
-#include "game/net/AppUpdatePromptArgs.h"
+#include "game/net/AppUpdatePrompt.h"
 #include "game/net/HeartBeatCtrl.h"
 #include "game/net/InfoCtrl.h"
 #include "game/net/LoginLocalData.h"
@@ -237,7 +236,7 @@ bool LoginCtrl::CheckAppUpdate(const ReplyPtr& reply) {
     if (update.must) {
         LogUtil::Log("[LoginCtrl]Must Need Update Apk");
         isUpdatePrompting_ = true;
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenForcedUpdate, Payload{update});
+        AppUpdatePrompt::ShowForced(update);
         return true;
     }
     if (sceneShown_ || reply->sequenceNumber != 1) return false;
@@ -248,14 +247,13 @@ bool LoginCtrl::CheckAppUpdate(const ReplyPtr& reply) {
     // The prompt may outlive this controller (a restart recreates it): the
     // action finds the running one and goes on only while it holds this reply.
     const std::weak_ptr<Protocol::S2C_reg_login> held = reply;
-    AppUpdatePromptArgs args{update, Action<>([held] {
-                                 LoginCtrl* self = LoginCtrl::Instance();
-                                 const ReplyPtr reply = held.lock();
-                                 if (!self || !reply || self->promptHeldReply_ != reply) return;
-                                 self->promptHeldReply_.reset();
-                                 self->ProceedLogin(reply);
-                             })};
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenUpdatePrompt, Payload{std::move(args)});
+    AppUpdatePrompt::ShowOptional(update, Action<>([held] {
+                                      LoginCtrl* self = LoginCtrl::Instance();
+                                      const ReplyPtr reply = held.lock();
+                                      if (!self || !reply || self->promptHeldReply_ != reply) return;
+                                      self->promptHeldReply_.reset();
+                                      self->ProceedLogin(reply);
+                                  }));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/app/EngineLauncher.h"
 #include "framework/app/LaunchFlow.h"
 #include "framework/core/LogUtil.h"
+#include "game/data/ConfigVOVersion.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/ProjectApplication.h"
 #include "engine/presets/LogViewer.h"
@@ -105,6 +106,6 @@ void AppSettingsSetup::CopyPackageId() { AppSetting::PackageId = AppConst::Packa
 
 void AppSettingsSetup::ApplyCipherKey() { AppStrings::Set(AppConst::AesKey, AppConst::AesIv); }
 
-void BuildStampSetup::Apply() { AppSetting::ClientConfigVersion = BuildStamp; }
+void BuildStampSetup::Apply() { AppSetting::ClientConfigVersion = ConfigVOVersion::InternalVersion; }
 
 }  // namespace ProjectApp

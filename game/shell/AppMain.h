@@ -42,8 +42,8 @@ struct AppSettingsSetup {
     static void ApplyCipherKey();
 };
 
+// Stamps the built-in client configuration version (ConfigVOVersion) into the settings.
 struct BuildStampSetup {
-    static constexpr const char* BuildStamp = "20220507150813";
     static void Apply();
 };
 

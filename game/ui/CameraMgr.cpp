@@ -12,6 +12,7 @@
 #include "framework/ui/UIDefine.h"
 #include "framework/ui/UIMgr.h"
 #include "game/ui/CameraAdaptive.h"
+#include "game/ui/CameraComponents.h"
 
 namespace ProjectApp {
 
@@ -31,6 +32,8 @@ float ScreenHeight() { return ScreenConst::Get().ScreenSize.y; }
 
 void CameraMgr::Init() {
     BaseMgr::Init();
+    // Before any scene content is read, so that its camera objects can carry them.
+    RegisterCameraComponents();
     if (cameraRoot_) return;  // a second Init keeps the cameras it made
     engine::Host* host = engine::Host::TryCurrent();
     if (!host) {

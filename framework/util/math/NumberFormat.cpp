@@ -146,13 +146,14 @@ std::string NumberTextFormat::FormatWithUnits(std::string_view digits) {
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return "0";
     }
-    const size_t first = digits.find_first_not_of('0');
-    digits = first == std::string_view::npos ? digits.substr(digits.size() - 1) : digits.substr(first);
+    // The text's own length decides the unit, leading zeros included: the
+    // digits are shown as they were given, only cut and grouped.
     const size_t length = digits.size();
     size_t b = 0;
     if (length >= 7) b = std::min((length - 1) / 3 - 1, NumberUnitFormat::UnitCount - 1);
     const std::string_view kept = digits.substr(0, length - 3 * b);
-    std::string out = (negative && kept != "0") ? "-" : "";
+    const bool allZero = kept.find_first_not_of('0') == std::string_view::npos;
+    std::string out = (negative && !allZero) ? "-" : "";
     out += NumberUnitFormat::GroupDigits(kept, ",");
     out += NumberUnitFormat::Units[b];
     return out;

@@ -62,8 +62,10 @@ public:
     // A non-negative decimal integer of any length as text (a fraction after
     // "." is dropped): with L digits, L >= 7 drops the last 3b digits, b =
     // (L - 1) / 3 - 1 (at most 106), groups the rest with "," and appends
-    // suffix b, so 1234567 gives "1,234K" (cut, not rounded). A leading "-"
-    // is kept in front; a text that is not a decimal integer gives "0".
+    // suffix b, so 1234567 gives "1,234K" (cut, not rounded). L is the
+    // text's length as given: leading zeros count and stay, so "0001234567"
+    // gives "0,001M". A leading "-" is kept in front (not before digits that
+    // are all zeros); a text that is not a decimal integer gives "0".
     static std::string FormatWithUnits(std::string_view digits);
 };
 

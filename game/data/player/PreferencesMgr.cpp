@@ -538,10 +538,9 @@ void PreferencesMgr::SendUpdateCredit(int32_t change, const BaseVO& row, const s
     data.change = change;
     data.conf_pos = BuildConfPos(row, rowTag);
     data.from = FromText(*data.conf_pos);
-    if (change < 0 && PreferencesMgrHooks::ReportCurrencySpend) {
-        PreferencesMgrHooks::ReportCurrencySpend(creditCurrencyKind, *data.from, change);
-    }
-    SubmitReport(std::move(report), LoginCheck::Required);
+    std::optional<CreditSpend> spend;
+    if (change < 0) spend = CreditSpend{*data.from, change};
+    SubmitReport(std::move(report), LoginCheck::Required, std::move(spend));
 }
 
 void PreferencesMgr::SendUpdateSpecCoin(float change, const BaseVO& row, const std::string& rowTag) {
@@ -561,9 +560,9 @@ void PreferencesMgr::SendCreditChange(int32_t change, const BaseVO& row) {
     SubmitReport(std::move(report), LoginCheck::Skipped);
 }
 
-void PreferencesMgr::SubmitReport(CurrencyReport report, LoginCheck check) {
+void PreferencesMgr::SubmitReport(CurrencyReport report, LoginCheck check, std::optional<CreditSpend> spend) {
     // Behind any report still waiting, so the server sees them in the order they were made.
-    pendingReports_.push_back(PendingReport{std::move(report), CurrentAccount()});
+    pendingReports_.push_back(PendingReport{std::move(report), CurrentAccount(), std::move(spend)});
     if (check == LoginCheck::Required && !AppRunFlags::IsLoggedIn) {
         LogUtil::LogFormat("[{0}] not logged in: {1} is kept until the next login", tag,
                            ReportType(pendingReports_.back().message));
@@ -575,6 +574,7 @@ void PreferencesMgr::SubmitReport(CurrencyReport report, LoginCheck check) {
 
 void PreferencesMgr::SendPendingReports() {
     const std::optional<std::string> account = CurrentAccount();
+    std::vector<CreditSpend> sentSpends;
     for (auto it = pendingReports_.begin(); it != pendingReports_.end();) {
         // Another account's report waits for that account; the server would credit the wrong player.
         if (it->account && account && *it->account != *account) {
@@ -585,10 +585,15 @@ void PreferencesMgr::SendPendingReports() {
         if (!sent) {
             LogUtil::LogFormat("[{0}] {1} could not be sent; {2} reports wait for the connection", tag,
                                ReportType(it->message), pendingReports_.size());
-            return;
+            break;
         }
+        if (it->spend) sentSpends.push_back(std::move(*it->spend));
         it = pendingReports_.erase(it);
     }
+    // After the walk: whatever the analytics side does cannot disturb the list being walked.
+    if (!PreferencesMgrHooks::ReportCurrencySpend) return;
+    for (const CreditSpend& spend : sentSpends)
+        PreferencesMgrHooks::ReportCurrencySpend(creditCurrencyKind, spend.from, spend.change);
 }
 
 }  // namespace ProjectApp

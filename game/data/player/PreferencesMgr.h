@@ -21,7 +21,8 @@
 // Balance reports (USD, credit, special coin) are sent through the message's
 // own Send. A report that cannot be sent now (not logged in, or refused) is
 // kept in order and sent after the next successful login, once, and only
-// while the account it was made under is the one logged in. Kept reports
+// while the account it was made under is the one logged in. The analytics
+// spend of a credit drop is reported when its credit report is sent. Kept reports
 // live in memory for the run (across restarts of the managers), not on the
 // device: a device-wide store would need the account id on disk.
 //
@@ -173,9 +174,16 @@ private:
         std::variant<Protocol::C2S_update_usd, Protocol::C2S_update_credit, Protocol::C2S_update_spec_coin>;
     // A report not yet written, with the account it was made under (none: made
     // before any login; it belongs to the next account that logs in).
+    // A credit report's analytics spend goes with it, so that the spend is
+    // counted when the server learns of it and never for a report not sent.
+    struct CreditSpend {
+        std::string from;
+        int32_t change = 0;
+    };
     struct PendingReport {
         CurrencyReport message;
         std::optional<std::string> account;
+        std::optional<CreditSpend> spend;
     };
     // Reports left unsent when a manager is disposed, taken up by the next one
     // (an application restart makes a new manager in the same run).
@@ -200,7 +208,7 @@ private:
 
     // Whether a report waits while not logged in (the prompt is shown) or is tried at once.
     enum class LoginCheck { Required, Skipped };
-    void SubmitReport(CurrencyReport report, LoginCheck check);
+    void SubmitReport(CurrencyReport report, LoginCheck check, std::optional<CreditSpend> spend = std::nullopt);
     void SendPendingReports();
 
     void OnInfo(const ZendricCore::WSNetDispatcher::Message& message);

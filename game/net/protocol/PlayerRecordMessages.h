@@ -4,14 +4,16 @@
 // special-coin changes) and of the user-session uploads. One header for the
 // player-record topic; each message is declared with its payload.
 //
-// The uploads `C2S_preferences` and `C2S_game_data` carry a map from the
-// record's top-level field names to their new values, as any JSON.
+// The uploads `C2S_preferences` and `C2S_game_data` carry the record's
+// top-level fields with their new values, as any JSON, in the record's order
+// (FieldValues).
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/net/protocol/FieldValues.h"
 #include "game/net/protocol/JsonProto.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 
@@ -59,9 +61,6 @@ struct S2C_invited_data {
 
 QX_C2S_MESSAGE(C2S_invited, C2S_invited_data);
 QX_S2C_MESSAGE(S2C_invited, S2C_invited_data);
-
-// Top-level field names of a record to their new values.
-using FieldValues = std::map<std::string, JsonValue>;
 
 QX_C2S_MESSAGE(C2S_preferences, FieldValues);
 QX_S2C_MESSAGE(S2C_preferences, FieldValues);

@@ -15,6 +15,24 @@ void UpdataUI::SetUIInfo(UIInfo& info) {
     info.isOpenAnim = true;
 }
 
+std::string UpdataUI::OfferText(const Protocol::Update& update) {
+    const std::string version = update.ver.empty() ? "A new version" : "Version " + update.ver;
+    std::string text = version + (update.must ? " must be installed to go on playing." : " is out. Update now?");
+    if (!update.log.empty()) text += "\n" + update.log;
+    return text;
+}
+
+void UpdataUI::ShowOffer(const Protocol::Update& update) {
+    auto* view = binding();
+    if (view && view->txt2) view->txt2->SetText(OfferText(update));
+}
+
+void UpdataUI::OnSetData(const std::any&) {
+    BindButtons();
+    const auto* ctrl = dynamic_cast<const UpdataUICtrl*>(uiCtrl);
+    if (ctrl && ctrl->record()) ShowOffer(ctrl->record()->update);
+}
+
 void UpdataUI::BindButtons() {
     auto* view = binding();
     if (!view) return;

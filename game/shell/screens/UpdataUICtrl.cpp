@@ -93,7 +93,11 @@ void UpdataUICtrl::OnForcedUpdate(const Payload& payload) {
 }
 
 void UpdataUICtrl::OpenForRequest(int promptData) {
-    if (screen_.IsLive()) return;
+    if (screen_.IsLive()) {
+        // The prompt stays; it now offers the new request's version.
+        if (screen_.get() && record_) screen_.get()->ShowOffer(record_->update);
+        return;
+    }
     if (screen_.Open(this, promptData)) return;
     LogUtil::LogErrorFormat("[{0}]The update prompt could not be shown", tag);
     FinishRequest();

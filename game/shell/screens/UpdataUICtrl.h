@@ -4,8 +4,8 @@
 // OpenForcedUpdate (2, a Protocol::Update) for the forced one: each sets the
 // update-prompt flag (CommonUIConst::SetUpdateScreenShown), replaces the kept
 // request record (the forced one with no continue action) and opens the prompt
-// with the boxed int 1 or 0; a request while the prompt shows only replaces
-// the record. UICtrlMsg OpenUpdate (10007) opens it with its payload and
+// with the boxed int 1 or 0; a request while the prompt shows replaces the
+// record and the offer the prompt shows. UICtrlMsg OpenUpdate (10007) opens it with its payload and
 // CloseUpdate (10008) closes it.
 //
 // Closing runs the kept continue action once (it is used up), closes and drops

@@ -95,7 +95,11 @@ TEST(NumberFormat, UnitTexts) {
         {NumberTextFormat::FormatWithUnits("12345678.9"), "12,345K"},
         {NumberTextFormat::FormatWithUnits("7"), "7"},
         {NumberTextFormat::FormatWithUnits("-1234567"), "-1,234K"},
-        {NumberTextFormat::FormatWithUnits("0001234567"), "1,234K"},
+        {NumberTextFormat::FormatWithUnits("0001234567"), "0,001M"},
+        {NumberTextFormat::FormatWithUnits("0001234"), "0,001K"},
+        {NumberTextFormat::FormatWithUnits("000123"), "000,123"},
+        {NumberTextFormat::FormatWithUnits("-000000123"), "000,000K"},
+        {NumberTextFormat::FormatWithUnits("-0000000"), "0,000K"},
         {NumberTextFormat::FormatWithUnits("12a4"), "0"},
         {NumberTextFormat::FormatWithUnits(""), "0"},
     };

@@ -394,6 +394,38 @@ TEST_F(WeakNetworkCtrlTest, SyncAfterReconnectUploadsChangesSinceTheServerCopy) 
     EXPECT_EQ(LoginLocalData::ReadServerPreferencesCache()->data_ver, 6);
 }
 
+TEST_F(WeakNetworkCtrlTest, ChangedMembersGoOutInTheRecordsOrder) {
+    LogIn(false);
+    LoginLocalData::SaveLocalPreferencesCache(Record(4, "d-server"));
+    WeakNetworkCtrl& c = Start();
+    Protocol::S2C_reg_login reply = MakeReply();
+    reply.data->preferences = JsonUtil::ToJObject(Record(4, "d-server"));
+    c.MergePreferences(reply);
+
+    // Changed in an order of their own; the record lists date, lastLoginDays, coin, life, videoCount.
+    Preferences changed = Record(5, "d-local", 3);
+    changed.coin = 12.5;
+    changed.life["3"] = 1;
+    changed.lastLoginDays = 2;
+    LogIn(true);
+    ASSERT_TRUE(ProjectApp::PreferencesMgrHooks::SyncRecord);
+    ProjectApp::PreferencesMgrHooks::SyncRecord(changed);
+
+    ASSERT_EQ(SentUploads::uploads.size(), 1u);
+    const std::vector<std::string> inRecordOrder = {"data_ver", "date", "lastLoginDays", "coin", "life",
+                                                    "videoCount"};
+    EXPECT_EQ(SentUploads::uploads[0].Names(), inRecordOrder);
+    // The wire text keeps that order.
+    const std::string text = JsonUtil::ToJson(SentUploads::uploads[0]);
+    size_t previous = 0;
+    for (const std::string& name : inRecordOrder) {
+        const size_t at = text.find('"' + name + '"');
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GE(at, previous) << name << " in " << text;
+        previous = at;
+    }
+}
+
 TEST_F(WeakNetworkCtrlTest, DiffSendsOnlyLocalMembersThatDiffer) {
     LogIn(true);
     WeakNetworkCtrl& c = Start();

@@ -620,6 +620,35 @@ TEST_F(PreferencesMgrTest, CreditSpendIsReportedToAnalyticsOnce) {
     EXPECT_EQ(Reports().size(), 2u);
 }
 
+TEST_F(PreferencesMgrTest, OfflineCreditSpendIsReportedWhenItsReportIsSent) {
+    PreferencesMgr& mgr = Start();
+    // Each spend notes how many credit reports the server had been given by then.
+    std::vector<std::string> spends;
+    PreferencesMgrHooks::ReportCurrencySpend = [&](const std::string& kind, const std::string& from,
+                                                   double value) {
+        spends.push_back(kind + " " + from + " " + std::to_string(static_cast<int>(value)) + " after " +
+                         std::to_string(Reports().size()));
+    };
+    const TaskRow row(2);
+    AppRunFlags::IsLoggedIn = false;
+    mgr.SendUpdateCredit(-4, row.row, "raffle");
+    mgr.SendUpdateCredit(-1, row.row, "prop");
+    EXPECT_TRUE(spends.empty());
+
+    // The connection refuses the first report: neither spend is counted yet.
+    AppRunFlags::IsLoggedIn = true;
+    sink.refusalsLeft = 1;
+    AppDispatcher::Instance().Dispatch(AppMsg::LoginStatusChanged, Payload{LoginStatus::LoginSuccess});
+    EXPECT_TRUE(spends.empty());
+    EXPECT_EQ(mgr.PendingReportCount(), 2u);
+
+    AppDispatcher::Instance().Dispatch(AppMsg::LoginStatusChanged, Payload{LoginStatus::LoginSuccess});
+    EXPECT_EQ(spends, (std::vector<std::string>{"Credit Task_2_raffle -4 after 2", "Credit Task_2_prop -1 after 2"}));
+    AppDispatcher::Instance().Dispatch(AppMsg::LoginStatusChanged, Payload{LoginStatus::LoginSuccess});
+    EXPECT_EQ(spends.size(), 2u);
+    EXPECT_EQ(Reports().size(), 2u);
+}
+
 TEST_F(PreferencesMgrTest, TaskSourceReadsTheLiveRecord) {
     const ProjectApp::PreferencesTaskSource source;
     EXPECT_EQ(source.Counter(TaskKind::Daily, "merge"), std::nullopt);

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/TextScreen.h"
 #include "engine/gui/GuiEvents.h"
+#include "engine/gui/GuiStage.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/ui/UIMgr.h"
 #include "game/defs/CommonUIConst.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/net/AppUpdatePrompt.h"
 #include "game/shell/screens/UpdataUICtrl.h"
 #include "ScreenFixture.h"
 
@@ -50,6 +53,14 @@ protected:
         return [this, name] { events.push_back(name + (Showing() ? " while showing" : " after closing")); };
     }
 
+    // The terminal picture of the screen, row by row, wide enough that the offer keeps to one row.
+    static std::string Picture() {
+        const engine::TextScreen screen(120, 30);
+        std::string picture;
+        for (const std::string& row : screen.Render(engine::GuiStage::Instance().root())) picture += row + "\n";
+        return picture;
+    }
+
     UpdataUICtrl& ctrl = Start<UpdataUICtrl>();
     std::vector<std::string> events;
 };
@@ -76,6 +87,43 @@ TEST_F(UpdataUITest, TheOptionalPromptRunsItsContinueActionOnceBeforeItCloses) {
     Ui(UICtrlMsg::CloseUpdate);
     EXPECT_FALSE(Showing());
     EXPECT_EQ(events.size(), 1u);
+}
+
+// The two prompts as the login road asks for them, read as the player sees them.
+TEST_F(UpdataUITest, BothPromptsSayWhatIsOfferedAndTheirButtonsWork) {
+    ProjectApp::AppUpdatePrompt::ShowOptional(MakeUpdate(false, "1.2.0"), Continue("login goes on"));
+    Advance(0.5f);
+    ASSERT_TRUE(Showing());
+    const std::string optional = Picture();
+    EXPECT_NE(optional.find("Version 1.2.0 is out. Update now?"), std::string::npos) << optional;
+    EXPECT_NE(optional.find("fixes"), std::string::npos) << optional;
+    EXPECT_NE(optional.find("[update]  [close]"), std::string::npos) << optional;
+    Click(UpdateButton());
+    EXPECT_EQ(storeCalls.size(), 1u);
+    Click(CloseButton());
+    EXPECT_EQ(events, std::vector<std::string>{"login goes on while showing"});
+    Advance(0.5f);
+    EXPECT_FALSE(Showing());
+
+    ProjectApp::AppUpdatePrompt::ShowForced(MakeUpdate(true, "2.0.0"));
+    Advance(0.5f);
+    ASSERT_TRUE(Showing());
+    const std::string forced = Picture();
+    EXPECT_NE(forced.find("Version 2.0.0 must be installed to go on playing."), std::string::npos) << forced;
+    EXPECT_EQ(forced.find("Update now?"), std::string::npos) << forced;
+    Click(UpdateButton());
+    ASSERT_EQ(storeCalls.size(), 2u);
+    EXPECT_NE(storeCalls[1].find(R"("must":true,"ver":"2.0.0")"), std::string::npos) << storeCalls[1];
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(UpdataUITest, ARequestWhileThePromptShowsChangesWhatItOffers) {
+    ProjectApp::AppUpdatePrompt::ShowOptional(MakeUpdate(false, "1.2.0"), Continue("first"));
+    ProjectApp::AppUpdatePrompt::ShowForced(MakeUpdate(true, ""));
+    Advance(0.5f);
+    const std::string picture = Picture();
+    EXPECT_NE(picture.find("A new version must be installed to go on playing."), std::string::npos) << picture;
+    EXPECT_EQ(picture.find("1.2.0"), std::string::npos) << picture;
 }
 
 TEST_F(UpdataUITest, TheUpdateButtonHandsTheRecordToTheStoreEachTimeAndKeepsThePrompt) {
