@@ -19,6 +19,7 @@
 #include "game/net/GameCommonHelper.h"
 #include "game/net/LanguageCtrl.h"
 #include "game/net/LoginModel.h"
+#include "game/net/UserSessionCtrl.h"
 #include "game/net/protocol/PushMessages.h"
 #include "game/ui/BtnDataServices.h"
 #include "platform/ChannelGameHooks.h"
@@ -146,6 +147,9 @@ void Install() {
     hooks.sendAdwords = &SendAdwords;
     hooks.sendPush = &SendPush;
     hooks.clearPush = &ClearPush;
+    hooks.setUserStatus = [](const std::string& key, const std::string& value) {
+        UserSessionCtrl::SetUserStatus(key, value);
+    };
     ZendricPlugin::ChannelGameHooks::Install(std::move(hooks));
 
     // The dialog buttons' videos are the channel's rewarded videos; the channel

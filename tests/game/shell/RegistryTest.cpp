@@ -164,7 +164,8 @@ TEST_F(RegistryTest, StartUpRegistersTheManagersInOrderAndEveryNamedModule) {
     EXPECT_EQ(std::vector<std::string>(CtrlNames::names.begin(), CtrlNames::names.end()),
               (std::vector<std::string>{"AdtCtrl", "KVAdCtrl", "KVCtrl", "KVLocalDataCtrl", "HeartBeatCtrl", "InfoCtrl",
                                         "LanguageCtrl", "LoginCtrl", "ModuleControlCtrl", "NetTimerCtrl",
-                                        "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "WeakNetworkCtrl",
+                                        "NetworkErrorCtrl", "OfflineTimeCtrl", "ReconnectCtrl", "StatisticCtrl",
+                                        "UserSessionCtrl", "WeakNetworkCtrl",
                                         "ChannelMsg_CommonCtrl", "CommonInitCtrl", "PreferencesDataReadyCtrl",
                                         "RaffleCtrl", "TaskAchievementCtrl", "GpCardCtrl"}));
     const std::vector<std::string> screens{
