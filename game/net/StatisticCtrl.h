@@ -19,9 +19,9 @@
 //   credit spends (PreferencesMgrHooks::ReportCurrencySpend).
 //
 // No report carries a personal value: only counts, flags, levels and names.
-// Without a channel or user-session controller the reports are dropped
-// quietly. Registered as "StatisticCtrl"; binds "InfoModel" in its init.
-// Main thread only.
+// Without a channel or a core SDK a report goes nowhere, quietly. Registered
+// as "StatisticCtrl"; binds "InfoModel" in its init, and looks it up again on
+// each gifts-switch question until it is found. Main thread only.
 
 #include <memory>
 #include <string>
