@@ -10,6 +10,7 @@
 #include "game/data/player/PreferencesEventKey.h"
 #include "game/data/player/PreferencesMgrHooks.h"
 #include "game/defs/CtrlMsg.h"
+#include "game/defs/StatisticEventNames.h"
 #include "game/net/CurrencyStatHelper.h"
 #include "game/net/UserSessionCtrl.h"
 #include "game/net/VideoEventData.h"
@@ -20,14 +21,6 @@ namespace ProjectApp {
 using namespace ZendricCore;
 
 namespace {
-
-constexpr const char* kImpression = "PayPal_impression";
-constexpr const char* kClick = "PayPal_click";
-constexpr const char* kRewardSuccess = "PayPal_reward_success";
-constexpr const char* kTurnOn = "PayPal_turn_on";
-constexpr const char* kHomepage = "Paypal_homepage";
-constexpr const char* kSwitchOn = "gifts_switch_on";
-constexpr const char* kOpenDuration = "gifts_switch_open_duration";
 
 ZendricPlugin::ChannelMgr& Channel() { return ZendricPlugin::ChannelMgr::Instance(); }
 
@@ -88,11 +81,11 @@ void StatisticCtrl::LogRewardedVideo(VideoRewardType kind, bool firstVideo) {
     LogCommonEvent(data, kRewardedVideoEvent);
 }
 
-void StatisticCtrl::LogPayPalImpression() { LogEvent(kImpression); }
+void StatisticCtrl::LogPayPalImpression() { LogEvent(StatisticEventNames::PayPalImpression); }
 
-void StatisticCtrl::LogPayPalClick() { LogEvent(kClick); }
+void StatisticCtrl::LogPayPalClick() { LogEvent(StatisticEventNames::PayPalClick); }
 
-void StatisticCtrl::LogPayPalRewardSuccess() { LogEvent(kRewardSuccess); }
+void StatisticCtrl::LogPayPalRewardSuccess() { LogEvent(StatisticEventNames::PayPalRewardSuccess); }
 
 void StatisticCtrl::LogEvent(const std::string& key) {
     UserSessionCtrl::LogUserEvent(key);
@@ -112,12 +105,12 @@ bool StatisticCtrl::IsGiftsSwitchOn() {
 void StatisticCtrl::ReportGiftsSwitch() {
     const bool on = IsGiftsSwitchOn();
     const std::string value = on ? "1" : "0";
-    UserSessionCtrl::SetUserStatus(kTurnOn, value);
-    Channel().OnEventParam(kTurnOn, value);
+    UserSessionCtrl::SetUserStatus(StatisticEventNames::PayPalTurnOn, value);
+    Channel().OnEventParam(StatisticEventNames::PayPalTurnOn, value);
     if (!on) return;
-    LogEvent(kHomepage);
-    Channel().OnEvent(kSwitchOn);
-    Channel().OnEventValue(kOpenDuration, WholeSecondsSinceStart(), true);
+    LogEvent(StatisticEventNames::PayPalHomepage);
+    Channel().OnEvent(StatisticEventNames::GiftsSwitchOn);
+    Channel().OnEventValue(StatisticEventNames::GiftsSwitchOpenDuration, WholeSecondsSinceStart(), true);
 }
 
 void StatisticCtrl::OnCoinChanged(const ValueChange<double>& change) {

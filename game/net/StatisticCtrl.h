@@ -40,7 +40,11 @@ class StatisticCtrl : public ZendricCore::BaseCtrl {
 public:
     static constexpr const char* kCtrlName = "StatisticCtrl";
     static constexpr const char* kCommonEvent = "ostrival_common_event";
+    // The event names of the common event's payload records.
     static constexpr const char* kRewardedVideoEvent = "quorlantix_rewarded_video";
+    static constexpr const char* kExchangeOrderEvent = "quorlantix_exchange_order";
+    static constexpr const char* kGuideEvent = "quorlantix_guide";
+    static constexpr const char* kModularUseEvent = "quorlantix_modular_use";
     static constexpr const char* kCoinSpendSource = "Coin_Null";
 
     StatisticCtrl();

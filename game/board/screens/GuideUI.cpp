@@ -102,7 +102,7 @@ void GuideUI::ShowHand() {
 void GuideUI::SendStepEvent(const std::string& step) const {
     GuideEventData data;
     data.step = step;
-    StatisticCtrl::LogCommonEvent(data, EventName);
+    StatisticCtrl::LogCommonEvent(data, StatisticCtrl::kGuideEvent);
 }
 
 void GuideUI::OnUpdate() {

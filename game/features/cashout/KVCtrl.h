@@ -70,8 +70,7 @@ public:
     static constexpr int32_t kStateTask = 1;
     static constexpr int32_t kStateQueued = 2;
     static constexpr int32_t kStateExpired = 3;
-    // The exchange-order event and its order stages.
-    static constexpr const char* kExchangeOrderEvent = "quorlantix_exchange_order";
+    // The order stages of the exchange-order event.
     static constexpr const char* kQueueStage = "queue_stage";
     static constexpr const char* kCoinTask = "coin_task";
     static constexpr const char* kLevelTask = "level_task";

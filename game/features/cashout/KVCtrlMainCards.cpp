@@ -163,7 +163,7 @@ void KVCtrl::ReportExchangeOrder(const MainCardData& card, const PpCardVO& row, 
     data.order_level = row.reward;
     data.payment = GameFlowHelper::GetPaymentName(card.cardType);
     data.order_state = orderState;
-    StatisticCtrl::LogCommonEvent(data, kExchangeOrderEvent);
+    StatisticCtrl::LogCommonEvent(data, StatisticCtrl::kExchangeOrderEvent);
 }
 
 const MainCardData* KVCtrl::GetFirstIdleMainCard() const {

@@ -49,7 +49,6 @@ constexpr int kFastSteps = 15;
 constexpr float kDelayStepDown = 0.01f;
 constexpr float kFastStepDelay = 0.04f;
 constexpr float kLastStepsDelay = 0.2f;
-constexpr const char* kModuleUseEvent = "quorlantix_modular_use";
 constexpr const char* kModuleName = "ChristmasActivity";
 
 }  // namespace
@@ -158,7 +157,7 @@ void ChristmasActivityUI::OnSetData(const std::any&) {
     v->ctrl_language->SetSelectedIndex(KVUrlConst::IsUseEn() ? kEnglishPage : kOtherLanguagePage);
     ModularEventData moduleUse;
     moduleUse.modular = kModuleName;
-    StatisticCtrl::LogCommonEvent(moduleUse, kModuleUseEvent);
+    StatisticCtrl::LogCommonEvent(moduleUse, StatisticCtrl::kModularUseEvent);
     BuildTaskList();
     BuildBubbles();
     ShowSpinBoard(false);

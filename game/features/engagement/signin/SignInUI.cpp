@@ -43,7 +43,7 @@ void SignInUI::OnCreate() {
 void SignInUI::OnSetData(const std::any&) {
     ModularEventData data;
     data.modular = ModularName;
-    StatisticCtrl::LogCommonEvent(data, ModularEvent);
+    StatisticCtrl::LogCommonEvent(data, StatisticCtrl::kModularUseEvent);
     Refresh();
 }
 
