@@ -38,6 +38,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/dispatch/Payload.h"
 #include "framework/time/Timer.h"
+#include "platform/AdPlacementNames.h"
 
 namespace ZendricPlugin {
 
@@ -52,9 +53,9 @@ public:
     static constexpr float kCooldownStepSeconds = 1.0f;
 
     // Placements.
-    static constexpr const char* kFirstRewardedPlacement = "RewardVideo_fs_mediation";
-    static constexpr const char* kRewardedPlacement = "INDEX_REWARD";
-    static constexpr const char* kDefaultInterstitialPlacement = "Interstitial_fs_close";
+    static constexpr const char* kFirstRewardedPlacement = AdPlacementNames::FirstRewardedVideo;
+    static constexpr const char* kRewardedPlacement = AdPlacementNames::RewardedVideo;
+    static constexpr const char* kDefaultInterstitialPlacement = AdPlacementNames::DefaultInterstitial;
     static constexpr const char* kBackInterstitialPlacement = "interstitial_game_back";
     static constexpr const char* kInterstitialScreen = "InterstitialUI";
     static constexpr const char* kSdkChannelKey = "ChannelMgr_sdkChannel";

@@ -18,7 +18,7 @@
 #include "game/net/LoginModel.h"
 #include "game/net/protocol/PlayerInfoMessages.h"
 #include "game/ui/rewards/RewardPopupServices.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 #include "game/ui/windows/CommonMaskUI.h"
 #include "game/ui/windows/CommonWindowUICtrl.h"
 #include "platform/ChannelMgr.h"

@@ -12,11 +12,11 @@
 #include "game/data/LanguageVOSKey.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/data/player/PassItemData.h"
-#include "game/defs/StatisticEventNames.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/net/GameCommonHelper.h"
 #include "game/net/KVStrConst.h"
 #include "game/net/KVUrlConst.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/ui/BtnDataServices.h"
 #include "game/ui/rewards/CommonCongratulationUICtrl.h"
 #include "game/ui/rewards/RewardPopupServices.h"
@@ -54,8 +54,6 @@ bool HasBalance(GameRewardType type) {
            type == GameRewardType::rewardAmazon;
 }
 
-void LogEvent(const char* event) { ZendricPlugin::ChannelMgr::Instance().OnEvent(event); }
-
 void ClosePopup() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CloseCommonCongratulation, Payload{}); }
 
 VideoRewardType DoubleVideoKind(GameRewardType type) {
@@ -80,7 +78,7 @@ void Credit(ShownReward& reward, float amount) {
     GameFlowHelper& flow = GameFlowHelper::Instance();
     switch (reward.type) {
         case GameRewardType::rewardMain:
-            LogEvent(StatisticEventNames::PayPalRewardSuccess);
+            StatisticCtrl::LogPayPalRewardSuccess();
             flow.FlyMainCashReward(amount, false);
             break;
         case GameRewardType::rewardAmazon: flow.FlyAmazonReward(amount); break;
@@ -93,7 +91,7 @@ void Credit(ShownReward& reward, float amount) {
 }
 
 void OnCollect(const ShownRewardPtr& reward) {
-    if (reward->type != GameRewardType::rewardGold) LogEvent(StatisticEventNames::PayPalClick);
+    if (reward->type != GameRewardType::rewardGold) StatisticCtrl::LogPayPalClick();
     if (reward->withVideo) {
         BtnDataServices::RequestRewardVideo(RewardCollect::VideoPlacement, [reward](bool watched) {
             if (watched) Credit(*reward, reward->shownAmount);
@@ -186,7 +184,7 @@ void RewardCollect::Show(float amount) {
     data_.amountColor = engine::GuiColor{color.r, color.g, color.b, color.a};
     data_.videoFlag = withVideo_;
 
-    if (rewardType_ != GameRewardType::rewardGold) LogEvent(StatisticEventNames::PayPalImpression);
+    if (rewardType_ != GameRewardType::rewardGold) StatisticCtrl::LogPayPalImpression();
     data_.firstButton.emplace(look.bigIcon ? std::optional<std::string>(look.buttonText) : std::nullopt,
                               [reward](CommonCongratulationUICtrl&) { OnCollect(reward); });
     data_.secondButton.emplace(std::nullopt, [reward](CommonCongratulationUICtrl&) { OnNoThanks(reward); });

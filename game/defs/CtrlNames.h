@@ -27,6 +27,8 @@ namespace ProjectApp {
     NAME(NetworkErrorCtrl, "NetworkErrorCtrl") \
     NAME(OfflineTimeCtrl, "OfflineTimeCtrl") \
     NAME(ReconnectCtrl, "ReconnectCtrl") \
+    NAME(StatisticCtrl, "StatisticCtrl") \
+    NAME(UserSessionCtrl, "UserSessionCtrl") \
     NAME(WeakNetworkCtrl, "WeakNetworkCtrl") \
     NAME(ChannelMsg_CommonCtrl, "ChannelMsg_CommonCtrl") \
     NAME(CommonInitCtrl, "CommonInitCtrl") \

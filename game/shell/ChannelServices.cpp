@@ -19,12 +19,11 @@
 #include "game/net/GameCommonHelper.h"
 #include "game/net/LanguageCtrl.h"
 #include "game/net/LoginModel.h"
+#include "game/net/UserSessionCtrl.h"
 #include "game/net/protocol/PushMessages.h"
 #include "game/ui/BtnDataServices.h"
-#include "platform/BaseCoreSDK.h"
 #include "platform/ChannelGameHooks.h"
 #include "platform/ChannelMgr.h"
-#include "platform/CoreSDK.h"
 
 namespace ProjectApp::ChannelServices {
 
@@ -148,9 +147,9 @@ void Install() {
     hooks.sendAdwords = &SendAdwords;
     hooks.sendPush = &SendPush;
     hooks.clearPush = &ClearPush;
-    // A user status goes to the core analytics SDK as it comes.
-    hooks.setUserStatus = [](const std::string& name, const std::string& value) {
-        if (ZendricPlugin::BaseCoreSDK* sdk = ZendricPlugin::CoreSDK::Current()) sdk->logUserStatus(name, value);
+    // A user status goes through the user session, which sends it or keeps it.
+    hooks.setUserStatus = [](const std::string& key, const std::string& value) {
+        UserSessionCtrl::SetUserStatus(key, value);
     };
     ZendricPlugin::ChannelGameHooks::Install(std::move(hooks));
 

@@ -142,6 +142,8 @@
 #include "game/net/NetworkErrorModel.h"
 #include "game/net/PreferencesDataReadyCtrl.h"
 #include "game/net/ReconnectCtrl.h"
+#include "game/net/StatisticCtrl.h"
+#include "game/net/UserSessionCtrl.h"
 #include "game/net/WeakNetworkCtrl.h"
 #include "game/net/screens/LoginUI.h"
 #include "game/net/screens/LoginUISkin.h"

@@ -5,8 +5,10 @@
 #include "game/board/GameFlowRewardServices.h"
 #include "game/net/LanguageCtrl.h"
 #include "game/net/PlayerInfoHelper.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/shell/screens/InviteCodeProvider.h"
 #include "game/ui/BtnDataServices.h"
+#include "game/ui/rewards/RewardPopupServices.h"
 
 namespace ProjectApp::ScreenServices {
 
@@ -17,6 +19,7 @@ void Install() {
     };
     InviteCodeProvider::Install([] { return PlayerInfoHelper::Instance().GetInviteCode(); });
     GameFlowRewardServices::Install();
+    RewardPopupServices::LogRewardedVideo = &StatisticCtrl::LogRewardedVideo;
 }
 
 }  // namespace ProjectApp::ScreenServices

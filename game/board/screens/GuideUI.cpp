@@ -9,10 +9,11 @@
 #include "game/board/screens/GuideUICtrl.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
+#include "game/net/GuideEventData.h"
 #include "game/net/KVStrConst.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/ui/UIPositionHelper.h"
 #include "game/ui/rewards/RewardFlyTargets.h"
-#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
@@ -99,7 +100,9 @@ void GuideUI::ShowHand() {
 }
 
 void GuideUI::SendStepEvent(const std::string& step) const {
-    ZendricPlugin::ChannelMgr::Instance().OnEventParam(EventName, step);
+    GuideEventData data;
+    data.step = step;
+    StatisticCtrl::LogCommonEvent(data, StatisticCtrl::kGuideEvent);
 }
 
 void GuideUI::OnUpdate() {

@@ -25,7 +25,6 @@ namespace ProjectApp {
 
 class GuideUI : public ZendricCore::BindingUI<KV513_Guide::com_guide> {
 public:
-    static constexpr const char* EventName = "quorlantix_guide";
     static constexpr const char* RedeemScreenName = "MainCardRedeemUI";
     static constexpr const char* Tag = "[GuideUI]";
     // Step 1: the frame's size and offsets from the balance point.

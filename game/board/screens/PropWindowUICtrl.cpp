@@ -11,7 +11,7 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/ui/rewards/RewardPopupServices.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {

@@ -14,7 +14,7 @@
 #include "game/defs/GameWorldMsg.h"
 #include "game/defs/UICtrlMsg.h"
 #include "game/ui/rewards/RewardPopupServices.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {

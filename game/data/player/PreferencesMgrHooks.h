@@ -29,7 +29,8 @@ struct PreferencesMgrHooks {
     // Shows the weak-network controller's prompt: a balance report was made
     // while not logged in.
     static inline std::function<void()> ShowNetworkPrompt;
-    // Reports a currency spend to analytics: currency kind, source text, change.
+    // Reports a currency spend to analytics: currency kind, source text,
+    // change. Installed by the analytics controller.
     static inline std::function<void(const std::string& kind, const std::string& from, double value)>
         ReportCurrencySpend;
 

@@ -13,7 +13,9 @@
 // queue, whose rank steps once per minute by draws from its row. Every window
 // is measured on the server clock, so cards keep running while the
 // application is closed. State changes post UICtrlMsg RefreshMainCardList and
-// CtrlMsg MainRedeemListChanged; rank steps post the first only.
+// CtrlMsg MainRedeemListChanged; rank steps post the first only. A task met
+// (the card moves from its task into the queue) is reported as the exchange
+// order "quorlantix_exchange_order" at the stage "queue_stage".
 //
 // The interstitial-due flag is raised by the loop's counter (when the ad
 // choice is not 1) and by GpCardCtrl's decline bookkeeping; nothing lowers it
@@ -69,6 +71,15 @@ public:
     static constexpr int32_t kStateTask = 1;
     static constexpr int32_t kStateQueued = 2;
     static constexpr int32_t kStateExpired = 3;
+    // The order stages of the exchange-order event.
+    static constexpr const char* kQueueStage = "queue_stage";
+    static constexpr const char* kCoinTask = "coin_task";
+    static constexpr const char* kLevelTask = "level_task";
+    // The order stage a card starts at: its queue without a task, else its task.
+    static const char* StartingOrderState(int32_t taskState) {
+        if (taskState == PpCardVO::TaskNone) return kQueueStage;
+        return taskState == PpCardVO::TaskReachMainCash ? kCoinTask : kLevelTask;
+    }
     // Character redeem states (CharacterData::finishState).
     static constexpr int32_t kCharacterCollecting = 0;
     static constexpr int32_t kCharacterWaiting = 1;
@@ -118,6 +129,9 @@ public:
     // The start of an idle card by the e-mail entry screen: into the queue when
     // it has no task, else into its task; false (nothing changed) unless idle.
     bool StartMainCard(MainCardData& card);
+    // The exchange-order event of the card at the order stage ("queue_stage",
+    // "coin_task" or "level_task").
+    static void ReportExchangeOrder(const MainCardData& card, const PpCardVO& row, const std::string& orderState);
     // The first idle main-cash card, in list order; the search stops at the first card without a row.
     const MainCardData* GetFirstIdleMainCard() const;
     PpCardVOModel::VOPtr GetPpCardVO(int index) const;

@@ -9,6 +9,9 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/board/GameFlowHelper.h"
+#include "game/net/ExchangeEventData.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
 
@@ -121,7 +124,11 @@ void KVCtrl::CheckLevelTask(MainCardData& card, const PpCardVO& row, int64_t sec
 void KVCtrl::SetMainCardState(MainCardData& card, int32_t state) {
     KVLocalDataCtrl* local = LocalData("SetMainCardState");
     if (!local) return;
+    const bool taskMet = card.redeemState == kStateTask && state == kStateQueued;
     card.redeemState = std::clamp(state, kStateIdle, kStateExpired);
+    if (taskMet) {
+        if (const PpCardVOModel::VOPtr row = GetPpCardVO(card.cardIndex)) ReportExchangeOrder(card, *row, kQueueStage);
+    }
     card.beginTime = ServerNow();
     local->SaveMainRedeemDataList();
     ZendricCore::UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::RefreshMainCardList, Payload{});
@@ -145,6 +152,18 @@ bool KVCtrl::StartMainCard(MainCardData& card) {
     card.cardType = local->LastRedeemIndex();
     local->SaveMainRedeemDataList();
     return true;
+}
+
+void KVCtrl::ReportExchangeOrder(const MainCardData& card, const PpCardVO& row, const std::string& orderState) {
+    KVLocalDataCtrl* local = KVLocalDataCtrl::Instance();
+    ExchangeEventData data;
+    data.first = local ? local->IsFirstExchange() : true;
+    data.order_type = GameFlowHelper::GetOrderTypeName(row.consumeType);
+    data.reg_days = local ? local->RegDay() : 1;
+    data.order_level = row.reward;
+    data.payment = GameFlowHelper::GetPaymentName(card.cardType);
+    data.order_state = orderState;
+    StatisticCtrl::LogCommonEvent(data, StatisticCtrl::kExchangeOrderEvent);
 }
 
 const MainCardData* KVCtrl::GetFirstIdleMainCard() const {

@@ -13,13 +13,14 @@
 #include "game/data/AppCommonVOStatic.h"
 #include "game/data/LanguageVOSKey.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/ui/BtnDataServices.h"
 #include "game/ui/UIPositionHelper.h"
 #include "game/ui/rewards/CardProgressDisplay.h"
 #include "game/ui/rewards/CongratulationRewardUICtrl.h"
 #include "game/ui/rewards/PopupRewardFlight.h"
 #include "game/ui/rewards/RewardPopupServices.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
 #include "game/net/KVUrlConst.h"
 
@@ -148,7 +149,7 @@ void CongratulationRewardUI::ShowReward() {
         return;
     }
     const GameRewardType kind = type();
-    if (kind != GameRewardType::rewardGold) ZendricPlugin::ChannelMgr::Instance().OnEvent("PayPal_impression");
+    if (kind != GameRewardType::rewardGold) StatisticCtrl::LogPayPalImpression();
     const float boosted = GrantedAmount(*record_);
     if (rewardIcon) rewardIcon->SetURL(PictureOf(kind));
     if (amountText) amountText->SetText(RewardPopupServices::RewardText(kind, ShownAmount(*record_)));
@@ -184,7 +185,7 @@ void CongratulationRewardUI::Claim() {
     if (isClose || granted_ || videoPending_) return;
     const GameRewardType kind = type();
     if (kind == GameRewardType::rewardMain || kind == GameRewardType::rewardAmazon)
-        ZendricPlugin::ChannelMgr::Instance().OnEvent("PayPal_click");
+        StatisticCtrl::LogPayPalClick();
     if (hasVideo_) {
         videoPending_ = true;
         std::weak_ptr<BaseUI> self = weak_from_this();
@@ -233,11 +234,9 @@ void CongratulationRewardUI::GrantReward(ClaimRoute route) {
     const bool watchedVideo = route == ClaimRoute::Video;
     const GameRewardType kind = type();
     if (kind == GameRewardType::iphone) return;
-    if (watchedVideo) {
-        ZendricCore::VibrationUtil::Vibrate(AppCommonVOStatic::VibrateTime, AppCommonVOStatic::Vibrate);
-        if (kind == GameRewardType::rewardMain)
-            ZendricPlugin::ChannelMgr::Instance().OnEvent("PayPal_reward_success");
-    }
+    // A claim without a video is granted as a watched one is, only without the video's event.
+    ZendricCore::VibrationUtil::Vibrate(AppCommonVOStatic::VibrateTime, AppCommonVOStatic::Vibrate);
+    if (kind == GameRewardType::rewardMain) StatisticCtrl::LogPayPalRewardSuccess();
     PopupRewardFlight::Fly(kind, GrantedAmount(*record_));
     if (watchedVideo) RewardPopupServices::RewardedVideo(DoubledKindOf(kind), IsFirstVideo());
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/net/VideoRewardType.h"
+
 namespace ProjectApp {
 
 enum class GameRewardType : int32_t {
@@ -23,6 +25,17 @@ constexpr GameRewardType GameRewardTypeOf(int32_t number) {
         case 3: return GameRewardType::iphone;
         default: return GameRewardType::rewardGold;
     }
+}
+
+// The kind of a video that paid a reward of `type` as it is.
+constexpr VideoRewardType VideoRewardTypeOf(GameRewardType type) {
+    switch (type) {
+        case GameRewardType::rewardMain: return VideoRewardType::rewardMain;
+        case GameRewardType::rewardAmazon: return VideoRewardType::rewardAmazon;
+        case GameRewardType::iphone: return VideoRewardType::iphone;
+        case GameRewardType::rewardGold: break;
+    }
+    return VideoRewardType::rewardGold;
 }
 
 }  // namespace ProjectApp

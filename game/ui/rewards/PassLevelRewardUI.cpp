@@ -7,11 +7,12 @@
 #include "framework/ui/UIMgr.h"
 #include "framework/util/time/TimerUtil.h"
 #include "game/data/player/KVLocalDataCtrl.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/ui/BtnDataServices.h"
 #include "game/ui/rewards/PassLevelRewardUICtrl.h"
 #include "game/ui/rewards/PopupRewardFlight.h"
 #include "game/ui/rewards/RewardPopupServices.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
@@ -131,7 +132,7 @@ void PassLevelRewardUI::Deal() {
 
     finalType_ = RewardPopupServices::RollFinalType();
     v->btn_flyingReward->ldr_reward->SetURL(PictureOf(finalType_));
-    ZendricPlugin::ChannelMgr::Instance().OnEvent("PayPal_impression");
+    StatisticCtrl::LogPayPalImpression();
     // The bar counts the cards opened; the package's own value means nothing here.
     v->pb_progress->SetMax(CardCount);
     v->pb_progress->SetValue(0);
@@ -215,7 +216,7 @@ void PassLevelRewardUI::TapCard(int card) {
     }
     // A second request would answer the first one with a failure.
     if (videoPending_) return;
-    ZendricPlugin::ChannelMgr::Instance().OnEvent("PayPal_click");
+    StatisticCtrl::LogPayPalClick();
     videoPending_ = true;
     std::weak_ptr<BaseUI> self = weak_from_this();
     BtnDataServices::RequestRewardVideo("", [self, this, card](bool success) {

@@ -21,7 +21,7 @@
 #include "engine/scene/Math.h"
 #include "game/data/player/ChristmasTaskDate.h"
 #include "game/ui/rewards/GameRewardType.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 
 namespace ProjectApp::RewardPopupServices {
 

@@ -16,13 +16,17 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/features/cashout/GpCardCtrl.h"
 #include "game/features/cashout/KVCtrl.h"
+#include "game/net/AnalyticsFixture.h"
 #include "game/net/GameCommonHelper.h"
 #include "game/net/LoginModel.h"
 #include "game/shell/ChannelServices.h"
+#include "game/shell/ScreenServices.h"
 #include "game/ui/BtnDataServices.h"
+#include "game/ui/rewards/RewardPopupServices.h"
 #include "platform/Channel.h"
 #include "platform/ChannelGameHooks.h"
 #include "platform/ChannelMgr.h"
+#include "platform/CoreSDK.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -159,6 +163,24 @@ TEST_F(ChannelServicesTest, ADialogButtonsVideoIsTheChannelsRewardedVideo) {
     ProjectApp::BtnDataServices::RequestRewardVideo("", [&](bool watched) { answers.push_back(watched); });
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(preloads.size(), 1u);
+}
+
+TEST_F(ChannelServicesTest, TheSdkChannelStatusAndThePopupsRewardedVideoReachTheAnalytics) {
+    analyticstest::Reports analytics;
+    ZendricPlugin::CoreSDK::Init(std::make_unique<analyticstest::RecordingCoreSDK>(&analytics));
+    StartGameModules({});
+    local->SetHighestNumber(64);
+    ProjectApp::ScreenServices::Install();
+
+    ASSERT_TRUE(Hooks().setUserStatus);
+    Hooks().setUserStatus("sdkChannel", "googleadwords_int");
+    ProjectApp::RewardPopupServices::RewardedVideo(ProjectApp::VideoRewardType::rewardGoldDouble, true);
+    ProjectApp::RewardPopupServices::Reset();
+    ZendricPlugin::CoreSDK::Dispose();
+    EXPECT_EQ(analytics, (analyticstest::Reports{
+                             "logUserStatus sdkChannel googleadwords_int",
+                             R"(logNormalForJson ostrival_common_event {"event_name":"quorlantix_rewarded_video",)"
+                             R"("properties":{"first":true,"user_level":64,"placement_name":"rewardGoldDouble"}})"}));
 }
 
 }  // namespace

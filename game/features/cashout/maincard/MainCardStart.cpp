@@ -59,6 +59,7 @@ Outcome TryStart(int cardIndex, std::string_view email, std::string_view emailAg
         ZendricPlugin::ChannelMgr::Instance().OnEvent(kFirstRedeemEvent);
     }
     if (cards) Pay(*card, *row, *cards);
+    KVCtrl::ReportExchangeOrder(*card, *row, KVCtrl::StartingOrderState(card->taskState));
     if (local->IsFirstExchange()) local->SetIsFirstExchange(false);
     return Outcome::Started;
 }

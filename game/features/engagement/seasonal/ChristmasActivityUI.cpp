@@ -22,12 +22,13 @@
 #include "game/features/engagement/seasonal/ChristmasSpinBoard.h"
 #include "game/net/KVStrConst.h"
 #include "game/net/KVUrlConst.h"
+#include "game/net/ModularEventData.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/ui/UIPositionHelper.h"
 #include "game/ui/rewards/RewardFlyTargets.h"
 #include "platform/AdtCtrl.h"
 #include "platform/BaseChannel.h"
 #include "platform/Channel.h"
-#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
@@ -48,8 +49,7 @@ constexpr int kFastSteps = 15;
 constexpr float kDelayStepDown = 0.01f;
 constexpr float kFastStepDelay = 0.04f;
 constexpr float kLastStepsDelay = 0.2f;
-constexpr const char* kModuleUseEvent = "quorlantix_modular_use";
-constexpr const char* kModuleUseData = R"({"modular":"ChristmasActivity"})";
+constexpr const char* kModuleName = "ChristmasActivity";
 
 }  // namespace
 
@@ -153,7 +153,9 @@ void ChristmasActivityUI::OnSetData(const std::any&) {
     auto* v = binding();
     if (!v || !spinPage()) return;
     v->ctrl_language->SetSelectedIndex(KVUrlConst::IsUseEn() ? kEnglishPage : kOtherLanguagePage);
-    ZendricPlugin::ChannelMgr::Instance().OnEventParam(kModuleUseEvent, kModuleUseData);
+    ModularEventData moduleUse;
+    moduleUse.modular = kModuleName;
+    StatisticCtrl::LogCommonEvent(moduleUse, StatisticCtrl::kModularUseEvent);
     BuildTaskList();
     BuildBubbles();
     ShowSpinBoard(false);

@@ -7,7 +7,7 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/features/engagement/seasonal/ChristmasSpinBoard.h"
 #include "game/ui/rewards/RewardPopupServices.h"
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
 
 namespace ProjectApp {

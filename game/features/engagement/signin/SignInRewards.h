@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/ui/rewards/VideoRewardType.h"
+#include "game/net/VideoRewardType.h"
 
 namespace ProjectApp::SignInRewards {
 

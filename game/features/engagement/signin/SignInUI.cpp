@@ -7,8 +7,9 @@
 #include "game/features/engagement/signin/SignInModel.h"
 #include "game/features/engagement/signin/SignInRewards.h"
 #include "game/features/engagement/signin/SignInUICtrl.h"
+#include "game/net/ModularEventData.h"
+#include "game/net/StatisticCtrl.h"
 #include "game/ui/UIPositionHelper.h"
-#include "platform/ChannelMgr.h"
 
 namespace ProjectApp {
 
@@ -40,7 +41,9 @@ void SignInUI::OnCreate() {
 }
 
 void SignInUI::OnSetData(const std::any&) {
-    ZendricPlugin::ChannelMgr::Instance().OnEventParam(ModularEvent, ModularEventData);
+    ModularEventData data;
+    data.modular = ModularName;
+    StatisticCtrl::LogCommonEvent(data, StatisticCtrl::kModularUseEvent);
     Refresh();
 }
 

@@ -32,8 +32,7 @@ class SignInUICtrl;
 class SignInUI : public ZendricCore::BindingUI<KV302_dailySignIn::com_checkIn> {
 public:
     static constexpr const char* ScreenName = "SignInUI";
-    static constexpr const char* ModularEvent = "quorlantix_modular_use";
-    static constexpr const char* ModularEventData = R"({"modular":"SignIn"})";
+    static constexpr const char* ModularName = "SignIn";
     static constexpr int OpenPage = 0;
     static constexpr int ClaimedPage = 1;
     static constexpr int PlainPage = 0;

@@ -13,9 +13,11 @@
 #include "game/board/screens/GuideUI.h"
 #include "game/board/screens/GuideUICtrl.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/net/AnalyticsFixture.h"
 #include "game/ui/HeldScreen.h"
 #include "game/ui/UIPositionHelper.h"
 #include "game/ui/rewards/RewardFlyTargets.h"
+#include "platform/CoreSDK.h"
 
 namespace {
 
@@ -46,8 +48,13 @@ class GuideTest : public screentest::InGameScreenTest {
 protected:
     static constexpr engine::Vec2 kCashPoint{500, 80};
     static constexpr engine::Vec2 kCardPoint{360, 420};
+    static constexpr const char* kStep1 =
+        R"(logNormalForJson ostrival_common_event {"event_name":"quorlantix_guide","properties":{"step":"step1"}})";
+    static constexpr const char* kStep2 =
+        R"(logNormalForJson ostrival_common_event {"event_name":"quorlantix_guide","properties":{"step":"step2"}})";
 
     GuideTest() {
+        ZendricPlugin::CoreSDK::Init(std::make_unique<analyticstest::RecordingCoreSDK>(&analytics));
         ctrl.Init();
         redeem.Init();
         RewardFlyTargets::Current().guideCashPoint = kCashPoint;
@@ -57,6 +64,7 @@ protected:
         mgr().CloseAllUI();
         redeem.Dispose();
         ctrl.Dispose();
+        ZendricPlugin::CoreSDK::Dispose();
     }
 
     void SetCount(int count) {
@@ -75,6 +83,7 @@ protected:
         Frame(0.05f);
     }
 
+    analyticstest::Reports analytics;
     GuideUICtrl ctrl;
     RedeemStandInCtrl redeem;
 };
@@ -94,7 +103,7 @@ TEST_F(GuideTest, TheTwoStepsFrameTheBalanceAndThenTheFirstCard) {
     engine::SceneObject* hand = ctrl.screen()->hand();
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(Mask().graph_handAnchor->nativeObject(), hand);
-    EXPECT_EQ(channel.events, (std::vector<std::string>{"quorlantix_guide=step1"}));
+    EXPECT_EQ(analytics, (std::vector<std::string>{kStep1}));
 
     SetCount(1);
     Post(UICtrlMsg::NextGuideStep);
@@ -103,7 +112,7 @@ TEST_F(GuideTest, TheTwoStepsFrameTheBalanceAndThenTheFirstCard) {
     ExpectNear(RootOf(Mask().graph_frame.get()), kCardPoint);
     ExpectNear(RootOf(Mask().graph_handAnchor.get()), kCardPoint);
     EXPECT_EQ(ctrl.screen()->hand(), hand);
-    EXPECT_EQ(channel.events, (std::vector<std::string>{"quorlantix_guide=step1", "quorlantix_guide=step2"}));
+    EXPECT_EQ(analytics, (std::vector<std::string>{kStep1, kStep2}));
 
     // The hand goes with the screen.
     engine::Ref<engine::SceneObject> handRef = hand->ref();

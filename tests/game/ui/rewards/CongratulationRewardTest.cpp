@@ -85,6 +85,8 @@ TEST_F(CongratulationRewardTest, WithoutAVideoItShowsAndGrantsTwiceTheRewardAtOn
         flights.clear();
         landed = 0;
         credits.clear();
+        events.clear();
+        vibrations = 0;
         localData->SetNoThanksTwo(2);
         localData->SetFreeRewardCount(3);
         localData->SetFreeRewardOneCount(0);
@@ -102,6 +104,9 @@ TEST_F(CongratulationRewardTest, WithoutAVideoItShowsAndGrantsTwiceTheRewardAtOn
         EXPECT_EQ(localData->FreeRewardCount(), 4);
         EXPECT_EQ(localData->FreeRewardOneCount(), 0);
         EXPECT_EQ(ctrl.screen(), nullptr);
+        // A free claim is granted as a watched one, only without the video's event.
+        EXPECT_EQ(vibrations, 1);
+        EXPECT_EQ(EventCount("PayPal_reward_success"), row.type == GameRewardType::rewardMain ? 1 : 0);
     }
     EXPECT_TRUE(videoEvents.empty());
     EXPECT_EQ(callbacks, (std::vector<bool>{true, true, true}));

@@ -34,23 +34,29 @@ struct Credit {
     friend bool operator==(const Credit&, const Credit&) = default;
 };
 
-// Records the analytics events the channel is given ("key" or "key=value").
+// Records the analytics events the channel is given ("key" or "key=value")
+// and, when given a counter, counts the vibrations it is asked for.
 class EventChannel : public ZendricPlugin::BaseChannel {
 public:
-    explicit EventChannel(std::vector<std::string>* events) : events_(events) {}
+    explicit EventChannel(std::vector<std::string>* events, int* vibrations = nullptr)
+        : events_(events), vibrations_(vibrations) {}
     void onEvent(const std::string& key) override { events_->push_back(key); }
     void onEventParam(const std::string& key, const std::string& value) override {
         events_->push_back(key + "=" + value);
     }
+    void vibrate(int64_t, int32_t) override {
+        if (vibrations_) ++*vibrations_;
+    }
 
 private:
     std::vector<std::string>* events_;
+    int* vibrations_;
 };
 
 class PopupFixture : public qxtest::WindowScreenTest {
 protected:
     PopupFixture() {
-        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(&events));
+        ZendricPlugin::Channel::Init(std::make_unique<EventChannel>(&events, &vibrations));
         localData = std::make_shared<ProjectApp::KVLocalDataCtrl>();
         localData->Init();
         ProjectApp::RewardPopupServices::Reset();
@@ -97,6 +103,7 @@ protected:
 
     std::shared_ptr<ProjectApp::KVLocalDataCtrl> localData;
     std::vector<std::string> events;
+    int vibrations = 0;
     std::vector<std::function<void(bool)>> videos;
     std::vector<ProjectApp::RewardFlyRequest> flights;
     size_t landed = 0;

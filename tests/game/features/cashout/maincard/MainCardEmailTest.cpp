@@ -5,6 +5,8 @@
 
 #include "MainCardFixture.h"
 #include "game/features/cashout/maincard/MainCardStart.h"
+#include "game/net/AnalyticsFixture.h"
+#include "platform/CoreSDK.h"
 
 using namespace ProjectApp;
 using maincardtest::Card;
@@ -208,6 +210,34 @@ TEST_F(MainCardEmailTest, OnlyTheFirstStartedCardIsRemembered) {
     EXPECT_EQ(StoredCard(Card::kGiftCoinTask).redeemState, 1);
     EXPECT_EQ(local->FirstRedeemId(), Card::kGoldLevelTask);
     EXPECT_EQ(EventCount("redeem_success_first"), 1);
+}
+
+TEST_F(MainCardEmailTest, EachStartAndEachTaskMetReportsTheExchangeOrderWithTheFirstFlagBeforeItClears) {
+    analyticstest::Reports analytics;
+    ZendricPlugin::CoreSDK::Init(std::make_unique<analyticstest::RecordingCoreSDK>(&analytics));
+    cards->SetGold(20000);
+    local->SetRegDay(4);
+    local->SetLastRedeemIndex(10);
+    ASSERT_NE(OpenFor(Card::kGoldLevelTask), nullptr);
+    Submit("a@b.co", "a@b.co");
+    emailCtrl.CloseUI({});
+    local->SetLastRedeemIndex(2);
+    ASSERT_NE(OpenFor(Card::kCashNoTask), nullptr);
+    Submit("a@b.co", "a@b.co");
+    emailCtrl.CloseUI({});
+    // The level task of the gold card is met at the next pass of the queue.
+    local->SetHighestNumber(12);
+    kv->TickMainCards(1);
+    ZendricPlugin::CoreSDK::Dispose();
+
+    const std::string prefix = R"(logNormalForJson ostrival_common_event {"event_name":"quorlantix_exchange_order",)";
+    EXPECT_EQ(analytics, (analyticstest::Reports{
+                             prefix + R"("properties":{"first":true,"order_type":"Gold","reg_days":4,"order_level":2,)"
+                                      R"("payment":"paypal","order_state":"level_task"}})",
+                             prefix + R"("properties":{"first":false,"order_type":"MainReward","reg_days":4,)"
+                                      R"("order_level":10,"payment":"Alipay","order_state":"queue_stage"}})",
+                             prefix + R"("properties":{"first":false,"order_type":"Gold","reg_days":4,"order_level":2,)"
+                                      R"("payment":"paypal","order_state":"queue_stage"}})"}));
 }
 
 TEST_F(MainCardEmailTest, TheLoadingStepClosesTheScreenAndRefreshesTheList) {

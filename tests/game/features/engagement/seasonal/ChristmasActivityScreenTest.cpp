@@ -10,6 +10,8 @@
 
 #include "SeasonalTest.h"
 #include "game/data/AppCommonVOStatic.h"
+#include "game/net/AnalyticsFixture.h"
+#include "platform/CoreSDK.h"
 
 namespace {
 
@@ -222,6 +224,20 @@ TEST_F(ChristmasActivityScreenTest, TheGainMessageShowsTheAmountAndPieceAndOther
     EXPECT_EQ(Activity().binding()->com_rewardGain->txt_gained->text(), "+1.5");
     EXPECT_EQ(Activity().binding()->com_rewardGain->com_flyingPiece->ldr_piece->url(),
               "ui://A000_common/debris_2");
+}
+
+TEST_F(ChristmasActivityScreenTest, EveryOpeningReportsTheModuleUseEvent) {
+    analyticstest::Reports analytics;
+    ZendricPlugin::CoreSDK::Init(std::make_unique<analyticstest::RecordingCoreSDK>(&analytics));
+    Activity();
+    EXPECT_TRUE(Click(Activity().binding()->btn_close.get()));
+    Advance(0.5f);
+    EXPECT_EQ(activityCtrl.screen(), nullptr);
+    Activity();
+    ZendricPlugin::CoreSDK::Dispose();
+    const std::string moduleUse = R"(logNormalForJson ostrival_common_event )"
+                                  R"({"event_name":"quorlantix_modular_use","properties":{"modular":"ChristmasActivity"}})";
+    EXPECT_EQ(analytics, (analyticstest::Reports{moduleUse, moduleUse}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "SignInFixture.h"
 #include "game/data/player/FinishSigns.h"
+#include "game/net/AnalyticsFixture.h"
+#include "platform/CoreSDK.h"
 
 namespace {
 
@@ -92,8 +94,12 @@ TEST_F(SignInScreenTest, OnTheLastDayItsOwnStateFollowsItsRecord) {
 }
 
 TEST_F(SignInScreenTest, OpeningReportsTheModuleUseEvent) {
+    analyticstest::Reports analytics;
+    ZendricPlugin::CoreSDK::Init(std::make_unique<analyticstest::RecordingCoreSDK>(&analytics));
     UI(300021);
-    EXPECT_EQ(events, (std::vector<std::string>{R"(quorlantix_modular_use {"modular":"SignIn"})"}));
+    ZendricPlugin::CoreSDK::Dispose();
+    EXPECT_EQ(analytics, (std::vector<std::string>{R"(logNormalForJson ostrival_common_event )"
+                                                   R"({"event_name":"quorlantix_modular_use","properties":{"modular":"SignIn"}})"}));
 }
 
 TEST_F(SignInScreenTest, ClosingWithoutCollectingChangesNothingAndTheScreenShowsAgainAtTheNextStart) {
