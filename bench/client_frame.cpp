@@ -130,7 +130,7 @@ public:
     // Why the client is not in the board scene now; empty when it is.
     std::string Failure() const {
         if (!failure_.empty()) return failure_;
-        if (!ZendricCore::AppRunFlags::IsStartUpFinished) return "the game is not shown";
+        if (!ZendricCore::AppRunFlags::IsStartUpDone) return "the game is not shown";
         if (!World()) return "the board world is missing";
         return {};
     }
@@ -171,9 +171,9 @@ private:
         ProjectApp::MainLauncher::SceneLoadAfter();
 
         const auto deadline = std::chrono::steady_clock::now() + kStartBound;
-        while (!ZendricCore::AppRunFlags::IsStartUpFinished || !World()) {
+        while (!ZendricCore::AppRunFlags::IsStartUpDone || !World()) {
             if (std::chrono::steady_clock::now() >= deadline) {
-                return ZendricCore::AppRunFlags::IsStartUpFinished ? "the board world is missing"
+                return ZendricCore::AppRunFlags::IsStartUpDone ? "the board world is missing"
                                                                    : "the game was not shown within 60 s";
             }
             host_->Step(kPumpStepSeconds);

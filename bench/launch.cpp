@@ -5,7 +5,7 @@
 // folder. Every iteration forks a child that plays a new process of the
 // client: a host on the real clock playing an Android phone with the scripted
 // native layer, the engine's first calls into the game, and frames at the
-// target rate until AppRunFlags::IsStartUpFinished. The child reports and
+// target rate until AppRunFlags::IsStartUpDone. The child reports and
 // leaves without tearing down; the parent sets the iteration's time to the
 // child's wall time. `fresh_install` 1 starts each child on an empty device
 // folder (nothing cached: the configuration and the game settings come down
@@ -74,7 +74,7 @@ double FixedWaitsMs() {
     const double smoothing = AppSetting::IsSmoothProgress
                                  ? (kProgressReports + 2) * AppSetting::LaunchFrameStep + AppSetting::LaunchCompletePause
                                  : 0.0;
-    return (smoothing + AppSetting::ShowSceneDelay) * 1e3;
+    return (smoothing + AppSetting::GameStartDelay) * 1e3;
 }
 
 // The child's whole life: one start, written to the pipe. It leaves with
@@ -100,15 +100,15 @@ double FixedWaitsMs() {
 
     const auto frameLength = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60));
     auto last = clock::now();
-    while (!ZendricCore::AppRunFlags::IsStartUpFinished && clock::now() - wallStart < kStartBound) {
+    while (!ZendricCore::AppRunFlags::IsStartUpDone && clock::now() - wallStart < kStartBound) {
         const auto frameStart = clock::now();
         const float dt = report.frames == 0 ? 1.0f / 60 : std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         host.Step(dt);
         ++report.frames;
-        if (!ZendricCore::AppRunFlags::IsStartUpFinished) std::this_thread::sleep_until(frameStart + frameLength);
+        if (!ZendricCore::AppRunFlags::IsStartUpDone) std::this_thread::sleep_until(frameStart + frameLength);
     }
-    report.finished = ZendricCore::AppRunFlags::IsStartUpFinished;
+    report.finished = ZendricCore::AppRunFlags::IsStartUpDone;
     report.cpuMs = ThreadCpuMs() - cpuStart;
     report.wallMs = std::chrono::duration<double, std::milli>(clock::now() - wallStart).count();
     // The quit flush takes the record to the peer, so a later start of this device finds it.

@@ -11,7 +11,7 @@ bool AppRunFlags::IsServerReady() {
 
 void AppRunFlags::Reset() {
     IsLoggedIn = false;
-    IsStartUpFinished = false;
+    IsStartUpDone = false;
     IsGamePaused = false;
     IsReconnectPromptAllowed = true;
     ConnectionOpenQuery = nullptr;

@@ -8,7 +8,7 @@ namespace ZendricCore {
 
 struct AppRunFlags {
     static inline bool IsLoggedIn = false;
-    static inline bool IsStartUpFinished = false;
+    static inline bool IsStartUpDone = false;
     static inline bool IsGamePaused = false;
     static inline bool IsReconnectPromptAllowed = true;
     // Set once the application object has begun to quit; read by anything that

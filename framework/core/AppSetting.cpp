@@ -5,8 +5,8 @@
 namespace ZendricCore {
 
 void AppSetting::Init() {
-    IsPackagedData = true;
-    IsContentUpdate = false;
+    UsePackagedData = true;
+    HotUpdateEnabled = false;
     IsDebugTools = true;
 }
 
@@ -35,9 +35,9 @@ void AppSetting::Reset() {
     OperationConfigName.clear();
     ClientConfigVersion.clear();
     ClientConfigServerVersion.clear();
-    IsPackagedData = true;
+    UsePackagedData = true;
     IsDebugTools = true;
-    IsContentUpdate = false;
+    HotUpdateEnabled = false;
     IsDebugConsole = false;
     IsProfiler = false;
     IsEngineLog = true;
@@ -49,7 +49,7 @@ void AppSetting::Reset() {
     ConfigRollbackEnabled = false;
     ClientConfigName.clear();
     ClientConfigKey.clear();
-    IsEngineSettings = false;
+    ApplyEngineSettings = false;
     IsDebug = true;
     Mode = BuildMode::Debug;
     ChannelValue = 1;
@@ -57,11 +57,11 @@ void AppSetting::Reset() {
     IsMultiLanguage = true;
     DefaultLanguage = CurrentLanguage = "en";
     IsLoginCache = true;
-    MainSceneDelay = 0.5f;
+    SplashHideDelay = 0.5f;
     IsSmoothProgress = true;
     LaunchFrameStep = 0.022222223f;
     LaunchCompletePause = 0.5f;
-    ShowSceneDelay = 0.5f;
+    GameStartDelay = 0.5f;
     ViewerCirclesDebug = 10;
     ViewerCirclesOther = 50;
     DisableModuleList.clear();

@@ -20,9 +20,9 @@ struct AppSetting {
     static inline std::string OperationConfigName;
     static inline std::string ClientConfigVersion;
     static inline std::string ClientConfigServerVersion;
-    static inline bool IsPackagedData = true;
+    static inline bool UsePackagedData = true;
     static inline bool IsDebugTools = true;
-    static inline bool IsContentUpdate = false;
+    static inline bool HotUpdateEnabled = false;
     static inline bool IsDebugConsole = false;
     static inline bool IsProfiler = false;
     static inline bool IsEngineLog = true;
@@ -39,7 +39,7 @@ struct AppSetting {
     // takes; set by the login road when it stores or finds the file.
     static inline std::string ClientConfigName;
     static inline std::string ClientConfigKey;
-    static inline bool IsEngineSettings = false;
+    static inline bool ApplyEngineSettings = false;
     static inline std::string NativeActivityClass = "com.quorlantix.engine.PlayerActivity";
     static inline bool IsDebug = true;
     static inline BuildMode Mode = BuildMode::Debug;
@@ -51,11 +51,11 @@ struct AppSetting {
     static inline std::string DefaultLanguage = "en";
     static inline std::string CurrentLanguage = "en";
     static inline bool IsLoginCache = true;
-    static inline float MainSceneDelay = 0.5f;
+    static inline float SplashHideDelay = 0.5f;
     static inline bool IsSmoothProgress = true;
     static inline float LaunchFrameStep = 0.022222223f;
     static inline float LaunchCompletePause = 0.5f;
-    static inline float ShowSceneDelay = 0.5f;
+    static inline float GameStartDelay = 0.5f;
     static inline int ViewerCirclesDebug = 10;
     static inline int ViewerCirclesOther = 50;
     static inline std::vector<std::string> DisableModuleList;

@@ -11,7 +11,7 @@ bool NetConst::IsLittleEndian() {
 
 void NetConst::Init(int channelKind) {
     if (channelKind == 0 || channelKind == 1 || channelKind == 2) {
-        ContentUpdateBaseUrl.reset();
+        HotUpdateUrl.reset();
         SecondServerUrl.reset();
     }
 }

@@ -10,7 +10,7 @@ namespace ZendricCore {
 
 struct NetConst {
     static bool IsLittleEndian();
-    static inline std::optional<std::string> ContentUpdateBaseUrl;
+    static inline std::optional<std::string> HotUpdateUrl;
     static inline std::optional<std::string> SecondServerUrl;
     // Asks the current platform channel; set at channel set-up. Without it the
     // engine's network reachability answers.

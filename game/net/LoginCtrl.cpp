@@ -15,6 +15,7 @@
 #include "framework/util/time/TimerUtil.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
+#include "game/net/AppEventNames.h"
 #include "game/net/AppUpdatePrompt.h"
 #include "game/net/HeartBeatCtrl.h"
 #include "game/net/InfoCtrl.h"
@@ -41,8 +42,6 @@ constexpr int64_t kSecondsPerDay = 86400;
 // A wait of 0 would reconnect at once into the same answer, a loop as fast as
 // the network; the shortest wait keeps it to one attempt a second.
 constexpr int kShortestDelaySeconds = 1;
-// The standard app event that closes every login.
-constexpr const char* kActivateAppEvent = "fb_mobile_activate_app";
 // The login timing events count up to two minutes.
 constexpr double kLoginSucceedLimitMs = 120000.0;
 
@@ -349,7 +348,7 @@ void LoginCtrl::FinishLogin(const ReplyPtr& reply) {
     }
     // The app-activation event closes every login, the offline one included,
     // after the messages that let the start-up go on.
-    channelMgr.SendFbEvent(kActivateAppEvent);
+    channelMgr.SendFbEvent(AppEventNames::ActivatedApp);
 }
 
 }  // namespace ProjectApp

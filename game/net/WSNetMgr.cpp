@@ -336,7 +336,7 @@ void WSNetMgr::ReceiveProtoMsg(std::optional<std::string> text) {
     // Points into the parsed tree, which outlives every use below.
     std::string_view name;
     auto fail = [&](std::string_view reason) {
-        if (!AppRunFlags::IsStartUpFinished) {
+        if (!AppRunFlags::IsStartUpDone) {
             SetLoginStatus(LoginStatus::PreferencesParseError);
             Post(AppMsg::ProtoParseError);
         }

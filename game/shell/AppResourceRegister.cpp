@@ -20,7 +20,7 @@ void RegisterManagers() {
 void RegisterResources() {
     // The permanent shaders and the resident bundles belong to content read
     // from bundles; the built-in assets have neither.
-    if (ZendricCore::AppSetting::IsContentUpdate) {
+    if (ZendricCore::AppSetting::HotUpdateEnabled) {
         SetPermanentAssets();
         AddResidentBundles();
     }

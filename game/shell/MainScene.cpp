@@ -129,7 +129,7 @@ void MainScene::OnEnter() {
     const double sinceStartMs = host ? host->realtimeSinceStartup() * 1000.0 : 0.0;
     ChannelMgr::Instance().OnEventValue(Events::DlldFrameLaunch0, static_cast<int>(sinceStartMs), true);
     for (const char* event : kEntryTimedEvents) ChannelMgr::Instance().BeginTimedEvent(event);
-    AppRunFlags::IsStartUpFinished = false;
+    AppRunFlags::IsStartUpDone = false;
     Report(LaunchStep::VersionUpdate);
 }
 
@@ -144,19 +144,19 @@ void MainScene::OnSceneReady(const std::any&) {
     BeginTimedEvent(Events::LoginSucceed);
     BeginTimedEvent(Events::LoadingTime);
     StartUpAppProcess();
-    Schedule(AppSetting::MainSceneDelay, Action<>(this, &MainScene::HideSplash));
+    Schedule(AppSetting::SplashHideDelay, Action<>(this, &MainScene::HideSplash));
 }
 
 void MainScene::StartUpAppProcess() {
     RunStep(LaunchStep::VersionUpdate, [this] {
         LogUtil::Log("[MainScene]Start Up App Process");
         AppDispatcher::Instance().Dispatch(AppMsg::AppProcessStart, Payload{});
-        if (AppSetting::IsPackagedData) return;
+        if (AppSetting::UsePackagedData) return;
         VersionUpdateMgr* content = VersionUpdateMgr::Instance();
         if (!content) throw std::runtime_error("the content step's manager is gone (the application quits)");
         content->StartUpProcess(Action<>(this, &MainScene::InitAssets), Action<>(this, &MainScene::OnContentStepFailed));
     });
-    if (AppSetting::IsPackagedData && !launchFailed_) InitAssets();
+    if (AppSetting::UsePackagedData && !launchFailed_) InitAssets();
 }
 
 void MainScene::OnContentStepFailed() { FailLaunch(LaunchStep::VersionUpdate); }
@@ -174,7 +174,7 @@ void MainScene::InitAssets() {
         LogUtil::Log("[MainScene]Init Assets");
         Report(LaunchStep::AssetsInit);
         // Content in the data folder is read from its bundles from here on.
-        if (!AppSetting::IsPackagedData) AssetBundleMgr::Instance().InitAssetBundle([] {});
+        if (!AppSetting::UsePackagedData) AssetBundleMgr::Instance().InitAssetBundle([] {});
         ResMgr::Instance().InitAssets();
     });
 }
@@ -289,7 +289,7 @@ void MainScene::OnProgressComplete(const Payload&) {
         AppDispatcher::Instance().RemoveListener(AppMsg::LaunchProgressComplete,
                                                  AppDispatcher::Callback(this, &MainScene::OnProgressComplete));
         CtrlDispatcher::Instance().Dispatch(CtrlMsg::PreloadComplete, Payload{});
-        Schedule(AppSetting::ShowSceneDelay, Action<>(this, &MainScene::StartGame));
+        Schedule(AppSetting::GameStartDelay, Action<>(this, &MainScene::StartGame));
     });
 }
 
@@ -319,7 +319,7 @@ void MainScene::ShowScene() {
     LogUtil::Log("[MainScene]ShowScene");
     CtrlDispatcher& ctrl = CtrlDispatcher::Instance();
     ctrl.Dispatch(CtrlMsg::SceneShown, Payload{});
-    AppRunFlags::IsStartUpFinished = true;
+    AppRunFlags::IsStartUpDone = true;
     ctrl.Dispatch(CtrlMsg::SceneShownAfter, Payload{});
     ctrl.Dispatch(CtrlMsg::SceneShownLast, Payload{});
 }

@@ -6,11 +6,11 @@
 // progress percent: VersionUpdate 0, AssetsInit 20, PermanentAssetsInit 25,
 // ConnectLogin 30, PreferencesInit 60, ConfigInit 70, PreloadStart 80 and
 // ShowScene 100. When the progress completes (AppMsg LaunchProgressComplete)
-// it posts CtrlMsg PreloadComplete and, AppSetting::ShowSceneDelay later,
+// it posts CtrlMsg PreloadComplete and, AppSetting::GameStartDelay later,
 // starts the game: the push token goes to the server, the default button
 // sound and the music are set, the start-game hook and the modules' StartGame
 // phase run, CtrlMsg SceneShown, SceneShownAfter and SceneShownLast go out
-// (AppRunFlags::IsStartUpFinished turns true between the first two) and the
+// (AppRunFlags::IsStartUpDone turns true between the first two) and the
 // loading screen closes.
 //
 // A step adds the listener of its completion message as it begins, and the

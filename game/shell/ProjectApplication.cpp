@@ -112,8 +112,8 @@ void ProjectApplication::InitSettings() {
     // With a content server the content lives in the data folder and takes
     // updates; without one (as shipped) the built-in assets are read.
     if (!GameAppConst::ContentUrl().empty()) {
-        AppSetting::IsPackagedData = false;
-        AppSetting::IsContentUpdate = true;
+        AppSetting::UsePackagedData = false;
+        AppSetting::HotUpdateEnabled = true;
     }
     AssetBundleRules::Init();
     UIColors::Init();
@@ -126,7 +126,7 @@ void ProjectApplication::InitSettings() {
 }
 
 void ProjectApplication::ApplyEngineSettings() {
-    if (!AppSetting::IsEngineSettings) return;
+    if (!AppSetting::ApplyEngineSettings) return;
     engine::Host& host = owner()->host();
     host.app().runInBackground = true;
     host.app().targetFrameRate = AppSetting::TargetFrameRate;
@@ -155,11 +155,11 @@ void ProjectApplication::ApplyBuildSettings() {
     AppSetting::CopyBuildInfo({version.GetIsRelease(), version.GetChannelType(), version.GetVersionParts()});
     NetConst::Init(static_cast<int>(AppSetting::Channel));
     // Every build mode clears the content server; a configured one is set again.
-    if (AppSetting::IsContentUpdate) NetConst::ContentUpdateBaseUrl = GameAppConst::ContentUrl();
+    if (AppSetting::HotUpdateEnabled) NetConst::HotUpdateUrl = GameAppConst::ContentUrl();
 }
 
 void ProjectApplication::InitDisplayModes() {
-    if (!AppSetting::IsEngineSettings) return;
+    if (!AppSetting::ApplyEngineSettings) return;
     isHDMode_ = PrefsUtil::ReadBool(HDModeKey, true);
     ApplyHDMode(isHDMode_);
     isHFRMode_ = PrefsUtil::ReadBool(HFRModeKey, true);

@@ -12,7 +12,7 @@
 // service is not part of this build has no action and keeps its place.
 //
 // The engine settings and the display modes apply only while
-// AppSetting::IsEngineSettings is on (off as built, so the engine's own
+// AppSetting::ApplyEngineSettings is on (off as built, so the engine's own
 // defaults stand). The display modes are high definition (the full screen
 // resolution, else nine tenths of it in both directions) and high frame rate
 // (60 frames per second, else 45); both are kept in the key-value store under

@@ -98,15 +98,15 @@ TEST_F(AppSettingsTest, DefaultsAndSeparateResourceVersions) {
     EXPECT_EQ(AppSetting::DesignResolution, (std::pair<int, int>{720, 1280}));
     EXPECT_FLOAT_EQ(AppSetting::LaunchFrameStep, 0.022222223f);
     EXPECT_EQ(AppSetting::DataFileExt, ".bytes");
-    EXPECT_TRUE(AppSetting::IsPackagedData);
+    EXPECT_TRUE(AppSetting::UsePackagedData);
     EXPECT_EQ(AppSetting::LocalAssetVersion, (std::vector<std::string>{"0", "0", "0"}));
     EXPECT_EQ(AppSetting::ServerAssetVersion, (std::vector<std::string>{"0", "0", "0"}));
     AppSetting::LocalAssetVersion[2] = "5";
     EXPECT_EQ(AppSetting::ServerAssetVersion[2], "0") << "the server's version is kept apart from the device's";
-    AppSetting::IsContentUpdate = true;
+    AppSetting::HotUpdateEnabled = true;
     AppSetting::IsDebugTools = false;
     AppSetting::Init();
-    EXPECT_FALSE(AppSetting::IsContentUpdate);
+    EXPECT_FALSE(AppSetting::HotUpdateEnabled);
     EXPECT_TRUE(AppSetting::IsDebugTools);
     host->app().targetFrameRate = 45;
     AppSetting::UpdateFrameTime();
@@ -142,9 +142,9 @@ TEST_F(AppSettingsTest, PlatformNamesAndCipherSettings) {
     EXPECT_EQ(AppStrings::AesKey(), "0123456789abcdef") << "copied from AppConst on first use";
     AppConst::AesKey = "changed-later!!!";
     EXPECT_EQ(AppStrings::AesKey(), "0123456789abcdef");
-    NetConst::ContentUpdateBaseUrl = "http://x";
+    NetConst::HotUpdateUrl = "http://x";
     NetConst::Init(2);
-    EXPECT_FALSE(NetConst::ContentUpdateBaseUrl.has_value());
+    EXPECT_FALSE(NetConst::HotUpdateUrl.has_value());
 }
 
 }  // namespace

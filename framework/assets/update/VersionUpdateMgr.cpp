@@ -110,7 +110,7 @@ void VersionUpdateMgr::Init(Action<> done, Action<> failed) {
     localVersionFile_ = localRoot_.empty() ? std::string() : localRoot_ + VersionFileName;
     localFileList_ = localBundleFolder_.empty() ? std::string() : localBundleFolder_ + FileListName;
 
-    serverBase_ = NetConst::ContentUpdateBaseUrl.value_or("");
+    serverBase_ = NetConst::HotUpdateUrl.value_or("");
     serverVersionFile_ = serverBase_ + VersionFileName;
     serverBundleFolder_ = serverBase_ + platformFolder_;
     serverFileList_ = serverBundleFolder_ + FileListName;
@@ -250,7 +250,7 @@ engine::Routine VersionUpdateMgr::ExtractRoutine() {
 }
 
 engine::Routine VersionUpdateMgr::HotUpdateGateRoutine() {
-    if (!AppSetting::IsContentUpdate) {
+    if (!AppSetting::HotUpdateEnabled) {
         CompleteUpdate();
         co_return;
     }

@@ -25,7 +25,7 @@ std::string PathUtil::PersistentDataPath() {
 }
 
 std::optional<std::string> PathUtil::LocalDataRoot() {
-    if (AppSetting::IsPackagedData) return PackagedDataPath();
+    if (AppSetting::UsePackagedData) return PackagedDataPath();
     const engine::Host* host = engine::Host::TryCurrent();
     if (!host) return std::nullopt;
     switch (host->app().platform) {

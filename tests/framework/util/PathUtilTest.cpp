@@ -55,7 +55,7 @@ TEST_F(PathUtilTest, LocalDataRootFollowsThePackagedSwitchAndThePlatform) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(engine::PlatformName(c.platform)) +
                      (c.packagedData ? ", packaged" : ", persistent") + (c.editor ? ", editor" : ""));
-        AppSetting::IsPackagedData = c.packagedData;
+        AppSetting::UsePackagedData = c.packagedData;
         host->app().platform = c.platform;
         host->app().isEditor = c.editor;
         std::optional<std::string> expected;

@@ -71,7 +71,7 @@ TEST_F(MsgNameUtilTest, NamesAndIdsBothWaysOverTheNineTables) {
         {"AppMsg", "LoginStatusChanged", 40},
         {"MainThreadMsg", "ApplicationResume", 2},
         {"ChannelRawMsg", "LoginBindToken", 4},
-        {"ChannelRawMsg", "NetworkDisconnected", 7},
+        {"ChannelRawMsg", "NetDisconnected", 7},
         {"ChannelMsg", "StartValue", 10000},
         {"ChannelMsg", "LoginBindToken", 10001},
         {"CtrlMsg", "LoginReceived", 1},

@@ -197,7 +197,7 @@ TEST_F(WSNetMgrTest, ACorruptLz4FrameIsReportedAndTheSocketStaysOpen) {
     EXPECT_TRUE(net().isConnected());
 
     // Once the scene is shown a bad frame is only logged.
-    AppRunFlags::IsStartUpFinished = true;
+    AppRunFlags::IsStartUpDone = true;
     events.clear();
     cb(channel, frame);
     EXPECT_TRUE(events.empty());

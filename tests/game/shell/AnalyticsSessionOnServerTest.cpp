@@ -165,7 +165,8 @@ TEST_F(AnalyticsSessionOnServerTest, AFirstSessionSendsItsEventsInOrderAndLogsNo
     // event; the channel's video events go out once, under the twin's name,
     // since the login model calls a first login day's first login new.
     // The game entry then applies the install channel (none is stored on a
-    // fresh phone, so no status goes out). "fb_mobile_activate_app" closes
+    // fresh phone, so no status goes out), and the shown main scene reports
+    // the gifts switch. "fb_mobile_activate_app" closes
     // the login, after the finished message has carried the start-up through
     // the player record's step.
     const std::vector<std::string> expected = {
@@ -189,11 +190,19 @@ TEST_F(AnalyticsSessionOnServerTest, AFirstSessionSendsItsEventsInOrderAndLogsNo
         "onEventValue | new_user_loading_time | <ms>",
         "onEvent | init_main_page",
         "onEvent | new_user_init_main_page",
+        // the main scene shown: the gifts-switch report, with the peer's switch off
+        // as this player's information has it, is the status and its event alone
+        "logUserStatus | PayPal_turn_on | 0",
+        "onEventParam | PayPal_turn_on | 0",
         "onEventValue | dlld_gamestart_5 | <ms>",
         // the heartbeat's timed round trip (the beat at the socket's open is not measured)
         "onEventValue | networkavailable_delay | <ms>",
         // the restart's video, reported under its ad scene
         "onEventParam | new_user_video_ad_play | INGAME_RESTART",
+        // the board's paid restart is a prop video; the player's first video, on a board at 5
+        "logNormalForJson | ostrival_common_event | "
+        "{\"event_name\":\"quorlantix_rewarded_video\",\"properties\":{\"first\":true,\"user_level\":5,"
+        "\"placement_name\":\"prop\"}}",
         "onEvent | new_user_video_ad_complete",
     };
     EXPECT_EQ(AnalyticsLines(), expected);

@@ -174,7 +174,7 @@ TEST_P(EngineSettingsOnTest, DisplayModesFollowTheStoredPreferences) {
     const DisplayCase& c = GetParam();
     if (c.storedHD) host->store().SetInt("Application_isHDMode", c.storedHD);
     if (c.storedHFR) host->store().SetInt("Application_isHFRMode", c.storedHFR);
-    AppSetting::IsEngineSettings = true;
+    AppSetting::ApplyEngineSettings = true;
     ProjectApplication* app = Start();
 
     EXPECT_EQ(app->IsHDMode(), c.storedHD != 2);

@@ -111,7 +111,7 @@ protected:
                             CtrlMsg::SceneShown, CtrlMsg::SceneShownAfter, CtrlMsg::SceneShownLast}) {
             ctrl.AddListener(id, [this, id](const Payload&) {
                 Note("CtrlMsg " + std::to_string(id));
-                startUpFinishedAt.push_back(AppRunFlags::IsStartUpFinished);
+                startUpFinishedAt.push_back(AppRunFlags::IsStartUpDone);
             });
         }
         UICtrlDispatcher::Instance().AddListener(UICtrlMsg::ShowReconnect,
@@ -196,7 +196,7 @@ TEST_F(LaunchStepsTest, AFirstStartWalksEveryStepAndShowsTheGame) {
     ASSERT_GE(startUpFinishedAt.size(), 3u);
     EXPECT_EQ(std::vector<bool>(startUpFinishedAt.end() - 3, startUpFinishedAt.end()),
               (std::vector<bool>{false, true, true}));
-    EXPECT_TRUE(AppRunFlags::IsStartUpFinished);
+    EXPECT_TRUE(AppRunFlags::IsStartUpDone);
     EXPECT_EQ(LoadingCtrl()->screen(), nullptr) << "the loading screen closed";
     EXPECT_EQ(log.Count(engine::LogType::Info, "[MainScene]ShowScene"), 1);
     for (const char* event : {"dlld_connectlogin_1", "dlld_preferencesinit_2", "dlld_configinit_3",
@@ -405,7 +405,7 @@ TEST_P(FailingStepTest, ShowsTheErrorWithARestartInsteadOfWaitingForGood) {
     ASSERT_TRUE(Pump([&] { return log.Count(engine::LogType::Error, failure) > 0; })) << "the step did not fail";
     Advance(1.0f);  // the open tween of the window plays out
     EXPECT_EQ(Find("CtrlMsg 10"), nullptr) << "the game is not shown after a failed step";
-    EXPECT_FALSE(AppRunFlags::IsStartUpFinished);
+    EXPECT_FALSE(AppRunFlags::IsStartUpDone);
     EXPECT_EQ(LoadingCtrl()->screen(), nullptr) << "the loading screen gave way to the error";
     const auto window = WindowCtrl();
     ASSERT_NE(window, nullptr);

@@ -69,9 +69,9 @@ protected:
         host->app().platform = engine::Platform::Android;
         host->app().packagedDataPath = packaged;
         fs::create_directories(packaged);
-        AppSetting::IsPackagedData = false;
-        AppSetting::IsContentUpdate = true;
-        ZendricCore::NetConst::ContentUpdateBaseUrl = server->Url("https", "/content/");
+        AppSetting::UsePackagedData = false;
+        AppSetting::HotUpdateEnabled = true;
+        ZendricCore::NetConst::HotUpdateUrl = server->Url("https", "/content/");
 
         auto& app = ZendricCore::AppDispatcher::Instance();
         app.AddListener(ZendricCore::AppMsg::LaunchProgressValue, [this](const ZendricCore::Payload& p) {
@@ -94,7 +94,7 @@ protected:
         server->Stop();
         EXPECT_TRUE(engine::HttpGet::WaitForNetworkThread(3s));
         engine::NetSettings::Reset();
-        ZendricCore::NetConst::ContentUpdateBaseUrl.reset();
+        ZendricCore::NetConst::HotUpdateUrl.reset();
     }
 
     // The content server's tree.
@@ -272,7 +272,7 @@ TEST_F(VersionUpdateMgrTest, InstallCodes) {
 }
 
 TEST_F(VersionUpdateMgrTest, FirstStartExtractsTheShippedArchiveAndInstallsItsVersion) {
-    AppSetting::IsContentUpdate = false;
+    AppSetting::HotUpdateEnabled = false;
     Ship("v=1.0.3", {{"atlas/common.bytes", "common"}, {"Android", "manifest"}});
     Run();
     EXPECT_EQ(doneCalls, 1);
@@ -295,7 +295,7 @@ TEST_F(VersionUpdateMgrTest, FirstStartExtractsTheShippedArchiveAndInstallsItsVe
 }
 
 TEST_F(VersionUpdateMgrTest, ACompleteLocalCopySkipsCopyAndExtraction) {
-    AppSetting::IsContentUpdate = false;
+    AppSetting::HotUpdateEnabled = false;
     Ship("v=1.0.3", {{"a.bytes", "shipped"}});
     HoldLocally("v=1.0.4", {{"a.bytes", "local"}});
     Run();
@@ -307,7 +307,7 @@ TEST_F(VersionUpdateMgrTest, ACompleteLocalCopySkipsCopyAndExtraction) {
 }
 
 TEST_F(VersionUpdateMgrTest, AMissingLocalListEmptiesTheBundlesAndExtractsAgain) {
-    AppSetting::IsContentUpdate = false;
+    AppSetting::HotUpdateEnabled = false;
     Ship("v=1.0.3", {{"a.bytes", "shipped"}});
     HoldLocally("v=1.0.4", {{"a.bytes", "local"}, {"stale.bytes", "stale"}});
     fs::remove(bundles / "abfiles.txt");
@@ -338,7 +338,7 @@ TEST_F(VersionUpdateMgrTest, AFailedExtractionFailsTheStepAndWritesNothingOutsid
 }
 
 TEST_F(VersionUpdateMgrTest, AShippedArchiveWithoutItsVersionFileFailsTheStep) {
-    AppSetting::IsContentUpdate = false;
+    AppSetting::HotUpdateEnabled = false;
     Ship("v=1.0.3", {{"a.bytes", "shipped"}});
     fs::remove(packaged / "version.txt");
     Run();
