@@ -22,7 +22,7 @@ ZendricCore::AssetLoader& ChooseLoader(ZendricCore::AssetLoader* preferred) {
 
 std::shared_ptr<const engine::ObjectTemplate> Load(ZendricCore::AssetLoader* loader, std::string_view path,
                                                    std::string_view tag) {
-    auto prefab = ChooseLoader(loader).SyncLoadPrefab(path);
+    auto prefab = ChooseLoader(loader).SyncLoad<engine::ObjectTemplate>(path, ZendricCore::AssetType::Prefab);
     if (!prefab) ZendricCore::LogUtil::LogErrorFormat("[{0}]template missing: {1}", tag, path);
     return prefab;
 }

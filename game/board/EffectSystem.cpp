@@ -15,16 +15,13 @@
 #include "game/defs/GameWorldMsg.h"
 #include "game/net/GameCommonHelper.h"
 #include "game/ui/UIPositionHelper.h"
+#include "game/ui/rewards/RewardFlyTargets.h"
 
 namespace ProjectApp {
 
 namespace {
 
 constexpr const char* kTag = "EffectSystem";
-
-// The top bar's fly point in UI-root space. No top bar records one in this
-// build, so stars fly to the registry's default, the root's origin.
-constexpr engine::Vec2 kStarTargetRootPoint{0, 0};
 
 struct EffectState {
     engine::Ref<engine::SceneObject> poolsRoot;
@@ -112,7 +109,9 @@ void EffectSystem::FlyEliminateStar(const engine::Vec3& position) {
     if (!star) return;
     star->SetPosition(position);
     engine::GuiGraph* wrapper = UIPositionHelper::WrapEngineObject(star, ZendricCore::UILayer::Top);
-    const engine::Vec2 target = UIPositionHelper::RootToParentLocal(wrapper, kStarTargetRootPoint);
+    // The top bar's fly point as the top bar recorded it (the root's origin before any top bar).
+    const engine::Vec2 target =
+        UIPositionHelper::RootToParentLocal(wrapper, RewardFlyTargets::Current().topBarFlyPoint);
 
     if (s.screenScale == 0) {
         s.screenScale = static_cast<float>(star->host().device().screenHeight) / ScreenScaleDesignHeight;

@@ -1,5 +1,6 @@
 #pragma once
-// Pooled effects and the star that flies from a removed block to the top bar.
+// Pooled effects and the star that flies from a removed block to the top
+// bar's fly point (RewardFlyTargets::topBarFlyPoint, kept by the top bar).
 //
 // All state is static and built on first use: the "Pools" object with its
 // children "GetRoot" (effects in use) and "ReleaseRoot" (pooled effects), an

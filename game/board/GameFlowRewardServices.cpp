@@ -35,12 +35,18 @@ void Install() {
     RewardPopupServices::PlayCashEffect = [] {
         if (KvCanvas* canvas = KvCanvas::Instance()) canvas->PlayPPKEffect(0);
     };
+    RewardPopupServices::FlyMainCash = [](float amount) { GameFlowHelper::Instance().FlyMainCashReward(amount, false); };
+    RewardPopupServices::FlyGold = [](float amount) { GameFlowHelper::Instance().FlyGoldReward(amount); };
+    RewardPopupServices::FlyAmazon = [](float amount) { GameFlowHelper::Instance().FlyAmazonReward(amount); };
 }
 
 void Clear() {
     HudServices::ShowComboReward = nullptr;
     RewardPopupServices::FlyPieceToTopBar = nullptr;
     RewardPopupServices::PlayCashEffect = nullptr;
+    RewardPopupServices::FlyMainCash = nullptr;
+    RewardPopupServices::FlyGold = nullptr;
+    RewardPopupServices::FlyAmazon = nullptr;
 }
 
 }  // namespace ProjectApp::GameFlowRewardServices

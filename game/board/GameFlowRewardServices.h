@@ -8,8 +8,11 @@
 //   UI-root point to the top bar, owed (OwedSeasonalPieces) from the grant
 //   until it lands, so a quit during the flight does not lose it;
 // - RewardPopupServices::PlayCashEffect: the cash particle effect of the game
-//   canvas, when the canvas exists.
-// Clear takes the three out again. Main thread only.
+//   canvas, when the canvas exists;
+// - RewardPopupServices::FlyMainCash, FlyGold and FlyAmazon: the game flow's
+//   balance flights (GameFlowHelper::FlyMainCashReward without a mask,
+//   FlyGoldReward, FlyAmazonReward), each with its floating plus-amount.
+// Clear takes them out again. Main thread only.
 
 namespace ProjectApp::GameFlowRewardServices {
 

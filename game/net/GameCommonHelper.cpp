@@ -27,7 +27,7 @@ void GameCommonHelper::Init() {
 }
 
 void GameCommonHelper::SetVibration(bool on) {
-    ZendricCore::VibrationUtil::SetOpen(on);
+    ZendricCore::VibrationUtil::SetVibrationOn(on);
 }
 
 bool GameCommonHelper::IsGiftsSwitchOn() const {

@@ -13,7 +13,7 @@ bool g_isOpen = true;
 
 bool IsOpen() { return g_isOpen; }
 
-void SetOpen(bool value) {
+void SetVibrationOn(bool value) {
     g_isOpen = value;
     PrefsUtil::WriteBool(PrefsKeys::IsOpenVibration, value);
 }

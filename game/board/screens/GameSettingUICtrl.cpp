@@ -39,9 +39,9 @@ void GameSettingUICtrl::ShowRestartConfirm() {
     GameFlowHelper::CreateConfirmWindow(ScreenText::Get("RESTART"),
                                         ScreenText::Get("Are you sure to start over again?"))
         .SetLayer(ZendricCore::UILayer::Top)
-        .SetSecondaryButton(KVStrConst::yes, RestartAdIcon,
+        .SetSecondaryButton(KVStrConst::YES(), RestartAdIcon,
                             [this](CommonWindowUICtrl& confirm) { OnRestartConfirmed(confirm); })
-        .SetPrimaryButton(KVStrConst::no, "", nullptr)
+        .SetPrimaryButton(KVStrConst::NO(), "", nullptr)
         .Show();
 }
 

@@ -4,7 +4,8 @@
 // closes it, ShowRestartConfirm asks for the restart confirmation.
 //
 // A restart costs a confirmation and a watched rewarded video. The confirm
-// window's YES asks for the video; a video that fails or is cancelled leaves
+// window's buttons read YES and NO in the player's language (KVStrConst::YES,
+// NO); its YES asks for the video; a video that fails or is cancelled leaves
 // both windows open, so the player may press YES again. A watched video logs
 // the rewarded-video event, closes the confirmation and the settings window
 // and only then posts GameWorldMsg NewGame, on which the board world

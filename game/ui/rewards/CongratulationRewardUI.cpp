@@ -18,7 +18,6 @@
 #include "game/ui/UIPositionHelper.h"
 #include "game/ui/rewards/CardProgressDisplay.h"
 #include "game/ui/rewards/CongratulationRewardUICtrl.h"
-#include "game/ui/rewards/PopupRewardFlight.h"
 #include "game/ui/rewards/RewardPopupServices.h"
 #include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
@@ -51,6 +50,13 @@ VideoRewardType DoubledKindOf(GameRewardType type) {
         case GameRewardType::iphone: break;
     }
     return VideoRewardType::rewardGoldDouble;
+}
+
+// Main cash, gold or gift cards: the types the popup's reward table pays.
+bool IsCashRewardType(int32_t number) {
+    return number == static_cast<int32_t>(GameRewardType::rewardMain) ||
+           number == static_cast<int32_t>(GameRewardType::rewardGold) ||
+           number == static_cast<int32_t>(GameRewardType::rewardAmazon);
 }
 
 const char* PictureOf(GameRewardType type) {
@@ -237,7 +243,9 @@ void CongratulationRewardUI::GrantReward(ClaimRoute route) {
     // A claim without a video is granted as a watched one is, only without the video's event.
     ZendricCore::VibrationUtil::Vibrate(AppCommonVOStatic::VibrateTime, AppCommonVOStatic::Vibrate);
     if (kind == GameRewardType::rewardMain) StatisticCtrl::LogPayPalRewardSuccess();
-    PopupRewardFlight::Fly(kind, GrantedAmount(*record_));
+    // A record's type outside the popup's table pays nothing: no flight and no event.
+    if (!IsCashRewardType(record_->type)) return;
+    RewardPopupServices::FlyReward(kind, GrantedAmount(*record_));
     if (watchedVideo) RewardPopupServices::RewardedVideo(DoubledKindOf(kind), IsFirstVideo());
 }
 

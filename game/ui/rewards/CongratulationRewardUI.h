@@ -7,6 +7,10 @@
 // a piece of the seasonal prize it shows the piece, the pieces collected and
 // a claim button (with or without a video the same way). The second button
 // declines. Below, the player's progress towards the current main card.
+// A granted reward flies through the board glue's balance flights
+// (RewardPopupServices::FlyReward; main cash undimmed). A record whose type
+// is none of these four reads as gold on screen, but its claim pays nothing:
+// the popup closes without a flight or a rewarded-video event.
 // On the Animation layer over a mask, blocking the board.
 //
 // The open record's callback runs once, with true, when the popup closes,

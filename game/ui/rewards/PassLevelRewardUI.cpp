@@ -1,7 +1,9 @@
 #include "game/ui/rewards/PassLevelRewardUI.h"
 
+#include <cstddef>
 #include <string>
 
+#include "engine/runtime/Random.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/core/LogUtil.h"
 #include "framework/ui/UIMgr.h"
@@ -10,7 +12,6 @@
 #include "game/net/StatisticCtrl.h"
 #include "game/ui/BtnDataServices.h"
 #include "game/ui/rewards/PassLevelRewardUICtrl.h"
-#include "game/ui/rewards/PopupRewardFlight.h"
 #include "game/ui/rewards/RewardPopupServices.h"
 #include "game/net/VideoRewardType.h"
 #include "platform/ChannelMgr.h"
@@ -37,6 +38,11 @@ GameRewardType CardKindOf(int32_t cardType) {
 float DrawAmount(GameRewardType type) {
     const float amount = RewardPopupServices::Roll(type);
     return amount != 0 ? amount : RewardPopupServices::Roll(type);
+}
+
+// Flies the reward; an amount of 0 is replaced by a new draw of its type.
+void FlyReward(GameRewardType type, float amount) {
+    RewardPopupServices::FlyReward(type, amount != 0 ? amount : RewardPopupServices::Roll(type));
 }
 
 GameRewardType TypeOf(const PassItemData& item) {
@@ -102,6 +108,8 @@ void PassLevelRewardUI::OnSetData(const std::any&) {
 
 void PassLevelRewardUI::Deal() {
     cards_.clear();
+    revealOrder_.clear();
+    revealed_ = {};
     openedCount_ = 0;
     opened_ = {};
     flightDue_ = {};
@@ -122,12 +130,13 @@ void PassLevelRewardUI::Deal() {
         const GameRewardType type = CardKindOf((*cardTypes)[static_cast<size_t>(i)]);
         PassItemData reward;
         reward.type = static_cast<int32_t>(type);
-        reward.reward = PopupRewardFlight::CreditedAmount(type, DrawAmount(type));
+        reward.reward = RewardPopupServices::PaidAmount(type, DrawAmount(type));
         ShowReward(i, reward);
         Card(i)->ldr_rewardIcon->SetURL(PictureOf(type));
         Card(i)->ctrl_face->SetSelectedIndex(FaceUpPage);
         cards_.push_back(reward);
     }
+    DrawRevealOrder();
     dealt_ = true;
 
     finalType_ = RewardPopupServices::RollFinalType();
@@ -138,6 +147,16 @@ void PassLevelRewardUI::Deal() {
     v->pb_progress->SetValue(0);
     v->btn_flyingReward->img0->SetVisible(false);
     SetCardsTouchable(false);
+}
+
+void PassLevelRewardUI::DrawRevealOrder() {
+    std::vector<PassItemData> left = cards_;
+    engine::Random& random = engine::Random::Shared();
+    while (revealOrder_.size() < static_cast<size_t>(CardCount) && !left.empty()) {
+        const auto picked = static_cast<size_t>(random.Range(0, static_cast<int>(left.size())));
+        revealOrder_.push_back(left[picked]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(picked));
+    }
 }
 
 void PassLevelRewardUI::ShowReward(int card, const PassItemData& reward) const {
@@ -210,7 +229,7 @@ void PassLevelRewardUI::TurnCard(int card, int face, std::string picture, std::f
 
 void PassLevelRewardUI::TapCard(int card) {
     if (card < 0 || card >= CardCount) return;
-    if (!dealt_ || IsOpened(card)) {
+    if (revealOrder_.empty() || IsOpened(card)) {
         LogUtil::LogError(std::string(kLogPrefix) + " passItemDataQueue.count = 0");
         return;
     }
@@ -231,7 +250,10 @@ void PassLevelRewardUI::TapCard(int card) {
 
 void PassLevelRewardUI::Reveal(int card) {
     const auto index = static_cast<size_t>(card);
-    const PassItemData& reward = cards_[index];
+    if (revealOrder_.empty()) return;
+    revealed_[index] = revealOrder_.front();
+    revealOrder_.pop_front();
+    const PassItemData& reward = revealed_[index];
     RewardPopupServices::RewardedVideo(VideoRewardTypeOf(TypeOf(reward)), IsFirstVideo());
     opened_[index] = true;
     flightDue_[index] = true;
@@ -247,7 +269,7 @@ void PassLevelRewardUI::FlyCardReward(int card) {
     const auto index = static_cast<size_t>(card);
     if (!flightDue_[index]) return;
     flightDue_[index] = false;
-    PopupRewardFlight::Fly(TypeOf(cards_[index]), cards_[index].reward);
+    FlyReward(TypeOf(revealed_[index]), revealed_[index].reward);
 }
 
 bool PassLevelRewardUI::AwaitsFlight() const {
@@ -283,7 +305,7 @@ void PassLevelRewardUI::StartFinale() {
     finaleMove_.OnComplete([this, reward] {
         finaleMove_ = engine::Tween{};
         if (uiMgr) uiMgr->ResetGObjectUILayer({reward});
-        PopupRewardFlight::Fly(finalType_, DrawAmount(finalType_));
+        FlyReward(finalType_, 0);
         reward->SetVisible(false);
         uiCtrl->CloseUI({});
     });
@@ -304,6 +326,7 @@ void PassLevelRewardUI::OnClose() {
         if (auto* v = binding(); v && uiMgr) uiMgr->ResetGObjectUILayer({v->btn_flyingReward.get()});
     }
     cards_.clear();
+    revealOrder_.clear();
 }
 
 }  // namespace ProjectApp

@@ -2,10 +2,14 @@
 // The four-card reward screen. It deals four face-up cards, each showing a
 // reward of the player's reward level (main cash, gold or gift card), turns
 // them face down, gathers them in the middle and deals them back to their
-// places. From then on each tap plays a rewarded video; a watched video turns
-// the tapped card face up and flies the reward it showed in the deal to its
-// balance: a card always gives what it showed. When all four rewards have
-// landed, a fifth reward of a drawn type flies in and the screen closes.
+// places. The deal also draws a hidden reveal order: the four dealt rewards
+// in a uniformly random order. From then on each tap plays a rewarded video;
+// a watched video turns the tapped card face up with the next reward of that
+// order and flies it to its balance, so the reward a card shows during the
+// deal is not the one it gives. When all four rewards have landed, a fifth
+// reward of a drawn type flies in and the screen closes. The flights are the
+// board glue's balance flights (RewardPopupServices::FlyReward): main cash
+// undimmed, gift cards their own, any other type gold.
 // On the Top layer over a mask, blocking the board, with the open tween.
 // Made and owned by PassLevelRewardUICtrl.
 //
@@ -20,10 +24,11 @@
 // is still turning when the screen closes flies its reward at the close, so
 // no watched reward is lost. Without a reward level for the player's main
 // cash no cards are dealt: the error is logged and the screen closes on its
-// first frame.
+// first frame. The order is drawn from the engine's shared random source.
 
 #include <any>
 #include <array>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +68,8 @@ public:
 
     // The rewards dealt, in card order (empty without a deal).
     const std::vector<PassItemData>& cards() const { return cards_; }
+    // The rewards the next openings give, first the next one.
+    const std::deque<PassItemData>& revealOrder() const { return revealOrder_; }
     int openedCount() const { return openedCount_; }
     bool IsOpened(int card) const;
     GameRewardType finalType() const { return finalType_; }
@@ -82,6 +89,7 @@ protected:
 
 private:
     void Deal();
+    void DrawRevealOrder();
     void SetCardsTouchable(bool touchable) const;
     void ShowReward(int card, const PassItemData& reward) const;
     void Reveal(int card);
@@ -97,6 +105,9 @@ private:
     bool AwaitsFlight() const;
 
     std::vector<PassItemData> cards_;
+    std::deque<PassItemData> revealOrder_;
+    // What each opened card gives, from the reveal order.
+    std::array<PassItemData, CardCount> revealed_{};
     std::array<bool, CardCount> opened_{};
     // Revealed cards whose reward has not flown yet.
     std::array<bool, CardCount> flightDue_{};

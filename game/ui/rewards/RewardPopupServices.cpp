@@ -20,6 +20,9 @@ void Reset() {
     CurrentMainCardProgress = nullptr;
     PickChristmasTask = nullptr;
     ItemName = nullptr;
+    FlyMainCash = nullptr;
+    FlyGold = nullptr;
+    FlyAmazon = nullptr;
     FlyPieceToTopBar = nullptr;
     LogRewardedVideo = nullptr;
     Balance = nullptr;
@@ -84,6 +87,22 @@ std::string ItemNameOf(int32_t itemType) {
 
 void FlyPiece(const ChristmasTaskDate& task, engine::Vec2 rootPoint) {
     if (FlyPieceToTopBar) FlyPieceToTopBar(task, rootPoint);
+}
+
+void FlyReward(GameRewardType type, float amount) {
+    const std::function<void(float)>& flight = type == GameRewardType::rewardMain     ? FlyMainCash
+                                               : type == GameRewardType::rewardAmazon ? FlyAmazon
+                                                                                      : FlyGold;
+    if (flight) {
+        flight(amount);
+        return;
+    }
+    ZendricCore::LogUtil::LogError("[RewardPopupServices] no balance flight: a reward of type " +
+                                   std::to_string(static_cast<int>(type)) + " was not paid");
+}
+
+float PaidAmount(GameRewardType type, float amount) {
+    return type == GameRewardType::rewardMain ? amount : std::trunc(amount);
 }
 
 void RewardedVideo(VideoRewardType kind, bool firstVideo) {

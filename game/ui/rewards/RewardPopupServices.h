@@ -2,15 +2,16 @@
 // What the reward popups need from modules built above the screens: the
 // cash-out rules (reward-level rows, reward draws, amount texts, the free
 // reward and no-thanks bookkeeping, the main-card progress), the board's
-// effects and seasonal pieces, and the rewarded-video analytics. Their owners
-// install them when they start and clear them when they stop (Reset clears
-// all, for tests and shutdown).
+// effects, balance flights and seasonal pieces, and the rewarded-video
+// analytics. Their owners install them when they start and clear them when
+// they stop (Reset clears all, for tests and shutdown).
 //
 // Every call below answers a neutral value when its service is missing: no
 // reward-level row, draws of 0, a plain number as the amount text, no free
-// reward, no decline due, no main card, no seasonal task, amounts and balances of 0, and effects and analytics that do
-// nothing. A missing service never grants anything; a credit
-// without its service is logged as an error, since the reward is then lost.
+// reward, no decline due, no main card, no seasonal task, amounts and
+// balances of 0, and effects and analytics that do nothing. A missing service
+// never grants anything; a credit or a balance flight without its service is
+// logged as an error, since the reward is then lost.
 
 #include <cstdint>
 #include <functional>
@@ -60,6 +61,13 @@ inline std::function<std::optional<MainCardProgress>()> CurrentMainCardProgress;
 inline std::function<std::optional<ChristmasTaskDate>()> PickChristmasTask;
 // The display name of a seasonal item type.
 inline std::function<std::string(int32_t itemType)> ItemName;
+// The board glue's balance flights: each shows the reward's floating
+// plus-amount, flies it from the top bar's fly point with a flight builder of
+// its own (so a mask an earlier flight left on does not dim it; main cash
+// flies without one) and credits it when it lands.
+inline std::function<void(float amount)> FlyMainCash;
+inline std::function<void(float amount)> FlyGold;
+inline std::function<void(float amount)> FlyAmazon;
 // Shows the seasonal prize and flies its piece from a UI-root point to the top bar.
 inline std::function<void(const ChristmasTaskDate& task, engine::Vec2 rootPoint)> FlyPieceToTopBar;
 // The rewarded-video analytics event.
@@ -90,6 +98,12 @@ std::optional<MainCardProgress> MainCard();
 std::optional<ChristmasTaskDate> ChristmasTask();
 std::string ItemNameOf(int32_t itemType);
 void FlyPiece(const ChristmasTaskDate& task, engine::Vec2 rootPoint);
+// The balance flight of the type: main cash and gift cards their own, any
+// other type the gold flight. Without the service: logged as an error.
+void FlyReward(GameRewardType type, float amount);
+// The amount a flight of the type pays for `amount`: gold and gift cards
+// count whole units, so their fraction is cut off; main cash pays it all.
+float PaidAmount(GameRewardType type, float amount);
 void RewardedVideo(VideoRewardType kind, bool firstVideo);
 float BalanceOf(GameRewardType type);
 // Without the credit service the reward cannot be kept: logged as an error.

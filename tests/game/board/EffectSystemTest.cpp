@@ -5,12 +5,16 @@
 #include <string>
 
 #include "GiftsSwitch.h"
+#include "engine/gui/GuiStage.h"
+#include "engine/gui/GuiWidgets.h"
 #include "engine/scene/Host.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/time/Timer.h"
 #include "game/board/EffectSystem.h"
 #include "game/board/PlayEffectData.h"
 #include "game/defs/GameWorldMsg.h"
+#include "game/ui/UIPositionHelper.h"
+#include "game/ui/rewards/RewardFlyTargets.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -19,6 +23,16 @@ using ProjectApp::EffectSystem;
 using ProjectApp::PlayEffectData;
 
 constexpr const char* kEffect = "Prefab/Effect/EliminateEffect_Star";
+
+// The UI graph that shows the engine object, searched from `from` down; null when none does.
+engine::GuiGraph* WrapperOf(const engine::SceneObject* shown, const engine::GuiComponent& from) {
+    for (engine::GuiObject* child : from.children()) {
+        if (auto* graph = dynamic_cast<engine::GuiGraph*>(child); graph && graph->nativeObject() == shown) return graph;
+        if (auto* component = dynamic_cast<engine::GuiComponent*>(child))
+            if (engine::GuiGraph* found = WrapperOf(shown, *component)) return found;
+    }
+    return nullptr;
+}
 
 class EffectSystemTest : public qxtest::FrameworkTest {
 protected:
@@ -143,6 +157,23 @@ TEST_F(EffectSystemTest, AStarFliesOnlyWithTheGiftsSwitchOnAndIsGoneAfterItsLife
     EXPECT_NE(star(), nullptr);
     Run(0.2f);
     EXPECT_EQ(star(), nullptr);
+}
+
+TEST_F(EffectSystemTest, AStarFliesToTheTopBarsFlyPoint) {
+    EffectSystem system;
+    SetGifts(true);
+    ProjectApp::RewardFlyTargets::Reset();
+    ProjectApp::RewardFlyTargets::Current().topBarFlyPoint = engine::Vec2{300, 120};
+    EffectSystem::FlyEliminateStar({0, 0, 0});
+    engine::SceneObject* star = host->Find("EliminateEffect_Star");
+    ASSERT_NE(star, nullptr);
+    engine::GuiGraph* wrapper = WrapperOf(star, engine::GuiStage::Instance().root());
+    ASSERT_NE(wrapper, nullptr);
+    Run(0.5f);  // the flight takes 0.4 s
+    const engine::Vec2 landed = ProjectApp::UIPositionHelper::GetRootPosition(wrapper);
+    EXPECT_NEAR(landed.x, 300, 0.01f);
+    EXPECT_NEAR(landed.y, 120, 0.01f);
+    ProjectApp::RewardFlyTargets::Reset();
 }
 
 }  // namespace

@@ -295,6 +295,70 @@ TEST_F(RewardFlowTest, BalanceFlightsSetTheirKindAndMask) {
     EXPECT_EQ(RewardTrasitionUI::flightMaskColor, std::nullopt);
 }
 
+// The popups' balance flights are the game flow's own, each with a builder of
+// its own: a mask an earlier flight left on (a dimmed cash flight) does not
+// dim them, and each shows its floating plus-amount.
+TEST_F(RewardFlowTest, ThePopupsBalanceFlightsAreTheGameFlowsUndimmedAfterAMaskedFlight) {
+    GameFlowRewardServices::Install();
+    balances[GameRewardType::rewardGold] = 40;
+    balances[GameRewardType::rewardAmazon] = 3;
+    struct Case {
+        const char* what;
+        GameRewardType type;
+        float amount;
+        RewardFlyKind kind;
+        float from, to;
+        const char* floatingText;  // null: the money form of the player's country
+        Credit credit;
+    };
+    const Case cases[] = {
+        {"main cash", GameRewardType::rewardMain, 0.25f, RewardFlyKind::GpCard, 0, 0.25f, nullptr,
+         {GameRewardType::rewardMain, 0.25f}},
+        {"gold", GameRewardType::rewardGold, 300.5f, RewardFlyKind::Credits, 40, 340, "+300",
+         {GameRewardType::rewardGold, 300}},
+        {"gift cards", GameRewardType::rewardAmazon, 7, RewardFlyKind::CardVice, 3, 10, "+7",
+         {GameRewardType::rewardAmazon, 7}},
+        {"any other type flies as gold", GameRewardType::iphone, 12, RewardFlyKind::Credits, 40, 52, "+12",
+         {GameRewardType::rewardGold, 12}},
+    };
+    const auto floatingTexts = [this] {
+        std::vector<std::string> texts;
+        for (engine::GuiObject* child : mgr().GetLayerContainer(ZendricCore::UILayer::Animation)->children()) {
+            auto* graph = dynamic_cast<engine::GuiGraph*>(child);
+            engine::SceneObject* shown = graph ? graph->nativeObject() : nullptr;
+            if (auto* text = shown ? shown->GetComponentInChildren<engine::Text>(true) : nullptr)
+                texts.push_back(text->text);
+        }
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFlowHelper::Instance().FlyMainCashReward(1, true);
+        ASSERT_TRUE(RewardTrasitionUI::flightMaskOn);
+        Advance(1.5f);  // the dimmed flight's floating amount is gone
+        posts.clear();
+        credits.clear();
+        RewardPopupServices::FlyReward(c.type, c.amount);
+        const auto flights = Flights(UICtrlMsg::OpenRewardTransition);
+        ASSERT_EQ(flights.size(), 1u);
+        EXPECT_EQ(flights[0]->kind, c.kind);
+        EXPECT_FLOAT_EQ(flights[0]->fromValue, c.from);
+        EXPECT_FLOAT_EQ(flights[0]->toValue, c.to);
+        EXPECT_FALSE(RewardTrasitionUI::flightMaskOn);
+        const std::vector<std::string> texts = floatingTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        if (c.floatingText) {
+            EXPECT_EQ(texts[0], c.floatingText);
+        }
+        LandFlights();
+        EXPECT_EQ(credits, std::vector<Credit>{c.credit});
+    }
+    GameFlowRewardServices::Clear();
+    EXPECT_FALSE(RewardPopupServices::FlyMainCash);
+    EXPECT_FALSE(RewardPopupServices::FlyGold);
+    EXPECT_FALSE(RewardPopupServices::FlyAmazon);
+}
+
 TEST_F(RewardFlowTest, AFlightWhileTheRewardScreenIsOpenGoesToTheClone) {
     RewardTrasitionUICtrl flyCtrl;
     flyCtrl.Init();

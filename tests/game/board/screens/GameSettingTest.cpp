@@ -4,19 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "InGameScreenTest.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/config/ConfigMgr.h"
 #include "framework/util/device/VibrationUtil.h"
 #include "framework/util/engineutil/PrefsUtil.h"
 #include "game/board/screens/GameSettingUI.h"
 #include "game/board/screens/GameSettingUICtrl.h"
+#include "game/data/LanguageVOModel.h"
 #include "game/defs/GameWorldMsg.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/net/LanguageCtrl.h"
 #include "game/ui/windows/CommonWindowUI.h"
 #include "game/ui/windows/CommonWindowUICtrl.h"
+#include "support/ConfigFiles.h"
 
 namespace {
 
@@ -81,7 +86,7 @@ TEST_F(GameSettingTest, EachSwitchShowsItsStoredSettingAndFlipsIt) {
     ASSERT_NE(audio, nullptr);
     const Case cases[] = {
         {"vibration", "Common_isOpenVibration", [] { return ZendricCore::VibrationUtil::IsOpen(); },
-         [](bool on) { ZendricCore::VibrationUtil::SetOpen(on); },
+         [](bool on) { ZendricCore::VibrationUtil::SetVibrationOn(on); },
          [](View& v) { return v.btn_vibrationSwitch.get(); },
          [](View& v) { return v.btn_vibrationSwitch->ctrl_switch; }},
         {"music", "AudioMgr_isOpenBGM", [audio] { return audio->IsOpenBGM(); },
@@ -210,6 +215,36 @@ TEST_F(GameSettingTest, NoClosesOnlyTheConfirmationAndTheMessageAsksForItToo) {
     EXPECT_EQ(OpenCount("CommonWindowUI"), 0);
     EXPECT_EQ(OpenCount("GameSettingUI"), 1);
     EXPECT_TRUE(rewardedVideos.empty());
+}
+
+// The confirmation's buttons are the player's language's words for YES and NO.
+TEST_F(GameSettingTest, TheRestartConfirmationLabelsItsButtonsInThePlayersLanguage) {
+    // The texts are this test's own; the UI packages stay the packaged ones.
+    const std::filesystem::path packagedUI = host->app().packagedDataPath;
+    const std::filesystem::path tables = temp.path() / "tables";
+    std::filesystem::create_directories(tables);
+    qxtest::WriteLocalConfig(tables, R"({"Language":[
+        {"id":1,"key":"YES","en":"YES","fr":"OUI"},
+        {"id":2,"key":"NO","en":"NO","fr":"NON"}
+    ]})");
+    host->app().packagedDataPath = tables;
+    ZendricCore::ConfigMgr& configs = ZendricCore::ConfigMgr::Instance();
+    configs.RegisterConfig(LanguageVOModel::Instance().VOName(), LanguageVOModel::InstancePtr());
+    configs.Init();
+    host->app().packagedDataPath = packagedUI;
+    ASSERT_EQ(configs.LocalConfigState(), ZendricCore::ConfigGroupState::Parsed);
+    LanguageCtrl language;
+    language.Init();
+    language.SetLanguage("fr");
+
+    Open();
+    Post(UICtrlMsg::ShowRestartConfirm);
+    auto* dialog = ConfirmView();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->btn_second->title(), "OUI");
+    EXPECT_EQ(dialog->btn_first->title(), "NON");
+    mgr().CloseAllUI();
+    language.Dispose();
 }
 
 }  // namespace

@@ -131,6 +131,25 @@ TEST_F(CongratulationRewardTest, AFailedVideoKeepsThePopupAndASecondClaimDuringT
     EXPECT_EQ(EventCount("PayPal_reward_success"), 1);
 }
 
+// A record of a type outside main cash, gold, gift cards and the piece is
+// not paid as gold: the claim closes the popup with no flight and no event.
+TEST_F(CongratulationRewardTest, AClaimOfATypeOutsideTheTableClosesWithoutAFlightOrEvent) {
+    const GameRewardType unknown = static_cast<GameRewardType>(7);
+    for (const bool hasVideo : {true, false}) {
+        SCOPED_TRACE(hasVideo ? "with a video" : "without a video");
+        callbacks.clear();
+        Open(unknown, 100, hasVideo);
+        ctrl.screen()->Claim();
+        if (hasVideo) AnswerVideo(true);
+        EXPECT_TRUE(flights.empty());
+        EXPECT_TRUE(credits.empty());
+        EXPECT_TRUE(videoEvents.empty());
+        EXPECT_EQ(EventCount("PayPal_reward_success"), 0);
+        EXPECT_EQ(ctrl.screen(), nullptr);
+        EXPECT_EQ(callbacks, std::vector<bool>{true});
+    }
+}
+
 TEST_F(CongratulationRewardTest, DeclineClosesWithTrueAndCountsANoThanks) {
     Open(GameRewardType::rewardGold, 100, true);
     ctrl.screen()->Decline();

@@ -1,7 +1,8 @@
 // The four-card reward screen: the deal by the reward level's card kinds, the
-// intro's timings, what the player reads on face-up and face-down cards, every
-// opened card flying the very reward it showed in the deal, failed videos
-// changing nothing, and the finale's fifth reward.
+// intro's timings, what the player reads on face-up and face-down cards, each
+// opening paying the next reward of the hidden order the deal drew (not the
+// reward the card showed), failed videos changing nothing, and the finale's
+// fifth reward.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "PopupFixture.h"
 #include "engine/display/TextScreen.h"
 #include "engine/gui/GuiStage.h"
+#include "engine/runtime/Random.h"
 #include "game/ui/rewards/PassLevelRewardUI.h"
 #include "game/ui/rewards/PassLevelRewardUICtrl.h"
 #include "game/ui/rewards/RewardTrasitionUICtrl.h"
@@ -22,9 +24,15 @@ namespace {
 using namespace ProjectApp;
 using popuptest::Credit;
 
+// The seed of the engine's shared random source at every deal here. With it
+// the deal of the fixture's draws ($1.25, 300, GC7 and 450 in card order)
+// hides the order $1.25, 450, GC7, 300.
+constexpr uint32_t kOrderSeed = 20261231;
+
 class PassLevelRewardTest : public popuptest::PopupCtrlTest<PassLevelRewardUICtrl> {
 protected:
     PassLevelRewardTest() {
+        engine::Random::Shared().Seed(kOrderSeed);
         RewardPopupServices::MainRewardLevelCardTypes = [this] { return cardTypes; };
         // Each draw takes the next amount, so that every card gets its own.
         RewardPopupServices::RollReward = [this](GameRewardType) {
@@ -141,34 +149,59 @@ TEST_F(PassLevelRewardTest, OnlyFaceUpCardsShowTheirRewardTexts) {
         EXPECT_EQ(card(i).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceDownPage) << i;
 }
 
-TEST_F(PassLevelRewardTest, EveryOpenedCardFliesAndCreditsTheRewardItShowedInTheDeal) {
+TEST_F(PassLevelRewardTest, EachOpeningPaysTheNextRewardOfTheHiddenOrderWhateverTheCard) {
     Open();
     Advance(3.0f);
-    const std::vector<Credit> dealt = {{GameRewardType::rewardMain, 1.25f},
-                                       {GameRewardType::rewardGold, 300},
-                                       {GameRewardType::rewardAmazon, 7},
-                                       {GameRewardType::rewardGold, 450}};
-    const RewardFlyKind kinds[] = {RewardFlyKind::GpCard, RewardFlyKind::Credits, RewardFlyKind::CardVice,
-                                   RewardFlyKind::Credits};
-    const std::string texts[] = {"$1.25", "300", "GC7", "450"};
+    struct Paid {
+        Credit credit;
+        RewardFlyKind kind;
+        VideoRewardType video;
+        const char* text;
+        const char* picture;
+    };
+    std::vector<VideoRewardType> videoKinds;
+    RewardPopupServices::LogRewardedVideo = [&videoKinds](VideoRewardType kind, bool) { videoKinds.push_back(kind); };
+    // The hidden order of the seeded deal. Opened as cards 3, 0, 2, 1, the
+    // first two pay other rewards than the ones those cards showed (450, $1.25).
+    const Paid order[] = {
+        {{GameRewardType::rewardMain, 1.25f}, RewardFlyKind::GpCard, VideoRewardType::rewardMain, "$1.25",
+         "ui://A000_common/mainCardBig"},
+        {{GameRewardType::rewardGold, 450}, RewardFlyKind::Credits, VideoRewardType::rewardGold, "450",
+         "ui://A000_common/icon_box"},
+        {{GameRewardType::rewardAmazon, 7}, RewardFlyKind::CardVice, VideoRewardType::rewardAmazon, "GC7",
+         "ui://A000_common/redeem_big_11"},
+        {{GameRewardType::rewardGold, 300}, RewardFlyKind::Credits, VideoRewardType::rewardGold, "300",
+         "ui://A000_common/icon_box"},
+    };
+    ASSERT_EQ(screen().revealOrder().size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(screen().revealOrder()[k].type, static_cast<int32_t>(order[k].credit.type)) << k;
+        EXPECT_FLOAT_EQ(screen().revealOrder()[k].reward, order[k].credit.amount) << k;
+    }
     std::vector<Credit> expected;
     int opened = 0;
     for (int i : {3, 0, 2, 1}) {
+        const Paid& paid = order[opened];
         SCOPED_TRACE(i);
         OpenCard(i);
         ++opened;
         ASSERT_EQ(flights.size(), static_cast<size_t>(opened));
-        EXPECT_EQ(flights.back()->kind, kinds[i]);
-        EXPECT_FLOAT_EQ(flights.back()->toValue - flights.back()->fromValue, dealt[static_cast<size_t>(i)].amount);
-        EXPECT_EQ(card(i).txt_reward5->text(), texts[i]);
+        EXPECT_EQ(flights.back()->kind, paid.kind);
+        ASSERT_EQ(videoKinds.size(), static_cast<size_t>(opened));
+        EXPECT_EQ(videoKinds.back(), paid.video);
+        EXPECT_FLOAT_EQ(flights.back()->toValue - flights.back()->fromValue, paid.credit.amount);
+        EXPECT_EQ(card(i).txt_reward5->text(), paid.text);
+        EXPECT_EQ(card(i).txt_reward6->text(), paid.text);
+        EXPECT_EQ(card(i).ldr_rewardIcon->url(), paid.picture);
         EXPECT_EQ(card(i).ctrl_face->selectedIndex(), PassLevelRewardUI::FaceUpPage);
         EXPECT_FALSE(card(i).touchable());
         EXPECT_EQ(screen().binding()->pb_progress->value(), opened);
         EXPECT_EQ(screen().binding()->pb_progress->max(), 4);
         LandFlights();
-        expected.push_back(dealt[static_cast<size_t>(i)]);
+        expected.push_back(paid.credit);
         EXPECT_EQ(credits, expected);
     }
+    EXPECT_TRUE(screen().revealOrder().empty());
     EXPECT_EQ(EventCount("video_ad_play=PassReward"), 4);
     EXPECT_EQ(EventCount("PayPal_click"), 4);
 }
@@ -239,7 +272,7 @@ TEST_F(PassLevelRewardTest, ARewardWhoseCardIsStillTurningFliesWhenTheScreenClos
     ctrl.CloseUI({});
     ASSERT_EQ(flights.size(), 1u);
     LandFlights();
-    EXPECT_EQ(credits, (std::vector<Credit>{{GameRewardType::rewardMain, 1.25f}}));
+    EXPECT_EQ(credits, (std::vector<Credit>{{GameRewardType::rewardMain, 1.25f}})) << "the order's first reward";
     Advance(1.0f);
     EXPECT_EQ(flights.size(), 1u);
 }

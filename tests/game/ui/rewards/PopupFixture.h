@@ -3,8 +3,10 @@
 // with the screen manager over the packaged UI data and every package binder
 // run, the local save data, an analytics channel that records its events, a video
 // service whose answers the case gives, and the reward flights the popups
-// post recorded instead of flown. Landing a flight runs its end once, which
-// credits the reward into `credits` through the balance service.
+// post recorded instead of flown. The board glue's balance flights stand in
+// as plain requests to the fly screen, from the balance to the balance plus
+// the paid amount; landing a flight runs its end once, which credits the
+// reward into `credits` through the balance service.
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "game/defs/UICtrlMsg.h"
 #include "game/ui/BtnDataServices.h"
 #include "game/ui/rewards/RewardFlyItem.h"
+#include "game/ui/rewards/RewardFlyKind.h"
 #include "game/ui/rewards/RewardFlyTargets.h"
 #include "game/ui/rewards/RewardMoneyFormat.h"
 #include "game/ui/rewards/RewardPopupServices.h"
@@ -70,6 +73,17 @@ protected:
         ProjectApp::RewardPopupServices::Credit = [this](ProjectApp::GameRewardType type, float amount) {
             credits.push_back({type, amount});
         };
+        using ProjectApp::GameRewardType;
+        using ProjectApp::RewardFlyKind;
+        ProjectApp::RewardPopupServices::FlyMainCash = [](float amount) {
+            PostFlight(GameRewardType::rewardMain, RewardFlyKind::GpCard, amount);
+        };
+        ProjectApp::RewardPopupServices::FlyGold = [](float amount) {
+            PostFlight(GameRewardType::rewardGold, RewardFlyKind::Credits, amount);
+        };
+        ProjectApp::RewardPopupServices::FlyAmazon = [](float amount) {
+            PostFlight(GameRewardType::rewardAmazon, RewardFlyKind::CardVice, amount);
+        };
         ZendricCore::UICtrlDispatcher::Instance().AddListener(ProjectApp::UICtrlMsg::OpenRewardTransition,
                                                               flightRecorder);
     }
@@ -81,6 +95,17 @@ protected:
         ProjectApp::BtnDataServices::Reset();
         localData->Dispose();
         ZendricPlugin::Channel::Dispose();
+    }
+
+    static void PostFlight(ProjectApp::GameRewardType type, ProjectApp::RewardFlyKind kind, float amount) {
+        namespace services = ProjectApp::RewardPopupServices;
+        const float paid = services::PaidAmount(type, amount);
+        const float balance = services::BalanceOf(type);
+        auto item = std::make_shared<ProjectApp::RewardFlyItem>(
+            balance, balance + paid, [type, paid] { services::CreditReward(type, paid); });
+        item->kind = kind;
+        ZendricCore::UICtrlDispatcher::Instance().Dispatch(ProjectApp::UICtrlMsg::OpenRewardTransition,
+                                                           ProjectApp::RewardFlyRequest(std::move(item)));
     }
 
     // Answers the oldest video request still waiting.
