@@ -27,7 +27,7 @@ void GameCommonHelper::Init() {
 }
 
 void GameCommonHelper::SetVibration(bool on) {
-    ZendricCore::VibrationUtil::SetVibrationOn(on);
+    ZendricCore::VibrationUtil::SetOpen(on);
 }
 
 bool GameCommonHelper::IsGiftsSwitchOn() const {

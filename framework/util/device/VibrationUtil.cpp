@@ -13,7 +13,7 @@ bool g_isOpen = true;
 
 bool IsOpen() { return g_isOpen; }
 
-void SetVibrationOn(bool value) {
+void SetOpen(bool value) {
     g_isOpen = value;
     PrefsUtil::WriteBool(PrefsKeys::IsOpenVibration, value);
 }

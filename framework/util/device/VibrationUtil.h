@@ -15,7 +15,7 @@ namespace ZendricCore::VibrationUtil {
 
 bool IsOpen();
 // Sets the switch and stores it.
-void SetVibrationOn(bool value);
+void SetOpen(bool value);
 // Sets the switch from the stored value (on when nothing is stored), without storing it again.
 void LoadStoredSwitch();
 

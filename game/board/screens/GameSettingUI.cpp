@@ -72,7 +72,7 @@ void GameSettingUI::OnClickButton(engine::GuiEvent& context) {
     if (clicked == v->btn_close.get()) {
         ctrl().CloseUI({});
     } else if (clicked == v->btn_vibrationSwitch.get()) {
-        ZendricCore::VibrationUtil::SetVibrationOn(!ZendricCore::VibrationUtil::IsOpen());
+        ZendricCore::VibrationUtil::SetOpen(!ZendricCore::VibrationUtil::IsOpen());
         RefreshSwitches();
     } else if (clicked == v->btn_help.get()) {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::OpenTutorial, {});

@@ -134,13 +134,13 @@ TEST_F(GameCommonHelperTest, OfflineAgeCountsOnlyStrictlyMoreThanFiveMinutes) {
 
 TEST_F(GameCommonHelperTest, InitAppliesTheStoredVibrationSwitch) {
     const char* key = ProjectApp::PrefsKeyConst::Common_isOpenVibration;
-    ZendricCore::VibrationUtil::SetVibrationOn(true);
+    ZendricCore::VibrationUtil::SetOpen(true);
     ZendricCore::PrefsUtil::WriteBool(key, false);
     helper().Init();
     EXPECT_FALSE(ZendricCore::VibrationUtil::IsOpen());
 
     // Nothing stored: the current switch stays, and is stored.
-    ZendricCore::VibrationUtil::SetVibrationOn(true);
+    ZendricCore::VibrationUtil::SetOpen(true);
     ZendricCore::PrefsUtil::DeleteKey(key);
     helper().Init();
     EXPECT_TRUE(ZendricCore::VibrationUtil::IsOpen());

@@ -34,7 +34,7 @@ public:
 
 class VibrationTest : public qxtest::FrameworkTest {
 protected:
-    VibrationTest() { VibrationUtil::SetVibrationOn(true); }
+    VibrationTest() { VibrationUtil::SetOpen(true); }
 
     std::vector<engine::NativeCall> NativeVibrations() const {
         return native.CallsNamed(NativeLayer::FullName("vibrate"));
@@ -63,7 +63,7 @@ TEST_F(VibrationTest, TheGatesOverTheNativeLayer) {
         SCOPED_TRACE(std::to_string(c.milliseconds) + " ms at " + std::to_string(c.amplitude));
         native.ClearCalls();
         haptics.ClearRequests();
-        VibrationUtil::SetVibrationOn(c.open);
+        VibrationUtil::SetOpen(c.open);
         VibrationUtil::Vibrate(c.milliseconds, c.amplitude);
         const auto calls = NativeVibrations();
         ASSERT_EQ(calls.size(), c.vibrates ? 1u : 0u);
@@ -95,7 +95,7 @@ TEST_F(VibrationTest, TheSwitchGatesTheHapticsService) {
     EXPECT_EQ(haptics.requests()[1].fallback, engine::HapticFallback::PlainVibration);
 
     haptics.ClearRequests();
-    VibrationUtil::SetVibrationOn(false);
+    VibrationUtil::SetOpen(false);
     VibrationUtil::VibrateDefault();
     VibrationUtil::Haptic(static_cast<int>(engine::HapticKind::Success));
     VibrationUtil::Vibrate(40, 128);
@@ -103,10 +103,10 @@ TEST_F(VibrationTest, TheSwitchGatesTheHapticsService) {
 }
 
 TEST_F(VibrationTest, TheSwitchIsStoredAsOneOrTwo) {
-    VibrationUtil::SetVibrationOn(false);
+    VibrationUtil::SetOpen(false);
     EXPECT_FALSE(VibrationUtil::IsOpen());
     EXPECT_EQ(StoredSwitch(), 2);
-    VibrationUtil::SetVibrationOn(true);
+    VibrationUtil::SetOpen(true);
     EXPECT_EQ(StoredSwitch(), 1);
 
     struct Case {
@@ -115,7 +115,7 @@ TEST_F(VibrationTest, TheSwitchIsStoredAsOneOrTwo) {
     };
     for (const Case c : {Case{2, false}, Case{1, true}, Case{-1, true}}) {
         SCOPED_TRACE(c.stored);
-        VibrationUtil::SetVibrationOn(!c.open);
+        VibrationUtil::SetOpen(!c.open);
         if (c.stored < 0) {
             host->store().DeleteKey("Common_isOpenVibration");
         } else {

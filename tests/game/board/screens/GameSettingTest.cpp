@@ -86,7 +86,7 @@ TEST_F(GameSettingTest, EachSwitchShowsItsStoredSettingAndFlipsIt) {
     ASSERT_NE(audio, nullptr);
     const Case cases[] = {
         {"vibration", "Common_isOpenVibration", [] { return ZendricCore::VibrationUtil::IsOpen(); },
-         [](bool on) { ZendricCore::VibrationUtil::SetVibrationOn(on); },
+         [](bool on) { ZendricCore::VibrationUtil::SetOpen(on); },
          [](View& v) { return v.btn_vibrationSwitch.get(); },
          [](View& v) { return v.btn_vibrationSwitch->ctrl_switch; }},
         {"music", "AudioMgr_isOpenBGM", [audio] { return audio->IsOpenBGM(); },
