@@ -18,7 +18,6 @@
 #include "framework/time/TimerMgr.h"
 #include "framework/util/engineutil/PrefsUtil.h"
 #include "framework/util/json/FirebaseUserInfo.h"
-#include "framework/util/json/JsonRecord.h"
 #include "framework/util/json/JsonUtil.h"
 #include "framework/util/text/StringFormat.h"
 #include "platform/BaseCoreSDK.h"
@@ -26,6 +25,7 @@
 #include "platform/ChannelGameHooks.h"
 #include "platform/CoreSDK.h"
 #include "platform/InterstitialCallback.h"
+#include "platform/ShareContentData.h"
 
 namespace ZendricPlugin {
 
@@ -40,13 +40,6 @@ using ZendricCore::StringFormat;
 using ZendricCore::TimeMgr;
 
 namespace {
-
-// The two share texts the native share call takes, as compact JSON.
-struct ShareContentRecord {
-    std::string whatsapp;
-    std::string more;
-    ZC_JSON_RECORD(ShareContentRecord, whatsapp, more);
-};
 
 double NowMs() {
     return TimeMgr::ToTimestampMs(TimeMgr::GetNow());
@@ -462,8 +455,8 @@ void ChannelMgr::SendAdEvent(const std::string& sdk, const std::string& type, co
 
 void ChannelMgr::SendShare(const std::string& text, const std::string& code) {
     const auto link = [](const std::function<std::string()>& read) { return read ? read() : std::string(); };
-    const ShareContentRecord record{text + link(Hooks().shareLinkWhatsapp) + code,
-                                    text + link(Hooks().shareLinkMore) + code};
+    const ShareContentData record{text + link(Hooks().shareLinkWhatsapp) + code,
+                                  text + link(Hooks().shareLinkMore) + code};
     if (BaseChannel* channel = Channel::Current()) channel->share(ZendricCore::JsonUtil::ToJson(record));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's entry into scene management: the main scene at start or after a
 // restart, pause and resume of the game (time scale and audio), restart and quit.
+// Init adds its message listeners and Dispose removes them; it has none today,
+// the hooks are where they go.
 
 #include "framework/core/Singleton.h"
 
@@ -20,7 +22,16 @@ public:
     // Restores the saved time scale; a resume without a pause keeps the current one.
     void Resume();
 
+    void Init() override { AddListener(); }
+    void Dispose() override {
+        RemoveListener();
+        BaseMgr<GameMgr>::Dispose();
+    }
+
 private:
+    void AddListener() {}
+    void RemoveListener() {}
+
     bool isPaused_ = false;
     float savedTimeScale_ = 1;
     bool hasSavedTimeScale_ = false;

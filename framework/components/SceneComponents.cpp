@@ -139,9 +139,9 @@ void ReferenceCollector::Awake() {
     if (isAutoDestroy) owner()->host().Destroy(this);
 }
 
-engine::SceneObject* ReferenceCollector::Get(const std::string& key) const {
+ReferencedObject ReferenceCollector::Get(const std::string& key) const {
     auto it = lookup_.find(key);
-    return it == lookup_.end() ? nullptr : it->second.get();
+    return it == lookup_.end() ? ReferencedObject{} : it->second;
 }
 
 // ---- CombineSubMesh ----

@@ -2,14 +2,18 @@
 // Small components that designers attach to scene objects and templates: a
 // position shake along a curve, particles on real time, a timed callback,
 // position following, a fill colour through a property block, named
-// references, a lightmap slot, and marker components without behaviour.
+// references to any engine object (scene objects, components, assets), a
+// lightmap slot, and marker components without behaviour.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
+#include "engine/io/Asset.h"
 #include "engine/media/Render.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
@@ -101,9 +105,16 @@ public:
     void ApplyComponentPropertyBlock();
 };
 
+// One engine object a ReferenceCollector names: a scene object, a component
+// or an asset. Scene objects and components are held by weak handle (their
+// owners decide their life, and a destroyed one reads as nothing); an asset is
+// shared, as every holder of a loaded asset shares it.
+using ReferencedObject = std::variant<std::monostate, engine::Ref<engine::SceneObject>,
+                                      engine::Ref<engine::Component>, engine::AssetPtr>;
+
 struct ReferenceCollectorData {
     std::string key;
-    engine::Ref<engine::SceneObject> gameObject;
+    ReferencedObject gameObject;
 };
 
 class ReferenceCollector : public engine::Cloneable<ReferenceCollector> {
@@ -114,15 +125,29 @@ public:
     // Rebuilds the lookup from `data` (after the stored data was loaded): the first entry of a key wins.
     void OnAfterDeserialize();
     void Awake() override;
-    engine::SceneObject* Get(const std::string& key) const;
+    // The object stored under the key; empty (std::monostate) for a key no entry has.
+    ReferencedObject Get(const std::string& key) const;
+    // The stored object when it is a T, else nothing: a scene object, a
+    // component of T's kind, or an asset of T's kind (shared). Never the
+    // component of a stored scene object, nor the object of a stored component.
     template <typename T>
-    T* Get(const std::string& key) const {
-        engine::SceneObject* o = Get(key);
-        return o ? o->GetComponent<T>() : nullptr;
+    auto Get(const std::string& key) const {
+        const ReferencedObject found = Get(key);
+        if constexpr (std::is_base_of_v<engine::Asset, T>) {
+            const auto* asset = std::get_if<engine::AssetPtr>(&found);
+            return asset ? std::dynamic_pointer_cast<const T>(*asset) : std::shared_ptr<const T>();
+        } else if constexpr (std::is_same_v<T, engine::SceneObject>) {
+            const auto* object = std::get_if<engine::Ref<engine::SceneObject>>(&found);
+            return object ? object->get() : nullptr;
+        } else {
+            static_assert(std::is_base_of_v<engine::Component, T>, "a scene object, a component or an asset");
+            const auto* component = std::get_if<engine::Ref<engine::Component>>(&found);
+            return component ? dynamic_cast<T*>(component->get()) : static_cast<T*>(nullptr);
+        }
     }
 
 private:
-    std::unordered_map<std::string, engine::Ref<engine::SceneObject>> lookup_;
+    std::unordered_map<std::string, ReferencedObject> lookup_;
 };
 
 class CombineSubMesh : public engine::Cloneable<CombineSubMesh> {

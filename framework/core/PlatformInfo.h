@@ -1,5 +1,7 @@
 #pragma once
-// The folder words of the platforms the client ships on.
+// The folder words of the platforms the client ships on. Only facts the
+// running platform decides live here: a query whose answer is the same on
+// every platform tells its caller nothing and has no place.
 
 #include <optional>
 #include <string>

@@ -197,6 +197,11 @@ ConfirmWindowBuilder GameFlowHelper::CreateConfirmWindow(const std::string& titl
     return ConfirmWindowBuilder(title, content);
 }
 
+ConsumeCoinBuilder GameFlowHelper::CreateConsumeCoin(engine::Vec2 position, const std::string& text,
+                                                     ConsumeCoinDirection direction) {
+    return ConsumeCoinBuilder(position, text, direction);
+}
+
 void GameFlowHelper::RequestInfoFields(const std::vector<std::string>* fields) {
     if (!fields) return;
     Protocol::C2S_info message;

@@ -30,6 +30,7 @@
 #include "framework/tasks/DelayActionQueue.h"
 #include "framework/ui/UIDefine.h"
 #include "game/board/ConfirmWindowBuilder.h"
+#include "game/board/ConsumeCoinBuilder.h"
 #include "game/board/RewardCollect.h"
 #include "game/board/RewardTransition.h"
 #include "game/data/player/ChristmasTaskDate.h"
@@ -74,6 +75,9 @@ public:
     static bool IsMusicOn();
     static void SetMusicOn(bool on);
     static ConfirmWindowBuilder CreateConfirmWindow(const std::string& title, const std::string& content);
+    // A coin-consumption text's builder; it shows nothing by itself.
+    static ConsumeCoinBuilder CreateConsumeCoin(engine::Vec2 position, const std::string& text,
+                                                ConsumeCoinDirection direction);
     // Sends C2S_info naming the fields; nothing for a null list.
     static void RequestInfoFields(const std::vector<std::string>* fields);
 

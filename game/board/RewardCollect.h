@@ -21,7 +21,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/gui/GuiObject.h"
 #include "game/ui/rewards/CongratulationData.h"
 #include "game/ui/rewards/GameRewardType.h"
 
@@ -37,6 +39,22 @@ public:
     explicit RewardCollect(std::string amountText);
 
     RewardCollect& Setup(GameRewardType type, std::function<void(bool)> onResult, VideoOffer offer);
+    // Single fields of the popup's record. Show fills the amount text, its
+    // colour and the buttons from the reward type again, so these serve a
+    // caller that opens the record (data()) itself.
+    RewardCollect& SetAmountText(std::string text) {
+        data_.amountText = std::move(text);
+        return *this;
+    }
+    RewardCollect& SetAmountColor(const engine::GuiColor& color) {
+        data_.amountColor = color;
+        return *this;
+    }
+    RewardCollect& SetFirstButton(CongratulationData::Button button) {
+        data_.firstButton = std::move(button);
+        return *this;
+    }
+    const CongratulationData& data() const { return data_; }
     // Opens the popup for `amount`; 0 draws the amount of the type.
     void Show(float amount);
 

@@ -6,8 +6,10 @@
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/util/device/LanguageUtil.h"
 #include "game/data/LanguageVOModel.h"
+#include "game/net/LoginModel.h"
 
 namespace ProjectApp {
 
@@ -23,10 +25,12 @@ LanguageCtrl::~LanguageCtrl() {
 
 void LanguageCtrl::OnInit() {
     instance_ = this;
+    loginModel_ = ZendricCore::ModuleMgr::Instance().GetModel<LoginModel>(LoginModel::kModelName);
 }
 
 void LanguageCtrl::OnDispose() {
     if (instance_ == this) instance_ = nullptr;
+    loginModel_.reset();
 }
 
 void LanguageCtrl::AddListener() {

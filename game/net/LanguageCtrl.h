@@ -16,8 +16,10 @@
 // back, a present empty text is the answer. Each miss logs the table's lookup
 // error line.
 //
-// Registered as "LanguageCtrl". Main thread only.
+// Init binds the registered "LoginModel" (none: empty); the choice reads
+// nothing from it. Registered as "LanguageCtrl". Main thread only.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@
 #include "framework/module/ModuleBases.h"
 
 namespace ProjectApp {
+
+class LoginModel;
 
 class LanguageCtrl : public ZendricCore::BaseCtrl {
 public:
@@ -54,6 +58,8 @@ public:
     // The language choice (also run by AppMsg::LocalConfigParsed).
     void SelectLanguage();
 
+    const std::weak_ptr<LoginModel>& loginModel() const { return loginModel_; }
+
 protected:
     void OnInit() override;
     void OnDispose() override;
@@ -69,6 +75,7 @@ private:
     const std::vector<std::string> nonLanguageColumns_{"id", "key", "keyDesc"};
     std::optional<std::string> language_;
     std::vector<std::string> languages_;
+    std::weak_ptr<LoginModel> loginModel_;
     ZendricCore::Action<const ZendricCore::Payload&> configParsedListener_;
 };
 

@@ -17,6 +17,8 @@ void RegisterManagers() {
     global.AddMgr<ZendricCore::UIMgr>();
 }
 
+void AfterStartUp() {}
+
 void RegisterResources() {
     // The permanent shaders and the resident bundles belong to content read
     // from bundles; the built-in assets have neither.

@@ -30,5 +30,8 @@ void SetPermanentAssets();
 void AddResidentBundles();
 void RegisterFonts();
 void RegisterCommonPackages();
+// Runs right after the managers' StartUp: the place for work that needs them
+// started. Nothing needs it yet.
+void AfterStartUp();
 
 }  // namespace ProjectApp::AppResourceRegister

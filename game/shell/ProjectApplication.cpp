@@ -75,7 +75,7 @@ const std::array<ProjectApplication::EnableStep, 13> ProjectApplication::enableS
     {"RegisterManagers", &ProjectApplication::RegisterManagers},
     {"RegisterModules", &ProjectApplication::RegisterModules},
     {"StartUpManagers", &ProjectApplication::StartUpManagers},
-    {"AfterStartUp", nullptr},
+    {"AfterStartUp", &ProjectApplication::AfterStartUp},
     {"ApplyBuildSettings", &ProjectApplication::ApplyBuildSettings},
     {"InitDisplayModes", &ProjectApplication::InitDisplayModes},
     {"StartUpGameMain", &ProjectApplication::StartUpGameMain},
@@ -149,6 +149,8 @@ void ProjectApplication::StartUpManagers() {
     LaunchFlow::InvokeStartUpHook();
     GlobalMgr::Instance().StartUp();
 }
+
+void ProjectApplication::AfterStartUp() { AppResourceRegister::AfterStartUp(); }
 
 void ProjectApplication::ApplyBuildSettings() {
     const AppVersionMgr& version = AppVersionMgr::Instance();

@@ -69,6 +69,7 @@ private:
     void RegisterManagers();
     void RegisterModules();
     void StartUpManagers();
+    void AfterStartUp();
     void ApplyBuildSettings();
     void InitDisplayModes();
     void StartUpGameMain();

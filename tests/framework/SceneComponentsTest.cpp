@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <variant>
+
+#include "engine/io/TextAsset.h"
+#include "engine/media/Texture.h"
 #include "framework/components/SceneComponents.h"
 #include "framework/util/time/TimeUtil.h"
 #include "support/FrameworkTest.h"
@@ -70,10 +75,43 @@ TEST_F(SceneComponentsTest, ReferenceCollectorLookups) {
     auto* refs = holder->AddComponent<ReferenceCollector>();
     refs->data = {{"icon", first->ref()}, {"icon", second->ref()}, {"other", second->ref()}};
     refs->OnAfterDeserialize();
-    EXPECT_EQ(refs->Get("icon"), first) << "the first entry of a key wins";
-    EXPECT_EQ(refs->Get("missing"), nullptr);
-    EXPECT_NE(refs->Get<engine::MeshRenderer>("icon"), nullptr);
-    EXPECT_EQ(refs->Get<engine::ParticleSystem>("icon"), nullptr) << "another kind gives nothing";
+    EXPECT_EQ(refs->Get<engine::SceneObject>("icon"), first) << "the first entry of a key wins";
+    EXPECT_EQ(refs->Get<engine::SceneObject>("other"), second);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(refs->Get("missing")));
+    EXPECT_EQ(refs->Get<engine::SceneObject>("missing"), nullptr);
+}
+
+TEST_F(SceneComponentsTest, ReferenceCollectorAnswersOnlyForTheStoredKind) {
+    auto* holder = host->CreateObject("holder");
+    auto* tile = host->CreateObject("tile");
+    auto* renderer = tile->AddComponent<engine::MeshRenderer>();
+    auto* fx = host->CreateObject("fx");
+    fx->AddComponent<engine::ParticleSystem>();
+    const auto text = std::make_shared<const engine::TextAsset>("greeting", "hello");
+    const auto picture = std::make_shared<const engine::Texture>("picture", 4, 4);
+
+    auto* refs = holder->AddComponent<ReferenceCollector>();
+    refs->data = {{"object", fx->ref()}, {"renderer", renderer->ref()}, {"text", text}, {"picture", picture}};
+    refs->OnAfterDeserialize();
+
+    EXPECT_EQ(refs->Get<engine::MeshRenderer>("renderer"), renderer);
+    EXPECT_EQ(refs->Get<engine::TextAsset>("text"), text);
+    EXPECT_EQ(refs->Get<engine::Texture>("picture"), picture);
+    EXPECT_EQ(refs->Get<engine::ParticleSystem>("object"), nullptr)
+        << "a stored scene object does not answer for the components it carries";
+    EXPECT_EQ(refs->Get<engine::SceneObject>("renderer"), nullptr)
+        << "a stored component does not answer for its object";
+    EXPECT_EQ(refs->Get<engine::ParticleSystem>("renderer"), nullptr) << "another kind of component";
+    EXPECT_EQ(refs->Get<engine::Texture>("text"), nullptr) << "another kind of asset";
+    EXPECT_EQ(refs->Get<engine::TextAsset>("renderer"), nullptr);
+    EXPECT_EQ(refs->Get<engine::MeshRenderer>("text"), nullptr);
+
+    host->Destroy(renderer);
+    EXPECT_EQ(refs->Get<engine::MeshRenderer>("renderer"), nullptr)
+        << "a destroyed component reads as nothing";
+    host->Destroy(fx);
+    EXPECT_EQ(refs->Get<engine::SceneObject>("object"), nullptr);
+    Frame();
 }
 
 TEST_F(SceneComponentsTest, FillColourReachesTheRenderer) {

@@ -14,13 +14,14 @@ bool Holds(const std::vector<std::string>& list, const std::string& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// The first two "_"-parts of a code that has more than two, else nothing.
-std::optional<std::string> FirstTwoParts(const std::string& normalized) {
-    const size_t first = normalized.find('_');
+// The first two "_"-parts of a code that has more than two, else nothing. The
+// code is split as the device reports it: "-" does not separate parts here.
+std::optional<std::string> FirstTwoParts(const std::string& reported) {
+    const size_t first = reported.find('_');
     if (first == std::string::npos) return std::nullopt;
-    const size_t second = normalized.find('_', first + 1);
+    const size_t second = reported.find('_', first + 1);
     if (second == std::string::npos) return std::nullopt;
-    return normalized.substr(0, second);
+    return reported.substr(0, second);
 }
 
 }  // namespace
@@ -44,10 +45,9 @@ std::string GetLanguage(const std::vector<std::string>& supported) {
     DeviceChannel* channel = DeviceChannel::Installed();
     const std::string& defaultLanguage = AppSetting::DefaultLanguage;
     const std::string device = channel ? channel->lang() : defaultLanguage;
-    const std::string normalized = DeviceChannel::NormalizeLanguageCode(device);
 
     std::vector<std::string> candidates{device};
-    if (auto twoParts = FirstTwoParts(normalized)) candidates.push_back(*twoParts);
+    if (auto twoParts = FirstTwoParts(device)) candidates.push_back(*twoParts);
     candidates.push_back(channel ? channel->Language() : DeviceChannel::ShortLanguageCode(defaultLanguage));
     candidates.push_back(defaultLanguage);
 

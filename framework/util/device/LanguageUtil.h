@@ -15,9 +15,10 @@
 namespace ZendricCore::LanguageUtil {
 
 // The first match of, in order: the device language; its first two parts when
-// it has more than two; the channel's short language code; the application's
-// default language. The default language when nothing matches, even though
-// the list does not hold it.
+// the code as reported, split at "_", has more than two (so "zh_Hans_CN" gives
+// "zh_Hans" but "zh-Hans-CN" gives no such candidate); the channel's short
+// language code; the application's default language. The default language
+// when nothing matches, even though the list does not hold it.
 std::string GetLanguage(const std::vector<std::string>& supported);
 
 // The entry of the list that the code matches, or nothing. Logs

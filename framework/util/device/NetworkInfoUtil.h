@@ -1,6 +1,7 @@
 #pragma once
 // The hardware addresses of the device's network interfaces, used as a device
-// id. They are personal values: callers never log them in the clear.
+// id. They are personal values: callers never log them in the clear. Only
+// what the interfaces report is offered; no query answers a fixed number.
 
 #include <string>
 #include <vector>

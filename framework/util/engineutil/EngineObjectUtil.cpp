@@ -72,7 +72,18 @@ void HierarchyUtil::SetLayer(engine::SceneObject* root, int layer) {
 
 void HierarchyUtil::DestroyChildren(engine::SceneObject* object) {
     if (!object) return;
-    for (engine::SceneObject* child : object->children()) object->host().Destroy(child);
+    std::vector<engine::Ref<engine::SceneObject>> children;
+    for (engine::SceneObject* child : object->children()) children.push_back(child->ref());
+    if (children.empty()) return;
+    engine::Host& host = object->host();
+    // The callback removes itself once it has run; its id is known only after
+    // it is added, and the host runs a copy of it, so the copies share the id.
+    auto callbackId = std::make_shared<int>(0);
+    *callbackId = host.AddFrameCallback(engine::FramePhase::EndOfFrame,
+                                        [&host, children = std::move(children), callbackId] {
+                                            for (const auto& child : children) host.Destroy(child.get());
+                                            host.RemoveCallback(*callbackId);
+                                        });
 }
 
 engine::SceneObject* TransformUtil::FindChildWithTag(engine::SceneObject* root, const std::string& tag) {

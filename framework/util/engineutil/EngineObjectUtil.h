@@ -79,7 +79,10 @@ public:
     // Every active object of the tree gets the layer of the name (or the number given).
     static void SetLayer(engine::SceneObject* root, std::string_view layerName);
     static void SetLayer(engine::SceneObject* root, int layerMask);
-    // Destroys every direct child at the end of the frame.
+    // Destroys every direct child at the end of the frame (of the next frame
+    // when asked between frames or at a frame's end); until then the children
+    // stay alive and counted, so a caller that refills the object in the same
+    // frame sees old and new children side by side.
     static void DestroyChildren(engine::SceneObject* object);
     template <typename T>
     static T* GetOrAddComponent(engine::SceneObject* object) {

@@ -1,6 +1,6 @@
 #pragma once
 // The controller of the combo tasks. It has no screen: UICtrlMsg 300237 and
-// 300238 (open and close) do nothing, and CtrlMsg 190022 (a new login day)
+// 300238 (open and close) and ShowTask do nothing, and CtrlMsg 190022 (a new login day)
 // resets the day's task counts. A caller that wants the feature hands a
 // request to HandleRequest and, for the task it found, calls GrantTask.
 //
@@ -34,6 +34,8 @@ public:
 
     void OpenUI(const std::any&) override {}
     void CloseUI(const std::any&) override {}
+    // The screen's showing of one task: there is no screen, so nothing.
+    void ShowTask(const DailyTaskVO&) {}
     // The payload is a DailyTaskRequest; anything else is ignored (logged).
     void HandleRequest(const ZendricCore::Payload& payload);
     void GrantTask(const DailyTaskVO& task, int multiplier);

@@ -6,10 +6,12 @@
 
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/util/json/JsonUtil.h"
 #include "game/defs/CommonUIConst.h"
 #include "game/defs/FeatureSwitches.h"
 #include "game/defs/UICtrlMsg.h"
+#include "game/net/LoginModel.h"
 #include "platform/Channel.h"
 
 namespace ProjectApp {
@@ -18,6 +20,15 @@ using namespace ZendricCore;
 
 UpdataUICtrl::UpdataUICtrl() {
     SetEnabledFlag(FeatureSwitches::IsOpenUpdate);
+}
+
+void UpdataUICtrl::OnInit() {
+    loginModel_ = ModuleMgr::Instance().GetModel<LoginModel>(LoginModel::kModelName);
+}
+
+void UpdataUICtrl::OnDispose() {
+    screen_.CloseAndDrop();
+    loginModel_.reset();
 }
 
 void UpdataUICtrl::OpenUI(const std::any& data) {

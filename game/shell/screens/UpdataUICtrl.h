@@ -14,10 +14,12 @@
 // screen waits for a prompt nobody sees. OpenStore hands the kept `Update` as
 // compact JSON to the current channel's updateApp; the prompt stays. The kept
 // record outlives the prompt until the next request replaces it. A request
-// payload of the wrong type is logged and ignored.
+// payload of the wrong type is logged and ignored. Init binds the registered
+// "LoginModel" (none: empty); the prompt reads nothing from it.
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "framework/dispatch/Payload.h"
@@ -27,6 +29,8 @@
 #include "game/ui/HeldScreen.h"
 
 namespace ProjectApp {
+
+class LoginModel;
 
 class UpdataUICtrl : public ZendricCore::BaseUICtrl {
 public:
@@ -46,10 +50,11 @@ public:
     // The open prompt, or null.
     UpdataUI* screen() const { return screen_.get(); }
     const std::optional<AppUpdatePromptArgs>& record() const { return record_; }
+    const std::weak_ptr<LoginModel>& loginModel() const { return loginModel_; }
 
 protected:
-    void OnInit() override {}
-    void OnDispose() override { screen_.CloseAndDrop(); }
+    void OnInit() override;
+    void OnDispose() override;
     void AddListener() override;
     void RemoveListener() override;
 
@@ -65,6 +70,7 @@ private:
 
     HeldScreen<UpdataUI> screen_;
     std::optional<AppUpdatePromptArgs> record_;
+    std::weak_ptr<LoginModel> loginModel_;
 };
 
 }  // namespace ProjectApp

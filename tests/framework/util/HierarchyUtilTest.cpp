@@ -103,10 +103,35 @@ TEST_F(HierarchyUtilTest, SettersAndDestruction) {
 
     HierarchyUtil::SetLayer(root, "UI");
     EXPECT_EQ(a1->layer(), 5);
-    HierarchyUtil::DestroyChildren(b);
-    EXPECT_EQ(b->children().size(), 0u);
     EngineObjectUtil::DestroySafe(dead);  // already destroyed: nothing happens
     EngineObjectUtil::DestroySafe(static_cast<engine::SceneObject*>(nullptr));
+    Frame();
+}
+
+TEST_F(HierarchyUtilTest, DestroyedChildrenStayCountedUntilTheEndOfTheFrame) {
+    HierarchyUtil::SetParent(a2, b, false);
+    ASSERT_EQ(b->childCount(), 2);  // its twin and A2
+    HierarchyUtil::DestroyChildren(b);
+    EXPECT_EQ(b->childCount(), 2);
+    EXPECT_EQ(b->GetChild(1), a2);
+    engine::SceneObject* refill = host->CreateObject("refill", b);
+    EXPECT_EQ(b->childCount(), 3);
+    Frame();
+    EXPECT_EQ(b->childCount(), 1) << "a child added after the call stays";
+    EXPECT_EQ(b->GetChild(0), refill);
+    EXPECT_TRUE(b->alive()) << "only the children go";
+
+    // Asked during a frame, they go at the end of that same frame.
+    int countInFrame = -1;
+    const int id = host->AddFrameCallback(engine::FramePhase::AfterUpdate, [&] {
+        HierarchyUtil::DestroyChildren(b);
+        countInFrame = b->childCount();
+    });
+    Frame();
+    host->RemoveCallback(id);
+    EXPECT_EQ(countInFrame, 1);
+    EXPECT_EQ(b->childCount(), 0);
+    HierarchyUtil::DestroyChildren(b);  // no children: nothing to do
     Frame();
 }
 

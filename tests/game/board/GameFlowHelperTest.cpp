@@ -238,7 +238,8 @@ TEST_F(GameFlowHelperTest, GettersAreNeutralBeforeInitAndReadTheModelsAfter) {
 
 TEST(ConsumeCoinBuilderTest, FillsTheDataItIsGiven) {
     const engine::GuiColor green{0, 1, 0, 1};
-    ProjectApp::ConsumeCoinBuilder builder({12, 34}, "-50", ProjectApp::ConsumeCoinDirection::Up);
+    ProjectApp::ConsumeCoinBuilder builder =
+        GameFlowHelper::CreateConsumeCoin({12, 34}, "-50", ProjectApp::ConsumeCoinDirection::Up);
     builder.SetTextColor(green).SetSize(40).SetDuration(2.5f);
     const ProjectApp::ConsumeCoinData& data = builder.data();
     EXPECT_EQ(data.text, "-50");
@@ -247,6 +248,11 @@ TEST(ConsumeCoinBuilderTest, FillsTheDataItIsGiven) {
     EXPECT_EQ(data.fontSize, 40);
     EXPECT_FLOAT_EQ(data.duration, 2.5f);
     EXPECT_EQ(data.color, green);
+
+    const ProjectApp::ConsumeCoinData plain =
+        GameFlowHelper::CreateConsumeCoin({0, 0}, "-5", ProjectApp::ConsumeCoinDirection::Down).data();
+    EXPECT_EQ(plain.direction, ProjectApp::ConsumeCoinDirection::Down);
+    EXPECT_EQ(plain.fontSize, 32) << "an unset size keeps the default";
 }
 
 }  // namespace

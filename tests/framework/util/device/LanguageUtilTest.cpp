@@ -82,7 +82,9 @@ TEST_F(LanguageUtilTest, GetLanguageTriesTheDeviceCodesThenTheDefault) {
     const Case cases[] = {
         {"en-US", {"fr", "en_US"}, "en_US"},
         {"zh_Hans_CN", {"zh", "zh_Hans"}, "zh_Hans"},          // its first two parts
-        {"zh-Hans-CN", {"zh", "zh_Hans"}, "zh_Hans"},          // the same with "-" between the parts
+        {"zh-Hans-CN", {"zh", "zh_Hans"}, "zh"},               // split as reported: "-" parts are not cut to two
+        {"zh-Hans-CN", {"zh_Hans_CN"}, "zh_Hans_CN"},          // the whole code still matches with "-"
+        {"zh_Hans-CN", {"zh", "zh_Hans"}, "zh"},               // two "_"-parts as reported: not shortened
         {"zh_Hans_CN", {"zh", "@zh_Hans"}, "@zh_Hans"},
         {"pt_BR", {"pt", "en"}, "pt"},                         // a two-part code is not shortened to two parts
         {"de-DE", {"@de", "en"}, "@de"},                       // the short code
