@@ -20,7 +20,8 @@
 // server at <address>", and the lost race logs that as a warning.
 //
 // Nothing sent or received is logged in the clear: sends are logged by type
-// and size, received texts only in the masked form of PrefsUtil::LogText.
+// and size, received texts and the text of a send that failed only in the
+// masked form of PrefsUtil::LogText.
 // Main thread only.
 
 #include <cstdint>
