@@ -281,6 +281,10 @@ void WSNetMgr::OnNetworkDisconnected(const Payload&) {
     if (connectRequested_) Close();
 }
 
+void WSNetMgr::LogRefusedContent(std::string_view name, const std::string& reason) {
+    Protocol::ProtoJson::detail::LogReadFailure(name, reason);
+}
+
 bool WSNetMgr::Send(const BaseC2SJsonProto& message) { return SendChecked(message, true); }
 
 bool WSNetMgr::ImmediateSend(const BaseC2SJsonProto& message) { return SendChecked(message, false); }
