@@ -5,9 +5,9 @@
 // point the configuration loader at a stored settings file.
 //
 // Settings come from outside, so a name taken from them must be a plain file
-// name (it becomes part of a path) and, where the login reply names a hash of
-// the settings, the content must have exactly that MD5 digest (32 hexadecimal
-// digits, either case); anything else is refused and not stored.
+// name (it becomes part of a path); anything else is refused and not stored.
+// A downloaded file must also have the MD5 digest (32 hexadecimal digits,
+// either case) that the login reply names for it, when it names one.
 
 #include <string>
 #include <string_view>

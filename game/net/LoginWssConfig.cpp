@@ -36,7 +36,7 @@ std::optional<std::string> StoredHash() {
     const std::string key = PrefsKeyConst::LoginCtrl_wssGameConfigLocalHash;
     if (!PrefsUtil::HasKey(key)) return std::nullopt;
     std::string hash = PrefsUtil::ReadString(key);
-    if (!GameSettingsFiles::IsContentDigest(hash)) return std::nullopt;
+    if (!GameSettingsFiles::IsPlainFileName(hash)) return std::nullopt;
     return hash;
 }
 
@@ -92,18 +92,13 @@ bool SaveConfig(const Protocol::S2C_reg_login_data& data) {
     if (!data.game_settings_info) return false;
     const Protocol::GameSettingsInfo& info = *data.game_settings_info;
     const std::string hash = info.hash.value_or("");
-    if (!GameSettingsFiles::IsContentDigest(hash)) {
-        LogUtil::LogErrorFormat("[{0}]WssGameConfig refused: the hash is not a content digest", kTag);
+    if (!GameSettingsFiles::IsPlainFileName(hash)) {
+        LogUtil::LogErrorFormat("[{0}]WssGameConfig refused: the hash is no plain file name", kTag);
         return false;
     }
     const std::optional<std::string> settings = CompressUtil::DecompressBase64(info.zip.value_or(""));
     if (!settings || settings->empty()) {
         LogUtil::LogErrorFormat("[{0}]WssGameConfig refused: the settings do not inflate", kTag);
-        return false;
-    }
-    if (!GameSettingsFiles::MatchesDigest(*settings, hash)) {
-        LogUtil::LogErrorFormat("[{0}]WssGameConfig refused: the settings do not match their hash {1}", kTag,
-                                hash);
         return false;
     }
     const std::string name = PathConst::WssConfigFilePrefix + hash;

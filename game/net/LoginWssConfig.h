@@ -6,10 +6,12 @@
 // the platform channel with the hash as extra text; at most one such file)
 // and the key "LoginCtrl_wssGameConfigLocalHash".
 //
-// Received settings are stored only when their hash is a content digest
-// (which also makes it a safe file name), they inflate, and the inflated text
-// has that digest; otherwise they are refused with a logged error, and the
-// file and hash held before stay in use. Main thread only.
+// The hash is the server's name for its settings, whatever text it is: it
+// names the file and is its cipher's extra text, and nothing checks it
+// against the content. As it becomes part of a path, settings whose hash is
+// no plain file name are refused, and so are settings that do not inflate;
+// a refusal is logged and the file and hash held before stay in use. Main
+// thread only.
 
 #include <functional>
 

@@ -38,6 +38,16 @@ std::string LoggedName(std::string_view name) {
     return plain ? std::string(name) : std::string("***");
 }
 
+// The message's text for a failure line; empty when it cannot be made either.
+template <typename ClientType>
+std::string RawJsonOf(const ClientType& type, const BaseC2SJsonProto& message) {
+    try {
+        return type.encodeText(message);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // The addresses as the player configured them, for the player's words.
 std::string JoinedAddresses(const std::vector<std::string>& urls) {
     std::string joined;
@@ -271,6 +281,10 @@ void WSNetMgr::OnNetworkDisconnected(const Payload&) {
     if (connectRequested_) Close();
 }
 
+void WSNetMgr::LogRefusedContent(std::string_view name, const std::string& reason) {
+    Protocol::ProtoJson::detail::LogReadFailure(name, reason);
+}
+
 bool WSNetMgr::Send(const BaseC2SJsonProto& message) { return SendChecked(message, true); }
 
 bool WSNetMgr::ImmediateSend(const BaseC2SJsonProto& message) { return SendChecked(message, false); }
@@ -284,10 +298,13 @@ bool WSNetMgr::SendChecked(const BaseC2SJsonProto& message, bool needsLogin) {
     const bool logged =
         IsDebugLog() && std::find(noLogSendNames_.begin(), noLogSendNames_.end(), name) == noLogSendNames_.end();
     if (!ready) {
-        if (logged) {
+        if (logged && needsLogin) {
+            LogUtil::LogFormat("[WSNetMgr]Can't Send: {0} ", name);
+        } else if (logged) {
             LogUtil::LogFormat(
-                "[WSNetMgr]Can't {0}: {1} | Param: webSocket != null:{2} isConnected:{3} NetConst.IsNetAvailable:{4}",
-                op, name, webSocket_ != nullptr, isConnected_, netAvailable);
+                "[WSNetMgr]Can't ImmediateSend: {0} | Param: webSocket != null:{1} isConnected:{2} "
+                "NetConst.IsNetAvailable:{3}",
+                name, webSocket_ != nullptr, isConnected_, netAvailable);
         }
         return false;
     }
@@ -299,7 +316,12 @@ bool WSNetMgr::SendChecked(const BaseC2SJsonProto& message, bool needsLogin) {
     try {
         SendRaw(type->second, message, op, logged);
     } catch (const std::exception& e) {
-        if (IsDebugLog()) LogUtil::LogErrorFormat("[WSNetMgr]{0}: {1} Exception: {2}", op, name, e.what());
+        if (IsDebugLog()) {
+            const char* format = needsLogin ? "[WSNetMgr]Send: {0} Exception: {1}\nRawJson:{2}"
+                                            : "[WSNetMgr]ImmediateSend {0} Exception: {1}\nRawJson:{2}";
+            // The login request carries tokens and device ids: its text is masked.
+            LogUtil::LogErrorFormat(format, name, e.what(), PrefsUtil::LogText(name, RawJsonOf(type->second, message)));
+        }
         return false;
     }
     return true;

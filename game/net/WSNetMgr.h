@@ -20,7 +20,8 @@
 // server at <address>", and the lost race logs that as a warning.
 //
 // Nothing sent or received is logged in the clear: sends are logged by type
-// and size, received texts only in the masked form of PrefsUtil::LogText.
+// and size, received texts and the text of a send that failed only in the
+// masked form of PrefsUtil::LogText.
 // Main thread only.
 
 #include <cstdint>
@@ -74,11 +75,25 @@ public:
                 return ZendricCore::JsonEncryptUtil::EncodeBinary(static_cast<const Message&>(m));
             }});
     }
+    // Asked about every message of a name that reads: members the protocol
+    // layer holds as JSON but the game reads into its own records must fit
+    // those too. False, with `reason` naming the member (never its value),
+    // fails the message as one that does not read.
     template <typename Message>
-    void RegisterS2C(const std::string& name) {
-        s2cTypes_.try_emplace(name, [](ZendricCore::JsonView doc, std::string& text) -> ServerMessage {
+    using ContentCheck = bool (*)(const Message& message, std::string& reason);
+
+    template <typename Message>
+    void RegisterS2C(const std::string& name, ContentCheck<Message> fits = nullptr) {
+        s2cTypes_.try_emplace(name, [fits](ZendricCore::JsonView doc, std::string& text) -> ServerMessage {
             std::optional<Message> message = Protocol::ProtoJson::ReadParsed<Message>(doc, std::move(text));
             if (!message) return nullptr;
+            std::string reason;
+            if (fits && !fits(*message, reason)) {
+                LogRefusedContent(message->type, reason);
+                // The failure is logged with the text, which the message had taken.
+                text = message->GetJson();
+                return nullptr;
+            }
             return std::make_shared<Message>(std::move(*message));
         });
     }
@@ -130,6 +145,9 @@ private:
     // text into it (a received text is kept by its message, not copied).
     using ServerType = std::function<ServerMessage(ZendricCore::JsonView doc, std::string& text)>;
 
+    // The error line of a message that read but failed its content check, in
+    // the form of a read failure (a member path, never a value).
+    static void LogRefusedContent(std::string_view name, const std::string& reason);
     bool SendChecked(const ZendricCore::BaseC2SJsonProto& message, bool needsLogin);
     void SendRaw(const ClientType& type, const ZendricCore::BaseC2SJsonProto& message, std::string_view op,
                  bool logged);

@@ -4,18 +4,33 @@
 #include <numeric>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Host.h"
 #include "engine/scene/Routine.h"
+#include "engine/store/KeyValueStore.h"
 #include "framework/core/LogUtil.h"
 #include "framework/time/CoroutineMgr.h"
-#include "framework/util/engineutil/PrefsUtil.h"
 #include "framework/util/json/JsonUtil.h"
 #include "game/net/WSNetMgr.h"
 
 namespace ProjectApp {
 
 using namespace ZendricCore;
+
+namespace {
+
+// A history as it is stored, where a record without a `sort` list is told
+// apart from one with an empty list: the former is dropped on loading.
+struct StoredConnectionData {
+    std::string url;
+    int32_t idx = 0;
+    std::optional<std::vector<int32_t>> sort;
+
+    ZC_JSON_RECORD(StoredConnectionData, url, idx, sort);
+};
+
+}  // namespace
 
 int32_t ConnectionData::GetWeight() const { return std::accumulate(sort.begin(), sort.end(), int32_t{0}); }
 
@@ -346,10 +361,11 @@ void WSNetProxyMgr::StartStrategy() {
 }
 
 void WSNetProxyMgr::LoadData() {
-    const std::string text = PrefsUtil::ReadString(StoreKey);
+    engine::Host* host = engine::Host::TryCurrent();
+    const std::string text = host ? host->store().GetString(StoreKey) : std::string();
     if (text.empty()) return;
     std::string error;
-    auto stored = JsonUtil::FromJson<std::map<std::string, std::optional<ConnectionData>>>(text, &error);
+    auto stored = JsonUtil::FromJson<std::map<std::string, std::optional<StoredConnectionData>>>(text, &error);
     if (!stored) {
         LogUtil::LogError("加载连接数据出错:" + error);
         datas_.clear();
@@ -357,15 +373,15 @@ void WSNetProxyMgr::LoadData() {
     }
     datas_.clear();
     for (auto& [url, data] : *stored) {
-        if (!data || data->url.empty()) continue;
-        datas_.emplace(url, std::move(*data));
+        if (!data || !data->sort || data->url.empty()) continue;
+        datas_.emplace(url, ConnectionData{std::move(data->url), data->idx, std::move(*data->sort)});
     }
 }
 
 void WSNetProxyMgr::Save() {
     const std::string json = JsonUtil::ToJson(datas_);
     LogUtil::Log("[WSNetProxyMgr]保存:" + json);
-    PrefsUtil::WriteString(StoreKey, json);
+    if (engine::Host* host = engine::Host::TryCurrent()) host->store().SetString(StoreKey, json);
 }
 
 ConnectionData& WSNetProxyMgr::AddScore(const std::string& url, int32_t value) {

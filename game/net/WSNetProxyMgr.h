@@ -9,7 +9,10 @@
 // after another, two seconds apart, best score first, unless the last winner
 // was dropped by the other side and the last concurrent race is more than
 // ConcurrentInterval seconds of game time ago. Every outcome is scored; the
-// last MaxScoreCount scores of each endpoint persist under StoreKey.
+// last MaxScoreCount scores of each endpoint persist under StoreKey, read and
+// written on the engine's key-value store itself rather than through the
+// logged wrapper, so a save writes its own one line. A stored record without
+// a `sort` list, or without a URL, is dropped on loading.
 //
 // Main thread only. A superseded race opens no further endpoint and reports
 // nothing; any of its attempts that still opens is closed (its score is kept).

@@ -51,8 +51,9 @@ bool OfflineCachesComplete() {
 
 bool OfflineDataComplete() { return GameSettingsUsable() && OfflineCachesComplete(); }
 
-// The reply's record; an empty one (version 0) when it has none or it does not
-// decode, so that a device copy wins and is uploaded whole.
+// The reply's record; an empty one (version 0) when it has none, so that a
+// device copy wins and is uploaded whole. A received reply whose record does
+// not read never gets here: it is refused as it arrives (LoginReplyRecords).
 Preferences ServerRecordOf(const Protocol::S2C_reg_login_data& data) {
     if (data.preferences.IsNull()) return Preferences{};
     std::string reason;

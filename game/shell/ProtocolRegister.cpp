@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "game/defs/ProtocolNames.h"
+#include "game/net/LoginReplyRecords.h"
 #include "game/net/WSNetMgr.h"
 #include "game/net/protocol/ProtocolCatalogue.h"
 
@@ -37,7 +38,12 @@ void RegisterProtocols() {
         net.RegisterC2S<Message>(std::string(name));
     });
     Protocol::ProtocolCatalogue::ForEachServerMessage([&net]<typename Message>(std::string_view name, std::type_identity<Message>) {
-        net.RegisterS2C<Message>(std::string(name));
+        if constexpr (std::is_same_v<Message, Protocol::S2C_reg_login>) {
+            // Its player record and game data must read as the game's records.
+            net.RegisterS2C<Message>(std::string(name), &LoginReplyRecords::Fit);
+        } else {
+            net.RegisterS2C<Message>(std::string(name));
+        }
     });
     net.AddNoLogProto(ProtocolNames::S2C_heartbeat);
     // A broadcast's text may name another player (a check-in congratulation).

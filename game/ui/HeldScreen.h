@@ -22,6 +22,8 @@ class HeldScreen {
 public:
     // Whether a screen is held that has not closed.
     bool IsLive() const { return screen_ && !screen_->isClose; }
+    // Whether a screen is held, closed by the screen manager or not.
+    bool IsHeld() const { return screen_ != nullptr; }
     TScreen* get() const { return IsLive() ? screen_.get() : nullptr; }
 
     // Makes a new screen for the controller and opens it with the data, unless

@@ -73,7 +73,9 @@ void ReconnectUICtrl::OpenUI(const std::any& data) {
 }
 
 void ReconnectUICtrl::CloseUI(const std::any&) {
-    if (!screen_.IsLive()) return;
+    // A screen the screen manager closed on its own still ends the wait that
+    // the retry button's overlay shows.
+    if (!screen_.IsHeld()) return;
     screen_.CloseAndDrop();
     PostUiCtrl(UICtrlMsg::CloseGameLoading);
 }

@@ -15,7 +15,8 @@
 //
 // It closes on a login (CtrlMsg LoginSucceed, ReloginSucceed,
 // WeakNetworkLogin) and on UICtrlMsg CloseReconnect, each time also closing
-// the game-loading overlay the retry button opened. It takes part in the
+// the game-loading overlay the retry button opened, even when the screen
+// manager has closed the screen itself meanwhile. It takes part in the
 // module phases only while FeatureSwitches::IsOpenReconnect is on.
 //
 // Timers: the shared scaled-time SimpleTimer. Main thread only.
@@ -45,8 +46,9 @@ public:
     // controller allows it, the screen is enabled, the update prompt is not
     // shown and no reconnect screen is open. Otherwise nothing.
     void OpenUI(const std::any& data) override;
-    // Closes the open screen and then the game-loading overlay; nothing when
-    // no screen is open.
+    // Closes the held screen and then the game-loading overlay, also when the
+    // screen manager has closed the screen already; nothing when no screen
+    // has been opened since the last close.
     void CloseUI(const std::any& data) override;
     // The screen's retry button: a new login and the game-loading overlay,
     // except while the server asked for a wait or a parse error holds the

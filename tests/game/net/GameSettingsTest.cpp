@@ -157,7 +157,29 @@ TEST_F(GameSettingsTest, AFolderWhereTheSettingsFileBelongsIsMovedAsideAndTheSet
     EXPECT_EQ(log.Count(engine::LogType::Error, "was moved aside"), 1);
 }
 
-TEST_F(GameSettingsTest, SettingsOverTheSocketThatDoNotMatchTheirHashAreRefused) {
+// The hash is the server's name for its settings: any plain file name will
+// do, and nothing compares it with the content.
+TEST_F(GameSettingsTest, SettingsOverTheSocketAreStoredUnderAnyHashThatIsAPlainFileName) {
+    const std::string zip = CompressUtil::CompressToBase64(kOtherSettings, -1).value();
+    for (const std::string& hash : {std::string("settings-v7"), Digest("something else")}) {
+        SCOPED_TRACE(hash);
+        LoginWssConfig::Apply(SocketReply(hash, zip), Counter());
+        const std::string path = PathConst::WssGameConfigFileFor(hash);
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_EQ(ChannelStringCipher::Decrypt(path, *engine::Files::ReadText(path), hash), kOtherSettings);
+        EXPECT_EQ(PrefsUtil::ReadString(PrefsKeyConst::LoginCtrl_wssGameConfigLocalHash), hash);
+        EXPECT_EQ(AppSetting::ClientConfigName, "W" + hash);
+        EXPECT_TRUE(LoginWssConfig::CanReadLocalConfig());
+        Protocol::C2S_reg_login_data request;
+        LoginWssConfig::FillRequestHash(request);
+        ASSERT_TRUE(request.game_settings_info);
+        EXPECT_EQ(request.game_settings_info->hash, hash);
+    }
+    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "[LoginWssConfig]WssGameConfig refused"), 0);
+}
+
+TEST_F(GameSettingsTest, SettingsOverTheSocketWithoutAPlainNameOrThatDoNotInflateAreRefused) {
     LoginWssConfig::Apply(ValidSocketReply(kSettings), Counter());
     const std::string held = Digest(kSettings);
     const std::string zip = CompressUtil::CompressToBase64(kOtherSettings, -1).value();
@@ -166,8 +188,8 @@ TEST_F(GameSettingsTest, SettingsOverTheSocketThatDoNotMatchTheirHashAreRefused)
         Protocol::S2C_reg_login reply;
     };
     const Case cases[] = {
-        {"another content's digest", SocketReply(Digest("something else"), zip)},
-        {"no digest but a path", SocketReply("../../escape", zip)},
+        {"a path", SocketReply("../../escape", zip)},
+        {"a hidden name", SocketReply(".hidden", zip)},
         {"no hash", SocketReply(std::nullopt, zip)},
         {"does not inflate", SocketReply(Digest(kOtherSettings), "bm90IHpsaWI=")},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -247,8 +248,15 @@ TEST_F(WSNetMgrTest, TheEnvelopeDecidesBetweenDeliveredDroppedAndFailed) {
 TEST_F(WSNetMgrTest, SendNeedsLoginAndARegisteredNameWhileImmediateSendNeedsNoLogin) {
     Protocol::C2S_heartbeat beat;
     EXPECT_FALSE(net().ImmediateSend(beat));  // no socket yet
+    EXPECT_TRUE(log.Contains("[WSNetMgr]Can't ImmediateSend: C2S_heartbeat | Param: webSocket != null:"));
     ConnectAndWin();
     EXPECT_FALSE(net().Send(beat));  // not logged in
+    const std::vector<engine::LogEntry> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogEntry& line) {
+                                return line.message == "[WSNetMgr]Can't Send: C2S_heartbeat ";
+                            }),
+              1);
     EXPECT_TRUE(net().ImmediateSend(beat));
     AppRunFlags::SetLoggedIn(true);
     EXPECT_TRUE(net().Send(beat));

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/store/KeyValueStore.h"
 #include "framework/core/AppConst.h"
 #include "framework/core/NetConst.h"
 #include "framework/util/engineutil/PrefsUtil.h"
@@ -221,6 +223,34 @@ TEST_F(WSNetProxyMgrTest, AnEleventhScoreDropsTheOldestAndAStaleSlotChangesNothi
     proxy().SetScore(2, "U", 7);  // the second score's slot
     EXPECT_EQ(data.sort.front(), 7);
     EXPECT_EQ(Stored().at("U").sort.front(), 7);
+}
+
+TEST_F(WSNetProxyMgrTest, AStoredHistoryWithoutASortListOrAURLIsDroppedOnLoading) {
+    const std::string kept = RefusedUrl("/kept");
+    const std::string noSort = RefusedUrl("/no-sort");
+    const std::string nullSort = RefusedUrl("/null-sort");
+    const std::string noUrl = RefusedUrl("/no-url");
+    host->store().SetString(WSNetProxyMgr::StoreKey,
+                            "{\"" + kept + "\":{\"url\":\"" + kept + "\",\"idx\":4,\"sort\":[]},\"" + noSort +
+                                "\":{\"url\":\"" + noSort + "\",\"idx\":7},\"" + nullSort + "\":{\"url\":\"" +
+                                nullSort + "\",\"idx\":6,\"sort\":null},\"" + noUrl +
+                                "\":{\"idx\":5,\"sort\":[2]}}");
+    Race({kept, noSort, nullSort, noUrl});
+    // An empty list is a list: that history goes on where it was. The others start afresh.
+    const std::pair<std::string, int32_t> expectedIdx[] = {{kept, 4}, {noSort, 0}, {nullSort, 0}, {noUrl, 0}};
+    for (const auto& [url, idx] : expectedIdx) {
+        SCOPED_TRACE(url);
+        ASSERT_TRUE(proxy().datas().contains(url));
+        EXPECT_EQ(proxy().datas().at(url).idx, idx);
+        EXPECT_EQ(Scores(url), std::vector<int32_t>{0});
+    }
+    ASSERT_TRUE(Pump([&] { return results == 1; }));
+    // The store is used directly, never through the logged wrapper.
+    for (const engine::LogEntry& line : log.Lines()) {
+        EXPECT_FALSE(line.message.starts_with("[PrefsUtil") &&
+                     line.message.find(WSNetProxyMgr::StoreKey) != std::string::npos)
+            << line.message;
+    }
 }
 
 TEST_F(WSNetProxyMgrTest, UnreadableStoredScoresAreLoggedAndReplacedByAnEmptyHistory) {

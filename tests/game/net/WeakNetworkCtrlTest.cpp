@@ -18,7 +18,9 @@
 #include "framework/core/AppStrings.h"
 #include "framework/core/NetConst.h"
 #include "framework/core/PathConst.h"
+#include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
+#include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/util/engineutil/PrefsUtil.h"
 #include "framework/util/json/JsonUtil.h"
@@ -28,6 +30,7 @@
 #include "game/net/InfoModel.h"
 #include "game/net/LoginCtrl.h"
 #include "game/net/LoginLocalData.h"
+#include "game/net/LoginReplyRecords.h"
 #include "game/net/LoginModel.h"
 #include "game/net/NetworkErrorModel.h"
 #include "game/net/WSNetMgr.h"
@@ -130,7 +133,8 @@ protected:
         WSNetMgr& net = WSNetMgr::Instance();
         net.SetEndpointConnector([](const std::vector<std::string>&, WSNetMgr::ConnectResult) {});
         net.RegisterC2S<Protocol::C2S_reg_login>("C2S_reg_login");
-        net.RegisterS2C<Protocol::S2C_reg_login>("S2C_reg_login");
+        // As the game registers it: its records must read as the game's.
+        net.RegisterS2C<Protocol::S2C_reg_login>("S2C_reg_login", &ProjectApp::LoginReplyRecords::Fit);
         net.Init();
         login = std::make_unique<ProjectApp::LoginCtrl>();
         login->Construct();
@@ -341,6 +345,52 @@ TEST_F(WeakNetworkCtrlTest, TheFirstLiveReplyAfterAnOfflineStartUploadsTheDevice
         ctrl->Dispose();
         ctrl.reset();
     }
+}
+
+// A server copy that does not read as its record fails the reply as it
+// arrives: read as an empty record instead, the older device copy would win
+// the merge and be uploaded over the server's.
+TEST_F(WeakNetworkCtrlTest, ALoginReplyWhoseRecordsDoNotReadIsRefusedAndBothCopiesStay) {
+    struct Row {
+        const char* name;
+        const char* data;
+        bool delivered;
+    };
+    const Row rows[] = {
+        {"preferences with a record where a text belongs", R"({"preferences":{"data_ver":9,"date":{"day":17}}})", false},
+        {"preferences that are no record", R"({"preferences":"newest"})", false},
+        {"game data with a list for its version", R"({"preferences":{"data_ver":9},"game_data":{"data_ver":[9]}})",
+         false},
+        {"records that read", R"({"preferences":{"data_ver":9,"date":"d-server"},"game_data":{"data_ver":2}})",
+         true},
+        {"no records at all", R"({"uid":"u"})", true},
+    };
+    WriteAllCaches(Record(3, "d-server"), Record(5, "d-local", 2));
+    StartLogin();
+    Start();
+    LogIn(true);
+    WSNetMgr& net = WSNetMgr::Instance();
+    int parseErrors = 0;
+    Action<const Payload&> onParseError{[&parseErrors](const Payload&) { ++parseErrors; }};
+    AppDispatcher::Instance().AddListener(AppMsg::ProtoParseError, onParseError);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        net.SetLoginStatus(ZendricCore::LoginStatus::Logining);
+        parseErrors = 0;
+        net.ReceiveProtoMsg(std::string(R"({"type":"S2C_reg_login","data":)") + row.data + "}");
+        WSNetDispatcher& queue = *WSNetDispatcher::Instance();
+        EXPECT_EQ(queue.QueuedCount(), row.delivered ? 1u : 0u);
+        EXPECT_EQ(net.loginStatus(),
+                  row.delivered ? ZendricCore::LoginStatus::Logining : ZendricCore::LoginStatus::PreferencesParseError);
+        EXPECT_EQ(parseErrors, row.delivered ? 0 : 1);
+        queue.ClearProtoMsg();
+        Frame();
+        EXPECT_TRUE(SentUploads::uploads.empty());
+        EXPECT_EQ(LoginLocalData::ReadServerPreferencesCache()->data_ver, 3);
+        EXPECT_EQ(LoginLocalData::ReadLocalPreferencesCache()->data_ver, 5);
+    }
+    AppDispatcher::Instance().RemoveListener(AppMsg::ProtoParseError, onParseError);
+    EXPECT_GE(log.Count(engine::LogType::Error, "[ProtoJson]Read S2C_reg_login Fail: data.preferences"), 2);
 }
 
 TEST_F(WeakNetworkCtrlTest, FirstStartWritesTheServerRecordAsBothCopies) {

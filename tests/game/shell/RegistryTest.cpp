@@ -396,6 +396,13 @@ TEST_F(RegistryTest, TheModulesAreFoundUnderTheirOwnSpellingsOnly) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 10);
 }
 
+TEST_F(RegistryTest, TheLoginReplyIsRefusedWhenItsPlayerRecordDoesNotRead) {
+    Start();
+    ProjectApp::WSNetMgr::Instance().ReceiveProtoMsg(
+        std::string(R"({"type":"S2C_reg_login","data":{"preferences":{"data_ver":[9]}}})"));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "[ProtoJson]Read S2C_reg_login Fail: data.preferences"), 1);
+}
+
 TEST_F(RegistryTest, ModuleRegistryStepsKeepTheirOrder) {
     std::vector<std::string> names;
     for (const auto& step : GameBootstrap::moduleRegistrySteps) names.emplace_back(step.name);

@@ -500,6 +500,30 @@ TEST_F(ReconnectUITest, ALoginClosesItAndTheGameLoadingOverlay) {
     }
 }
 
+// The overlay the retry button opened waits for the screen's close, which
+// comes also when the screen manager has closed the screen on its own.
+TEST_F(ReconnectUITest, AScreenTheScreenManagerClosedStillEndsTheGameLoadingOverlay) {
+    for (const char* closing : {"login", "close request"}) {
+        SCOPED_TRACE(closing);
+        Ui(UICtrlMsg::ShowReconnect);
+        ASSERT_TRUE(Showing());
+        UIMgr::Instance()->CloseAllUI();
+        ASSERT_FALSE(Showing());
+        gameLoading.clear();
+        const auto close = [closing] {
+            if (std::string(closing) == "login") {
+                Ctrl(CtrlMsg::LoginSucceed);
+            } else {
+                Ui(UICtrlMsg::CloseReconnect);
+            }
+        };
+        close();
+        EXPECT_EQ(gameLoading, std::vector<std::string>{"close"});
+        close();
+        EXPECT_EQ(gameLoading, std::vector<std::string>{"close"}) << "the screen is let go at the first close";
+    }
+}
+
 TEST_F(ReconnectUITest, AFailedConnectionClosesTheGameLoadingOverlayFirst) {
     struct Row {
         const char* name;
