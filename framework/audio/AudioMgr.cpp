@@ -10,7 +10,6 @@
 #include "framework/assets/ResMgr.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
-#include "framework/util/json/JsonValue.h"
 #include "framework/util/engineutil/PrefsUtil.h"
 #include "framework/util/time/TimeUtil.h"
 
@@ -18,20 +17,10 @@ namespace ZendricCore {
 
 namespace {
 
+// The clip file "Audio/<name>.asset" of the built-in resources.
 engine::AudioClipPtr LoadPackagedClip(const std::string& path) {
-    const auto text = engine::Resources::LoadText(path);
-    if (!text) return nullptr;
-    std::string error;
-    const std::optional<JsonValue> json = JsonValue::Parse(*text, &error);
-    double length = 0;
-    if (json) {
-        if (auto field = json->Find("length"); field.IsNumber()) length = field.GetDouble().value_or(0);
-    }
-    const auto slash = path.find_last_of('/');
-    return engine::AudioClip::Create(slash == std::string::npos ? path : path.substr(slash + 1),
-                                     static_cast<float>(length));
+    return engine::Resources::Load<engine::AudioClip>(path);
 }
-
 
 }  // namespace
 

@@ -28,9 +28,9 @@ public:
     static constexpr bool IsUnscaleTime = true;
     static constexpr const char* ResourceDir = "Audio/";
 
-    // Loads a clip by asset path when it is not cached; the assets subsystem sets
-    // it to the current scene's loader. Without it, clips are read from packaged
-    // resources ("Audio/<name>" holding {"length": seconds}).
+    // Loads a clip by asset path when it is not cached; the game sets it to the
+    // current scene's loader. Without it, clips are read straight from the
+    // built-in resources (the clip file "Audio/<name>.asset").
     static inline std::function<engine::AudioClipPtr(const std::string& path)> ClipLoader;
 
     void Init() override;

@@ -118,6 +118,17 @@ void InfoModel::MergeBasic(const Protocol::Basic& reply, const std::string& rawJ
     // their own owners and are not taken from an S2C_info.
 }
 
+void InfoModel::StoreUsd(double usd) {
+    Protocol::Basic& held = infoData_.basic ? *infoData_.basic : infoData_.basic.emplace();
+    held.USD = usd;
+}
+
+void InfoModel::StoreSpecCoin(float specCoin) {
+    Protocol::Basic& held = infoData_.basic ? *infoData_.basic : infoData_.basic.emplace();
+    Protocol::SPEC_COIN_Basic& coins = held.SPEC_COIN ? *held.SPEC_COIN : held.SPEC_COIN.emplace();
+    coins.PP = specCoin;
+}
+
 InfoModel::MergeReport InfoModel::ApplyInvited(const Protocol::S2C_invited& message) {
     MergeReport report;
     if (!message.err.empty()) return report;

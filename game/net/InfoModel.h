@@ -56,6 +56,12 @@ public:
     // verified phone number); the next reply that carries the section
     // replaces it again.
     void SetPersonal(Protocol::Personal personal) { infoData_.personal = std::move(personal); }
+    // The balances as the player record last heard them from the server
+    // (`basic.USD`, `basic.SPEC_COIN.PP`), so that readers of this section
+    // never see an older one; the section is started when none is held yet,
+    // as an S2C_info's `basic` would start it.
+    void StoreUsd(double usd);
+    void StoreSpecCoin(float specCoin);
 
     const Protocol::S2C_info_data& infoData() const { return infoData_; }
     // Null while the section is none.

@@ -25,6 +25,8 @@
 #include "game/defs/UIColors.h"
 #include "game/shell/AppResourceRegister.h"
 #include "game/shell/ChannelServices.h"
+#include "game/shell/FrameworkServices.h"
+#include "game/shell/PlayerRecordServices.h"
 #include "game/shell/ScreenServices.h"
 #include "game/shell/GameAppConst.h"
 #include "game/shell/GameBootstrap.h"
@@ -143,6 +145,8 @@ void ProjectApplication::RegisterModules() {
     AppResourceRegister::RegisterResources();
     ScreenServices::Install();
     ChannelServices::Install();
+    FrameworkServices::Install();
+    PlayerRecordServices::Install();
 }
 
 void ProjectApplication::StartUpManagers() {

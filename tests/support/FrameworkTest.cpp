@@ -1,5 +1,7 @@
 #include "support/FrameworkTest.h"
 
+#include "framework/audio/AudioMgr.h"
+#include "framework/config/BaseVO.h"
 #include "framework/core/AppRoots.h"
 #include "framework/core/AppInfo.h"
 #include "framework/core/AppRunFlags.h"
@@ -8,6 +10,7 @@
 #include "framework/app/LaunchFlow.h"
 #include "framework/core/LogUtil.h"
 #include "framework/core/Singleton.h"
+#include "framework/scene/SceneMgr.h"
 #include "framework/ui/UIDefine.h"
 #include "framework/app/ZCApplication.h"
 #include "framework/util/codec/JsonEncryptUtil.h"
@@ -25,6 +28,10 @@ void ResetFrameworkState() {
     LaunchFlow::Reset();
     ZCApplication::ResetStatics();
     PlatformHooks::InitPlatformOS = nullptr;
+    // The slots the started game fills; a case that wants one sets it itself.
+    SceneSwitchHooks::SwitchSceneCloseAllUI = nullptr;
+    AudioMgr::ClipLoader = nullptr;
+    DataVOModel::ReleaseAssetHook = nullptr;
     AppInitHook::RunCount = 0;
     LogUtil::EnableLog(true, nullptr);
     ChannelStringCipher::EncryptString = nullptr;

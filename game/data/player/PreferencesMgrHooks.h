@@ -2,9 +2,10 @@
 // What the player-record manager needs from layers it may not include: the
 // weak-login synchronisation of the whole record, the player information
 // model's balances and personal section, the network prompt and the analytics
-// spend report. Their owners install the hooks when they start and clear them
-// when they stop; a hook that is not installed is skipped (the manager logs
-// the ones whose absence loses something).
+// spend report. The weak-network and analytics controllers install theirs
+// when they start and clear them when they stop; the player information's
+// are installed where the game is assembled. A hook that is not installed is
+// skipped (the manager logs the ones whose absence loses something).
 
 #include <functional>
 #include <string>
