@@ -177,21 +177,21 @@ KVGpCardVOModel::VOPtr GpCardCtrl::GetGoldRewardLevelVO() const { return Bands()
 float GpCardCtrl::RollMainReward() { return Bands().DrawMainReward(GetMainReward(), random_); }
 
 int32_t GpCardCtrl::RollGoldReward() {
-    lastGoldDraw_ = 0;
+    drawState_.lastGoldDraw = 0;
     const int32_t balance = GetGold();
     const KVGpCardVOModel::VOPtr band = Bands().FindGoldBand(balance);
     const int32_t drawn = Bands().DrawGoldReward(balance, random_);
     // The model falls back when the band row has no range; such a draw is not kept either.
-    if (band && !band->goldRewardRange.empty()) lastGoldDraw_ = drawn;
+    if (band && !band->goldRewardRange.empty()) drawState_.lastGoldDraw = drawn;
     return drawn;
 }
 
 int32_t GpCardCtrl::RollAmazonReward() {
-    lastGiftDraw_ = 0;
+    drawState_.lastGiftDraw = 0;
     const int32_t balance = GetAmazon();
     const KVGpCardVOModel::VOPtr band = Bands().FindAmazonBand(balance);
     const int32_t drawn = Bands().DrawAmazonReward(balance, random_);
-    if (band && !band->amazonRewardRange.empty()) lastGiftDraw_ = drawn;
+    if (band && !band->amazonRewardRange.empty()) drawState_.lastGiftDraw = drawn;
     return drawn;
 }
 
@@ -203,7 +203,7 @@ int GpCardCtrl::PickRewardTypeByWeight() {
 
 int GpCardCtrl::RollRewardType() {
     const int picked = PickRewardTypeByWeight();
-    currentRewardType_ = GameRewardTypeOf(picked);
+    drawState_.currentRewardType = GameRewardTypeOf(picked);
     return picked;
 }
 
