@@ -409,8 +409,8 @@ void PreferencesMgr::Flush() {
 }
 
 void PreferencesMgr::FlushAttempt() {
-    // Every attempt takes a new version, a retry of a refused batch included:
-    // the server keeps the highest version it was sent.
+    // Every attempt takes a new version, a retry of a refused batch included,
+    // so a copy that arrives after failures is above every attempt before it.
     SetDataVer(DataVer() + 1);
     if (!message_.data || message_.data->empty()) return;
     if (AppConst::IsWeakLogin) {
