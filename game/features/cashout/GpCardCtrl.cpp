@@ -177,22 +177,28 @@ KVGpCardVOModel::VOPtr GpCardCtrl::GetGoldRewardLevelVO() const { return Bands()
 float GpCardCtrl::RollMainReward() { return Bands().DrawMainReward(GetMainReward(), random_); }
 
 int32_t GpCardCtrl::RollGoldReward() {
-    drawState_.lastGoldDraw = 0;
+    lastGoldDraw_ = 0;
     const int32_t balance = GetGold();
     const KVGpCardVOModel::VOPtr band = Bands().FindGoldBand(balance);
     const int32_t drawn = Bands().DrawGoldReward(balance, random_);
     // The model falls back when the band row has no range; such a draw is not kept either.
-    if (band && !band->goldRewardRange.empty()) drawState_.lastGoldDraw = drawn;
+    if (band && !band->goldRewardRange.empty()) lastGoldDraw_ = drawn;
     return drawn;
 }
 
 int32_t GpCardCtrl::RollAmazonReward() {
-    drawState_.lastGiftDraw = 0;
+    lastGiftDraw_ = 0;
     const int32_t balance = GetAmazon();
     const KVGpCardVOModel::VOPtr band = Bands().FindAmazonBand(balance);
     const int32_t drawn = Bands().DrawAmazonReward(balance, random_);
-    if (band && !band->amazonRewardRange.empty()) drawState_.lastGiftDraw = drawn;
+    if (band && !band->amazonRewardRange.empty()) lastGiftDraw_ = drawn;
     return drawn;
+}
+
+void GpCardCtrl::ResetDrawState() {
+    currentRewardType_ = GameRewardType::rewardGold;
+    lastGoldDraw_ = 0;
+    lastGiftDraw_ = 0;
 }
 
 int GpCardCtrl::PickRewardTypeByWeight() {
@@ -203,7 +209,7 @@ int GpCardCtrl::PickRewardTypeByWeight() {
 
 int GpCardCtrl::RollRewardType() {
     const int picked = PickRewardTypeByWeight();
-    drawState_.currentRewardType = GameRewardTypeOf(picked);
+    currentRewardType_ = GameRewardTypeOf(picked);
     return picked;
 }
 

@@ -76,16 +76,16 @@ public:
     int32_t RollGoldReward();
     int32_t RollAmazonReward();
     // The last band-row draws of gold and gift cards (0 after a fallback draw).
-    static int32_t lastGoldDraw() { return drawState_.lastGoldDraw; }
-    static int32_t lastGiftDraw() { return drawState_.lastGiftDraw; }
+    static int32_t lastGoldDraw() { return lastGoldDraw_; }
+    static int32_t lastGiftDraw() { return lastGiftDraw_; }
 
     // One weighted pick of a reward kind, 0 to 3.
     int PickRewardTypeByWeight();
     // A weighted pick that is kept as the current reward type.
     int RollRewardType();
-    static GameRewardType currentRewardType() { return drawState_.currentRewardType; }
+    static GameRewardType currentRewardType() { return currentRewardType_; }
     // The draw state of a new run: gold, and no draws kept.
-    static void ResetDrawState() { drawState_ = DrawState{}; }
+    static void ResetDrawState();
 
     // ---- free and declined rewards ----
     // Whether a reward may be taken without a video: while fewer free rewards
@@ -113,14 +113,11 @@ private:
     // The local save data; null, after an error line naming the operation, when it does not run.
     static KVLocalDataCtrl* LocalData(const char* operation);
 
-    struct DrawState {
-        GameRewardType currentRewardType = GameRewardType::rewardGold;
-        int32_t lastGoldDraw = 0;
-        int32_t lastGiftDraw = 0;
-    };
-
     static inline GpCardCtrl* instance_ = nullptr;
-    static inline DrawState drawState_;
+    // The draw state of the run.
+    static inline GameRewardType currentRewardType_ = GameRewardType::rewardGold;
+    static inline int32_t lastGoldDraw_ = 0;
+    static inline int32_t lastGiftDraw_ = 0;
     engine::Random random_;
     ZendricCore::Action<const ZendricCore::Payload&> gameStartListener_;
 };
