@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "framework/dispatch/Payload.h"
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleBases.h"
 #include "game/net/InfoModel.h"
