@@ -5,7 +5,6 @@
 
 #include "framework/core/LogUtil.h"
 #include "framework/dispatch/Dispatchers.h"
-#include "game/data/AppCommonVOStatic.h"
 #include "game/data/player/KVLocalDataCtrl.h"
 #include "game/defs/CtrlMsg.h"
 
@@ -67,12 +66,6 @@ void PropModel::SetButtonPosition(PropType type, const engine::Vec3& position) {
 engine::Vec3 PropModel::GetButtonPosition(PropType type) const {
     const auto it = buttonPositions_.find(type);
     return it == buttonPositions_.end() ? engine::Vec3{} : it->second;
-}
-
-int PropModel::GetDailyUseLimit(PropType type) const {
-    const std::vector<int>& limits = AppCommonVOStatic::PropUseDailyLimit;
-    const auto index = static_cast<size_t>(PropTypes::IndexOf(type));
-    return index < limits.size() ? limits[index] : 0;
 }
 
 void PropModel::InitDefaultCounts() {

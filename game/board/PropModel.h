@@ -41,10 +41,6 @@ public:
     void SetButtonPosition(PropType type, const engine::Vec3& position);
     engine::Vec3 GetButtonPosition(PropType type) const;
 
-    // AppCommonVOStatic::PropUseDailyLimit at the prop's index; 0 when the
-    // list is shorter than that.
-    int GetDailyUseLimit(PropType type) const;
-
     // Gives each prop the count table lacks DefaultCount and saves the table.
     void InitDefaultCounts();
 

@@ -44,10 +44,6 @@ void Apply(const AppCommonVOModel& table, const char* name, T& constant) {
     if (const std::optional<std::string> text = table.GetStaticValueText(name)) Convert(*text, name, constant);
 }
 
-// The props (Decrease, Increase, Hammer) whose daily limits PropUseDailyLimit
-// holds by position.
-constexpr size_t kPropTypeCount = 3;
-
 // The platform opens the privacy link in a browser, so a row may only give an
 // https address: no other scheme, no blank or control character.
 bool IsWebLink(std::string_view link) {
@@ -71,7 +67,6 @@ T FirstOrNone(const std::vector<T>& limits, const char* name) {
 void AppCommonVOStatic::InitStaticField() {
     const AppCommonVOModel& table = AppCommonVOModel::Instance();
     const int combo5Before = combo5;
-    std::vector<int> propUseDailyLimitBefore = PropUseDailyLimit;
     std::string privacyPolicyLinkBefore = PrivacyPolicyLink;
 #define QX_APP_COMMON_APPLY_(type, name, ...) Apply(table, AppCommonVOStaticKey::name, name);
     QX_APP_COMMON_CONSTANTS(QX_APP_COMMON_APPLY_)
@@ -80,12 +75,6 @@ void AppCommonVOStatic::InitStaticField() {
         LogUtil::LogErrorFormat("[AppCommonVOStatic]combo5 must be at least 1, kept {0} (row gave {1})",
                                 combo5Before, combo5);
         combo5 = combo5Before;
-    }
-    if (PropUseDailyLimit.size() < kPropTypeCount) {
-        LogUtil::LogErrorFormat("[AppCommonVOStatic]PropUseDailyLimit needs {0} limits, one per prop; the row gave {1}, "
-                                "the earlier limits are kept",
-                                kPropTypeCount, PropUseDailyLimit.size());
-        PropUseDailyLimit = std::move(propUseDailyLimitBefore);
     }
     if (!IsWebLink(PrivacyPolicyLink)) {
         LogUtil::LogErrorFormat("[AppCommonVOStatic]PrivacyPolicyLink is not an https address, kept {0}",

@@ -15,9 +15,8 @@
 // values are refused, with an error line, and the constant keeps its value:
 // an array text that is not a JSON array of the right elements (a broken
 // designer row must not empty a list that readers walk), a `combo5` below 1
-// (the top bar divides its counter by it), a `PropUseDailyLimit` with fewer
-// than 3 limits (it is read at each prop's index), and a `PrivacyPolicyLink`
-// that is not an https address (the platform opens it in a browser).
+// (the top bar divides its counter by it), and a `PrivacyPolicyLink` that is
+// not an https address (the platform opens it in a browser).
 //
 // The daily caps of the flying rewards are element 0 of their arrays; read
 // them through FlyGoldDailyLimit and FlyPaypleDailyLimit, which give 0 (no

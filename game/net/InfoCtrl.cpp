@@ -23,6 +23,7 @@ InfoCtrl::InfoCtrl() : infoListener_(this, &InfoCtrl::OnInfo), invitedListener_(
 
 void InfoCtrl::OnInit() {
     instance_ = this;
+    firstUpdatePending_ = true;
     ZendricCore::ModuleMgr& modules = ZendricCore::ModuleMgr::Instance();
     infoModel_ = modules.GetModel<InfoModel>(InfoModel::kModelName);
     loginModel_ = modules.GetModel<LoginModel>(LoginModel::kModelName);
@@ -50,7 +51,7 @@ void InfoCtrl::ApplyLoginInfo(const Protocol::S2C_reg_login& reply) {
     const std::shared_ptr<InfoModel> info = infoModel();
     if (!info || !reply.data) return;
     AnnounceSections(info->ApplyLogin(*reply.data));
-    CtrlDispatcher::Instance().Dispatch(CtrlMsg::InfoUpdated, Payload{reply});
+    AnnounceUpdate(Payload{reply});
 }
 
 bool InfoCtrl::SendPushToken() const {
@@ -64,7 +65,7 @@ void InfoCtrl::OnInfo(const WSNetDispatcher::Message& message) {
     const InfoModel::MergeReport report = info->ApplyInfo(*reply);
     if (!report.applied) return;
     AnnounceSections(report);
-    CtrlDispatcher::Instance().Dispatch(CtrlMsg::InfoUpdated, Payload{});
+    AnnounceUpdate(Payload{});
 }
 
 void InfoCtrl::OnInvited(const WSNetDispatcher::Message& message) {
@@ -73,6 +74,15 @@ void InfoCtrl::OnInvited(const WSNetDispatcher::Message& message) {
     if (!reply || !info) return;
     if (!info->ApplyInvited(*reply).applied) return;
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::InfoUpdated, Payload{});
+}
+
+void InfoCtrl::AnnounceUpdate(const Payload& payload) {
+    CtrlDispatcher& ctrl = CtrlDispatcher::Instance();
+    ctrl.Dispatch(CtrlMsg::InfoUpdated, payload);
+    if (!firstUpdatePending_) return;
+    // Cleared before the dispatch: a listener that causes another update must not see it again.
+    firstUpdatePending_ = false;
+    ctrl.Dispatch(CtrlMsg::InfoFirstUpdated, payload);
 }
 
 void InfoCtrl::AnnounceSections(const InfoModel::MergeReport& report) {

@@ -8,6 +8,9 @@
 //   CtrlMsg::RankCommissionChanged (list)    `rank_commision` arrived
 //   CtrlMsg::InfoUpdated                     after every update; the login reply
 //                                            (Protocol::S2C_reg_login) after a login
+//   CtrlMsg::InfoFirstUpdated                once, right after the InfoUpdated of the
+//                                            first login or S2C_info update since the
+//                                            controller's init, with the same payload
 // Replies with an error change and announce nothing. It also hands the
 // device's push token to the server (PushTokenSender).
 //
@@ -16,6 +19,7 @@
 
 #include <memory>
 
+#include "framework/dispatch/Payload.h"
 #include "framework/dispatch/WSNetDispatcher.h"
 #include "framework/module/ModuleBases.h"
 #include "game/net/InfoModel.h"
@@ -52,10 +56,14 @@ private:
     void OnInvited(const ZendricCore::WSNetDispatcher::Message& message);
     // The section messages of a merge; InfoUpdated is the caller's.
     static void AnnounceSections(const InfoModel::MergeReport& report);
+    // InfoUpdated of a login or S2C_info update, and InfoFirstUpdated after the first.
+    void AnnounceUpdate(const ZendricCore::Payload& payload);
 
     static inline InfoCtrl* instance_ = nullptr;
     std::weak_ptr<InfoModel> infoModel_;
     std::weak_ptr<LoginModel> loginModel_;
+    // Whether InfoFirstUpdated is still owed; set at init.
+    bool firstUpdatePending_ = true;
     ZendricCore::WSNetDispatcher::Callback infoListener_;
     ZendricCore::WSNetDispatcher::Callback invitedListener_;
 };

@@ -1,6 +1,7 @@
 #include "game/data/player/KVLocalDataCtrl.h"
 
 #include <charconv>
+#include <limits>
 
 #include "framework/core/LogUtil.h"
 
@@ -109,6 +110,26 @@ void KVLocalDataCtrl::SetInt64(const char* key, int64_t value) {
     const std::string text = std::to_string(value);
     PrefsUtil::WriteString(key, text);
     RefreshCached(mDataStrDic, key, text);
+}
+
+int32_t KVLocalDataCtrl::LastQuitTimeStamp() {
+    const char* key = Keys::lastQuitTimeStamp;
+    if (!mDataIntDic.contains(std::string_view(key))) ConvertStoredText(key, "LastQuitTimeStamp");
+    return IntValue(key, 0);
+}
+
+void KVLocalDataCtrl::ConvertStoredText(const char* key, std::string_view property) {
+    if (!PrefsUtil::HasKey(key)) return;
+    // An integer read as a text gives the empty text: nothing to convert.
+    const std::string text = PrefsUtil::ReadString(key);
+    if (text.empty()) return;
+    const std::optional<int64_t> value = ParseInt64(text);
+    if (value && *value >= std::numeric_limits<int32_t>::min() && *value <= std::numeric_limits<int32_t>::max()) {
+        PrefsUtil::WriteInt(key, static_cast<int32_t>(*value));
+        return;
+    }
+    LogUtil::LogErrorFormat("[KVLocalDataCtrl]{0} is error (key \"{1}\"); the default 0 is used", property, key);
+    PrefsUtil::WriteInt(key, 0);
 }
 
 void KVLocalDataCtrl::LogUnreadable(std::string_view key) {

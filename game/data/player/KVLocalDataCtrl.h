@@ -26,7 +26,10 @@
 //   cannot stop a start.
 // - Booleans are stored as 1 (true) and 2 (false); a stored integer other than
 //   1 reads as false. 64-bit values are stored as decimal texts, since the
-//   store's integers are 32 bits wide.
+//   store's integers are 32 bits wide. `lastQuitTimeStamp` is a 32-bit
+//   integer; a store that holds it as a decimal text (as some builds wrote
+//   it) has the text read once, at the first read, and replaced by the
+//   integer (0, with an error line, when the text is no 32-bit number).
 // - No value is range-checked here: each writer keeps its own bounds.
 //
 // Main thread only.
@@ -130,9 +133,10 @@ public:
     void SetGuideByDiamond10000(bool v) { SetBool(Keys::guideByDiamond10000, v); }
     bool IsFirstExchange() { return BoolValue(Keys::isFirstExchange, true); }
     void SetIsFirstExchange(bool v) { SetBool(Keys::isFirstExchange, v); }
-    // Framework clock (Unix seconds) at the cash-out controller's last daily check.
-    int64_t LastQuitTimeStamp() { return Int64Value(Keys::lastQuitTimeStamp, "LastQuitTimeStamp"); }
-    void SetLastQuitTimeStamp(int64_t v) { SetInt64(Keys::lastQuitTimeStamp, v); }
+    // Framework clock (Unix seconds) at the cash-out controller's last daily
+    // check, a 32-bit integer as the devices' existing data hold it.
+    int32_t LastQuitTimeStamp();
+    void SetLastQuitTimeStamp(int32_t v) { SetInt(Keys::lastQuitTimeStamp, v); }
 
     // ---- seasonal activity ----
     // Unix seconds of the last refresh of the seasonal spin board.
@@ -232,6 +236,9 @@ private:
     // A 64-bit integer kept as its decimal text (default 0); `property` names it in the error line.
     int64_t Int64Value(const char* key, std::string_view property);
     void SetInt64(const char* key, int64_t value);
+    // Replaces a decimal text stored under an integer key by the integer it
+    // holds; `property` names the key in the error line of a text that holds none.
+    void ConvertStoredText(const char* key, std::string_view property);
 
     template <typename T>
     T& ObjectValue(const char* key) {

@@ -252,8 +252,14 @@ void NetTimerCtrl::OnTimerSync(const WSNetDispatcher::Message& message) {
         LogUtil::LogError("[NetTimeCtrl]pack is not S2C_timer_sync");
         return;
     }
-    if (!reply->err.empty() || !reply->data) {
-        LogUtil::LogError("[NetTimeCtrl] Sync Err:" + reply->err);
+    // The server refusing a sync is an answer, not a fault of the client: an info line.
+    if (!reply->err.empty()) {
+        LogUtil::Log("[NetTimeCtrl] Sync Err:" + reply->err);
+        AnswerOldestSync(TimerSyncResult::Failed);
+        return;
+    }
+    if (!reply->data) {
+        LogUtil::LogError("[NetTimeCtrl] Sync reply without data");
         AnswerOldestSync(TimerSyncResult::Failed);
         return;
     }

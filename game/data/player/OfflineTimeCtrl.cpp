@@ -65,6 +65,8 @@ void OfflineTimeCtrl::Stamp() {
 }
 
 void OfflineTimeCtrl::Resume() {
+    // A listener of the announcement that resumes again must not count the span twice.
+    if (announcing_) return;
     PreferencesMgr* mgr = ReadyRecordMgr();
     if (!mgr) return;
     const int64_t stamp = mgr->OfflineTimestamp();
@@ -72,10 +74,13 @@ void OfflineTimeCtrl::Resume() {
     // A server clock set back since the stamp must not announce a negative
     // absence to the consumers that add it to their own timers.
     const int64_t awaySeconds = std::max<int64_t>(0, TimeMgr::Instance().GetServerTimestamp() - stamp);
-    // Cleared before the announcement, so a listener that pauses or resumes
-    // again cannot see the old stamp and count the span twice.
-    mgr->SetOfflineTimestamp(0);
+    announcing_ = true;
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::OfflineDuration, Payload(awaySeconds));
+    announcing_ = false;
+    // Looked up again: a listener may have restarted the managers. A pause
+    // during the announcement stamped a new absence, which stays.
+    mgr = ReadyRecordMgr();
+    if (mgr && mgr->OfflineTimestamp() == stamp) mgr->SetOfflineTimestamp(0);
 }
 
 }  // namespace ProjectApp

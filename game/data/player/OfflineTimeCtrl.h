@@ -3,8 +3,10 @@
 // it stamps the server clock into the player record's `offline_timestamp`;
 // when the application resumes, or the start-up has shown its first scene
 // (CtrlMsg SceneShownLast), it announces the seconds since the stamp as
-// CtrlMsg OfflineDuration (int64_t payload) and clears the stamp. The stamp is
-// a field of the synced record, so a span begun in an earlier run is
+// CtrlMsg OfflineDuration (int64_t payload) and then clears the stamp, so the
+// listeners still find it in the record. A resume during the announcement
+// announces nothing; a pause during it stamps a new absence that is kept. The
+// stamp is a field of the synced record, so a span begun in an earlier run is
 // announced at the next start.
 //
 // Nothing happens before the player record is taken (PreferencesMgr ready):
@@ -43,6 +45,8 @@ private:
     void OnResumeMessage(const ZendricCore::Payload& payload);
 
     static inline OfflineTimeCtrl* instance_ = nullptr;
+    // Set while CtrlMsg OfflineDuration is dispatched.
+    bool announcing_ = false;
     ZendricCore::Action<const ZendricCore::Payload&> stampListener_;
     ZendricCore::Action<const ZendricCore::Payload&> resumeListener_;
 };

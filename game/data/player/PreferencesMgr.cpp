@@ -77,7 +77,7 @@ void PreferencesMgr::Init() {
     AddListener();
     SetupIntervals();
     message_.data.emplace();
-    batchVersioned_ = false;
+    flushing_ = false;
     slowQueue_.clear();
     fastQueue_.clear();
     // Reports a disposed manager could not send come first: they were made first.
@@ -108,7 +108,7 @@ void PreferencesMgr::StartUp() {
 void PreferencesMgr::DisposeBefore() {
     BaseMgr<PreferencesMgr>::DisposeBefore();
     FlushAll();
-    if (AppRunFlags::IsLoggedIn) SendPendingReports();
+    if (AppRunFlags::IsServerReady()) SendPendingReports();
     if (!pendingReports_.empty()) {
         LogUtil::LogWarningFormat("[{0}] {1} balance reports wait for the next login", tag,
                                   pendingReports_.size());
@@ -400,12 +400,19 @@ void PreferencesMgr::DrainQueue(ChangeQueue& queue) {
 
 void PreferencesMgr::Flush() {
     if (!message_.data || message_.data->empty()) return;
-    if (!batchVersioned_) {
-        // Marked first: a listener of the version change may flush again.
-        batchVersioned_ = true;
-        SetDataVer(DataVer() + 1);
-        if (!message_.data || message_.data->empty()) return;
-    }
+    // A listener of the version change may flush again; that flush would raise
+    // the version once more for the same attempt.
+    if (flushing_) return;
+    flushing_ = true;
+    FlushAttempt();
+    flushing_ = false;
+}
+
+void PreferencesMgr::FlushAttempt() {
+    // Every attempt takes a new version, a retry of a refused batch included,
+    // so a copy that arrives after failures is above every attempt before it.
+    SetDataVer(DataVer() + 1);
+    if (!message_.data || message_.data->empty()) return;
     if (AppConst::IsWeakLogin) {
         // The collected entries only signal that something changed: the sync compares the whole record.
         if (PreferencesMgrHooks::SyncRecord) {
@@ -417,7 +424,7 @@ void PreferencesMgr::Flush() {
         ClearMessage();
         return;
     }
-    // A refused batch stays, with its version, for the next attempt.
+    // A refused batch stays for the next attempt, which raises the version again.
     if (!message_.Send()) return;
     ClearMessage();
 }
@@ -430,7 +437,7 @@ void PreferencesMgr::OnSlowTick() {
 void PreferencesMgr::OnFastTick() {
     DrainQueue(fastQueue_);
     Flush();
-    if (!pendingReports_.empty() && AppRunFlags::IsLoggedIn) SendPendingReports();
+    if (!pendingReports_.empty() && AppRunFlags::IsServerReady()) SendPendingReports();
 }
 
 void PreferencesMgr::FlushAll() {
@@ -441,7 +448,6 @@ void PreferencesMgr::FlushAll() {
 
 void PreferencesMgr::ClearMessage() {
     if (message_.data) message_.data->clear();
-    batchVersioned_ = false;
 }
 
 void PreferencesMgr::OnSlowTimer(TimerTask&) {
@@ -563,8 +569,9 @@ void PreferencesMgr::SendCreditChange(int32_t change, const BaseVO& row) {
 void PreferencesMgr::SubmitReport(CurrencyReport report, LoginCheck check, std::optional<CreditSpend> spend) {
     // Behind any report still waiting, so the server sees them in the order they were made.
     pendingReports_.push_back(PendingReport{std::move(report), CurrentAccount(), std::move(spend)});
-    if (check == LoginCheck::Required && !AppRunFlags::IsLoggedIn) {
-        LogUtil::LogFormat("[{0}] not logged in: {1} is kept until the next login", tag,
+    // The weak-network controller's test: logged in over an open socket with the network up.
+    if (check == LoginCheck::Required && !AppRunFlags::IsServerReady()) {
+        LogUtil::LogFormat("[{0}] server not ready: {1} is kept until the next login", tag,
                            ReportType(pendingReports_.back().message));
         if (PreferencesMgrHooks::ShowNetworkPrompt) PreferencesMgrHooks::ShowNetworkPrompt();
         return;

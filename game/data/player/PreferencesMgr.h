@@ -14,17 +14,21 @@
 //
 // Uploads: the slow queue is flushed every slowInterval, the fast queue (and
 // a batch left unsent) every fastInterval, both queues at once on application
-// pause and before disposal. `data_ver` rises by one for each batch: a batch
-// the connection refused keeps its version and is sent again as it is (joined
-// by any later changes), so retries while offline do not inflate it.
+// pause and before disposal. `data_ver` rises by one at every flush that has
+// something to send: a batch the connection refused stays (joined by any later
+// changes) and its next attempt raises the version again, so the copy that
+// finally reaches the server carries a version above every earlier attempt.
 //
 // Balance reports (USD, credit, special coin) are sent through the message's
-// own Send. A report that cannot be sent now (not logged in, or refused) is
-// kept in order and sent after the next successful login, once, and only
-// while the account it was made under is the one logged in. The analytics
-// spend of a credit drop is reported when its credit report is sent. Kept reports
-// live in memory for the run (across restarts of the managers), not on the
-// device: a device-wide store would need the account id on disk.
+// own Send. The reports that need a login are held while the server is not
+// ready (AppRunFlags::IsServerReady: socket open, network up, logged in), and
+// the weak-network controller's prompt is shown. A report that cannot be sent
+// now (server not ready, or refused) is kept in order and sent after the next
+// successful login, once, and only while the account it was made under is
+// the one logged in. The analytics spend of a credit drop is reported when its
+// credit report is sent. Kept reports live in memory for the run (across
+// restarts of the managers), not on the device: a device-wide store would
+// need the account id on disk.
 //
 // Main thread only.
 
@@ -142,8 +146,8 @@ public:
     void QueueFastChange(const std::string& field, JsonValue value);
     void SetAndFlush(const std::string& field, JsonValue value);
     void PutInMessage(const std::string& field, JsonValue value);
-    // Sends the pending batch, raising data_ver first when the batch has no
-    // version yet; nothing when there is nothing pending.
+    // Sends the pending batch, raising data_ver first; nothing when there is
+    // nothing pending.
     void Flush();
     void OnSlowTick();
     void OnFastTick();
@@ -200,6 +204,8 @@ private:
     void ChangeBigNumber(BigInteger& cached, std::string& field, const BigInteger& value,
                          const std::string& name, const std::string& eventKey);
     void SaveMap(const std::string& name, const std::string& eventKey);
+    // One attempt of Flush on a non-empty batch: the new version, then the sync or the send.
+    void FlushAttempt();
     bool AcceptsChanges(const std::string& name) const;
     void Enqueue(ChangeQueue& queue, const std::string& field, std::optional<JsonValue> value);
     void DrainQueue(ChangeQueue& queue);
@@ -232,8 +238,9 @@ private:
     int32_t credit_ = 0;
 
     Protocol::C2S_preferences message_;
-    // Whether the batch in message_ already took its data_ver.
-    bool batchVersioned_ = false;
+    // Set while a flush runs, so that a flush from a listener of the version
+    // change does not raise the version again for the same attempt.
+    bool flushing_ = false;
     ZendricCore::ObjectPool<FieldChange> changePool_;
     ChangeQueue slowQueue_;
     ChangeQueue fastQueue_;

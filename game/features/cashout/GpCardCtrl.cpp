@@ -195,6 +195,12 @@ int32_t GpCardCtrl::RollAmazonReward() {
     return drawn;
 }
 
+void GpCardCtrl::ResetDrawState() {
+    currentRewardType_ = GameRewardType::rewardGold;
+    lastGoldDraw_ = 0;
+    lastGiftDraw_ = 0;
+}
+
 int GpCardCtrl::PickRewardTypeByWeight() {
     const int picked = RandomUtil::RandomByWeight<int>(random_, std::span<const int>(kRewardTypeValues),
                                                        std::span<const int>(AppCommonVOStatic::rewardType));

@@ -16,6 +16,10 @@
 //   row without a range falls back to the fixed ranges of KVGpCardVOModel.
 //   The last gold and gift-card draws are kept only when they came from a
 //   band row (0 after a fallback draw).
+// - The draw state (the current reward type, starting as gold, and the last
+//   gold and gift-card draws) lives for the run: a restart of the modules
+//   makes a new controller that goes on with it. ResetDrawState gives the
+//   state of a new run.
 // - Every draw takes its numbers from the controller's own random source;
 //   random() hands it out so that a test can seed it.
 // - Instance() is the controller between its module Init and Dispose; in
@@ -72,14 +76,16 @@ public:
     int32_t RollGoldReward();
     int32_t RollAmazonReward();
     // The last band-row draws of gold and gift cards (0 after a fallback draw).
-    int32_t lastGoldDraw() const { return lastGoldDraw_; }
-    int32_t lastGiftDraw() const { return lastGiftDraw_; }
+    static int32_t lastGoldDraw() { return lastGoldDraw_; }
+    static int32_t lastGiftDraw() { return lastGiftDraw_; }
 
     // One weighted pick of a reward kind, 0 to 3.
     int PickRewardTypeByWeight();
     // A weighted pick that is kept as the current reward type.
     int RollRewardType();
-    GameRewardType currentRewardType() const { return currentRewardType_; }
+    static GameRewardType currentRewardType() { return currentRewardType_; }
+    // The draw state of a new run: gold, and no draws kept.
+    static void ResetDrawState();
 
     // ---- free and declined rewards ----
     // Whether a reward may be taken without a video: while fewer free rewards
@@ -108,10 +114,11 @@ private:
     static KVLocalDataCtrl* LocalData(const char* operation);
 
     static inline GpCardCtrl* instance_ = nullptr;
+    // The draw state of the run.
+    static inline GameRewardType currentRewardType_ = GameRewardType::rewardGold;
+    static inline int32_t lastGoldDraw_ = 0;
+    static inline int32_t lastGiftDraw_ = 0;
     engine::Random random_;
-    GameRewardType currentRewardType_ = GameRewardType::rewardGold;
-    int32_t lastGoldDraw_ = 0;
-    int32_t lastGiftDraw_ = 0;
     ZendricCore::Action<const ZendricCore::Payload&> gameStartListener_;
 };
 

@@ -85,12 +85,11 @@ TEST_F(PropModelTest, CountsNeverGoBelowZeroAndAreSaved) {
     EXPECT_EQ(model->GetCount(PropType::Increase), 0);
 }
 
-TEST_F(PropModelTest, ButtonPositionsAndDailyLimits) {
+TEST_F(PropModelTest, ButtonPositionIsTheLastPointRecorded) {
     EXPECT_EQ(model->GetButtonPosition(PropType::Increase), engine::Vec3{});
     model->SetButtonPosition(PropType::Increase, {1, 2, 0});
     model->SetButtonPosition(PropType::Increase, {3, 4, 0});
     EXPECT_EQ(model->GetButtonPosition(PropType::Increase), (engine::Vec3{3, 4, 0}));
-    for (PropType type : ProjectApp::PropTypes::All) EXPECT_EQ(model->GetDailyUseLimit(type), 999);
 }
 
 TEST_F(PropModelTest, WithoutTheLocalSaveDataCountsReadZeroAndWritesAreDropped) {

@@ -262,11 +262,9 @@ TEST_F(AppCommonVOStaticTest, ValuesTheReadersCannotUseAreRefused) {
          "[AppCommonVOStatic]combo5 must be at least 1, kept 5"},
         {"combo5", "1", [] { return Value{S::combo5}; }, 1, nullptr},
         {"combo5", "12", [] { return Value{S::combo5}; }, 12, nullptr},
-        // PropUseDailyLimit is read at each prop's index.
-        {"PropUseDailyLimit", "[1, 2]", [] { return Value{S::PropUseDailyLimit}; }, std::vector<int>{999, 999, 999},
-         "[AppCommonVOStatic]PropUseDailyLimit needs 3 limits, one per prop; the row gave 2"},
-        {"PropUseDailyLimit", "[]", [] { return Value{S::PropUseDailyLimit}; }, std::vector<int>{999, 999, 999},
-         "[AppCommonVOStatic]PropUseDailyLimit needs 3 limits, one per prop; the row gave 0"},
+        // Nothing reads PropUseDailyLimit by position: a list of any length replaces the default.
+        {"PropUseDailyLimit", "[1, 2]", [] { return Value{S::PropUseDailyLimit}; }, std::vector<int>{1, 2}, nullptr},
+        {"PropUseDailyLimit", "[]", [] { return Value{S::PropUseDailyLimit}; }, std::vector<int>{}, nullptr},
         {"PropUseDailyLimit", "[1, 2, 3, 4]", [] { return Value{S::PropUseDailyLimit}; },
          std::vector<int>{1, 2, 3, 4}, nullptr},
         // The privacy link is opened in a browser.

@@ -107,6 +107,31 @@ TEST_F(InfoCtrlTest, InvitedAndLoginUpdatesAreAnnounced) {
     EXPECT_EQ(info->Personal()->invited, 1);
 }
 
+TEST_F(InfoCtrlTest, TheFirstInfoOrLoginUpdateIsAnnouncedOnceMore) {
+    Note(CtrlMsg::InfoFirstUpdated, [](const Payload& p) {
+        return std::string(p.has_value() ? "InfoFirstUpdated reply" : "InfoFirstUpdated");
+    });
+    // The invited-friend reply is no player-information update of its own.
+    Deliver(Received<Protocol::S2C_invited>(R"({"type":"S2C_invited","data":{"invited":1}})"));
+    EXPECT_EQ(seen, std::vector<std::string>{"InfoUpdated"});
+
+    seen.clear();
+    const auto login = Received<Protocol::S2C_reg_login>(R"({"type":"S2C_reg_login","data":{}})");
+    ctrl.ApplyLoginInfo(*login);
+    Deliver(Received<Protocol::S2C_info>(R"({"type":"S2C_info","data":{"invite":{"count":2}}})"));
+    ctrl.ApplyLoginInfo(*login);
+    EXPECT_EQ(seen, (std::vector<std::string>{"InfoUpdated reply", "InfoFirstUpdated reply",
+                                              "InviteCountChanged 2", "InfoUpdated", "InfoUpdated reply"}));
+
+    // A new controller (a restart of the modules) owes it again, here to an info reply.
+    ctrl.Dispose();
+    ctrl.Init();
+    seen.clear();
+    Deliver(Received<Protocol::S2C_info>(R"({"type":"S2C_info","err":"x","data":{}})"));
+    Deliver(Received<Protocol::S2C_info>(R"({"type":"S2C_info","data":{}})"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"InfoUpdated", "InfoFirstUpdated"}));
+}
+
 TEST_F(InfoCtrlTest, DisposedItListensNoMore) {
     ctrl.Dispose();
     EXPECT_EQ(InfoCtrl::Instance(), nullptr);

@@ -103,6 +103,7 @@ const std::vector<ScalarDefault>& ScalarDefaults() {
         {"isFirstVideo", Kind::Bool, 1, [](KVLocalDataCtrl& c) { return c.IsFirstVideo(); }},
         {"isFirstExchange", Kind::Bool, 1, [](KVLocalDataCtrl& c) { return c.IsFirstExchange(); }},
         {"regDay", Kind::Int, 1, [](KVLocalDataCtrl& c) { return c.RegDay(); }},
+        {"lastQuitTimeStamp", Kind::Int, 0, [](KVLocalDataCtrl& c) { return c.LastQuitTimeStamp(); }},
         {"adState", Kind::Bool, 0, [](KVLocalDataCtrl& c) { return c.AdState(); }},
     };
     return rows;
@@ -134,7 +135,6 @@ const std::vector<TextDefault>& TextDefaults() {
         {"lastGameBoardInfo", "[]", [](KVLocalDataCtrl& c) { c.LastGameBoardInfo(); }},
         {"propCountDict", "{}", [](KVLocalDataCtrl& c) { c.PropCountDict(); }},
         {"christmasSpinReresh", "0", [](KVLocalDataCtrl& c) { EXPECT_EQ(c.ChristmasSpinReresh(), 0); }},
-        {"lastQuitTimeStamp", "0", [](KVLocalDataCtrl& c) { EXPECT_EQ(c.LastQuitTimeStamp(), 0); }},
     };
     return rows;
 }
@@ -210,8 +210,7 @@ TEST_F(KVLocalDataCtrlTest, ValuesSurviveANewControllerOnTheSameFile) {
     kv.SetCurMainReward(12.5f);
     kv.SetIsRewardAlmighty(true);
     kv.SetChristmasSpinReresh(600);
-    // Past 2038: the framework clock no longer fits 32 bits.
-    kv.SetLastQuitTimeStamp(4102444800);
+    kv.SetLastQuitTimeStamp(1767225600);
     kv.LastGameBoardInfo().push_back(BlockInfo{{2, 3}, 16, 3});
     kv.SaveLastGameBoardInfo();
     kv.PropCountDict()["Hammer"] = 2;
@@ -220,7 +219,7 @@ TEST_F(KVLocalDataCtrlTest, ValuesSurviveANewControllerOnTheSameFile) {
     kv.FinishSignsList()[0].isFinish = true;
     kv.SetFinishSignsList(kv.FinishSignsList());
     EXPECT_EQ(store().GetString("christmasSpinReresh"), "600");
-    EXPECT_EQ(store().GetString("lastQuitTimeStamp"), "4102444800");
+    EXPECT_EQ(store().GetInt("lastQuitTimeStamp"), 1767225600);
 
     KVLocalDataCtrl& again = Restart();
     EXPECT_EQ(again.Health(), 3);
@@ -228,7 +227,7 @@ TEST_F(KVLocalDataCtrlTest, ValuesSurviveANewControllerOnTheSameFile) {
     EXPECT_EQ(again.CurMainReward(), 12.5f);
     EXPECT_TRUE(again.IsRewardAlmighty());
     EXPECT_EQ(again.ChristmasSpinReresh(), 600);
-    EXPECT_EQ(again.LastQuitTimeStamp(), 4102444800);
+    EXPECT_EQ(again.LastQuitTimeStamp(), 1767225600);
     ASSERT_EQ(again.LastGameBoardInfo().size(), 1u);
     EXPECT_EQ(again.LastGameBoardInfo()[0].cell, (BlockInfo::Cell{2, 3}));
     EXPECT_EQ(again.LastGameBoardInfo()[0].number, 16);
@@ -297,8 +296,6 @@ TEST_F(KVLocalDataCtrlTest, AStoredValueThatCannotBeReadGivesItsDefaultAndALogge
         {"propCountDict", "", "{}", [](KVLocalDataCtrl& c) { EXPECT_TRUE(c.PropCountDict().empty()); }},
         {"mainRedeemDataList", "null", "[]", [](KVLocalDataCtrl& c) { EXPECT_TRUE(c.MainRedeemDataList().empty()); }},
         {"christmasSpinReresh", "damaged-spin", "0", [](KVLocalDataCtrl& c) { EXPECT_EQ(c.ChristmasSpinReresh(), 0); }},
-        {"lastQuitTimeStamp", "99999999999999999999", "0",
-         [](KVLocalDataCtrl& c) { EXPECT_EQ(c.LastQuitTimeStamp(), 0); }},
     };
     for (const DamagedRow& row : rows) store().SetString(row.key, row.stored);
     KVLocalDataCtrl& kv = StartCtrl();
@@ -350,6 +347,37 @@ TEST_F(KVLocalDataCtrlTest, ADamagedSignInListIsLaidOutAfresh) {
     KVLocalDataCtrl& kv = StartCtrl();
     EXPECT_EQ(kv.FinishSignsList().size(), 7u);
     EXPECT_GE(log.Count(engine::LogType::Error, "finishSignsList"), 1);
+}
+
+TEST_F(KVLocalDataCtrlTest, AQuitStampStoredAsTextIsReadOnceAndKeptAsAnInteger) {
+    struct Case {
+        const char* stored;
+        int32_t read;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1767225600", 1767225600, false},
+        {"-5", -5, false},
+        {"4102444800", 0, true},  // past 2038: no 32-bit number
+        {"99999999999999999999", 0, true},
+        {"damaged-stamp", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StopCtrl();
+        store().SetString("lastQuitTimeStamp", c.stored);
+        log.Clear();
+        EXPECT_EQ(StartCtrl().LastQuitTimeStamp(), c.read);
+        EXPECT_EQ(log.Count(engine::LogType::Error, "lastQuitTimeStamp"), c.refused ? 1 : 0);
+        EXPECT_EQ(log.Count(engine::LogType::Error, c.stored), 0);
+        // The store now holds the integer, which the next controller reads as such.
+        EXPECT_TRUE(store().GetString("lastQuitTimeStamp").empty());
+        EXPECT_EQ(store().GetInt("lastQuitTimeStamp", 99), c.read);
+        StopCtrl();
+        log.Clear();
+        EXPECT_EQ(StartCtrl().LastQuitTimeStamp(), c.read);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    }
 }
 
 }  // namespace

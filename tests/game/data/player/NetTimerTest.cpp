@@ -367,9 +367,13 @@ TEST_F(NetTimerTest, EverySyncRequestIsAnsweredInOrderAlsoWhenOneFails) {
     ASSERT_TRUE(ctrl->SendTimerSync(std::vector<std::string>{"a"}, [&](TimerSyncResult r) {
         answers.push_back(r == TimerSyncResult::Synced ? "second synced" : "second failed");
     }));
+    log.Clear();
     SyncReply(0, 0, {}, "busy");
     EXPECT_FALSE(ctrl->IsSynced());
     EXPECT_EQ(answers, (std::vector<std::string>{"first failed"}));
+    // The server's refusal is an info line, not an error of the client.
+    EXPECT_EQ(log.Count(engine::LogType::Info, "[NetTimeCtrl] Sync Err:busy"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     SyncReply(60, 30);
     EXPECT_TRUE(ctrl->IsSynced());
     EXPECT_EQ(answers, (std::vector<std::string>{"first failed", "second synced"}));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Clock.h"
@@ -97,6 +98,42 @@ TEST_F(OfflineTimeCtrlTest, APauseAt1000AndAResumeAt1090Announce90AndClearTheSta
     EXPECT_EQ(mgr.OfflineTimestamp(), 0);
     EXPECT_EQ(stampEvents, 2);
     DataFieldDispatcher::Instance().RemoveListener("Preferences_offline_timestamp", onStampChanged);
+}
+
+TEST_F(OfflineTimeCtrlTest, TheSpanIsAnnouncedWhileTheStampIsSetAndClearedAfter) {
+    PreferencesMgr& mgr = RecordTaken();
+    StartCtrl();
+    Pause();
+    AdvanceSeconds(45);
+    std::vector<std::string> order;
+    Action<const Payload&> onSpan([&](const Payload&) {
+        order.push_back("span, stamp " + std::to_string(mgr.OfflineTimestamp()));
+        ctrl->Resume();  // a resume inside the announcement counts nothing twice
+    });
+    Action<const Payload&> onStampChanged(
+        [&](const Payload&) { order.push_back("stamp " + std::to_string(mgr.OfflineTimestamp())); });
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::OfflineDuration, onSpan);
+    DataFieldDispatcher::Instance().AddListener("Preferences_offline_timestamp", onStampChanged);
+    Resume();
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::OfflineDuration, onSpan);
+    DataFieldDispatcher::Instance().RemoveListener("Preferences_offline_timestamp", onStampChanged);
+
+    EXPECT_EQ(order, (std::vector<std::string>{"span, stamp 1000", "stamp 0"}));
+    EXPECT_EQ(spans, (std::vector<int64_t>{45}));
+    EXPECT_EQ(mgr.OfflineTimestamp(), 0);
+}
+
+TEST_F(OfflineTimeCtrlTest, APauseDuringTheAnnouncementKeepsItsNewStamp) {
+    PreferencesMgr& mgr = RecordTaken();
+    StartCtrl();
+    Pause();
+    AdvanceSeconds(20);
+    Action<const Payload&> pauseAgain([&](const Payload&) { Pause(); });
+    CtrlDispatcher::Instance().AddListener(CtrlMsg::OfflineDuration, pauseAgain);
+    Resume();
+    CtrlDispatcher::Instance().RemoveListener(CtrlMsg::OfflineDuration, pauseAgain);
+    EXPECT_EQ(spans, (std::vector<int64_t>{20}));
+    EXPECT_EQ(mgr.OfflineTimestamp(), 1020);
 }
 
 TEST_F(OfflineTimeCtrlTest, AResumeWithoutAStampAnnouncesNothing) {

@@ -9,6 +9,7 @@
 #include "framework/core/AppConst.h"
 #include "framework/core/AppRunFlags.h"
 #include "framework/core/LoginSession.h"
+#include "framework/core/NetConst.h"
 #include "framework/dispatch/AppMsg.h"
 #include "framework/dispatch/Dispatchers.h"
 #include "framework/dispatch/WSNetDispatcher.h"
@@ -51,6 +52,8 @@ struct SinkState {
     int attempts = 0;
     int refusalsLeft = 0;
     bool refuseAll = false;
+    // What the connection manager answers when asked whether its socket is open.
+    bool socketOpen = true;
 };
 SinkState sink;
 
@@ -85,6 +88,8 @@ protected:
         PreferencesMgrHooks::Reset();
         LoginSession::Reset();
         AppConst::IsWeakLogin = false;
+        AppRunFlags::ConnectionOpenQuery = [] { return sink.socketOpen; };
+        NetConst::NetAvailableQuery = [] { return true; };
     }
     ~PreferencesMgrTest() override {
         if (PreferencesMgr::HasInstance()) {
@@ -101,6 +106,7 @@ protected:
         Protocol::SetClientMessageSink(nullptr);
         PreferencesMgrHooks::Reset();
         AppConst::IsWeakLogin = savedWeakLogin_;
+        NetConst::NetAvailableQuery = nullptr;
         sink = SinkState{};
     }
 
@@ -361,7 +367,7 @@ TEST_F(PreferencesMgrTest, SavedMapIsUploadedWithItsContentAtUploadTime) {
     EXPECT_EQ(uploads[0].view().Find("data_ver").GetInt64(), 1);
 }
 
-TEST_F(PreferencesMgrTest, BatchThatNeedsThreeAttemptsRaisesTheVersionOnce) {
+TEST_F(PreferencesMgrTest, EveryAttemptOfARefusedBatchRaisesTheVersion) {
     PreferencesMgr& mgr = Start();
     EventLog<int64_t> versions(PreferencesEventKey::data_ver);
     sink.refusalsLeft = 2;
@@ -371,38 +377,55 @@ TEST_F(PreferencesMgrTest, BatchThatNeedsThreeAttemptsRaisesTheVersionOnce) {
     EXPECT_EQ(mgr.DataVer(), 1);
     mgr.SetCoin(600.0);  // joins the waiting batch
     mgr.OnSlowTick();    // drains the coin into the batch; refused again
-    mgr.OnFastTick();    // sent
+    EXPECT_EQ(mgr.DataVer(), 2);
+    mgr.OnFastTick();  // sent
     EXPECT_EQ(sink.attempts, 3);
-    mgr.OnFastTick();
+    mgr.OnFastTick();  // nothing left: no attempt, no new version
 
     const std::vector<JsonValue> uploads = Uploads();
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0].view().Find("data_ver").GetInt64(), 1);
+    EXPECT_EQ(uploads[0].view().Find("data_ver").GetInt64(), 3);
     EXPECT_EQ(uploads[0].view().Find("gameStartCount").GetInt64(), 5);
     EXPECT_EQ(uploads[0].view().Find("coin").GetDouble(), 600.0);
-    EXPECT_EQ(mgr.DataVer(), 1);
-    ASSERT_EQ(versions.changes.size(), 1u);
-    EXPECT_EQ(versions.changes[0].oldValue, 0);
-    EXPECT_EQ(versions.changes[0].newValue, 1);
+    EXPECT_EQ(mgr.DataVer(), 3);
+    ASSERT_EQ(versions.changes.size(), 3u);
+    for (int64_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(versions.changes[i].oldValue, i);
+        EXPECT_EQ(versions.changes[i].newValue, i + 1);
+    }
 
     // The next batch takes the next version.
     mgr.SetGameStartCount(6);
     mgr.OnSlowTick();
     ASSERT_EQ(Uploads().size(), 2u);
-    EXPECT_EQ(Uploads()[1].view().Find("data_ver").GetInt64(), 2);
+    EXPECT_EQ(Uploads()[1].view().Find("data_ver").GetInt64(), 4);
 }
 
-TEST_F(PreferencesMgrTest, OfflineRetriesOnTheFastTimerDoNotRaiseTheVersion) {
+TEST_F(PreferencesMgrTest, OfflineRetriesOnTheFastTimerRaiseTheVersionEachTime) {
     PreferencesMgr& mgr = Start();
     ASSERT_EQ(ProjectApp::PreferencesSyncInterval::slowInterval, 2.0f);
     sink.refuseAll = true;
     mgr.SetGameStartCount(5);
     Advance(10.0f);
     EXPECT_GT(sink.attempts, 20);  // the fast timer retries every frame time plus 0.1 s
-    EXPECT_EQ(mgr.DataVer(), 1);
+    EXPECT_EQ(mgr.DataVer(), sink.attempts);
 
     sink.refuseAll = false;
+    const int refused = sink.attempts;
     Advance(1.0f);
+    ASSERT_EQ(Uploads().size(), 1u);
+    EXPECT_EQ(Uploads()[0].view().Find("data_ver").GetInt64(), refused + 1);
+}
+
+TEST_F(PreferencesMgrTest, FlushFromAVersionListenerDoesNotRaiseTheVersionAgain) {
+    PreferencesMgr& mgr = Start();
+    PreferencesDispatcher<int64_t>::Callback flushAgain([&](const ValueChange<int64_t>&) { mgr.Flush(); });
+    PreferencesDispatcher<int64_t>::Instance().AddListener(PreferencesEventKey::data_ver, flushAgain);
+    mgr.SetGameStartCount(5);
+    mgr.OnSlowTick();
+    PreferencesDispatcher<int64_t>::Instance().RemoveListener(PreferencesEventKey::data_ver, flushAgain);
+
+    EXPECT_EQ(mgr.DataVer(), 1);
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Uploads()[0].view().Find("data_ver").GetInt64(), 1);
 }
@@ -539,6 +562,27 @@ TEST_F(PreferencesMgrTest, ReportsMadeOfflineAreSentOnceInOrderAfterTheNextLogin
     EXPECT_TRUE(usd.Find("total_limit_conf_pos").IsNull());
     EXPECT_EQ(reports[2].json.view().Find("data").Find("change").GetDouble(), 1.5);
     EXPECT_EQ(mgr.PendingReportCount(), 0u);
+}
+
+TEST_F(PreferencesMgrTest, ReportWhileTheSocketIsDownWaitsAndPrompts) {
+    PreferencesMgr& mgr = Start();
+    int prompts = 0;
+    PreferencesMgrHooks::ShowNetworkPrompt = [&] { ++prompts; };
+    const TaskRow row(6);
+    // Still flagged as logged in: the drop has not been noticed by the login road yet.
+    AppRunFlags::IsLoggedIn = true;
+    sink.socketOpen = false;
+    mgr.SendUpdateSpecCoin(2.0f, row.row, "down");
+    mgr.OnFastTick();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(sink.attempts, 0);
+    EXPECT_EQ(mgr.PendingReportCount(), 1u);
+
+    sink.socketOpen = true;
+    AppDispatcher::Instance().Dispatch(AppMsg::LoginStatusChanged, Payload{LoginStatus::LoginSuccess});
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].json.view().Find("data").Find("from").GetString(), "Task_6_down");
+    EXPECT_EQ(prompts, 1);
 }
 
 TEST_F(PreferencesMgrTest, RefusedReportWaitsAndLaterReportsQueueBehindIt) {

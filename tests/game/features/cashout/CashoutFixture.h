@@ -48,6 +48,8 @@ protected:
 
         local = std::make_shared<ProjectApp::KVLocalDataCtrl>();
         local->Init();
+        // Each case is a run of its own.
+        ProjectApp::GpCardCtrl::ResetDrawState();
         cards = std::make_shared<ProjectApp::GpCardCtrl>();
         cards->Init();
         cards->random().Seed(kSeed);

@@ -205,6 +205,28 @@ TEST_F(GpCardCtrlTest, RewardKindFollowsTheWeights) {
     EXPECT_EQ(cards->currentRewardType(), GameRewardType::rewardAmazon);
 }
 
+TEST_F(GpCardCtrlTest, TheDrawStateLivesOnAcrossARestartOfTheModules) {
+    ASSERT_TRUE(LoadBands());
+    cards->SetGold(1000);  // the first band: always 100
+    cards->SetAmazon(500);  // the second band: always 50
+    ASSERT_EQ(cards->RollGoldReward(), 100);
+    ASSERT_EQ(cards->RollAmazonReward(), 50);
+    AppCommonVOStatic::rewardType = {0, 0, 100};
+    ASSERT_EQ(cards->RollRewardType(), 2);
+
+    cards->Dispose();
+    cards = std::make_shared<GpCardCtrl>();
+    cards->Init();
+    EXPECT_EQ(cards->lastGoldDraw(), 100);
+    EXPECT_EQ(cards->lastGiftDraw(), 50);
+    EXPECT_EQ(cards->currentRewardType(), GameRewardType::rewardAmazon);
+
+    GpCardCtrl::ResetDrawState();
+    EXPECT_EQ(cards->lastGoldDraw(), 0);
+    EXPECT_EQ(cards->lastGiftDraw(), 0);
+    EXPECT_EQ(cards->currentRewardType(), GameRewardType::rewardGold);
+}
+
 TEST_F(GpCardCtrlTest, FreeRewardWhileUnderTheCountOrAOneOffIsLeft) {
     AppCommonVOStatic::freeReward = 2;
     struct Case {

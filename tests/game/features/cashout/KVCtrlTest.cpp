@@ -111,7 +111,7 @@ TEST_F(KVCtrlTest, NewDayIsPostedOnceOnALaterDate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        local->SetLastQuitTimeStamp(c.stamp);
+        local->SetLastQuitTimeStamp(static_cast<int32_t>(c.stamp));
         ClearCounts();
         kv->OnGameStart();
         EXPECT_EQ(CtrlCount(300002), c.newDays);
