@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <any>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,31 +306,32 @@ TEST_F(ScriptedGameOnServerTest, TheFlightGiftOpensTheFourCardScreenAndAnOpenedC
         << error;
     const auto cards = ZendricCore::ModuleMgr::Instance().GetUICtrl<PassLevelRewardUICtrl>("PassLevelRewardUICtrl");
     ASSERT_NE(cards->screen(), nullptr);
-    const PassItemData first = cards->screen()->cards().at(0);
-    const GameRewardType type = GameRewardTypeOf(first.type);
-    const double before = Balance(type);
-
     // Before the deal has turned the cards face down they take no tap.
     EXPECT_EQ(Play("tap Top/PassLevelRewardUI/btn_firstCard\n"), ScriptRunner::State::Failed);
     EXPECT_EQ(error, "line 1: tap: Top/PassLevelRewardUI/btn_firstCard takes no touch now");
-    ASSERT_EQ(Play("wait 3\ntap Top/PassLevelRewardUI/btn_firstCard\nwait 4\n"), ScriptRunner::State::Finished)
-        << error;
+    ASSERT_EQ(Play("wait 3\n"), ScriptRunner::State::Finished) << error;
+    // Each opening pays the next reward of the order the deal drew, whichever card it is.
+    ASSERT_NE(cards->screen(), nullptr);
+    const std::deque<PassItemData> order = cards->screen()->revealOrder();
+    ASSERT_EQ(order.size(), 4u);
+    const GameRewardType type = GameRewardTypeOf(order[0].type);
+    const double before = Balance(type);
+    ASSERT_EQ(Play("tap Top/PassLevelRewardUI/btn_firstCard\nwait 4\n"), ScriptRunner::State::Finished) << error;
     ASSERT_NE(cards->screen(), nullptr);
     EXPECT_EQ(cards->screen()->openedCount(), 1);
     EXPECT_TRUE(cards->screen()->IsOpened(0));
-    EXPECT_GT(first.reward, 0);
-    EXPECT_NEAR(Balance(type) - before, first.reward, 0.01) << "the card pays the reward it showed";
+    EXPECT_GT(order[0].reward, 0);
+    EXPECT_NEAR(Balance(type) - before, order[0].reward, 0.01) << "the first opening pays the order's first reward";
 
     // The same from the terminal: a click on the second card's entry.
-    const PassItemData second = cards->screen()->cards().at(1);
-    const GameRewardType secondType = GameRewardTypeOf(second.type);
+    const GameRewardType secondType = GameRewardTypeOf(order[1].type);
     const double secondBefore = Balance(secondType);
     ASSERT_TRUE(ClickEntry(cards->screen()->Card(1))) << "the second card is drawn";
     Advance(4.0f);
     ASSERT_NE(cards->screen(), nullptr);
     EXPECT_EQ(cards->screen()->openedCount(), 2);
     EXPECT_TRUE(cards->screen()->IsOpened(1));
-    EXPECT_NEAR(Balance(secondType) - secondBefore, second.reward, 0.01);
+    EXPECT_NEAR(Balance(secondType) - secondBefore, order[1].reward, 0.01);
 }
 
 TEST_F(ScriptedGameOnServerTest, AMainCardStartedFromTheTitleBarPaysItsCostAndKeepsNoAddress) {
