@@ -643,12 +643,13 @@ TEST_F(ScriptedGameOnServerTest, ASecondStartOfTheDayOpensTheRaffleAndTheStartUp
     ASSERT_EQ(Play("tap-if-shown FullScreen/SignInUI/btn_close\nwait 1\n"
                    "expect-screen RaffleRulesUI\n"
                    "tap Top/RaffleRulesUI/btn_close\n"
-                   "wait 1\n"
-                   "expect-screen RaffleRewardPopUI\n"
-                   "tap-button \"OK\"\n"
-                   "wait 2\n"),
+                   "wait 1\n"),
               ScriptRunner::State::Finished)
         << error;
+    // The free ticket's popup waits for the server's answer, which a loaded
+    // machine may deliver after the script's second of virtual time.
+    ASSERT_TRUE(Pump([&] { return IsOpen("RaffleRewardPopUI"); })) << "the free ticket's popup";
+    ASSERT_EQ(Play("tap-button \"OK\"\nwait 2\n"), ScriptRunner::State::Finished) << error;
     const auto raffle = ZendricCore::ModuleMgr::Instance().GetModel<RaffleModel>(RaffleModel::kModelName);
     ASSERT_TRUE(raffle && raffle->extraInfo);
     EXPECT_EQ(raffle->extraInfo->ticket, 1);
