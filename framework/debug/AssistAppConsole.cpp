@@ -1,6 +1,7 @@
 #include "framework/debug/AssistAppConsole.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/gui/ImmediateGui.h"
 #include "engine/io/Memory.h"
@@ -123,7 +124,9 @@ void AssistAppConsole::OnGUI() {
 
 void AssistAppConsole::DrawExpanded() {
     engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
-    gui.SetContentColor(ColorOf(stateColor()));
+    // One copy of the capture a pass: the list holds up to its capacity of entries.
+    ConsoleLogCapture::Snapshot captured = capture_->Read();
+    gui.SetContentColor(ColorOf(captured.stateColor));
     const bool collapse = gui.Button(GetFpsText());
     gui.SetContentColor(engine::GuiColor::White());
     for (const ConsoleTab tab : kTabs) {
@@ -136,22 +139,25 @@ void AssistAppConsole::DrawExpanded() {
         return;
     }
     if (currentTab_ == ConsoleTab::Log) {
-        DrawLogTab();
+        DrawLogTab(std::move(captured));
     } else {
         DrawFactTab(currentTab_);
     }
 }
 
-void AssistAppConsole::DrawLogTab() {
+void AssistAppConsole::DrawLogTab(ConsoleLogCapture::Snapshot captured) {
     engine::ImmediateGui& gui = engine::ImmediateGui::Instance();
     for (const ConsoleLevel level : kLevels) {
         gui.SetContentColor(IsShown(level) ? engine::GuiColor::White() : engine::ImmediateGui::Gray());
-        const bool show = gui.Toggle(IsShown(level), FilterLabel(level));
+        const bool show = gui.Toggle(IsShown(level), FilterLabelOf(captured, level));
         if (show != IsShown(level)) show ? ShowLevel(level) : HideLevel(level);
     }
     gui.SetContentColor(engine::GuiColor::White());
-    if (gui.Button("Clear")) Clear();
-    for (const ConsoleLogEntry& entry : VisibleEntries()) {
+    if (gui.Button("Clear")) {
+        Clear();
+        captured = capture_->Read();
+    }
+    for (const ConsoleLogEntry& entry : VisibleOf(captured)) {
         const bool selected = entry.serial == selectedSerial_;
         // Switching the selected row off leaves the selection as it is.
         if (gui.Toggle(selected, "") && !selected) Select(entry.serial);
@@ -161,7 +167,7 @@ void AssistAppConsole::DrawLogTab() {
         gui.Label(entry.message);
         gui.SetContentColor(engine::GuiColor::White());
     }
-    if (const std::string detail = DetailText(); !detail.empty()) gui.Label(detail);
+    if (const std::string detail = DetailOf(captured); !detail.empty()) gui.Label(detail);
 }
 
 void AssistAppConsole::DrawFactTab(ConsoleTab tab) {
@@ -218,7 +224,10 @@ bool AssistAppConsole::IsShown(ConsoleLevel level) const {
 }
 
 std::string AssistAppConsole::FilterLabel(ConsoleLevel level) const {
-    const ConsoleLogCapture::Snapshot captured = capture_->Read();
+    return FilterLabelOf(capture_->Read(), level);
+}
+
+std::string AssistAppConsole::FilterLabelOf(const ConsoleLogCapture::Snapshot& captured, ConsoleLevel level) {
     int count = captured.warningCount;
     if (level == ConsoleLevel::Error) count = captured.errorCount;
     if (level == ConsoleLevel::Fatal) count = captured.fatalCount;
@@ -230,10 +239,12 @@ void AssistAppConsole::Clear() {
     selectedSerial_ = 0;
 }
 
-std::vector<ConsoleLogEntry> AssistAppConsole::VisibleEntries() const {
+std::vector<ConsoleLogEntry> AssistAppConsole::VisibleEntries() const { return VisibleOf(capture_->Read()); }
+
+std::vector<ConsoleLogEntry> AssistAppConsole::VisibleOf(const ConsoleLogCapture::Snapshot& captured) const {
     std::vector<ConsoleLogEntry> shown;
-    for (ConsoleLogEntry& entry : capture_->Read().entries) {
-        if (IsShown(entry.level)) shown.push_back(std::move(entry));
+    for (const ConsoleLogEntry& entry : captured.entries) {
+        if (IsShown(entry.level)) shown.push_back(entry);
     }
     return shown;
 }
@@ -242,9 +253,11 @@ std::string AssistAppConsole::EntryLine(const ConsoleLogEntry& entry) {
     return "[" + entry.type + "] [" + entry.time + "] " + entry.message;
 }
 
-std::string AssistAppConsole::DetailText() const {
+std::string AssistAppConsole::DetailText() const { return DetailOf(capture_->Read()); }
+
+std::string AssistAppConsole::DetailOf(const ConsoleLogCapture::Snapshot& captured) const {
     if (selectedSerial_ == 0) return {};
-    for (const ConsoleLogEntry& entry : capture_->Read().entries) {
+    for (const ConsoleLogEntry& entry : captured.entries) {
         if (entry.serial == selectedSerial_) return entry.message + "\r\n\r\n" + entry.stackTrace;
     }
     return {};

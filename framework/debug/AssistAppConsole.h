@@ -109,7 +109,11 @@ public:
 
 private:
     void DrawExpanded();
-    void DrawLogTab();
+    void DrawLogTab(ConsoleLogCapture::Snapshot captured);
+    // The same readings over one copy of the capture.
+    static std::string FilterLabelOf(const ConsoleLogCapture::Snapshot& captured, ConsoleLevel level);
+    std::vector<ConsoleLogEntry> VisibleOf(const ConsoleLogCapture::Snapshot& captured) const;
+    std::string DetailOf(const ConsoleLogCapture::Snapshot& captured) const;
     void DrawFactTab(ConsoleTab tab);
 
     bool allowDebugging_ = true;
